@@ -1,0 +1,34 @@
+# Shared build settings and the two helpers every program uses.
+
+function(quorvane_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(QUORVANE_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# quorvane_add_program(NAME <exe> LIB <lib> SOURCES ... [LIBRARIES ...])
+# Builds the program's library from SOURCES and the executable <exe> from main.cpp.
+function(quorvane_add_program)
+  cmake_parse_arguments(P "" "NAME;LIB" "SOURCES;LIBRARIES" ${ARGN})
+  add_library(${P_LIB} STATIC ${P_SOURCES})
+  target_include_directories(${P_LIB} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${P_LIB} PUBLIC quorvane_ui ${P_LIBRARIES})
+  quorvane_warnings(${P_LIB})
+  add_executable(${P_NAME} main.cpp)
+  target_link_libraries(${P_NAME} PRIVATE ${P_LIB})
+  quorvane_warnings(${P_NAME})
+endfunction()
+
+# quorvane_add_test(NAME <test> SOURCES ... LIBRARIES ...)
+function(quorvane_add_test)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBRARIES} quorvane_testing GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${T_NAME} PRIVATE QUORVANE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
+  quorvane_warnings(${T_NAME})
+  set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${T_NAME}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

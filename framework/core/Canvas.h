@@ -1,0 +1,69 @@
+#pragma once
+// The drawing target of every graph, printed page, clipboard picture and explanation text:
+// the picture-box model with a user scale, a current position and text at character columns.
+#include "Prompter.h"
+#include <QString>
+
+namespace qv {
+
+// Colours in the classic 0x00BBGGRR form, so that documented values are used as written.
+using Color = unsigned int;
+inline constexpr Color RGB(int r, int g, int b) {
+    return static_cast<Color>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
+inline constexpr int RedOf(Color c) { return static_cast<int>(c & 0xFF); }
+inline constexpr int GreenOf(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
+inline constexpr int BlueOf(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
+inline constexpr Color ColorBlack = 0x000000;
+inline constexpr Color ColorWhite = 0xFFFFFF;
+inline constexpr Color ColorLightCyan = 0xFFFFC0;
+inline constexpr Color ColorPrintText = RGB(1, 1, 1);
+
+enum class DrawStyle : int { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4, Transparent = 5 };
+enum class FillStyle : int { Solid = 0, Transparent = 1 };
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    // User scale: (x1, y1) is the top-left corner, (x2, y2) the bottom-right; y may point up.
+    virtual void Scale(double x1, double y1, double x2, double y2) = 0;
+    // Back to twips with the origin at the top left.
+    virtual void ScaleTwips() = 0;
+    virtual double ScaleLeft() const = 0;
+    virtual double ScaleTop() const = 0;
+    virtual double ScaleWidth() const = 0;  // signed, in user units
+    virtual double ScaleHeight() const = 0; // signed, in user units
+
+    double CurrentX = 0;
+    double CurrentY = 0;
+    Color ForeColor = ColorBlack;
+    int DrawWidth = 1; // pixels on screen; on paper the caller converts
+    qv::DrawStyle DrawStyle = qv::DrawStyle::Solid;
+    qv::FillStyle FillStyle = qv::FillStyle::Transparent;
+    Color FillColor = ColorBlack;
+    bool FontTransparent = true;
+
+    virtual void SetFont(const FontSpec& font) = 0;
+    virtual FontSpec Font() const = 0;
+
+    virtual void Line(double x1, double y1, double x2, double y2, Color color) = 0;
+    void Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, ForeColor); }
+    // Line from the current position; leaves the position at the end point.
+    void LineTo(double x2, double y2) { Line(CurrentX, CurrentY, x2, y2, ForeColor); CurrentX = x2; CurrentY = y2; }
+    virtual void Box(double x1, double y1, double x2, double y2, Color color, bool filled) = 0;
+    // Radius in units of the x axis.
+    virtual void Circle(double x, double y, double radius, Color color) = 0;
+    virtual void PSet(double x, double y, Color color) = 0;
+
+    // Prints at the current position. With endLine the position moves to the start of the next
+    // line, otherwise just right of the text.
+    virtual void Print(const QString& text, bool endLine = true) = 0;
+    // Moves to character column col (1-based); a column left of the position goes to the next line.
+    virtual void Tab(int col) = 0;
+    virtual double TextWidth(const QString& text) const = 0;
+    virtual double TextHeight(const QString& text) const = 0;
+    virtual void Cls() = 0;
+};
+
+} // namespace qv

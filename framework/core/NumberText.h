@@ -1,0 +1,32 @@
+#pragma once
+// The one number parser and the one number formatter of the suite.
+#include "DataTable.h"
+#include "SharedState.h"
+#include <QString>
+#include <optional>
+
+namespace qv {
+
+// nullopt: missing (nothing entered); "": refused; otherwise the canonical number text.
+using ParseResult = std::optional<QString>;
+
+// Parses a typed or read number. On refusal shows the warning through the prompter,
+// sets state.InputStatus = "InputError" and returns "".
+ParseResult ParseNumber(const QString& text, SharedState& state);
+// The same scan without any message or status; refused -> "".
+ParseResult ParseNumberQuiet(const QString& text);
+
+// The number the longest numeric beginning of text spells; 0 when there is none.
+double LeadingNumberValue(const QString& text);
+
+// Formats value with `digits` significant digits in at most maxLength characters.
+QString FormatSignificant(double value, int digits, int maxLength);
+QString FormatSignificant(const QString& numberText, int digits, int maxLength);
+QString FormatSignificant(const Cell& cell, int digits, int maxLength); // missing -> ""
+
+double Log10(double x);
+
+// The value of a cell that is not missing.
+double NumericValue(const Cell& cell);
+
+} // namespace qv

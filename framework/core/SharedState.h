@@ -1,0 +1,85 @@
+#pragma once
+// The shared records every program process owns once and passes by reference.
+#include "DataTable.h"
+#include "Prompter.h"
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+namespace qv {
+
+struct PageSetup {
+    QString UnitName = "mm";
+    double TwipsPerUnit = 56.7;
+    int MarginTop = 1134, MarginBottom = 1134, MarginLeft = 1134, MarginRight = 1134;
+    int SavedMarginTop = 1134, SavedMarginBottom = 1134, SavedMarginLeft = 1134, SavedMarginRight = 1134;
+    QString SavedUnitName = "mm";
+    double SavedTwipsPerUnit = 56.7;
+    double SavedGraphLengthX = 5670, SavedGraphLengthY = 5670;
+    int MarginsOrientation = 1;
+    int PrintableWidth = 0, PrintableHeight = 0;
+    int OffsetLeft = 0, OffsetRight = 0, OffsetTop = 0, OffsetBottom = 0;
+    double GraphLengthX = 5670, GraphLengthY = 5670;
+    int LineWidth = 1;
+};
+
+struct GraphScale {
+    double XMin = 0, XMax = 0, YMin = 0, YMax = 0; // data extremes
+    double XStart = 0, XEnd = 1, XRange = 1, XTick = 0.2;
+    double YStart = 0, YEnd = 1, YRange = 1, YTick = 0.2;
+    double XTickLength = 0.02, YTickLength = 0.02;
+};
+
+struct GridScrollState {
+    int HScroll = 0;
+    int VScroll = 0;
+    int VisibleWidth = 0;
+    int VisibleHeight = 0;
+    int LeftCol = 0;
+    int TopRow = 0;
+    bool ScrollGuard = false;
+};
+
+// What the printer reports of its paper; the title page's defaults are derived from it.
+struct PaperInfo {
+    int PaperWidth = 11906;  // A4 in twips
+    int PaperHeight = 16838;
+    int ScaleWidth = 11338;  // printable area in twips
+    int ScaleHeight = 16271;
+    int Orientation = 1;     // 1 portrait, 2 landscape
+};
+
+struct SharedState {
+    explicit SharedState(Prompter& p) : prompter(&p) {}
+
+    Prompter* prompter;
+    Prompter& Ask() { return *prompter; }
+    // Message box whose answer is also kept in MessageAnswer.
+    int MsgBox(const QString& text, int flags = OkOnly, const QString& title = {}) {
+        MessageAnswer = prompter->MsgBox(text, flags, title);
+        return MessageAnswer;
+    }
+
+    DataTable Table;
+    PageSetup Page;
+    PaperInfo Paper;
+    GraphScale Scale;
+    GridScrollState GridScroll;
+    FontSpec MainFont{"Arial", 9, false, false};
+    FontSpec TextFont{"Courier New", 9, false, false};
+    QString InputStatus;
+    int ProbabilityIndex = 4;
+    int MessageAnswer = 0;
+    QString ClipboardChoice;
+    int DataWindowStep = 0;
+    QString ViewMode;
+    QString ExitStatus;
+    QString RoadState;
+    bool Weighted = false;
+    QPointer<QObject> CurrentMainWindow;
+    // Screen size in twips, read once at start (tests set it).
+    int ScreenWidth = 19200;
+    int ScreenHeight = 14400;
+};
+
+} // namespace qv

@@ -1,0 +1,110 @@
+#pragma once
+// The table control of every window: fixed rows and columns, cell texts, widths and heights in
+// twips, merged rows, cell colours, the current cell, scrolling. Paints only the cells in view.
+#include "Canvas.h"
+#include "Prompter.h"
+#include <QAbstractScrollArea>
+#include <QString>
+#include <vector>
+
+namespace qv {
+
+enum class CellAlign : int {
+    LeftTop = 0, LeftCenter = 1, LeftBottom = 2,
+    CenterTop = 3, CenterCenter = 4, CenterBottom = 5,
+    RightTop = 6, RightCenter = 7, RightBottom = 8,
+    General = 9,
+};
+
+class FlexGrid : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit FlexGrid(QWidget* parent = nullptr);
+
+    int Rows() const;
+    void SetRows(int rows);
+    int Cols() const;
+    void SetCols(int cols);
+    int FixedRows() const;
+    void SetFixedRows(int n);
+    int FixedCols() const;
+    void SetFixedCols(int n);
+
+    QString TextMatrix(int row, int col) const;
+    void SetTextMatrix(int row, int col, const QString& text);
+
+    // Twips.
+    int ColWidth(int col) const;
+    void SetColWidth(int col, int twips);
+    int RowHeight(int row) const;
+    void SetRowHeight(int row, int twips);
+
+    void SetColAlignment(int col, CellAlign a);  // non-fixed cells of the column
+    void SetFixedAlignment(int col, CellAlign a); // fixed cells of the column
+    void SetCellAlignment(int row, int col, CellAlign a);
+
+    bool MergeRow(int row) const;
+    void SetMergeRow(int row, bool merge); // equal neighbouring texts of the row paint as one cell
+
+    Color CellBackColor(int row, int col) const;
+    void SetCellBackColor(int row, int col, Color c);
+    Color CellForeColor(int row, int col) const;
+    void SetCellForeColor(int row, int col, Color c);
+    void SetCellFontBold(int row, int col, bool bold);
+    void SetBackColor(Color c);      // non-fixed cells
+    void SetBackColorFixed(Color c); // fixed cells
+    void SetForeColor(Color c);
+    void SetGridFont(const FontSpec& font);
+    FontSpec GridFont() const;
+
+    // The current cell; a click makes the cell under the pointer current.
+    int Row() const;
+    int Col() const;
+    void SetRow(int row);
+    void SetCol(int col);
+    // The cell under the pointer at the last mouse event (-1 outside the cells).
+    int MouseRow() const;
+    int MouseCol() const;
+
+    // 0 none, 1 horizontal, 2 vertical, 3 both.
+    int ScrollBars() const;
+    void SetScrollBars(int bars);
+    int LeftCol() const;
+    void SetLeftCol(int col); // first scrolling column in view; raises Scroll when it changes
+    int TopRow() const;
+    void SetTopRow(int row);
+    bool ColIsVisible(int col) const; // at least partly in view
+    bool RowIsVisible(int row) const;
+
+    // Geometry of the whole control in twips, relative to its parent.
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetLeft(int twips);
+    void SetTop(int twips);
+    void SetWidth(int twips);
+    void SetHeight(int twips);
+
+    // Test support: act as if the user clicked the cell / moved the pointer over it.
+    void ClickCell(int row, int col);
+    void MoveOverCell(int row, int col);
+
+signals:
+    void Click();
+    void MouseMove(int button, double xTwips, double yTwips);
+    void Scroll();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    struct Impl;
+    Impl* d;
+};
+
+} // namespace qv
