@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <chrono>
+#include <random>
 
 namespace qv {
 
@@ -72,11 +74,16 @@ struct SharedState {
     int MessageAnswer = 0;
     QString ClipboardChoice;
     int DataWindowStep = 0;
+    int XColumn = 0; // the confirmed abscissa and ordinate columns
+    int YColumn = 0;
     QString ViewMode;
     QString ExitStatus;
     QString RoadState;
     bool Weighted = false;
     QPointer<QObject> CurrentMainWindow;
+    // One generator per process, seeded once from the clock.
+    std::mt19937_64 Random{static_cast<unsigned long long>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count())};
     // Screen size in twips, read once at start (tests set it).
     int ScreenWidth = 19200;
     int ScreenHeight = 14400;

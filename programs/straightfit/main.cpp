@@ -1,5 +1,6 @@
-#include <QApplication>
+#include "Shell.h"
+#include "Straightfit.h"
+
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    return 0;
+    return qv::RunProgram(argc, argv, qv::StraightfitParams(), qv::StraightfitMenus, qv::SetupStraightfit);
 }

@@ -1,0 +1,34 @@
+#pragma once
+// A program process for tests: scripted prompter, shared state, the program with its main
+// window, and a temporary folder for files.
+#include "Program.h"
+#include "ScriptedPrompter.h"
+#include "SharedState.h"
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+namespace qv {
+
+class ProgramFixture {
+public:
+    ProgramFixture(const ProgramParams& params, const std::function<std::vector<MenuSpec>(Program&)>& menus,
+                   const std::function<void(Program&)>& setup, int screenWidth = 19200, int screenHeight = 14400);
+    ~ProgramFixture();
+
+    ScriptedPrompter prompter;
+    SharedState state;
+    std::unique_ptr<Program> program;
+    QTemporaryDir dir;
+    bool quitCalled = false;
+
+    // Shows the background and title page as a program start does.
+    void Start();
+    // Writes a file into the temporary folder and returns its path.
+    QString WriteFile(const QString& name, const QByteArray& content);
+    // Runs pending deferred deletions so unloaded forms are gone.
+    static void ProcessEvents();
+};
+
+} // namespace qv

@@ -1,0 +1,155 @@
+// Grid and label layout in twips.
+#include "FlexGrid.h"
+#include "Form.h"
+#include "Layout.h"
+#include "ProgramFixture.h"
+#include "TextMeasure.h"
+#include <QLabel>
+#include <gtest/gtest.h>
+
+using namespace qv;
+
+namespace {
+
+class GridForm : public Form {
+public:
+    explicit GridForm(Program& p) : Form(p, "frmValues") {
+        grid = new FlexGrid(this);
+        grid->setObjectName("grdValues");
+        title = MakeLabel(this, "lblTitle", "Title");
+        connect(grid, &FlexGrid::Scroll, this, [this] { GridScrolled(*this, *grid); });
+    }
+    FlexGrid* grid;
+    QLabel* title;
+};
+
+struct Layout : ::testing::Test {
+    ProgramFixture fx{ProgramParams{}, [](Program&) { return std::vector<MenuSpec>{}; }, {}};
+    GridForm* form = nullptr;
+    void SetUp() override {
+        fx.program->RegisterForm("frmValues", [](Program& p) { return new GridForm(p); });
+        fx.program->Main().resize(1400, 1000);
+        fx.program->Main().show();
+        form = static_cast<GridForm*>(fx.program->Show("frmValues"));
+        form->SetSizeTwips(12000, 9000);
+        form->Picture1().SetFont(fx.state.MainFont);
+    }
+    FlexGrid& grid() { return *form->grid; }
+    void Fill(int rows, int cols, int fixedRows = 1, int fixedCols = 1) {
+        grid().SetRows(rows);
+        grid().SetCols(cols);
+        grid().SetFixedRows(fixedRows);
+        grid().SetFixedCols(fixedCols);
+        for (int c = 0; c < cols; ++c) grid().SetColWidth(c, 1000);
+        for (int r = 0; r < rows; ++r) grid().SetRowHeight(r, 240);
+        grid().SetTop(600);
+    }
+};
+
+} // namespace
+
+TEST(CopyFont, CopiesNameSizeAndBoldOnly) {
+    FontSpec target{"Courier New", 8, false, true};
+    CopyFont({"Arial", 12, true, false}, target);
+    EXPECT_EQ(target, (FontSpec{"Arial", 12, true, true}));
+}
+
+TEST_F(Layout, ColumnsFitTheirTextsButNotBelowFiveDigits) {
+    Fill(3, 3);
+    grid().SetTextMatrix(1, 1, "");
+    grid().SetTextMatrix(2, 2, "a rather long text in one cell");
+    grid().SetTextMatrix(0, 2, "short");
+    FitGridColumnsAll(*form, grid(), 0, 2);
+    TextMeasure& m = form->Picture1();
+    EXPECT_NEAR(grid().ColWidth(1), m.TextWidth("88888"), 1);
+    EXPECT_NEAR(grid().ColWidth(2), m.TextWidth("a rather long text in one cell") + 200, 2);
+
+    // FitGridColumns leaves the header row out.
+    grid().SetTextMatrix(0, 1, "a header far wider than any cell below");
+    FitGridColumns(*form, grid(), 1, 1);
+    EXPECT_NEAR(grid().ColWidth(1), m.TextWidth("88888"), 1);
+}
+
+TEST_F(Layout, MergedHeaderSpreadsItsExcessEvenly) {
+    Fill(3, 4);
+    for (int c = 1; c <= 3; ++c) grid().SetTextMatrix(0, c, "Residuals of the fit, absolute and relative");
+    FitMergedHeader(*form, grid(), 0, 1, 3);
+    int need = static_cast<int>(std::lround(form->Picture1().TextWidth(grid().TextMatrix(0, 1)) + 200));
+    int total = grid().ColWidth(1) + grid().ColWidth(2) + grid().ColWidth(3);
+    EXPECT_NEAR(total, need, 3);
+    EXPECT_EQ(grid().ColWidth(1), grid().ColWidth(3));
+    EXPECT_TRUE(grid().MergeRow(0));
+
+    // A narrower header leaves the widths alone.
+    grid().SetTextMatrix(0, 1, "r");
+    int before = grid().ColWidth(1);
+    FitMergedHeader(*form, grid(), 0, 1, 3);
+    EXPECT_EQ(grid().ColWidth(1), before);
+}
+
+TEST_F(Layout, GridSizeAndRowHeights) {
+    Fill(5, 3);
+    FitGridSize(grid());
+    EXPECT_EQ(grid().Width(), 3000);
+    EXPECT_EQ(grid().Height(), 5 * 240 + 10);
+    grid().SetTextMatrix(1, 0, "1");
+    FitGridRowHeights(*form, grid());
+    int h = static_cast<int>(std::lround(form->Picture1().TextHeight("1")));
+    EXPECT_EQ(grid().RowHeight(4), h);
+    EXPECT_EQ(grid().Height(), 5 * h + 10);
+}
+
+TEST_F(Layout, FitToFormAddsTheScrollBarsItNeeds) {
+    struct Case { int rows, cols, hScroll, vScroll; };
+    // Window 12000 x 9000, grid top 600: width limit 11900, height limit 8020.
+    const Case cases[] = {{5, 5, 0, 0}, {5, 15, 1, 0}, {60, 5, 0, 1}, {60, 15, 1, 1}};
+    for (const Case& c : cases) {
+        Fill(c.rows, c.cols);
+        FitGridSize(grid());
+        int w = grid().Width(), h = grid().Height();
+        FitGridToForm(*form, grid());
+        const GridScrollState& s = fx.state.GridScroll;
+        EXPECT_EQ(s.HScroll, c.hScroll) << c.rows << "x" << c.cols;
+        EXPECT_EQ(s.VScroll, c.vScroll) << c.rows << "x" << c.cols;
+        EXPECT_EQ(grid().ScrollBars(), c.hScroll + 2 * c.vScroll);
+        EXPECT_EQ(grid().Width(), std::min(w + 240 * c.vScroll, 11900));
+        EXPECT_EQ(grid().Height(), std::min(h + 240 * c.hScroll, 8020));
+    }
+}
+
+TEST_F(Layout, ScrollingRefitsToTheCellsInView) {
+    Fill(60, 15);
+    FitGridSize(grid());
+    FitGridToForm(*form, grid());
+    grid().SetTopRow(30); // raises Scroll: the handler refits and ignores its own scroll
+    EXPECT_FALSE(fx.state.GridScroll.ScrollGuard);
+    EXPECT_EQ(grid().TopRow(), 30);
+    EXPECT_LE(grid().Height(), 8020);
+    EXPECT_LE(grid().Width(), 11900);
+    EXPECT_TRUE(grid().RowIsVisible(30));
+    EXPECT_TRUE(grid().RowIsVisible(0));
+    int visibleWidth = 0;
+    for (int c = 0; c < grid().Cols(); ++c)
+        if (grid().ColIsVisible(c)) visibleWidth += grid().ColWidth(c);
+    EXPECT_EQ(fx.state.GridScroll.VisibleWidth, visibleWidth + 10);
+}
+
+TEST_F(Layout, TitleAndFileLabelsCentreOnTheWindowOrLeftOfTheGraph) {
+    fx.state.Table.FilePath = "calibration.dat";
+    auto* file = MakeLabel(form, "lblFile");
+    SetTitleLabel(*form, form->title, "Linear Regression: Raw Reze");
+    EXPECT_TRUE(LabelFont(form->title).Bold);
+    EXPECT_DOUBLE_EQ(LabelFont(form->title).Size, 1.3 * fx.state.MainFont.Size);
+    int w = WidthTwipsOf(form->title);
+    EXPECT_NEAR(LeftTwipsOf(form->title), (12000 - w) / 2, 15);
+    SetFileLabel(*form, file);
+    EXPECT_EQ(file->text(), "File calibration.dat");
+    EXPECT_NEAR(TopTwipsOf(file), TopTwipsOf(form->title) + HeightTwipsOf(form->title) + 100, 15);
+
+    auto* graph = new QWidget(form);
+    graph->setObjectName("picGraph");
+    SetWidthTwips(graph, 6000);
+    SetTitleLabel(*form, form->title, "Linear Regression", 1);
+    w = WidthTwipsOf(form->title);
+    EXPECT_NEAR(LeftTwipsOf(form->title), (12000 - w - 6000 - 130) / 2, 15);
+}

@@ -1,0 +1,160 @@
+#include "Layout.h"
+#include "FlexGrid.h"
+#include "Form.h"
+#include "Program.h"
+#include "TextMeasure.h"
+#include <QLabel>
+#include <cmath>
+
+namespace qv {
+
+static int Whole(double twips) { return static_cast<int>(std::lround(twips)); }
+
+void CopyFont(const FontSpec& source, FontSpec& target) {
+    target.Name = source.Name;
+    target.Bold = source.Bold;
+    target.Size = source.Size;
+}
+
+static void CenterLabel(Form& window, QLabel* label, int width, int flag) {
+    int left = (window.WidthTwips() - width) / 2;
+    if (flag == 1) {
+        int graphWidth = 0;
+        if (auto* pic = window.findChild<QWidget*>("picGraph")) graphWidth = WidthTwipsOf(pic);
+        left = (window.WidthTwips() - width - graphWidth - 130) / 2;
+    }
+    SetLeftTwips(label, left);
+}
+
+void SetTitleLabel(Form& window, QLabel* label, const QString& caption, int flag) {
+    FontSpec font;
+    CopyFont(window.program().state().MainFont, font);
+    font.Bold = true;
+    font.Size = 1.3 * window.program().state().MainFont.Size;
+    SetLabelFont(label, font);
+    window.Picture1().SetFont(font);
+    int width = Whole(window.Picture1().TextWidth(caption) + 200);
+    SetWidthTwips(label, width);
+    CenterLabel(window, label, width, flag);
+    SetHeightTwips(label, Whole(window.Picture1().TextHeight(caption) + 20));
+    label->setText(caption);
+}
+
+void SetFileLabel(Form& window, QLabel* label, int flag) {
+    FontSpec font;
+    CopyFont(window.program().state().MainFont, font);
+    font.Bold = true;
+    SetLabelFont(label, font);
+    QString text = "File " + window.program().state().Table.FilePath;
+    window.Picture1().SetFont(font);
+    int width = Whole(window.Picture1().TextWidth(text) + 200);
+    SetWidthTwips(label, width);
+    CenterLabel(window, label, width, flag);
+    SetHeightTwips(label, Whole(window.Picture1().TextHeight(text) + 20));
+    label->setText(text);
+    if (auto* title = window.findChild<QLabel*>("lblTitle"))
+        SetTopTwips(label, TopTwipsOf(title) + HeightTwipsOf(title) + 100);
+}
+
+static void FitColumns(Form& window, FlexGrid& grid, int firstCol, int lastCol, int firstRow) {
+    TextMeasure& m = window.Picture1();
+    int minimum = Whole(m.TextWidth("88888"));
+    int rows = grid.Rows();
+    for (int col = firstCol; col <= lastCol; ++col) {
+        int width = minimum;
+        for (int r = firstRow; r < rows; ++r) {
+            const QString t = grid.TextMatrix(r, col);
+            if (t.isEmpty()) continue;
+            int w = Whole(m.CellTextWidth(t) + 200);
+            if (w > width) width = w;
+        }
+        grid.SetColWidth(col, width);
+    }
+}
+
+void FitGridColumnsAll(Form& window, FlexGrid& grid, int firstCol, int lastCol) {
+    FitColumns(window, grid, firstCol, lastCol, 0);
+}
+
+void FitGridColumns(Form& window, FlexGrid& grid, int firstCol, int lastCol) {
+    FitColumns(window, grid, firstCol, lastCol, 1);
+}
+
+void FitMergedHeader(Form& window, FlexGrid& grid, int row, int firstCol, int lastCol) {
+    int total = 0;
+    for (int c = firstCol; c <= lastCol; ++c) total += grid.ColWidth(c);
+    int excess = Whole(window.Picture1().TextWidth(grid.TextMatrix(row, firstCol)) + 200) - total;
+    if (excess > 0) {
+        double share = static_cast<double>(excess) / (lastCol - firstCol + 1);
+        for (int c = firstCol; c <= lastCol; ++c) grid.SetColWidth(c, Whole(grid.ColWidth(c) + share));
+    }
+    grid.SetMergeRow(row, true);
+}
+
+void FitGridSize(FlexGrid& grid) {
+    int width = 0;
+    for (int c = 0; c < grid.Cols(); ++c) width += grid.ColWidth(c);
+    grid.SetWidth(width);
+    int rowHeight = grid.Rows() > 1 ? grid.RowHeight(1) : grid.RowHeight(0);
+    grid.SetHeight(grid.Rows() * rowHeight + 10);
+}
+
+void FitGridRowHeights(Form& window, FlexGrid& grid) {
+    int h = Whole(window.Picture1().TextHeight(grid.TextMatrix(1, 0)));
+    for (int r = 0; r < grid.Rows(); ++r) grid.SetRowHeight(r, h);
+    grid.SetHeight(grid.Rows() * h + 10);
+}
+
+void FitGridToForm(Form& window, FlexGrid& grid) {
+    GridScrollState& s = window.program().state().GridScroll;
+    s.HScroll = 0;
+    if (grid.Width() > window.WidthTwips() - 100) {
+        grid.SetHeight(grid.Height() + 240);
+        s.HScroll = 1;
+    }
+    int limit = window.HeightTwips() - grid.Top() - 380;
+    s.VScroll = 0;
+    if (grid.Height() > limit) {
+        grid.SetWidth(grid.Width() + 240);
+        s.VScroll = 1;
+    }
+    grid.SetScrollBars(s.HScroll + 2 * s.VScroll);
+    if (grid.Width() > window.WidthTwips() - 100) grid.SetWidth(window.WidthTwips() - 100);
+    if (grid.Height() > limit) grid.SetHeight(limit);
+}
+
+void FitGridToContents(Form& window, FlexGrid& grid) {
+    GridScrollState& s = window.program().state().GridScroll;
+    s.ScrollGuard = true;
+    s.VisibleWidth = 0;
+    s.LeftCol = 0;
+    for (int c = 0; c < grid.Cols(); ++c) {
+        if (!grid.ColIsVisible(c)) continue;
+        s.VisibleWidth += grid.ColWidth(c);
+        if (s.LeftCol < grid.FixedCols()) s.LeftCol = c;
+    }
+    s.VisibleWidth += 10;
+    s.VisibleHeight = 0;
+    s.TopRow = 0;
+    for (int r = 0; r < grid.Rows(); ++r) {
+        if (!grid.RowIsVisible(r)) continue;
+        s.VisibleHeight += grid.RowHeight(r);
+        if (s.TopRow < grid.FixedRows()) s.TopRow = r;
+    }
+    s.VisibleHeight += 10;
+    grid.SetWidth(s.VisibleWidth + s.VScroll * 240);
+    if (s.VisibleWidth > window.WidthTwips() - 100 - s.VScroll * 240) grid.SetWidth(window.WidthTwips() - 100);
+    grid.SetLeftCol(s.LeftCol);
+    int limit = window.HeightTwips() - grid.Top() - 380;
+    grid.SetHeight(s.VisibleHeight + s.HScroll * 240);
+    if (limit - s.HScroll * 240 < s.VisibleHeight) grid.SetHeight(limit);
+    grid.SetTopRow(s.TopRow);
+}
+
+void GridScrolled(Form& window, FlexGrid& grid) {
+    GridScrollState& s = window.program().state().GridScroll;
+    if (!s.ScrollGuard) FitGridToContents(window, grid);
+    s.ScrollGuard = false;
+}
+
+} // namespace qv

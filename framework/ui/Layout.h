@@ -1,0 +1,27 @@
+#pragma once
+// Labels sized to their captions, grid columns to their texts, grids to their cells and then
+// fitted into their window with scroll bars. All lengths in twips.
+#include "Prompter.h"
+#include <QString>
+
+class QLabel;
+
+namespace qv {
+
+class Form;
+class FlexGrid;
+
+void CopyFont(const FontSpec& source, FontSpec& target);
+void SetTitleLabel(Form& window, QLabel* label, const QString& caption, int flag = 0);
+void SetFileLabel(Form& window, QLabel* label, int flag = 0);
+void FitGridColumnsAll(Form& window, FlexGrid& grid, int firstCol, int lastCol);
+void FitGridColumns(Form& window, FlexGrid& grid, int firstCol, int lastCol);
+void FitMergedHeader(Form& window, FlexGrid& grid, int row, int firstCol, int lastCol);
+void FitGridSize(FlexGrid& grid);
+void FitGridRowHeights(Form& window, FlexGrid& grid);
+void FitGridToForm(Form& window, FlexGrid& grid);
+void FitGridToContents(Form& window, FlexGrid& grid);
+// The Scroll handler every scrolling grid shares.
+void GridScrolled(Form& window, FlexGrid& grid);
+
+} // namespace qv

@@ -1,0 +1,225 @@
+#include "Program.h"
+#include "Form.h"
+#include "MainWindow.h"
+#include "NumberText.h"
+#include "Process.h"
+#include "RezeFile.h"
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <algorithm>
+#include <cmath>
+
+namespace qv {
+
+int MainFontSize(int screenWidthTwips, const ProgramParams& params) {
+    if (screenWidthTwips < 11000) return params.FontSizeNarrow;
+    if (screenWidthTwips <= 14500) return params.FontSizeMedium;
+    return params.FontSizeWide;
+}
+
+Program::Program(SharedState& state, ProgramParams params) : state_(state), params_(std::move(params)) {
+    LauncherFolder = ProgramFolder();
+    Quit = [this] {
+        if (main_) main_->close();
+        QCoreApplication::quit();
+    };
+}
+
+Program::~Program() {
+    closing_ = true;
+    for (auto& [name, form] : loaded_)
+        if (form && form->SubWindow()) form->SubWindow()->deleteLater();
+    delete main_;
+}
+
+MainWindow& Program::Main() { return *main_; }
+
+void Program::BuildMainWindow(const std::vector<MenuSpec>& menus) {
+    main_ = new MainWindow(*this, menus);
+    connect(main_->Area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) { OnSubWindowActivated(); });
+}
+
+QAction* Program::Item(const QString& name) const {
+    return main_ ? main_->findChild<QAction*>(name) : nullptr;
+}
+
+QMenu* Program::Menu(const QString& name) const {
+    return main_ ? main_->findChild<QMenu*>(name) : nullptr;
+}
+
+void Program::Enable(const QString& itemOrMenu, bool on) {
+    if (QAction* a = Item(itemOrMenu)) a->setEnabled(on);
+}
+
+bool Program::IsEnabled(const QString& itemOrMenu) const {
+    QAction* a = Item(itemOrMenu);
+    return a && a->isEnabled();
+}
+
+void Program::RegisterForm(const QString& name, FormFactory factory) { factories_[name] = std::move(factory); }
+
+Form* Program::Find(const QString& name) const {
+    auto it = loaded_.find(name);
+    return it == loaded_.end() ? nullptr : it->second.data();
+}
+
+Form* Program::Show(const QString& name) {
+    Form* f = Find(name);
+    bool fresh = !f;
+    if (!f) {
+        auto it = factories_.find(name);
+        if (it == factories_.end()) return nullptr;
+        f = it->second(*this);
+        loaded_[name] = f;
+        if (main_) {
+            Qt::WindowFlags flags = Qt::SubWindow;
+            if (f->FrameKind() == Form::Frame::Borderless)
+                flags |= Qt::FramelessWindowHint;
+            else
+                flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+            QMdiSubWindow* sub = main_->Area()->addSubWindow(f, flags);
+            sub->setAttribute(Qt::WA_DeleteOnClose, false);
+            sub->setWindowTitle(f->windowTitle());
+            f->AttachSubWindow(sub);
+        }
+        f->Load();
+        if (!Find(name)) return nullptr; // the load unloaded it
+        if (f->SubWindow()) f->SubWindow()->show();
+        f->show();
+    }
+    refronting_ = true;
+    if (f->SubWindow()) {
+        f->SubWindow()->raise();
+        if (main_) main_->Area()->setActiveSubWindow(f->SubWindow());
+    } else {
+        f->raise();
+    }
+    refronting_ = false;
+    if (fresh) f->AfterShow();
+    return f;
+}
+
+void Program::Unload(const QString& name) { Unload(Find(name)); }
+
+void Program::Unload(Form* form) {
+    if (!form) return;
+    auto it = loaded_.find(form->Name());
+    if (it == loaded_.end() || it->second != form) return;
+    loaded_.erase(it);
+    form->Unloading();
+    refronting_ = true;
+    if (QMdiSubWindow* sub = form->SubWindow()) {
+        sub->hide();
+        if (main_) main_->Area()->removeSubWindow(sub);
+        sub->setParent(nullptr);
+        sub->deleteLater();
+    } else {
+        form->hide();
+        form->deleteLater();
+    }
+    refronting_ = false;
+}
+
+Form* Program::CurrentMainWindow() const {
+    auto* f = qobject_cast<Form*>(state_.CurrentMainWindow.data());
+    return f && Find(f->Name()) == f ? f : nullptr;
+}
+
+void Program::ReloadCurrentMainWindow() {
+    Form* f = CurrentMainWindow();
+    if (!f) return;
+    QString name = f->Name();
+    Unload(f);
+    Show(name);
+}
+
+void Program::SwitchMainWindow(const QString& name) {
+    Unload(CurrentMainWindow());
+    Show(name);
+}
+
+void Program::OnSubWindowActivated() {
+    if (refronting_ || closing_ || !main_) return;
+    QMdiSubWindow* active = main_->Area()->activeSubWindow();
+    for (auto& [name, form] : loaded_) {
+        if (form && form->KeepsInFront() && form->SubWindow() != active) {
+            form->Deactivated();
+            return;
+        }
+    }
+}
+
+void Program::OpenFileCommand() {
+    QString path = state_.Ask().OpenFileName("data-files (*.dat)|*.dat|all files (*.*)|*.*");
+    if (path.isEmpty()) return;
+    Show("frmBackground");
+    if (!OpenDataFile(state_, path)) return; // background stays in front, title-page menus stay
+    Unload("frmTitlePage");
+    Show("frmData");
+    if (state_.InputStatus == "Error") {
+        state_.InputStatus.clear();
+        Unload("frmData");
+        Show("frmTitlePage");
+    }
+}
+
+void Program::CloseFileCommand() {
+    Unload(CurrentMainWindow());
+    Show("frmTitlePage");
+}
+
+void Program::FontCommand() {
+    FontSpec chosen = state_.MainFont;
+    if (!state_.Ask().ChooseFont(chosen)) return;
+    state_.MainFont.Name = chosen.Name;
+    state_.MainFont.Size = chosen.Size;
+    state_.MainFont.Bold = chosen.Bold;
+    ReloadCurrentMainWindow();
+}
+
+QString Program::RoundPrompt() const {
+    return params_.RoundPromptFirstLine + "\n" + "(Width of columns is adjusted correspondingly)" + "\n\n" +
+           "Set 0 for display without rounding";
+}
+
+bool Program::ApplyRoundAnswer(DataTable& table, double value) {
+    double r = std::round(value);
+    int d = r > 1000 ? 1000 : (r < -1000 ? -1000 : static_cast<int>(r));
+    table.RoundingOn = d != 0;
+    table.RoundingDigits = std::clamp(d, 2, 14);
+    return true;
+}
+
+void Program::RoundCommand() {
+    for (;;) {
+        QString answer = state_.Ask().InputBox(RoundPrompt());
+        ParseResult r = ParseNumber(answer, state_);
+        if (state_.InputStatus == "InputError") {
+            state_.InputStatus.clear();
+            continue;
+        }
+        if (!r || r->isEmpty()) return;
+        ApplyRoundAnswer(state_.Table, LeadingNumberValue(*r));
+        break;
+    }
+    ReloadCurrentMainWindow();
+}
+
+void Program::ChooseVectorsCommand() {
+    if (ChooseVectorsReset) ChooseVectorsReset();
+    SwitchMainWindow("frmData");
+}
+
+void Program::CloseProgramCommand() {
+    if (closing_) return;
+    if (CanClose && !CanClose()) return;
+    closing_ = true;
+    // The program ends even when the launcher cannot be started.
+    StartProgram(LauncherFolder, LauncherName);
+    if (Quit) Quit();
+}
+
+} // namespace qv

@@ -1,0 +1,40 @@
+#include "Shell.h"
+#include "MainWindow.h"
+#include "QtPrompter.h"
+#include "Twips.h"
+#include "frmBackground.h"
+#include "frmData.h"
+#include "frmTitlePage.h"
+#include <QApplication>
+
+namespace qv {
+
+void RegisterShellForms(Program& program) {
+    program.RegisterForm("frmBackground", [](Program& p) { return new frmBackground(p); });
+    program.RegisterForm("frmTitlePage", [](Program& p) { return new frmTitlePage(p); });
+    program.RegisterForm("frmData", [](Program& p) { return new frmData(p); });
+}
+
+void StartShell(Program& program) {
+    program.Main().showMaximized();
+    program.Show("frmBackground");
+}
+
+int RunProgram(int argc, char** argv, const ProgramParams& params,
+               const std::function<std::vector<MenuSpec>(Program&)>& menus,
+               const std::function<void(Program&)>& setup) {
+    QApplication app(argc, argv);
+    app.setApplicationName(params.Name);
+    QtPrompter prompter;
+    SharedState state(prompter);
+    state.ScreenWidth = ScreenWidthTwips();
+    state.ScreenHeight = ScreenHeightTwips();
+    Program program(state, params);
+    program.BuildMainWindow(menus(program));
+    RegisterShellForms(program);
+    if (setup) setup(program);
+    StartShell(program);
+    return app.exec();
+}
+
+} // namespace qv

@@ -1,0 +1,17 @@
+#pragma once
+// Puts a program together: the shell's forms, the main window, the start-up.
+#include "Program.h"
+#include <functional>
+
+namespace qv {
+
+// Registers the background, title page and data window.
+void RegisterShellForms(Program& program);
+// Shows the main window maximised and starts with the background window.
+void StartShell(Program& program);
+// The whole life of a program process.
+int RunProgram(int argc, char** argv, const ProgramParams& params,
+               const std::function<std::vector<MenuSpec>(Program&)>& menus,
+               const std::function<void(Program&)>& setup);
+
+} // namespace qv

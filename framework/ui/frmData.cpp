@@ -1,0 +1,181 @@
+#include "frmData.h"
+#include "FlexGrid.h"
+#include "Layout.h"
+#include "NumberText.h"
+#include "Program.h"
+#include "TextMeasure.h"
+#include "frmBackground.h"
+#include <QGroupBox>
+
+namespace qv {
+
+static constexpr Color kYellow = 0x00FFFF;
+
+QString DataCellText(const DataTable& table, int column, int row) {
+    const Cell& cell = table.At(column, row);
+    if (cell.IsMissing()) return {};
+    if (table.RoundingOn) return FormatSignificant(cell, table.RoundingDigits, table.RoundingDigits + 5);
+    if (cell.kind == Cell::Kind::Text) return cell.text;
+    return FormatSignificant(cell.value, 6, 12);
+}
+
+static QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption, Color back) {
+    auto* g = new QGroupBox(caption, parent);
+    g->setObjectName(name);
+    QPalette pal = g->palette();
+    pal.setColor(QPalette::Window, QColor(RedOf(back), GreenOf(back), BlueOf(back)));
+    g->setPalette(pal);
+    g->setAutoFillBackground(true);
+    g->show();
+    return g;
+}
+
+frmData::frmData(Program& program) : Form(program, "frmData") {
+    SetBackColor(ColorLightCyan);
+    SetCaption("Display and Select Reze");
+    lblTitle = MakeLabel(this, "lblTitle", program.params().DataTitle);
+    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
+    lblFile = MakeLabel(this, "lblFile");
+    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
+
+    fraSize = MakeFrame(this, "fraSize", "Size of array", ColorWhite);
+    SetGeometryTwips(fraSize, 0, 0, 2100, 900);
+    lblRows = MakeLabel(fraSize, "lblRows");
+    lblColumns = MakeLabel(fraSize, "lblColumns");
+    SetGeometryTwips(lblRows, 100, 280, 1900, 260);
+    SetGeometryTwips(lblColumns, 100, 560, 1900, 260);
+
+    fraProceed = MakeFrame(this, "fraProceed", "How to proceed", kYellow);
+    SetGeometryTwips(fraProceed, 0, 0, 4800, 900);
+    lblProceed = MakeLabel(fraProceed, "lblProceed");
+    StyleLabel(lblProceed, kYellow, ColorBlack, {"Arial", 9, true, false}, Qt::AlignCenter, true);
+    SetGeometryTwips(lblProceed, 100, 250, 4600, 600);
+
+    fraRound = MakeFrame(this, "fraRound", "Rounding", ColorWhite);
+    SetGeometryTwips(fraRound, 0, 0, 3600, 900);
+    lblRounding = MakeLabel(fraRound, "lblRounding");
+    SetGeometryTwips(lblRounding, 100, 280, 3400, 500);
+    lblRounding->setWordWrap(true);
+
+    grdData = new FlexGrid(this);
+    grdData->setObjectName("grdData");
+    grdData->SetRows(10);
+    grdData->SetCols(6);
+    grdData->SetFixedRows(3);
+    grdData->SetFixedCols(1);
+    connect(grdData, &FlexGrid::Click, this, [this] { GridClick(); });
+    connect(grdData, &FlexGrid::Scroll, this, [this] { GridScrolled(*this, *grdData); });
+}
+
+QString frmData::ProceedText() const { return lblProceed->text(); }
+void frmData::SetProceed(const QString& text) { lblProceed->setText(text); }
+
+void frmData::FillGrid() {
+    const DataTable& t = program().state().Table;
+    FlexGrid& g = *grdData;
+    g.SetRows(t.RowCount + 3);
+    g.SetCols(t.ColumnCount + 1);
+    g.SetFixedRows(3);
+    g.SetFixedCols(1);
+    g.SetTextMatrix(0, 0, "i \\ j ");
+    for (int j = 1; j <= t.ColumnCount; ++j) {
+        g.SetTextMatrix(0, j, QString::number(j));
+        g.SetTextMatrix(1, j, t.Headers.value(j - 1));
+        g.SetTextMatrix(2, j, t.Dimensions.value(j - 1));
+    }
+    for (int i = 1; i <= t.RowCount; ++i) {
+        g.SetTextMatrix(i + 2, 0, QString::number(i));
+        for (int j = 1; j <= t.ColumnCount; ++j) g.SetTextMatrix(i + 2, j, DataCellText(t, j, i));
+    }
+    for (int j = 0; j <= t.ColumnCount; ++j) {
+        g.SetColAlignment(j, CellAlign::RightCenter);
+        g.SetFixedAlignment(j, CellAlign::CenterCenter);
+    }
+}
+
+void frmData::Load() {
+    SharedState& s = program().state();
+    const ProgramParams& p = program().params();
+    s.CurrentMainWindow = this;
+
+    program().Enable(p.OpenItem, false);
+    program().Enable(p.CloseFileItem, true);
+    program().Enable("mnuData", true);
+    program().Enable("mnuRoundItem", true);
+    if (program().DataWindowMenus) program().DataWindowMenus();
+
+    SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
+    PaintBackgroundText(*this);
+
+    if (s.InputStatus == "InputError")
+        s.MsgBox(QString("The input file contained illegal character(s).") + "\n" +
+                     "The respective entry (entries) was (were) eliminated",
+                 Exclamation);
+    s.InputStatus.clear();
+
+    SetTitleLabel(*this, lblTitle, lblTitle->text());
+    SetFileLabel(*this, lblFile);
+
+    const int frameTop = TopTwipsOf(lblFile) + HeightTwipsOf(lblFile) + 200;
+    const int sizeLeft = (WidthTwips() - WidthTwipsOf(fraSize) - WidthTwipsOf(fraProceed) - WidthTwipsOf(fraRound) - 120) / 2;
+    SetLeftTwips(fraSize, sizeLeft);
+    SetLeftTwips(fraProceed, sizeLeft + WidthTwipsOf(fraSize) + 40);
+    SetLeftTwips(fraRound, LeftTwipsOf(fraProceed) + WidthTwipsOf(fraProceed) + 40);
+    for (QWidget* f : {static_cast<QWidget*>(fraSize), static_cast<QWidget*>(fraProceed), static_cast<QWidget*>(fraRound)})
+        SetTopTwips(f, frameTop);
+    grdData->SetTop(TopTwipsOf(fraProceed) + HeightTwipsOf(fraProceed) + 100);
+
+    const DataTable& t = s.Table;
+    lblRounding->setText(t.RoundingOn ? "Numbers are rounded to " + QString::number(t.RoundingDigits) + " significant digits"
+                                      : QString("Numbers are NOT rounded"));
+
+    grdData->SetGridFont(s.MainFont);
+    Picture1().SetFont(s.MainFont);
+
+    FillGrid();
+    lblRows->setText(" " + QString::number(t.RowCount) + " row(s)");
+    lblColumns->setText(" " + QString::number(t.ColumnCount) + " column(s)");
+
+    FitGridColumnsAll(*this, *grdData, 0, t.ColumnCount);
+    FitGridSize(*grdData);
+    FitGridToForm(*this, *grdData);
+    grdData->SetLeft((WidthTwips() - grdData->Width() - 100) / 2);
+    grdData->show();
+
+    if (t.ColumnCount <= 1) {
+        s.MsgBox(QString("Only one data column.") + "\n" + "Choose other file", Exclamation);
+        s.InputStatus = "Error";
+    } else if (t.RowCount > 2) {
+        SetProceed("Select column for independent variable x");
+        s.DataWindowStep = 1;
+    } else {
+        s.MsgBox(QString("Less than 3 data rows.") + "\n" + "Choose other file", Exclamation);
+        s.InputStatus = "Error";
+    }
+}
+
+void frmData::GridClick() { ChooseColumn(grdData->Col()); }
+
+void frmData::ChooseColumn(int c) {
+    SharedState& s = program().state();
+    if (c < 1 || c > s.Table.ColumnCount) return; // the row-number column is no data column
+    if (s.DataWindowStep == 1) {
+        if (s.MsgBox("Confirm column " + QString::number(c) + " as independent variable x", YesNo | Question) != AnswerYes)
+            return;
+        s.XColumn = c;
+        s.DataWindowStep = 2;
+        SetProceed("Column " + QString::number(c) + " is independent variable x." + "\n" +
+                   "Select column for stochastic variable y");
+    } else if (s.DataWindowStep == 2) {
+        if (c == s.XColumn) {
+            s.MsgBox("The stochastic variable can not be the same as the independent variable", Exclamation);
+            return;
+        }
+        if (s.MsgBox("Confirm column " + QString::number(c) + " as stochastic variable y", YesNo | Question) != AnswerYes)
+            return;
+        s.YColumn = c;
+        if (program().ComputeHook) program().ComputeHook();
+    }
+}
+
+} // namespace qv

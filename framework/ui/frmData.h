@@ -1,0 +1,42 @@
+#pragma once
+#include "Form.h"
+
+class QGroupBox;
+
+namespace qv {
+
+class FlexGrid;
+
+// The data window: the whole table in a grid, and the column choice by clicking.
+class frmData : public Form {
+    Q_OBJECT
+public:
+    explicit frmData(Program& program);
+    void Load() override;
+
+    FlexGrid& Grid() { return *grdData; }
+    QString ProceedText() const;
+    void SetProceed(const QString& text);
+    // One step of the column choice on column c (what a click on the grid does).
+    void ChooseColumn(int c);
+
+private:
+    void GridClick();
+    void FillGrid();
+
+    QLabel* lblTitle;
+    QLabel* lblFile;
+    QGroupBox* fraSize;
+    QLabel* lblRows;
+    QLabel* lblColumns;
+    QGroupBox* fraProceed;
+    QLabel* lblProceed;
+    QGroupBox* fraRound;
+    QLabel* lblRounding;
+    FlexGrid* grdData;
+};
+
+// The data window's cell text: rounded when the table asks for it.
+QString DataCellText(const DataTable& table, int column, int row);
+
+} // namespace qv

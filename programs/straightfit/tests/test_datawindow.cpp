@@ -1,0 +1,189 @@
+// Open File, the data window and the column choice through the real forms.
+#include "FlexGrid.h"
+#include "Form.h"
+#include "ProgramFixture.h"
+#include "Straightfit.h"
+#include "frmData.h"
+#include <QLabel>
+#include <gtest/gtest.h>
+
+using namespace qv;
+
+namespace {
+
+struct DataWindow : ::testing::Test {
+    ProgramFixture fx{StraightfitParams(), StraightfitMenus, SetupStraightfit};
+    int computed = 0;
+    Program& program() { return *fx.program; }
+    SharedState& state() { return fx.state; }
+    frmData* data() { return program().Get<frmData>("frmData"); }
+
+    void SetUp() override {
+        fx.Start();
+        program().ComputeHook = [this] { ++computed; };
+    }
+    void Open(const QByteArray& content, const QString& name = "table.dat") {
+        QString path = fx.WriteFile(name, content);
+        fx.prompter.ExpectOpenFile(path);
+        program().OpenFileCommand();
+        ProgramFixture::ProcessEvents();
+    }
+};
+
+const QByteArray kThreeByTwo = "3,2\r\n\"x\",\"[mg]\"\r\n\"y\",\"[A]\"\r\n\"1\",\"3.14159\"\r\n\"2\",\" \"\r\n\"3\",\"6.5\"\r\n";
+
+} // namespace
+
+TEST_F(DataWindow, ThreeRowsByTwoColumnsAreShown) {
+    Open(kThreeByTwo);
+    ASSERT_NE(data(), nullptr);
+    EXPECT_FALSE(program().IsLoaded("frmTitlePage"));
+    EXPECT_EQ(program().CurrentMainWindow(), data());
+    FlexGrid& g = data()->Grid();
+    EXPECT_EQ(g.Rows(), 6);
+    EXPECT_EQ(g.Cols(), 3);
+    EXPECT_EQ(g.FixedRows(), 3);
+    EXPECT_EQ(g.FixedCols(), 1);
+    EXPECT_EQ(g.TextMatrix(0, 0), "i \\ j ");
+    EXPECT_EQ(g.TextMatrix(0, 2), "2");
+    EXPECT_EQ(g.TextMatrix(1, 1), "x");
+    EXPECT_EQ(g.TextMatrix(2, 2), "[A]");
+    EXPECT_EQ(g.TextMatrix(3, 0), "1");
+    EXPECT_EQ(g.TextMatrix(3, 2), "3.14159");
+    EXPECT_EQ(g.TextMatrix(4, 2), "");
+    EXPECT_EQ(data()->findChild<QLabel*>("lblRows")->text(), " 3 row(s)");
+    EXPECT_EQ(data()->findChild<QLabel*>("lblColumns")->text(), " 2 column(s)");
+    EXPECT_EQ(data()->findChild<QLabel*>("lblRounding")->text(), "Numbers are NOT rounded");
+    EXPECT_EQ(data()->findChild<QLabel*>("lblFile")->text(), "File " + fx.dir.filePath("table.dat"));
+    EXPECT_EQ(data()->ProceedText(), "Select column for independent variable x");
+    EXPECT_EQ(state().DataWindowStep, 1);
+    EXPECT_FALSE(program().IsEnabled("mnuOpenItem"));
+    EXPECT_TRUE(program().IsEnabled("mnuCloseFileItem"));
+    EXPECT_TRUE(program().IsEnabled("mnuData"));
+    EXPECT_TRUE(program().IsEnabled("mnuPrintDataItem"));
+    EXPECT_FALSE(program().IsEnabled("mnuScaleItem"));
+    EXPECT_FALSE(program().IsEnabled("mnuDisplay"));
+    // No column is narrower than five digits.
+    for (int c = 0; c < g.Cols(); ++c) EXPECT_GE(g.ColWidth(c), data()->Picture1().TextWidth("88888") - 1);
+    EXPECT_TRUE(fx.prompter.Done());
+}
+
+TEST_F(DataWindow, TablesTooSmallAreRefused) {
+    struct Case { QByteArray file; QString message; };
+    const Case cases[] = {
+        {"2,2\r\n\"x\",\"\"\r\n\"y\",\"\"\r\n\"1\",\"2\"\r\n\"3\",\"4\"\r\n", "Less than 3 data rows.\nChoose other file"},
+        {"3,1\r\n\"x\",\"\"\r\n\"1\"\r\n\"2\"\r\n\"3\"\r\n", "Only one data column.\nChoose other file"},
+    };
+    for (const Case& c : cases) {
+        fx.prompter.ExpectMessage(c.message);
+        Open(c.file);
+        EXPECT_FALSE(program().IsLoaded("frmData"));
+        EXPECT_TRUE(program().IsLoaded("frmTitlePage"));
+        EXPECT_EQ(state().InputStatus, "");
+        EXPECT_TRUE(program().IsEnabled("mnuOpenItem"));
+    }
+    EXPECT_TRUE(fx.prompter.Done());
+}
+
+TEST_F(DataWindow, ARefusedFileKeepsTheTitlePageMenus) {
+    Open(kThreeByTwo, "good.dat");
+    program().CloseFileCommand();
+    fx.prompter.ExpectMessage("This is not a correct data file. Select another one");
+    Open("abc\r\n", "bad.dat");
+    EXPECT_TRUE(program().IsLoaded("frmTitlePage"));
+    EXPECT_FALSE(program().IsLoaded("frmData"));
+    EXPECT_EQ(state().InputStatus, "");
+    EXPECT_TRUE(program().IsEnabled("mnuOpenItem"));
+    EXPECT_FALSE(program().IsEnabled("mnuData"));
+    EXPECT_NE(state().Table.FilePath, fx.dir.filePath("bad.dat"));
+    // A cancelled dialog changes nothing.
+    fx.prompter.ExpectOpenFile("");
+    program().OpenFileCommand();
+    EXPECT_TRUE(fx.prompter.Done());
+}
+
+TEST_F(DataWindow, XThenYByClicking) {
+    Open(kThreeByTwo);
+    FlexGrid& g = data()->Grid();
+    fx.prompter.ExpectMessage("Confirm column 1 as independent variable x", AnswerNo);
+    g.ClickCell(3, 1);
+    EXPECT_EQ(state().DataWindowStep, 1);
+    EXPECT_EQ(data()->ProceedText(), "Select column for independent variable x");
+
+    fx.prompter.ExpectMessage("Confirm column 1 as independent variable x", AnswerYes);
+    g.ClickCell(4, 1);
+    EXPECT_EQ(state().DataWindowStep, 2);
+    EXPECT_EQ(state().XColumn, 1);
+    EXPECT_EQ(data()->ProceedText(), "Column 1 is independent variable x.\nSelect column for stochastic variable y");
+
+    fx.prompter.ExpectMessage("The stochastic variable can not be the same as the independent variable");
+    g.ClickCell(5, 1);
+    EXPECT_EQ(state().DataWindowStep, 2);
+    EXPECT_EQ(computed, 0);
+
+    fx.prompter.ExpectMessage("Confirm column 2 as stochastic variable y", AnswerNo);
+    g.ClickCell(3, 2);
+    EXPECT_EQ(computed, 0);
+    EXPECT_EQ(state().DataWindowStep, 2);
+
+    fx.prompter.ExpectMessage("Confirm column 2 as stochastic variable y", AnswerYes);
+    g.ClickCell(3, 2);
+    EXPECT_EQ(state().YColumn, 2);
+    EXPECT_EQ(computed, 1);
+    EXPECT_TRUE(fx.prompter.Done());
+}
+
+TEST_F(DataWindow, RoundingAtFourDigits) {
+    Open(kThreeByTwo);
+    int plainWidth = data()->Grid().ColWidth(2);
+    fx.prompter.ExpectInput(program().RoundPrompt(), "4");
+    program().RoundCommand();
+    ProgramFixture::ProcessEvents();
+    ASSERT_NE(data(), nullptr);
+    FlexGrid& g = data()->Grid();
+    EXPECT_EQ(g.TextMatrix(3, 2), " 3.142");
+    EXPECT_EQ(g.TextMatrix(4, 2), "");
+    EXPECT_LT(g.ColWidth(2), plainWidth);
+    EXPECT_EQ(data()->findChild<QLabel*>("lblRounding")->text(), "Numbers are rounded to 4 significant digits");
+    EXPECT_EQ(state().DataWindowStep, 1);
+}
+
+TEST_F(DataWindow, ChooseVectorsStartsAgainAtTheAbscissa) {
+    Open(kThreeByTwo);
+    fx.prompter.ExpectMessage("Confirm column 1 as independent variable x", AnswerYes);
+    data()->ChooseColumn(1);
+    ASSERT_EQ(state().DataWindowStep, 2);
+    program().ChooseVectorsCommand();
+    ProgramFixture::ProcessEvents();
+    ASSERT_NE(data(), nullptr);
+    EXPECT_EQ(state().DataWindowStep, 1);
+    EXPECT_EQ(data()->ProceedText(), "Select column for independent variable x");
+}
+
+TEST_F(DataWindow, IllegalCharactersAreReportedOnce) {
+    fx.prompter.ExpectMessage("Entry '1x' is not a readable number.*")
+        .ExpectMessage("Unreadable entry was eliminated. Do you like to continue reading data ?", AnswerYes);
+    state().InputStatus = "";
+    Open("3,2\r\n\"x\",\"\"\r\n\"y\",\"\"\r\n\"1\",\"1x\"\r\n\"2\",\"4\"\r\n\"3\",\"5\"\r\n");
+    ASSERT_NE(data(), nullptr);
+    EXPECT_EQ(data()->Grid().TextMatrix(3, 2), "");
+    EXPECT_TRUE(fx.prompter.Done());
+}
+
+TEST_F(DataWindow, ALargeTableOpensAtOnce) {
+    QByteArray file = "100000,10\r\n";
+    for (int j = 1; j <= 10; ++j) file += "\"c" + QByteArray::number(j) + "\",\"[u]\"\r\n";
+    for (int i = 1; i <= 100000; ++i) {
+        for (int j = 1; j <= 10; ++j) {
+            file += "\"" + QByteArray::number(i * 0.001 + j, 'g', 8) + "\"";
+            file += j < 10 ? "," : "\r\n";
+        }
+    }
+    Open(file);
+    ASSERT_NE(data(), nullptr);
+    FlexGrid& g = data()->Grid();
+    EXPECT_EQ(g.Rows(), 100003);
+    EXPECT_EQ(g.ScrollBars() & 2, 2); // far too tall for the window
+    EXPECT_LE(g.Height(), data()->HeightTwips() - g.Top() - 380);
+    EXPECT_EQ(g.TextMatrix(100002, 10), QString::number(100000 * 0.001 + 10, 'g', 8));
+}
