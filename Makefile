@@ -5,7 +5,7 @@ CMAKE_FLAGS ?= $(if $(CI),-DQUORVANE_WERROR=ON,)
 .PHONY: run test deps configure build
 
 run: build
-	$(BUILD)/bin/straightfit
+	$(BUILD)/bin/talv
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

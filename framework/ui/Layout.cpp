@@ -105,25 +105,35 @@ void FitGridRowHeights(Form& window, FlexGrid& grid) {
     grid.SetHeight(grid.Rows() * h + 10);
 }
 
-void FitGridToForm(Form& window, FlexGrid& grid) {
+GridRoom WindowRoom(Form& window, const FlexGrid& grid) {
+    return {window.WidthTwips(), window.HeightTwips() - grid.Top() - 380};
+}
+
+void FitGridToForm(Form& window, FlexGrid& grid) { FitGridToForm(window, grid, WindowRoom(window, grid)); }
+
+void FitGridToForm(Form& window, FlexGrid& grid, const GridRoom& room) {
     GridScrollState& s = window.program().state().GridScroll;
     s.HScroll = 0;
-    if (grid.Width() > window.WidthTwips() - 100) {
+    if (grid.Width() > room.WindowWidth - 100) {
         grid.SetHeight(grid.Height() + 240);
         s.HScroll = 1;
     }
-    int limit = window.HeightTwips() - grid.Top() - 380;
+    int limit = room.HeightLimit;
     s.VScroll = 0;
     if (grid.Height() > limit) {
         grid.SetWidth(grid.Width() + 240);
         s.VScroll = 1;
     }
     grid.SetScrollBars(s.HScroll + 2 * s.VScroll);
-    if (grid.Width() > window.WidthTwips() - 100) grid.SetWidth(window.WidthTwips() - 100);
+    if (grid.Width() > room.WindowWidth - 100) grid.SetWidth(room.WindowWidth - 100);
     if (grid.Height() > limit) grid.SetHeight(limit);
 }
 
 void FitGridToContents(Form& window, FlexGrid& grid) {
+    FitGridToContents(window, grid, WindowRoom(window, grid));
+}
+
+void FitGridToContents(Form& window, FlexGrid& grid, const GridRoom& room) {
     GridScrollState& s = window.program().state().GridScroll;
     s.ScrollGuard = true;
     s.VisibleWidth = 0;
@@ -143,17 +153,19 @@ void FitGridToContents(Form& window, FlexGrid& grid) {
     }
     s.VisibleHeight += 10;
     grid.SetWidth(s.VisibleWidth + s.VScroll * 240);
-    if (s.VisibleWidth > window.WidthTwips() - 100 - s.VScroll * 240) grid.SetWidth(window.WidthTwips() - 100);
+    if (s.VisibleWidth > room.WindowWidth - 100 - s.VScroll * 240) grid.SetWidth(room.WindowWidth - 100);
     grid.SetLeftCol(s.LeftCol);
-    int limit = window.HeightTwips() - grid.Top() - 380;
+    int limit = room.HeightLimit;
     grid.SetHeight(s.VisibleHeight + s.HScroll * 240);
     if (limit - s.HScroll * 240 < s.VisibleHeight) grid.SetHeight(limit);
     grid.SetTopRow(s.TopRow);
 }
 
-void GridScrolled(Form& window, FlexGrid& grid) {
+void GridScrolled(Form& window, FlexGrid& grid) { GridScrolled(window, grid, WindowRoom(window, grid)); }
+
+void GridScrolled(Form& window, FlexGrid& grid, const GridRoom& room) {
     GridScrollState& s = window.program().state().GridScroll;
-    if (!s.ScrollGuard) FitGridToContents(window, grid);
+    if (!s.ScrollGuard) FitGridToContents(window, grid, room);
     s.ScrollGuard = false;
 }
 

@@ -24,4 +24,16 @@ void FitGridToContents(Form& window, FlexGrid& grid);
 // The Scroll handler every scrolling grid shares.
 void GridScrolled(Form& window, FlexGrid& grid);
 
+// The room a grid is fitted into: it may be WindowWidth - 100 wide and HeightLimit tall.
+// The plain versions above use the window's width and its height - grid top - 380; a window
+// that keeps controls below its grid passes a smaller limit.
+struct GridRoom {
+    int WindowWidth = 0;
+    int HeightLimit = 0;
+};
+GridRoom WindowRoom(Form& window, const FlexGrid& grid);
+void FitGridToForm(Form& window, FlexGrid& grid, const GridRoom& room);
+void FitGridToContents(Form& window, FlexGrid& grid, const GridRoom& room);
+void GridScrolled(Form& window, FlexGrid& grid, const GridRoom& room);
+
 } // namespace qv

@@ -1,0 +1,96 @@
+// The sample data files the feature texts name are shipped and read as data files.
+#include "NumberText.h"
+#include "RezeFile.h"
+#include "ScriptedPrompter.h"
+#include "talv/FeatureTexts.h"
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <gtest/gtest.h>
+
+using namespace qv;
+using namespace qv::talv;
+
+namespace {
+
+QStringList AllNamedFiles() {
+    QStringList files;
+    for (const FeatureText& t : FeatureTexts())
+        for (const QString& f : NamedDataFiles(t))
+            if (!files.contains(f)) files.append(f);
+    return files;
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(SampleFiles, TheTextsNameTheseFiles) {
+    EXPECT_EQ(QSet<QString>(AllNamedFiles().begin(), AllNamedFiles().end()),
+              (QSet<QString>{"QUELTA2.DAT", "Ostrel.dat", "Vivuvadov.dat", "PLOV1.DAT"}));
+}
+
+TEST(SampleFiles, EveryNamedFileIsNextToTheProgramsAndReads) {
+    struct Shape { const char* name; int rows; int columns; };
+    const Shape shapes[] = {
+        {"QUELTA2.DAT", 7, 6},  // TIME and ASSAY for three storage temperatures
+        {"Ostrel.dat", 8, 4},   // the 8 experiments of three factors, and the result
+        {"Vivuvadov.dat", 8, 4}, // two straight branches of a titration curve
+        {"PLOV1.DAT", 60, 3},   // time and two noisy model signals
+    };
+    for (const QString& name : AllNamedFiles()) {
+        const QString shipped = QDir(QUORVANE_SAMPLES_DIR).filePath(name);
+        const QString beside = QDir(QUORVANE_BIN_DIR).filePath(name);
+        ASSERT_TRUE(QFile::exists(shipped)) << name.toStdString();
+        ASSERT_TRUE(QFile::exists(beside)) << name.toStdString();
+        EXPECT_EQ(Bytes(beside), Bytes(shipped)) << name.toStdString();
+
+        ScriptedPrompter prompter; // any message would fail the test
+        SharedState state(prompter);
+        state.Table.FilePath = beside;
+        ReadDataFile(state);
+        EXPECT_NE(state.InputStatus, "Error") << name.toStdString();
+        EXPECT_TRUE(prompter.Transcript().isEmpty()) << name.toStdString();
+        const DataTable& t = state.Table;
+        bool known = false;
+        for (const Shape& s : shapes) {
+            if (name != s.name) continue;
+            known = true;
+            EXPECT_EQ(t.RowCount, s.rows) << s.name;
+            EXPECT_EQ(t.ColumnCount, s.columns) << s.name;
+        }
+        EXPECT_TRUE(known) << name.toStdString();
+        ASSERT_EQ(t.Headers.size(), t.ColumnCount);
+        for (int j = 1; j <= t.ColumnCount; ++j) {
+            EXPECT_FALSE(t.Headers[j - 1].isEmpty()) << name.toStdString() << " column " << j;
+            EXPECT_FALSE(t.At(j, 1).IsMissing()) << name.toStdString() << " column " << j;
+        }
+    }
+}
+
+TEST(SampleFiles, TheStabilityFileHoldsTimeAndAssayPairs) {
+    ScriptedPrompter prompter;
+    SharedState state(prompter);
+    state.Table.FilePath = QDir(QUORVANE_BIN_DIR).filePath("QUELTA2.DAT");
+    ReadDataFile(state);
+    const DataTable& t = state.Table;
+    ASSERT_EQ(t.ColumnCount % 2, 0);
+    for (int j = 1; j < t.ColumnCount; j += 2) {
+        EXPECT_TRUE(t.Headers[j - 1].startsWith("TIME")) << j;
+        EXPECT_TRUE(t.Headers[j].startsWith("ASSAY")) << j;
+        EXPECT_EQ(t.Dimensions[j], "[%]") << j;
+        // Assay falls with time, every value as %-of-nominal.
+        double previous = 1e9;
+        for (int i = 1; i <= t.RowCount; ++i) {
+            if (t.At(j + 1, i).IsMissing()) continue;
+            double assay = NumericValue(t.At(j + 1, i));
+            EXPECT_LT(assay, previous + 0.5) << j << " " << i;
+            EXPECT_GT(assay, 80);
+            EXPECT_LT(assay, 101);
+            previous = assay;
+        }
+    }
+}
