@@ -1,6 +1,7 @@
 // Grid and label layout in twips.
 #include "FlexGrid.h"
 #include "Form.h"
+#include "MainWindow.h"
 #include "Layout.h"
 #include "ProgramFixture.h"
 #include "TextMeasure.h"

@@ -530,12 +530,16 @@ int FlexGrid::FixedRows() const { return d->fixedRows; }
 void FlexGrid::SetFixedRows(int n) {
     d->fixedRows = std::clamp(n, 0, d->rows);
     if (d->row < d->fixedRows && d->fixedRows < d->rows) d->row = d->fixedRows;
+    // The view starts again at the first scrolling row (fewer fixed rows must not hide one).
+    d->topRow = d->fixedRows;
     d->Invalidate();
 }
 int FlexGrid::FixedCols() const { return d->fixedCols; }
 void FlexGrid::SetFixedCols(int n) {
     d->fixedCols = std::clamp(n, 0, d->cols);
     if (d->col < d->fixedCols && d->fixedCols < d->cols) d->col = d->fixedCols;
+    // The view starts again at the first scrolling column (fewer fixed columns must not hide one).
+    d->leftCol = d->fixedCols;
     d->Invalidate();
 }
 

@@ -43,13 +43,18 @@ void Form::SetGeometryTwips(QWidget* w, int left, int top, int width, int height
 void Form::SetSizeTwips(int width, int height) {
     QSize inner(TwipsToPixelsX(width), TwipsToPixelsY(height));
     if (sub_) {
-        QSize frame = sub_->size() - sub_->widget()->size();
-        if (!sub_->widget()->isVisible() && !sub_->isVisible()) frame = QSize(0, 0);
+        // The sub-window's frame and caption are its contents margins, known before it is
+        // shown too, so a form sized in its load keeps that size inside the frame.
+        const QMargins m = sub_->contentsMargins();
+        const QSize frame(m.left() + m.right(), m.top() + m.bottom());
         resize(inner);
         sub_->resize(inner + frame);
     } else {
         resize(inner);
     }
+    // A hidden form gets its resize event only when shown; what a load draws must not be cut
+    // to the size the surface had before.
+    if (surface_) surface_->setGeometry(rect());
 }
 
 void Form::MoveTwips(int left, int top) {
@@ -75,6 +80,7 @@ PictureBox& Form::Surface() {
     if (!surface_) {
         surface_ = new PictureBox(this);
         surface_->setObjectName(objectName() + "_surface");
+        surface_->SetBorderStyle(0); // the form's own background, no frame of its own
         surface_->SetBackColor(backColor_);
         surface_->setGeometry(rect());
         surface_->lower();
