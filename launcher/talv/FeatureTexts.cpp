@@ -14,7 +14,6 @@ FeaturePiece Sym(int code) { return {FeaturePiece::Kind::Symbol, {}, code}; }
 FeatureLine L(std::initializer_list<FeaturePiece> pieces) { return {false, pieces}; }
 FeatureLine L(const char* text) { return {false, {T(text)}}; }
 FeatureLine B(std::initializer_list<FeaturePiece> pieces) { return {true, pieces}; }
-FeatureLine B(const char* text) { return {true, {T(text)}}; }
 FeatureLine E() { return {}; }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "talv/frmComment.h"
 #include "Fonts.h"
 #include "Layout.h"
+#include "PictureBox.h"
 #include "Program.h"
 #include "TextMeasure.h"
 #include "talv/FeatureTexts.h"
@@ -28,7 +29,8 @@ void PrintRaisedSymbol(Canvas& canvas, int code, const QString& restoreFontName)
     font.Name = "Symbol";
     canvas.SetFont(font);
     canvas.CurrentY -= 30;
-    canvas.Print(SymbolToUnicode(QString(QChar(code))), false);
+    // The canvas shows the Symbol font's codes as the Unicode letters they stand for.
+    canvas.Print(QString(QChar(code)), false);
     canvas.CurrentY += 30;
     font.Name = restoreFontName;
     canvas.SetFont(font);
@@ -64,6 +66,14 @@ void frmComment::PrintSymbol(int code) {
     widest_ = std::max(widest_, c.CurrentX);
 }
 
+void frmComment::TabTo(int column) {
+    // Columns count from the text's left margin (x = 0), not from the window's edge.
+    Canvas& c = DrawingCanvas();
+    const double target = (std::max(1, column) - 1) * Surface().painterCanvas().ColumnWidth();
+    if (c.CurrentX > target + 1e-6) c.CurrentY += c.TextHeight(" ");
+    c.CurrentX = target;
+}
+
 void frmComment::PrintLine(const FeatureLine& line) {
     Canvas& c = DrawingCanvas();
     FontSpec font = c.Font();
@@ -76,7 +86,7 @@ void frmComment::PrintLine(const FeatureLine& line) {
             PrintPiece(piece.text, piece.text);
             break;
         case FeaturePiece::Kind::Column:
-            c.Tab(piece.number);
+            TabTo(piece.number);
             break;
         case FeaturePiece::Kind::Symbol:
             PrintSymbol(piece.number);

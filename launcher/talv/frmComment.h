@@ -45,6 +45,7 @@ protected:
 private:
     void PrintPiece(const QString& text, const QString& shown);
     void PrintLine(const FeatureLine& line);
+    void TabTo(int column);
 
     QPushButton* cmdExit;
     std::vector<PrintedPiece> printed_;

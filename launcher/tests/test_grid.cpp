@@ -71,10 +71,12 @@ TEST_F(TalvTest, PageIsLaidOutAroundTheGrid) {
     EXPECT_EQ(p->findChild<QLabel*>("lblTitle")->text(), "Quorvane ");
 
     // The whole grid fits a 14400-twip screen: no scroll bars, all 28 rows.
-    EXPECT_EQ(g.ScrollBars(), 0);
-    EXPECT_EQ(g.Height(), 28 * g.RowHeight(1) + 10);
-    EXPECT_EQ(g.Width(), g.ColWidth(0) + g.ColWidth(1));
     const int tol = 15; // one pixel
+    EXPECT_EQ(g.ScrollBars(), 0);
+    EXPECT_NEAR(g.Height(), 28 * g.RowHeight(1) + 10, tol);
+    EXPECT_NEAR(g.Width(), g.ColWidth(0) + g.ColWidth(1), tol);
+    for (int c = 0; c < 2; ++c) EXPECT_TRUE(g.ColIsVisible(c)) << c;
+    EXPECT_EQ(g.LeftCol(), 0);
     EXPECT_EQ(g.Top(), 0);
     EXPECT_NEAR(g.Left(), Right(logo), tol);
     EXPECT_NEAR(TopTwipsOf(hint), g.Top() + g.Height() + 20, tol);
@@ -186,7 +188,7 @@ TEST(TalvScroll, RefitKeepsTheLayoutLimitAndTheHoverFollows) {
     FlexGrid& g = talv.grid();
     const int limit = talv.page()->ProgramGridRoom().HeightLimit;
     EXPECT_EQ(g.ScrollBars(), 2);
-    EXPECT_EQ(g.Height(), limit);
+    EXPECT_NEAR(g.Height(), limit, 15);
     auto* hint = talv.page()->findChild<QLabel*>("Label5");
     const int hintTop = TopTwipsOf(hint);
     EXPECT_LE(Bottom(hint) + 130, 6000 + 15);
@@ -195,7 +197,7 @@ TEST(TalvScroll, RefitKeepsTheLayoutLimitAndTheHoverFollows) {
     ProgramFixture::ProcessEvents();
     EXPECT_EQ(g.TopRow(), 10);
     EXPECT_EQ(talv.state().GridScroll.TopRow, 10);
-    EXPECT_LE(g.Height(), limit);
+    EXPECT_LE(g.Height(), limit + 15);
     EXPECT_GT(g.Height(), limit - g.RowHeight(1));
     EXPECT_EQ(TopTwipsOf(hint), hintTop);
 

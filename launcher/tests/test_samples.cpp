@@ -29,7 +29,8 @@ QByteArray Bytes(const QString& path) {
 } // namespace
 
 TEST(SampleFiles, TheTextsNameTheseFiles) {
-    EXPECT_EQ(QSet<QString>(AllNamedFiles().begin(), AllNamedFiles().end()),
+    const QStringList named = AllNamedFiles();
+    EXPECT_EQ(QSet<QString>(named.begin(), named.end()),
               (QSet<QString>{"QUELTA2.DAT", "Ostrel.dat", "Vivuvadov.dat", "PLOV1.DAT"}));
 }
 
