@@ -52,9 +52,6 @@ void Form::SetSizeTwips(int width, int height) {
     } else {
         resize(inner);
     }
-    // A hidden form gets its resize event only when shown; what a load draws must not be cut
-    // to the size the surface had before.
-    if (surface_) surface_->setGeometry(rect());
 }
 
 void Form::MoveTwips(int left, int top) {
