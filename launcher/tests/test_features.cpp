@@ -247,3 +247,21 @@ TEST_F(TalvTest, AProgramWithoutATextPrintsNothing) {
     EXPECT_TRUE(c->Printed().empty());
     EXPECT_TRUE(c->findChild<QPushButton*>("cmdExit")->isVisible());
 }
+
+TEST_F(TalvTest, TheTitlePageComesBackToTheFront) {
+    QMdiArea* area = program().Main().Area();
+    QMdiSubWindow* background = program().Find("frmBackground")->SubWindow();
+    ASSERT_NE(background, nullptr);
+    area->setActiveSubWindow(background);
+    EXPECT_EQ(area->activeSubWindow(), page()->SubWindow());
+
+    // With the features open, bringing another window forward closes them and the title page
+    // is in front again.
+    ASSERT_NE(talv.OpenFeatures(7), nullptr);
+    EXPECT_EQ(area->activeSubWindow(), comment()->SubWindow());
+    area->setActiveSubWindow(background);
+    ProgramFixture::ProcessEvents();
+    EXPECT_FALSE(program().IsLoaded("frmComment"));
+    EXPECT_EQ(launcher().CommentMode, "");
+    EXPECT_EQ(area->activeSubWindow(), page()->SubWindow());
+}
