@@ -12,6 +12,10 @@ void ReadDataFile(SharedState& state);
 // The same over bytes already in memory (what ReadDataFile does after opening the file).
 void ReadDataBytes(const QByteArray& bytes, SharedState& state);
 
+// Open File's read: FilePath = path, then the read. A refused file leaves FilePath as it was
+// and clears the status; returns true when the table was read.
+bool OpenDataFile(SharedState& state, const QString& path);
+
 // Writes state.Table to its FilePath. Returns true when the file was written.
 bool WriteDataFile(SharedState& state);
 // The file's bytes as WriteDataFile writes them.

@@ -91,7 +91,7 @@ void Form::resizeEvent(QResizeEvent* e) {
     if (surface_) surface_->setGeometry(rect());
 }
 
-void SetGeometryTwips(QWidget* w, int left, int top, int width, int height) {
+void PlaceTwips(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(TwipsToPixelsX(left), TwipsToPixelsY(top), std::max(0, TwipsToPixelsX(width)),
                    std::max(0, TwipsToPixelsY(height)));
 }

@@ -70,7 +70,7 @@ private:
 };
 
 // Places and sizes any control in twips.
-void SetGeometryTwips(QWidget* w, int left, int top, int width, int height);
+void PlaceTwips(QWidget* w, int left, int top, int width, int height);
 int LeftTwipsOf(const QWidget* w);
 int TopTwipsOf(const QWidget* w);
 int WidthTwipsOf(const QWidget* w);
