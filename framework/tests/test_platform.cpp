@@ -1,16 +1,25 @@
 #include "Fonts.h"
 #include "Process.h"
+#include "QtPrompter.h"
 #include "Twips.h"
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -179,4 +188,214 @@ TEST(Process, ProgramFolderIsTheExecutablesFolder) {
     EXPECT_FALSE(folder.isEmpty());
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_EQ(folder, QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
+}
+
+// ---- dialogs --------------------------------------------------------------------------------------
+
+TEST(FileFilter, ClassicFiltersBecomeQtFilters) {
+    struct Case {
+        const char* classic;
+        const char* qt;
+    };
+    const Case cases[] = {
+        {"data-files (*.dat)|*.dat|all files (*.*)|*.*", "data-files (*.dat);;all files (*)"},
+        {"Text|*.txt;*.csv", "Text (*.txt *.csv)"},
+        {"Pictures (*.bmp)|*.bmp", "Pictures (*.bmp)"},
+        {"|*.dat", "*.dat (*.dat)"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ToQtFileFilter(c.classic), c.qt) << c.classic;
+}
+
+TEST(FileFilter, DefaultExtensionOnlyWhenNoneWasTyped) {
+    struct Case {
+        const char* path;
+        const char* ext;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"/data/run1", "dat", "/data/run1.dat"},
+        {"/data/run1", ".dat", "/data/run1.dat"},
+        {"/data/run1", "*.dat", "/data/run1.dat"},
+        {"/data/run1.txt", "dat", "/data/run1.txt"},
+        {"/data/v1.2/run1", "dat", "/data/v1.2/run1.dat"},
+        {"/data/run1", "", "/data/run1"},
+        {"", "dat", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WithDefaultExtension(c.path, c.ext), c.result) << c.path << " " << c.ext;
+}
+
+namespace {
+
+// Acts on the next modal dialog other than `besides` as soon as it is open; gives up (and
+// rejects whatever is open) after a few seconds so that a fault cannot hang the test.
+void OnNextModal(std::function<void(QWidget*)> act, QWidget* besides = nullptr) {
+    auto* timer = new QTimer;
+    auto* waited = new QElapsedTimer;
+    waited->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, waited, act, besides] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w && w != besides) {
+            timer->stop();
+            timer->deleteLater();
+            delete waited;
+            act(w);
+        } else if (waited->elapsed() > 5000) {
+            timer->stop();
+            timer->deleteLater();
+            delete waited;
+            ADD_FAILURE() << "no dialog appeared";
+            if (auto* dlg = qobject_cast<QDialog*>(w)) dlg->reject();
+        }
+    });
+    timer->start(10);
+}
+
+// Types a name into a file dialog as the user would (selectFile leaves a focused name box alone).
+void TypeFileName(QFileDialog* dlg, const QString& folder, const QString& name) {
+    dlg->setDirectory(folder);
+    if (auto* edit = dlg->findChild<QLineEdit*>("fileNameEdit"))
+        edit->setText(name);
+    else
+        dlg->selectFile(QDir(folder).filePath(name));
+}
+
+} // namespace
+
+TEST(QtPrompterTest, MessageBoxButtonsIconsAndAnswers) {
+    using B = QMessageBox::StandardButton;
+    struct Case {
+        int flags;
+        QList<B> buttons;
+        QMessageBox::Icon icon;
+        B defaultButton;
+        B click;
+        int answer;
+    };
+    const Case cases[] = {
+        {OkOnly, {B::Ok}, QMessageBox::NoIcon, B::Ok, B::Ok, AnswerOk},
+        {OkCancel | Critical, {B::Ok, B::Cancel}, QMessageBox::Critical, B::Ok, B::Cancel, AnswerCancel},
+        {YesNoCancel | Exclamation, {B::Yes, B::No, B::Cancel}, QMessageBox::Warning, B::Yes, B::Cancel,
+         AnswerCancel},
+        {YesNo | Question, {B::Yes, B::No}, QMessageBox::Question, B::Yes, B::Yes, AnswerYes},
+        {YesNo | Question | DefaultButton2, {B::Yes, B::No}, QMessageBox::Question, B::No, B::No, AnswerNo},
+        {OkOnly | Information, {B::Ok}, QMessageBox::Information, B::Ok, B::Ok, AnswerOk},
+    };
+    QCoreApplication::setApplicationName("Straightfit");
+    QtPrompter prompter;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        QString title, text;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        B defaultButton = B::NoButton;
+        OnNextModal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            text = box->text();
+            buttons = box->standardButtons();
+            icon = box->icon();
+            defaultButton = box->standardButton(box->defaultButton());
+            box->button(c.click)->click();
+        });
+        EXPECT_EQ(prompter.MsgBox("{µRef < µTest}\nGo on?", c.flags), c.answer);
+        QMessageBox::StandardButtons expected;
+        for (B b : c.buttons) expected |= b;
+        EXPECT_EQ(buttons, expected);
+        EXPECT_EQ(icon, c.icon);
+        EXPECT_EQ(defaultButton, c.defaultButton);
+        EXPECT_EQ(title, "Straightfit"); // no title given: the application's name
+        EXPECT_EQ(text, "{µRef < µTest}\nGo on?");
+    }
+    // A given title is kept; closing a Yes/No box answers No.
+    QString title;
+    OnNextModal([&](QWidget* w) {
+        title = w->windowTitle();
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    EXPECT_EQ(prompter.MsgBox("Residuals?", YesNo | Question, "Residuals"), AnswerNo);
+    EXPECT_EQ(title, "Residuals");
+}
+
+TEST(QtPrompterTest, InputBoxReturnsTheTextOrNothing) {
+    QtPrompter prompter;
+    QString label, preset;
+    OnNextModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<QInputDialog*>(w);
+        ASSERT_NE(dlg, nullptr);
+        label = dlg->labelText();
+        preset = dlg->textValue();
+        dlg->setTextValue("12,5");
+        static_cast<QDialog*>(dlg)->accept();
+    });
+    EXPECT_EQ(prompter.InputBox("Input number of digits\n(min: 2, max: 14)", "", "4"), "12,5");
+    EXPECT_EQ(label, "Input number of digits\n(min: 2, max: 14)");
+    EXPECT_EQ(preset, "4");
+    OnNextModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<QInputDialog*>(w);
+        ASSERT_NE(dlg, nullptr);
+        dlg->setTextValue("typed but cancelled");
+        dlg->reject();
+    });
+    EXPECT_EQ(prompter.InputBox("Value"), "");
+}
+
+TEST(QtPrompterTest, SaveDialogAddsTheExtensionAndAsksBeforeReplacing) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QtPrompter prompter;
+    OnNextModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dlg, nullptr);
+        TypeFileName(dlg, dir.path(), "run1");
+        static_cast<QDialog*>(dlg)->accept();
+    });
+    EXPECT_EQ(prompter.SaveFileName("data-files (*.dat)|*.dat", "dat"), dir.filePath("run1.dat"));
+
+    // An existing file: the replacement is asked; No goes back to the dialog, then Cancel.
+    QFile existing(dir.filePath("old.dat"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    bool asked = false;
+    OnNextModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dlg, nullptr);
+        OnNextModal(
+            [&](QWidget* question) {
+                asked = qobject_cast<QMessageBox*>(question) != nullptr;
+                if (auto* box = qobject_cast<QMessageBox*>(question)) {
+                    // Back in the dialog afterwards: cancel it.
+                    OnNextModal([](QWidget* again) { qobject_cast<QDialog*>(again)->reject(); }, question);
+                    box->button(QMessageBox::No)->click();
+                }
+            },
+            dlg);
+        TypeFileName(dlg, dir.path(), "old");
+        static_cast<QDialog*>(dlg)->accept();
+    });
+    EXPECT_EQ(prompter.SaveFileName("data-files (*.dat)|*.dat", "dat"), "");
+    EXPECT_TRUE(asked);
+}
+
+TEST(QtPrompterTest, OpenDialogWantsAnExistingFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile f(dir.filePath("table.dat"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QtPrompter prompter;
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    QStringList filters;
+    OnNextModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dlg, nullptr);
+        mode = dlg->fileMode();
+        filters = dlg->nameFilters();
+        TypeFileName(dlg, dir.path(), "table.dat");
+        static_cast<QDialog*>(dlg)->accept();
+    });
+    EXPECT_EQ(prompter.OpenFileName("data-files (*.dat)|*.dat|all files (*.*)|*.*"), dir.filePath("table.dat"));
+    EXPECT_EQ(mode, QFileDialog::ExistingFile);
+    EXPECT_EQ(filters, QStringList({"data-files (*.dat)", "all files (*)"}));
 }

@@ -41,8 +41,6 @@ public:
     int WidthTwips() const;
     int HeightTwips() const;
     void SetGeometryTwips(int left, int top, int width, int height);
-    // The free function for controls, which the member above would otherwise hide in forms.
-    static void SetGeometryTwips(QWidget* w, int left, int top, int width, int height);
     void SetSizeTwips(int width, int height);
     void MoveTwips(int left, int top);
     void SetCaption(const QString& caption);
@@ -69,10 +67,12 @@ private:
     PictureBox* surface_ = nullptr;
     TextMeasure* measure_ = nullptr;
     Color backColor_ = 0xFFFFFF;
+    int keptWidth_ = -1;
+    int keptHeight_ = -1;
 };
 
 // Places and sizes any control in twips.
-void SetGeometryTwips(QWidget* w, int left, int top, int width, int height);
+void PlaceTwips(QWidget* w, int left, int top, int width, int height);
 int LeftTwipsOf(const QWidget* w);
 int TopTwipsOf(const QWidget* w);
 int WidthTwipsOf(const QWidget* w);

@@ -137,7 +137,7 @@ void frmComment::Load() {
     int exitTop = static_cast<int>(std::lround(textBottom)) + kOriginTop + 400;
     int height = exitTop + kExitHeight + 400;
     SetSizeTwips(width, height);
-    SetGeometryTwips(cmdExit, (width - kExitWidth) / 2, exitTop, kExitWidth, kExitHeight);
+    PlaceTwips(cmdExit, (width - kExitWidth) / 2, exitTop, kExitWidth, kExitHeight);
     cmdExit->show();
     int outerWidth = SubWindow() ? WidthTwipsOf(SubWindow()) : width;
     int outerHeight = SubWindow() ? HeightTwipsOf(SubWindow()) : height;

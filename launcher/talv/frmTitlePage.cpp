@@ -54,7 +54,7 @@ frmTitlePage::frmTitlePage(Program& program) : Form(program, "frmTitlePage", Fra
     for (size_t i = 0; i < std::size(specs); ++i) {
         QLabel* l = MakeLabel(this, specs[i].name);
         StyleLabel(l, specs[i].back, specs[i].fore, specs[i].font, Qt::AlignCenter, specs[i].wordWrap);
-        SetGeometryTwips(l, 0, specs[i].top, kLogoWidth, specs[i].height);
+        PlaceTwips(l, 0, specs[i].top, kLogoWidth, specs[i].height);
         *targets[i] = l;
     }
     lblLogo->setText("TA");
@@ -163,8 +163,8 @@ void frmTitlePage::Load() {
     // 6. and 7. The hint line under the grid, QUIT beside it.
     int hintTop = g.Top() + g.Height() + 20;
     int hintWidth = static_cast<int>(std::lround(Picture1().TextWidth(Label5->text()) + 200));
-    SetGeometryTwips(Label5, g.Left(), hintTop, hintWidth, kHintHeight);
-    SetGeometryTwips(cmdQuit, g.Left() + hintWidth + 50, hintTop, kQuitWidth, kHintHeight);
+    PlaceTwips(Label5, g.Left(), hintTop, hintWidth, kHintHeight);
+    PlaceTwips(cmdQuit, g.Left() + hintWidth + 50, hintTop, kQuitWidth, kHintHeight);
 
     // 8. and 9. The page around them, at the top of the screen.
     int pageHeight = hintTop + kHintHeight + 130;
