@@ -1,7 +1,8 @@
 // The data window's load on a table of 100,000 rows by 10 columns.
 #include "FlexGrid.h"
+#include "Layout.h"
+#include "MainWindow.h"
 #include "Program.h"
-#include "ProgramFixture.h"
 #include "Shell.h"
 #include "frmData.h"
 #include <QApplication>
@@ -47,6 +48,21 @@ void BM_DataWindowLoad(benchmark::State& bs) {
     }
 }
 BENCHMARK(BM_DataWindowLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The column fit alone, over the loaded window's grid.
+void BM_FitGridColumnsAll(benchmark::State& bs) {
+    SilentPrompter prompter;
+    SharedState state(prompter);
+    Program program(state, ProgramParams{});
+    program.BuildMainWindow({});
+    RegisterShellForms(program);
+    program.Main().resize(1280, 960);
+    program.Main().show();
+    FillTable(state.Table, 100000, 10);
+    auto* data = qobject_cast<frmData*>(program.Show("frmData"));
+    for (auto _ : bs) FitGridColumnsAll(*data, data->Grid(), 0, 10);
+}
+BENCHMARK(BM_FitGridColumnsAll)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
