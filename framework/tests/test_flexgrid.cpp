@@ -355,3 +355,24 @@ TEST(FlexGridDefaults, TheClassicDesignValues) {
     EXPECT_EQ(grid.FixedAlignment(0), CellAlign::CenterCenter);
     EXPECT_EQ(grid.FixedAlignment(1), CellAlign::General);
 }
+
+TEST(FlexGridFixed, WithoutFixedColumnsOrRowsTheFirstOnesShow) {
+    // From the design values (one fixed row and column) to none, in a control barely wide
+    // enough for its columns: column 0 and row 0 must not stay scrolled out of view.
+    FlexGrid grid;
+    grid.SetCols(2);
+    grid.SetRows(3);
+    grid.SetFixedCols(0);
+    grid.SetFixedRows(0);
+    grid.SetColWidth(-1, 60 * TwipsPerPixelX());
+    grid.SetRowHeight(-1, 20 * TwipsPerPixelY());
+    grid.SetWidth(120 * TwipsPerPixelX());
+    grid.SetHeight(60 * TwipsPerPixelY());
+    EXPECT_EQ(grid.LeftCol(), 0);
+    EXPECT_EQ(grid.TopRow(), 0);
+    EXPECT_TRUE(grid.ColIsVisible(0));
+    EXPECT_TRUE(grid.RowIsVisible(0));
+    grid.ClickCell(0, 0);
+    grid.MoveOverCell(0, 0);
+    EXPECT_EQ(grid.MouseCol(), 0);
+}

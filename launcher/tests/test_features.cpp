@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -234,6 +235,10 @@ TEST(FeaturesWindow, SizedToItsTextNearTheBottomOfTheScreen) {
         EXPECT_NEAR(LeftTwipsOf(exit), (c->WidthTwips() - WidthTwipsOf(exit)) / 2, tol);
         EXPECT_NEAR(TopTwipsOf(exit) + HeightTwipsOf(exit) + 400, c->HeightTwips(), tol);
         EXPECT_GT(TopTwipsOf(exit), c->Printed().back().y + 200);
+        // The window's own colour up to its edge: the drawing surface has no frame of its own.
+        const QImage shown = c->grab().toImage();
+        EXPECT_EQ(shown.pixelColor(0, 0), QColor(0xFF, 0xFF, 0xC0));
+        EXPECT_EQ(shown.pixelColor(shown.width() - 1, shown.height() - 1), QColor(0xFF, 0xFF, 0xC0));
     }
     EXPECT_GT(widths[1], widths[0]);
 }
