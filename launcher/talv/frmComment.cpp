@@ -104,12 +104,12 @@ void frmComment::Load() {
     SharedState& s = program().state();
     const Launcher& l = Launcher::Of(program());
 
-    // 1. The user's font, measured in the hidden picture.
+    // The user's font, measured in the hidden picture.
     FontSpec font{"Arial", 9, false, false};
     CopyFont(s.MainFont, font);
     Picture1().SetFont(font);
 
-    // 2. Origin 100 twips in and 200 down. The window is as large as the screen while it
+    // Origin 100 twips in and 200 down. The window is as large as the screen while it
     // prints, so that no line is cut before it is sized to the text.
     SetSizeTwips(std::max(1000, s.ScreenWidth - 50), std::max(1000, s.ScreenHeight - 800));
     Canvas& c = DrawingCanvas();
@@ -121,10 +121,9 @@ void frmComment::Load() {
     c.CurrentX = 0;
     c.CurrentY = 0;
 
-    // 3.
     SetCaption("Features of Program " + l.SelectedProgram);
 
-    // 4. A program without a text prints nothing.
+    // A program without a text prints nothing.
     printed_.clear();
     line_ = 0;
     widest_ = 0;
@@ -132,7 +131,7 @@ void frmComment::Load() {
         for (const FeatureLine& line : text->lines) PrintLine(line);
     double textBottom = c.CurrentY;
 
-    // 5. to 7. Sized to the text, centred, its bottom 800 twips above the screen's.
+    // Sized to the text, centred, its bottom 800 twips above the screen's.
     int width = static_cast<int>(std::lround(widest_)) + 400;
     int exitTop = static_cast<int>(std::lround(textBottom)) + kOriginTop + 400;
     int height = exitTop + kExitHeight + 400;
@@ -145,7 +144,7 @@ void frmComment::Load() {
 }
 
 void frmComment::AfterShow() {
-    // 8. Exit holds the focus; losing it closes the window.
+    // Exit holds the focus; losing it closes the window.
     shown_ = true;
     cmdExit->setFocus(Qt::OtherFocusReason);
 }

@@ -92,11 +92,12 @@ void frmTitlePage::Deactivated() { program().Show("frmTitlePage"); }
 
 GridRoom frmTitlePage::ProgramGridRoom() const {
     const SharedState& s = const_cast<frmTitlePage*>(this)->program().state();
-    // The page is centred with (screen width - page width - 50) / 2, so it may be that wide;
-    // the grid stands right of the logo column and keeps 100 twips to the page's right edge.
-    int pageWidth = s.ScreenWidth - 50 - grdProg->Left();
-    int pageHeight = s.ScreenHeight;
-    return {pageWidth, pageHeight - grdProg->Top() - 380 - HeightTwipsOf(Label5) - 50};
+    // The page (grid left + grid width + 100) is centred with (screen width - page width - 50) / 2,
+    // so it stays on the screen while the grid is at most screen width - 50 - grid left - 100.
+    // Its height is the screen's, less the hint line and QUIT below the grid.
+    const int widthFromGridLeft = s.ScreenWidth - 50 - grdProg->Left();
+    const int pageHeight = s.ScreenHeight;
+    return {widthFromGridLeft, pageHeight - grdProg->Top() - 380 - HeightTwipsOf(Label5) - 50};
 }
 
 void frmTitlePage::FillGrid() {
@@ -126,7 +127,7 @@ void frmTitlePage::Load() {
     s.CurrentMainWindow = this;
     Launcher& l = launcher();
 
-    // 1. The launcher's own font sizes; no page-setup or probability defaults here.
+    // The launcher's own font sizes; it sets none of the analysis programs' defaults.
     s.MainFont = FontSpec{"Arial", static_cast<double>(MainFontSize(s.ScreenWidth, p)), false, false};
     FontSpec gridFont = grdProg->GridFont();
     CopyFont(s.MainFont, gridFont);
@@ -138,13 +139,12 @@ void frmTitlePage::Load() {
     CopyFont(s.MainFont, measureFont);
     Picture1().SetFont(measureFont);
 
-    // 2. The table and the credits.
     FillGrid();
     lblCredits1->setText(p.Credits.value(0));
     lblCredits2->setText(p.Credits.value(1));
     lblCredits3->setText(p.Credits.value(2));
 
-    // 3. Each column as wide as its widest program text.
+    // Each column as wide as its widest program text.
     FlexGrid& g = *grdProg;
     for (int c = 0; c < 2; ++c) {
         double widest = 0;
@@ -152,7 +152,7 @@ void frmTitlePage::Load() {
         g.SetColWidth(c, static_cast<int>(std::lround(widest + 100)));
     }
 
-    // 4. and 5. Fitted into the page right of the logo column, the hint line kept below it.
+    // Right of the logo column, fitted into the page with room for the hint line below it.
     g.SetTop(0);
     g.SetLeft(LeftTwipsOf(lblLogo) + WidthTwipsOf(lblLogo));
     SetHeightTwips(Label5, kHintHeight);
@@ -160,13 +160,13 @@ void frmTitlePage::Load() {
     FitGridToForm(*this, g, ProgramGridRoom());
     g.show();
 
-    // 6. and 7. The hint line under the grid, QUIT beside it.
+    // The hint line under the grid, QUIT beside it.
     int hintTop = g.Top() + g.Height() + 20;
     int hintWidth = static_cast<int>(std::lround(Picture1().TextWidth(Label5->text()) + 200));
     PlaceTwips(Label5, g.Left(), hintTop, hintWidth, kHintHeight);
     PlaceTwips(cmdQuit, g.Left() + hintWidth + 50, hintTop, kQuitWidth, kHintHeight);
 
-    // 8. and 9. The page around them, at the top of the screen.
+    // The page around them at the top of the screen; QUIT may widen it but not move it.
     int pageHeight = hintTop + kHintHeight + 130;
     int pageWidth = g.Left() + g.Width() + 100;
     int pageLeft = (s.ScreenWidth - pageWidth - 50) / 2;
@@ -174,10 +174,9 @@ void frmTitlePage::Load() {
     if (quitRight > pageWidth) pageWidth = quitRight;
     SetGeometryTwips(pageLeft, 0, pageWidth, pageHeight);
 
-    // 10. The credits run down to the bottom of the page.
+    // The credits run down to the bottom of the page.
     SetHeightTwips(lblCredits3, std::max(0, pageHeight - TopTwipsOf(lblCredits3)));
 
-    // 11.
     l.HighlightedRow = 0;
     s.GridScroll.TopRow = 1;
     swallowingPress_ = false;
