@@ -2,6 +2,7 @@
 #include "FlexGrid.h"
 #include "Form.h"
 #include "Layout.h"
+#include "MainWindow.h"
 #include "ProgramFixture.h"
 #include "TextMeasure.h"
 #include <QLabel>

@@ -36,6 +36,10 @@ void Form::SetGeometryTwips(int left, int top, int width, int height) {
     MoveTwips(left, top);
 }
 
+void Form::SetGeometryTwips(QWidget* w, int left, int top, int width, int height) {
+    qv::SetGeometryTwips(w, left, top, width, height);
+}
+
 void Form::SetSizeTwips(int width, int height) {
     QSize inner(TwipsToPixelsX(width), TwipsToPixelsY(height));
     if (sub_) {

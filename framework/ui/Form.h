@@ -41,6 +41,8 @@ public:
     int WidthTwips() const;
     int HeightTwips() const;
     void SetGeometryTwips(int left, int top, int width, int height);
+    // A control placed in twips (the free function, which the member would hide in forms).
+    static void SetGeometryTwips(QWidget* w, int left, int top, int width, int height);
     void SetSizeTwips(int width, int height);
     void MoveTwips(int left, int top);
     void SetCaption(const QString& caption);

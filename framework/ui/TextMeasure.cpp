@@ -2,6 +2,7 @@
 #include "Fonts.h"
 #include "Twips.h"
 #include <QFontMetricsF>
+#include <QStringList>
 
 namespace qv {
 

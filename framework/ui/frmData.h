@@ -1,4 +1,5 @@
 #pragma once
+#include "DataTable.h"
 #include "Form.h"
 
 class QGroupBox;

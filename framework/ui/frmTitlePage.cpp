@@ -35,13 +35,13 @@ frmTitlePage::frmTitlePage(Program& program) : Form(program, "frmTitlePage", Fra
         {"lblblau3", 5790, 132, 0x400000, 0xC0C000, arial975, false},
         {"lblCredits3", 5900, 300, 0x400000, 0x00FF00, {"Arial", 9, false, false}, false},
     };
-    QLabel** slots[] = {&lblLogo, &lblLogo2, &lblTitle, &lblName, &lblblau1,
+    QLabel** targets[] = {&lblLogo, &lblLogo2, &lblTitle, &lblName, &lblblau1,
                         &lblCredits1, &lblblau2, &lblCredits2, &lblblau3, &lblCredits3};
     for (size_t i = 0; i < std::size(specs); ++i) {
         QLabel* l = MakeLabel(this, specs[i].name);
         StyleLabel(l, specs[i].back, specs[i].fore, specs[i].font, Qt::AlignCenter, specs[i].wordWrap);
         SetGeometryTwips(l, 0, specs[i].top, 2820, specs[i].height);
-        *slots[i] = l;
+        *targets[i] = l;
     }
     lblLogo->setText("TA");
     lblLogo2->setText("LV");

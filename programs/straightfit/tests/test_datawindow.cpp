@@ -3,6 +3,7 @@
 #include "Form.h"
 #include "ProgramFixture.h"
 #include "Straightfit.h"
+#include "TextMeasure.h"
 #include "frmData.h"
 #include <QLabel>
 #include <gtest/gtest.h>

@@ -112,7 +112,9 @@ TEST_F(Shell, RoundAnswers) {
         fx.prompter.ExpectInput(prompt, c.answer);
         program().RoundCommand();
         EXPECT_EQ(state().Table.RoundingOn, c.on) << c.answer;
-        if (c.on) EXPECT_EQ(state().Table.RoundingDigits, c.digits) << c.answer;
+        if (c.on) {
+            EXPECT_EQ(state().Table.RoundingDigits, c.digits) << c.answer;
+        }
     }
     // Round reloads the data window, which starts the choice again.
     EXPECT_EQ(state().DataWindowStep, 1);
