@@ -21,10 +21,11 @@ function(quorvane_add_program)
 endfunction()
 
 # quorvane_add_test(NAME <test> SOURCES ... LIBRARIES ...)
+# Every test runs inside a QApplication (quorvane_testing_main), so widgets and fonts work.
 function(quorvane_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
-  target_link_libraries(${T_NAME} PRIVATE ${T_LIBRARIES} quorvane_testing GTest::gtest GTest::gtest_main)
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBRARIES} quorvane_testing quorvane_testing_main GTest::gtest)
   target_compile_definitions(${T_NAME} PRIVATE QUORVANE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
   quorvane_warnings(${T_NAME})
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)

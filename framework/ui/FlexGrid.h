@@ -20,6 +20,7 @@ class FlexGrid : public QAbstractScrollArea {
     Q_OBJECT
 public:
     explicit FlexGrid(QWidget* parent = nullptr);
+    ~FlexGrid() override;
 
     int Rows() const;
     void SetRows(int rows);
@@ -33,15 +34,19 @@ public:
     QString TextMatrix(int row, int col) const;
     void SetTextMatrix(int row, int col, const QString& text);
 
-    // Twips.
+    // Twips. Column -1 / row -1 sets every column / row. A row whose height was never set
+    // follows the font.
     int ColWidth(int col) const;
     void SetColWidth(int col, int twips);
     int RowHeight(int row) const;
     void SetRowHeight(int row, int twips);
 
+    // Column -1 sets every column. General: numbers right, other texts left.
     void SetColAlignment(int col, CellAlign a);  // non-fixed cells of the column
     void SetFixedAlignment(int col, CellAlign a); // fixed cells of the column
     void SetCellAlignment(int row, int col, CellAlign a);
+    CellAlign ColAlignment(int col) const;
+    CellAlign FixedAlignment(int col) const;
 
     bool MergeRow(int row) const;
     void SetMergeRow(int row, bool merge); // equal neighbouring texts of the row paint as one cell
@@ -51,13 +56,19 @@ public:
     Color CellForeColor(int row, int col) const;
     void SetCellForeColor(int row, int col, Color c);
     void SetCellFontBold(int row, int col, bool bold);
+    bool CellFontBold(int row, int col) const;
     void SetBackColor(Color c);      // non-fixed cells
     void SetBackColorFixed(Color c); // fixed cells
+    void SetBackColorBkg(Color c);   // the area beyond the cells
     void SetForeColor(Color c);
+    Color BackColor() const;
+    Color BackColorFixed() const;
+    Color ForeColor() const;
     void SetGridFont(const FontSpec& font);
     FontSpec GridFont() const;
 
-    // The current cell; a click makes the cell under the pointer current.
+    // The current cell; a click makes the cell under the pointer current (a fixed one too, so
+    // that a handler can tell a click on a header).
     int Row() const;
     int Col() const;
     void SetRow(int row);
@@ -86,9 +97,12 @@ public:
     void SetWidth(int twips);
     void SetHeight(int twips);
 
-    // Test support: act as if the user clicked the cell / moved the pointer over it.
+    // Test support: act as if the user clicked the cell / moved the pointer over it (at the
+    // cell's centre, where it would be with the present scroll position).
     void ClickCell(int row, int col);
     void MoveOverCell(int row, int col);
+    // Cells drawn by the last paint (merged runs count once).
+    int PaintedCellCount() const;
 
 signals:
     void Click();
@@ -97,6 +111,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

@@ -1,0 +1,161 @@
+#include "RecordingCanvas.h"
+#include <algorithm>
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+QStringList LinesOf(const QString& text) {
+    QString t = text;
+    t.remove(QChar('\r'));
+    return t.split(QChar('\n'));
+}
+
+double Sign(double v) { return v < 0 ? -1.0 : 1.0; }
+
+} // namespace
+
+RecordingCanvas::RecordingCanvas(double widthTwips, double heightTwips)
+    : areaW_(std::max(1.0, widthTwips)), areaH_(std::max(1.0, heightTwips)), width_(areaW_), height_(areaH_) {}
+
+RecordingCanvas::Call RecordingCanvas::Make(Kind kind) const {
+    Call c;
+    c.kind = kind;
+    c.color = ForeColor;
+    c.width = DrawWidth;
+    c.style = DrawStyle;
+    c.fillStyle = FillStyle;
+    c.fillColor = FillColor;
+    c.transparent = FontTransparent;
+    c.font = font_;
+    return c;
+}
+
+std::vector<RecordingCanvas::Call> RecordingCanvas::Of(Kind kind) const {
+    std::vector<Call> out;
+    std::copy_if(calls.begin(), calls.end(), std::back_inserter(out), [kind](const Call& c) { return c.kind == kind; });
+    return out;
+}
+
+QStringList RecordingCanvas::TextStrings() const {
+    QStringList out;
+    for (const Call& c : calls)
+        if (c.kind == Kind::Print) out << c.text;
+    return out;
+}
+
+int RecordingCanvas::Count(Kind kind) const {
+    return static_cast<int>(std::count_if(calls.begin(), calls.end(), [kind](const Call& c) { return c.kind == kind; }));
+}
+
+const RecordingCanvas::Call* RecordingCanvas::FindText(const QString& text) const {
+    for (const Call& c : calls)
+        if (c.kind == Kind::Print && c.text == text) return &c;
+    return nullptr;
+}
+
+void RecordingCanvas::Scale(double x1, double y1, double x2, double y2) {
+    Call c = Make(Kind::Scale);
+    c.x1 = x1, c.y1 = y1, c.x2 = x2, c.y2 = y2;
+    calls.push_back(c);
+    if (x1 == x2 || y1 == y2) return; // as the painter canvas: the old scale stays
+    left_ = x1;
+    top_ = y1;
+    width_ = x2 - x1;
+    height_ = y2 - y1;
+}
+
+void RecordingCanvas::ScaleTwips() {
+    calls.push_back(Make(Kind::ScaleTwips));
+    left_ = top_ = 0;
+    width_ = areaW_;
+    height_ = areaH_;
+}
+
+void RecordingCanvas::SetFont(const FontSpec& font) {
+    font_ = font;
+    calls.push_back(Make(Kind::Font));
+}
+
+void RecordingCanvas::Line(double x1, double y1, double x2, double y2, Color color) {
+    Call c = Make(Kind::Line);
+    c.x1 = x1, c.y1 = y1, c.x2 = x2, c.y2 = y2;
+    c.color = color;
+    calls.push_back(c);
+}
+
+void RecordingCanvas::Box(double x1, double y1, double x2, double y2, Color color, bool filled) {
+    Call c = Make(Kind::Box);
+    c.x1 = x1, c.y1 = y1, c.x2 = x2, c.y2 = y2;
+    c.color = color;
+    c.filled = filled;
+    calls.push_back(c);
+}
+
+void RecordingCanvas::Circle(double x, double y, double radius, Color color) {
+    Call c = Make(Kind::Circle);
+    c.x1 = x, c.y1 = y, c.x2 = radius;
+    c.color = color;
+    calls.push_back(c);
+}
+
+void RecordingCanvas::PSet(double x, double y, Color color) {
+    Call c = Make(Kind::PSet);
+    c.x1 = x, c.y1 = y;
+    c.color = color;
+    calls.push_back(c);
+}
+
+double RecordingCanvas::TextWidth(const QString& text) const {
+    qsizetype longest = 0;
+    for (const QString& line : LinesOf(text)) longest = std::max(longest, line.size());
+    return longest * CharWidthTwipsAt10 * font_.Size / 10 * std::abs(UnitsPerTwipX());
+}
+
+double RecordingCanvas::TextHeight(const QString& text) const {
+    return LinesOf(text).size() * LineHeightTwipsAt10 * font_.Size / 10 * std::abs(UnitsPerTwipY());
+}
+
+double RecordingCanvas::LineUnits() const { return TextHeight(QString()) * Sign(height_); }
+
+void RecordingCanvas::Print(const QString& text, bool endLine) {
+    Call c = Make(Kind::Print);
+    c.text = text;
+    c.endLine = endLine;
+    c.x1 = CurrentX, c.y1 = CurrentY;
+    const QStringList lines = LinesOf(text);
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            CurrentX = left_;
+            CurrentY += LineUnits();
+        }
+        CurrentX += TextWidth(lines[i]) * Sign(width_);
+    }
+    if (endLine) {
+        CurrentX = left_;
+        CurrentY += LineUnits();
+    }
+    c.x2 = CurrentX, c.y2 = CurrentY;
+    calls.push_back(c);
+}
+
+void RecordingCanvas::Tab(int col) {
+    Call c = Make(Kind::Tab);
+    c.column = col;
+    c.x1 = CurrentX, c.y1 = CurrentY;
+    const double column = CharWidthTwipsAt10 * font_.Size / 10 * UnitsPerTwipX();
+    const double target = left_ + (std::max(1, col) - 1) * column;
+    if ((CurrentX - target) * Sign(width_) > 1e-9 * std::abs(width_)) CurrentY += LineUnits();
+    CurrentX = target;
+    c.x2 = CurrentX, c.y2 = CurrentY;
+    calls.push_back(c);
+}
+
+void RecordingCanvas::Cls() {
+    calls.push_back(Make(Kind::Cls));
+    CurrentX = 0;
+    CurrentY = 0;
+}
+
+} // namespace qv

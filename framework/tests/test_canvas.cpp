@@ -1,0 +1,472 @@
+#include "Fonts.h"
+#include "PainterCanvas.h"
+#include "PictureBox.h"
+#include "RecordingCanvas.h"
+#include "Twips.h"
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPicture>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace qv;
+
+namespace {
+
+QImage WhiteImage(int w, int h, int dpi = 96) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.setDotsPerMeterX(qRound(dpi / 0.0254));
+    img.setDotsPerMeterY(qRound(dpi / 0.0254));
+    img.fill(Qt::white);
+    return img;
+}
+
+bool IsWhite(QRgb p) { return qRed(p) > 250 && qGreen(p) > 250 && qBlue(p) > 250; }
+
+// Non-white pixels of the image inside and outside a rectangle.
+void CountInk(const QImage& img, const QRect& r, int& inside, int& outside) {
+    inside = outside = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (!IsWhite(img.pixel(x, y))) (r.contains(x, y) ? inside : outside)++;
+}
+
+} // namespace
+
+// ---- the user scale -----------------------------------------------------------------------------
+
+TEST(PainterCanvasScale, UserCornersLandOnTheDeviceCornersOnEveryDevice) {
+    QImage img96 = WhiteImage(400, 300, 96);
+    QImage img192 = WhiteImage(800, 600, 192);
+    QPicture picture;
+    QPainter picturePainter(&picture);
+    QImage painted = WhiteImage(400, 300);
+    QPainter imagePainter(&painted);
+
+    PainterCanvas onImage(&img96), onFineImage(&img192), onPicture(&picturePainter), throughPainter(&imagePainter);
+    onPicture.SetArea(QSizeF(500, 250));
+    struct Case {
+        PainterCanvas* canvas;
+        QSizeF pixels;
+        double twipsPerPixel;
+    };
+    const Case cases[] = {
+        {&onImage, {400, 300}, 15},
+        {&onFineImage, {800, 600}, 7.5},
+        {&onPicture, {500, 250}, 1440.0 / picture.logicalDpiX()},
+        {&throughPainter, {400, 300}, 15},
+    };
+    for (const Case& c : cases) {
+        PainterCanvas& cv = *c.canvas;
+        SCOPED_TRACE(c.pixels.width());
+        // Twips with the origin at the top left.
+        cv.ScaleTwips();
+        EXPECT_DOUBLE_EQ(cv.ScaleLeft(), 0);
+        EXPECT_DOUBLE_EQ(cv.ScaleTop(), 0);
+        EXPECT_NEAR(cv.ScaleWidth(), c.pixels.width() * c.twipsPerPixel, 1e-9);
+        EXPECT_NEAR(cv.ScaleHeight(), c.pixels.height() * c.twipsPerPixel, 1e-9);
+        EXPECT_NEAR(cv.ToDevice(cv.ScaleWidth(), cv.ScaleHeight()).x(), c.pixels.width(), 1e-9);
+        // A graph window with the y axis up.
+        cv.Scale(-1, 10, 3, -2);
+        EXPECT_DOUBLE_EQ(cv.ScaleLeft(), -1);
+        EXPECT_DOUBLE_EQ(cv.ScaleTop(), 10);
+        EXPECT_DOUBLE_EQ(cv.ScaleWidth(), 4);
+        EXPECT_DOUBLE_EQ(cv.ScaleHeight(), -12);
+        const QPointF topLeft = cv.ToDevice(-1, 10), bottomRight = cv.ToDevice(3, -2), mid = cv.ToDevice(1, 4);
+        EXPECT_NEAR(topLeft.x(), 0, 1e-9);
+        EXPECT_NEAR(topLeft.y(), 0, 1e-9);
+        EXPECT_NEAR(bottomRight.x(), c.pixels.width(), 1e-9);
+        EXPECT_NEAR(bottomRight.y(), c.pixels.height(), 1e-9);
+        EXPECT_NEAR(mid.x(), c.pixels.width() / 2, 1e-9);
+        EXPECT_NEAR(mid.y(), c.pixels.height() / 2, 1e-9);
+        // Larger y lies higher up.
+        EXPECT_LT(cv.ToDevice(0, 9).y(), cv.ToDevice(0, 1).y());
+        const QPointF back = cv.FromDevice(QPointF(c.pixels.width() / 4, c.pixels.height() / 3));
+        EXPECT_NEAR(back.x(), 0, 1e-9);
+        EXPECT_NEAR(back.y(), 6, 1e-9);
+        // A scale without extent is refused; the old one stays.
+        cv.Scale(5, 5, 5, 7);
+        EXPECT_DOUBLE_EQ(cv.ScaleWidth(), 4);
+    }
+}
+
+TEST(PainterCanvasScale, DrawingLandsWhereTheScaleSays) {
+    QImage img = WhiteImage(400, 300);
+    PainterCanvas cv(&img);
+    cv.Scale(-1, 10, 3, -2);
+    cv.Line(-1, 4, 3, 4, ColorBlack); // across the middle
+    cv.PSet(2, 7, RGB(255, 0, 0));    // at (300, 75)
+    EXPECT_EQ(img.pixel(10, 150), qRgb(0, 0, 0));
+    EXPECT_EQ(img.pixel(390, 150), qRgb(0, 0, 0));
+    EXPECT_TRUE(IsWhite(img.pixel(10, 140)));
+    EXPECT_EQ(img.pixel(300, 75), qRgb(255, 0, 0));
+
+    // A thick line is DrawWidth pixels wide; a dashed one has gaps.
+    cv.DrawWidth = 5;
+    cv.Line(-1, 1, 3, 1, ColorBlack); // y = 225
+    EXPECT_EQ(img.pixel(200, 224), qRgb(0, 0, 0));
+    EXPECT_EQ(img.pixel(200, 226), qRgb(0, 0, 0));
+    EXPECT_TRUE(IsWhite(img.pixel(200, 231)));
+    cv.DrawWidth = 1;
+    cv.DrawStyle = DrawStyle::Dash;
+    cv.Line(-1, 9.5, 3, 9.5, ColorBlack); // y = 12.5
+    int ink = 0;
+    for (int x = 0; x < 400; ++x) ink += !IsWhite(img.pixel(x, 12)) || !IsWhite(img.pixel(x, 13));
+    EXPECT_GT(ink, 100);
+    EXPECT_LT(ink, 380);
+}
+
+TEST(PainterCanvasScale, CircleRadiusIsMeasuredAlongXAndFills) {
+    QImage img = WhiteImage(400, 300);
+    PainterCanvas cv(&img);
+    cv.Scale(-1, 10, 3, -2); // 100 px per x unit, 25 px per y unit
+    cv.FillStyle = FillStyle::Solid;
+    cv.FillColor = RGB(0, 0, 255);
+    cv.Circle(1, 4, 1, ColorBlack); // round, 100 px radius around (200, 150)
+    EXPECT_EQ(img.pixel(200, 150), qRgb(0, 0, 255));
+    EXPECT_EQ(img.pixel(200, 150 + 90), qRgb(0, 0, 255)); // a y-radius of 25 px would stop long before
+    EXPECT_EQ(img.pixel(200 - 90, 150), qRgb(0, 0, 255));
+    EXPECT_TRUE(IsWhite(img.pixel(200 + 110, 150)));
+
+    cv.Box(-1, 10, -0.5, 9, RGB(0, 255, 0), true); // filled in its colour: (0,0)-(50,25)
+    EXPECT_EQ(img.pixel(25, 12), qRgb(0, 255, 0));
+    cv.FillStyle = FillStyle::Transparent;
+    cv.Box(2, 10, 3, 8, ColorBlack, false); // only the outline: (300,0)-(400,50)
+    EXPECT_TRUE(IsWhite(img.pixel(350, 25)));
+    EXPECT_EQ(img.pixel(300, 25), qRgb(0, 0, 0));
+}
+
+// ---- text ---------------------------------------------------------------------------------------
+
+TEST(PainterCanvasText, TextSitsWithItsTopLeftAtThePosition) {
+    QImage img = WhiteImage(400, 300);
+    PainterCanvas cv(&img);
+    cv.SetFont(FontSpec{"Arial", 14, false, false});
+    cv.Scale(0, 100, 100, 0); // y up
+    cv.CurrentX = 25;
+    cv.CurrentY = 50;
+    const double w = cv.TextWidth("HHHH"), h = cv.TextHeight("HHHH");
+    cv.Print("HHHH", false);
+    const QPointF at = cv.ToDevice(25, 50);
+    const QRect box(qFloor(at.x()) - 1, qFloor(at.y()) - 1, qCeil(w / 100 * 400) + 2, qCeil(h / 100 * 300) + 2);
+    int inside, outside;
+    CountInk(img, box, inside, outside);
+    EXPECT_GT(inside, 50);
+    EXPECT_EQ(outside, 0);
+    // Without a line end the position moves right by the text's width only.
+    EXPECT_NEAR(cv.CurrentX, 25 + w, 1e-9);
+    EXPECT_DOUBLE_EQ(cv.CurrentY, 50);
+}
+
+TEST(PainterCanvasText, WidthsAndHeightsInUserUnits) {
+    QImage img = WhiteImage(400, 300);
+    PainterCanvas cv(&img);
+    const FontSpec font{"Arial", 10, false, false};
+    cv.SetFont(font);
+    const QFontMetricsF fm(ToQFont(font), &img);
+    cv.ScaleTwips();
+    EXPECT_NEAR(cv.TextWidth("88888"), fm.horizontalAdvance("88888") * 15, 1e-6);
+    EXPECT_NEAR(cv.TextHeight("88888"), fm.height() * 15, 1e-6);
+    // 4 units over 400 pixels across, 12 units over 300 pixels down (pointing up): lengths stay positive.
+    cv.Scale(-1, 10, 3, -2);
+    EXPECT_NEAR(cv.TextWidth("88888"), fm.horizontalAdvance("88888") * 0.01, 1e-9);
+    EXPECT_NEAR(cv.TextHeight("88888"), fm.height() * 0.04, 1e-9);
+    EXPECT_NEAR(cv.TextHeight("two\nlines"), 2 * fm.height() * 0.04, 1e-9);
+    EXPECT_NEAR(cv.ColumnWidth(), fm.averageCharWidth() * 0.01, 1e-9);
+    // Bigger type, wider text.
+    cv.SetFont(FontSpec{"Arial", 20, false, false});
+    EXPECT_GT(cv.TextWidth("88888"), 1.8 * fm.horizontalAdvance("88888") * 0.01);
+}
+
+TEST(PainterCanvasText, PrintAndTabFollowTheClassicLineRules) {
+    QImage img = WhiteImage(600, 400);
+    PainterCanvas cv(&img);
+    cv.SetFont(FontSpec{"Courier New", 10, false, false});
+    for (bool yUp : {false, true}) {
+        SCOPED_TRACE(yUp);
+        if (yUp)
+            cv.Scale(0, 4000, 9000, 0);
+        else
+            cv.ScaleTwips();
+        const double down = yUp ? -1 : 1;
+        const double col = cv.ColumnWidth(), line = cv.TextHeight("X");
+        cv.CurrentX = cv.ScaleLeft();
+        cv.CurrentY = cv.ScaleTop();
+        const double top = cv.CurrentY;
+        cv.Tab(10); // right of the position: same line
+        EXPECT_NEAR(cv.CurrentX, 9 * col, 1e-9);
+        EXPECT_DOUBLE_EQ(cv.CurrentY, top);
+        cv.Print("abc", false);
+        EXPECT_NEAR(cv.CurrentX, 9 * col + cv.TextWidth("abc"), 1e-9);
+        cv.Tab(5); // left of the position: column 5 of the next line
+        EXPECT_NEAR(cv.CurrentX, 4 * col, 1e-9);
+        EXPECT_NEAR(cv.CurrentY, top + down * line, 1e-9);
+        cv.Tab(5); // exactly there: stays
+        EXPECT_NEAR(cv.CurrentY, top + down * line, 1e-9);
+        cv.Print("end"); // the line ends: back to the left, one line down
+        EXPECT_DOUBLE_EQ(cv.CurrentX, cv.ScaleLeft());
+        EXPECT_NEAR(cv.CurrentY, top + 2 * down * line, 1e-9);
+        cv.Print(""); // an empty line still moves down
+        EXPECT_NEAR(cv.CurrentY, top + 3 * down * line, 1e-9);
+    }
+}
+
+TEST(PainterCanvasText, OpaqueTextPaintsItsBackgroundBox) {
+    for (bool transparent : {true, false}) {
+        QImage img = WhiteImage(200, 100);
+        PainterCanvas cv(&img);
+        cv.SetBackColor(RGB(255, 0, 0));
+        cv.SetFont(FontSpec{"Arial", 12, false, false});
+        cv.FontTransparent = transparent;
+        cv.CurrentX = 150;
+        cv.CurrentY = 150;
+        cv.Print("ii", false);
+        int red = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x) red += img.pixel(x, y) == qRgb(255, 0, 0);
+        if (transparent)
+            EXPECT_EQ(red, 0);
+        else
+            EXPECT_GT(red, 20);
+    }
+}
+
+TEST(PainterCanvasText, SymbolFontShowsTheMappedCharacters) {
+    QImage img = WhiteImage(200, 100);
+    PainterCanvas cv(&img);
+    cv.SetFont(FontSpec{"Symbol", 12, false, false});
+    const QFontMetricsF fm(ToQFont(FontSpec{"Symbol", 12, false, false}), &img);
+    EXPECT_NEAR(cv.TextWidth(QString(QChar(0xE6))), fm.horizontalAdvance(QChar(0x239B)) * 15, 1e-6);
+    EXPECT_NEAR(cv.TextWidth("a"), fm.horizontalAdvance(QChar(0x03B1)) * 15, 1e-6);
+    cv.Print("s", false);
+    int ink, outside;
+    CountInk(img, img.rect(), ink, outside);
+    EXPECT_GT(ink, 5);
+}
+
+TEST(PainterCanvasText, ClsClearsToTheBackgroundAndHomesThePosition) {
+    QImage img = WhiteImage(100, 100);
+    PainterCanvas cv(&img);
+    cv.Line(0, 0, 1500, 1500, ColorBlack);
+    cv.SetBackColor(ColorLightCyan);
+    cv.CurrentX = 300;
+    cv.CurrentY = 400;
+    cv.Cls();
+    EXPECT_DOUBLE_EQ(cv.CurrentX, 0);
+    EXPECT_DOUBLE_EQ(cv.CurrentY, 0);
+    for (QPoint p : {QPoint(0, 0), QPoint(50, 50), QPoint(99, 99)})
+        EXPECT_EQ(img.pixel(p), qRgb(RedOf(ColorLightCyan), GreenOf(ColorLightCyan), BlueOf(ColorLightCyan)));
+}
+
+TEST(PainterCanvasDevices, PrinterPageIsMeasuredInTwipsOfItsPrintableArea) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("page.pdf"));
+    QPainter painter(&printer);
+    ASSERT_TRUE(painter.isActive());
+    PainterCanvas cv(&painter);
+    cv.ScaleTwips();
+    // A point is 20 twips; the canvas' twips come from the printer's resolution.
+    const QRectF paint = printer.pageLayout().paintRect(QPageLayout::Point);
+    EXPECT_NEAR(cv.ScaleWidth(), paint.width() * 20, 1440.0 / printer.resolution() + 1);
+    EXPECT_NEAR(cv.ScaleHeight(), paint.height() * 20, 1440.0 / printer.resolution() + 1);
+    // Text measures the same length on paper as on screen (points are points).
+    cv.SetFont(FontSpec{"Arial", 10, false, false});
+    QImage screen = WhiteImage(10, 10);
+    PainterCanvas onScreen(&screen);
+    onScreen.SetFont(FontSpec{"Arial", 10, false, false});
+    EXPECT_NEAR(cv.TextWidth("Linear Regression"), onScreen.TextWidth("Linear Regression"),
+                0.03 * onScreen.TextWidth("Linear Regression"));
+    cv.Print("Linear Regression");
+    cv.Line(0, 0, 1440, 1440);
+    EXPECT_TRUE(painter.end());
+    EXPECT_GT(QFileInfo(dir.filePath("page.pdf")).size(), 0);
+}
+
+TEST(PainterCanvasDevices, PictureReplaysTheDrawing) {
+    QPicture picture;
+    {
+        QPainter p(&picture);
+        PainterCanvas cv(&p);
+        cv.SetArea(QSizeF(200, 100));
+        cv.Scale(0, 1, 1, 0);
+        cv.Box(0.25, 0.75, 0.75, 0.25, RGB(0, 0, 255), true); // (50,25)-(150,75)
+    }
+    QImage img = WhiteImage(200, 100);
+    QPainter p(&img);
+    p.drawPicture(0, 0, picture);
+    p.end();
+    EXPECT_EQ(img.pixel(100, 50), qRgb(0, 0, 255));
+    EXPECT_TRUE(IsWhite(img.pixel(20, 50)));
+    EXPECT_TRUE(IsWhite(img.pixel(100, 90)));
+}
+
+// ---- picture box ------------------------------------------------------------------------------
+
+TEST(PictureBoxTest, DrawingPersistsAndSurvivesResizing) {
+    PictureBox box;
+    box.SetBorderStyle(0);
+    box.SetBackColor(ColorWhite);
+    box.SetWidth(3000); // 200 px at 15 twips a pixel, set while hidden
+    box.SetHeight(1500);
+    ASSERT_EQ(box.Image().size(), QSize(TwipsToPixelsX(3000), TwipsToPixelsY(1500)));
+    Canvas& cv = box.canvas();
+    cv.ScaleTwips();
+    EXPECT_NEAR(cv.ScaleWidth(), PixelsToTwipsX(box.Image().width()), 1e-9);
+    cv.Line(0, 150, 1500, 150, RGB(255, 0, 0));
+    EXPECT_EQ(box.Image().pixel(50, 150 / TwipsPerPixelY()), qRgb(255, 0, 0));
+    // Larger: the drawing stays, the new part is background.
+    box.SetWidth(4500);
+    const QImage grown = box.Image();
+    EXPECT_EQ(grown.width(), TwipsToPixelsX(4500));
+    EXPECT_EQ(grown.pixel(50, 150 / TwipsPerPixelY()), qRgb(255, 0, 0));
+    EXPECT_TRUE(IsWhite(grown.pixel(grown.width() - 5, 150 / TwipsPerPixelY())));
+    // The widget shows the image.
+    const QImage shown = box.grab().toImage();
+    EXPECT_EQ(shown.pixel(50, 150 / TwipsPerPixelY()), qRgb(255, 0, 0));
+    // A new background colour clears, as Cls does.
+    box.SetBackColor(ColorLightCyan);
+    EXPECT_EQ(box.Image().pixel(50, 150 / TwipsPerPixelY()),
+              qRgb(RedOf(ColorLightCyan), GreenOf(ColorLightCyan), BlueOf(ColorLightCyan)));
+}
+
+TEST(PictureBoxTest, GeometryInTwipsAndTheBorder) {
+    QWidget parent;
+    PictureBox box(&parent);
+    box.Move(1500, 750, 3000, 2250);
+    EXPECT_EQ(box.Left(), 1500);
+    EXPECT_EQ(box.Top(), 750);
+    EXPECT_EQ(box.Width(), 3000);
+    EXPECT_EQ(box.Height(), 2250);
+    EXPECT_EQ(box.BorderStyle(), 1);
+    // The inner area lies within the one-pixel border.
+    EXPECT_EQ(box.InnerWidth(), 3000 - 2 * TwipsPerPixelX());
+    EXPECT_EQ(box.InnerHeight(), 2250 - 2 * TwipsPerPixelY());
+    box.SetBorderStyle(0);
+    EXPECT_EQ(box.InnerWidth(), 3000);
+}
+
+TEST(PictureBoxTest, MouseReportsPositionsInTheCanvasUnits) {
+    PictureBox box;
+    box.SetBorderStyle(0);
+    box.resize(400, 300);
+    box.canvas().Scale(-1, 10, 3, -2);
+    struct Seen {
+        int button = -1;
+        double x = 0, y = 0;
+    } down, move, up;
+    QObject::connect(&box, &PictureBox::MouseDown, [&](int b, double x, double y) { down = {b, x, y}; });
+    QObject::connect(&box, &PictureBox::MouseMove, [&](int b, double x, double y) { move = {b, x, y}; });
+    QObject::connect(&box, &PictureBox::MouseUp, [&](int b, double x, double y) { up = {b, x, y}; });
+    const QPointF at(100, 75), global(100, 75);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&box, &press);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(200, 150), global, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&box, &drag);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(300, 225), global, Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(&box, &release);
+    EXPECT_EQ(down.button, 1);
+    EXPECT_NEAR(down.x, 0, 1e-9);
+    EXPECT_NEAR(down.y, 7, 1e-9);
+    EXPECT_EQ(move.button, 1); // the button held while moving
+    EXPECT_NEAR(move.x, 1, 1e-9);
+    EXPECT_NEAR(move.y, 4, 1e-9);
+    EXPECT_EQ(up.button, 2);
+    EXPECT_NEAR(up.x, 2, 1e-9);
+    EXPECT_NEAR(up.y, 1, 1e-9);
+}
+
+// ---- recording canvas ---------------------------------------------------------------------------
+
+TEST(RecordingCanvasTest, RecordsCallsWithTheirState) {
+    RecordingCanvas cv(6000, 3000);
+    cv.Scale(0, 10, 20, 0);
+    cv.DrawWidth = 2;
+    cv.DrawStyle = DrawStyle::Dot;
+    cv.ForeColor = RGB(1, 1, 1);
+    cv.Line(1, 2, 3, 4);
+    cv.LineTo(5, 6); // from the current position, which Line leaves alone
+    cv.FillStyle = FillStyle::Solid;
+    cv.FillColor = RGB(0, 0, 255);
+    cv.Circle(5, 5, 0.5, ColorBlack);
+    cv.PSet(7, 8, RGB(255, 0, 0));
+    cv.Box(1, 1, 2, 2, ColorBlack, true);
+    cv.SetFont(FontSpec{"Arial", 8, true, false});
+    cv.CurrentX = 2;
+    cv.CurrentY = 9;
+    cv.Print("x = 1");
+
+    ASSERT_EQ(cv.Lines().size(), 2u);
+    const auto line = cv.Lines()[0];
+    EXPECT_EQ(std::tie(line.x1, line.y1, line.x2, line.y2), std::make_tuple(1.0, 2.0, 3.0, 4.0));
+    EXPECT_EQ(line.color, RGB(1, 1, 1));
+    EXPECT_EQ(line.width, 2);
+    EXPECT_EQ(line.style, DrawStyle::Dot);
+    EXPECT_EQ(cv.Lines()[1].x1, 0.0); // LineTo starts at CurrentX, still 0
+    EXPECT_EQ(cv.Lines()[1].x2, 5.0);
+    ASSERT_EQ(cv.Circles().size(), 1u);
+    EXPECT_EQ(cv.Circles()[0].x2, 0.5);
+    EXPECT_EQ(cv.Circles()[0].fillStyle, FillStyle::Solid);
+    EXPECT_EQ(cv.Circles()[0].fillColor, RGB(0, 0, 255));
+    EXPECT_EQ(cv.Points()[0].color, RGB(255, 0, 0));
+    EXPECT_TRUE(cv.Boxes()[0].filled);
+    const auto* text = cv.FindText("x = 1");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(std::tie(text->x1, text->y1), std::make_tuple(2.0, 9.0));
+    EXPECT_EQ(text->font.Name, "Arial");
+    EXPECT_TRUE(text->font.Bold);
+    EXPECT_TRUE(text->endLine);
+    EXPECT_EQ(cv.Count(RecordingCanvas::Kind::Scale), 1);
+    EXPECT_EQ(cv.TextStrings(), QStringList{"x = 1"});
+    cv.Clear();
+    EXPECT_TRUE(cv.calls.empty());
+}
+
+TEST(RecordingCanvasTest, FixedMetricsFollowSizeAndScale) {
+    RecordingCanvas cv(9000, 6000);
+    cv.SetFont(FontSpec{"Arial", 10, false, false});
+    EXPECT_DOUBLE_EQ(cv.TextWidth("abc"), 300);
+    EXPECT_DOUBLE_EQ(cv.TextHeight("abc"), 200);
+    cv.SetFont(FontSpec{"Arial", 8, false, false});
+    EXPECT_DOUBLE_EQ(cv.TextWidth("abcde"), 400);
+    EXPECT_DOUBLE_EQ(cv.TextHeight("abc"), 160);
+    EXPECT_DOUBLE_EQ(cv.TextWidth("ab\nabcd"), 320);
+    // 90 units across 9000 twips, 30 units up over 6000 twips: lengths stay positive.
+    cv.Scale(-10, 25, 80, -5);
+    EXPECT_DOUBLE_EQ(cv.TextWidth("abcde"), 4);
+    EXPECT_DOUBLE_EQ(cv.TextHeight("abc"), 0.8);
+}
+
+TEST(RecordingCanvasTest, PrintAndTabMatchThePainterCanvasRules) {
+    RecordingCanvas cv(9000, 6000);
+    cv.SetFont(FontSpec{"Courier New", 10, false, false}); // columns of 100 twips, lines of 200
+    cv.Scale(0, 60, 90, 0);                                // 1 unit = 100 twips, y up
+    cv.CurrentX = 0;
+    cv.CurrentY = 60;
+    cv.Tab(11);
+    EXPECT_DOUBLE_EQ(cv.CurrentX, 10);
+    cv.Print("abcd", false);
+    EXPECT_DOUBLE_EQ(cv.CurrentX, 14);
+    cv.Tab(3);
+    EXPECT_DOUBLE_EQ(cv.CurrentX, 2);
+    EXPECT_DOUBLE_EQ(cv.CurrentY, 58);
+    cv.Print("line end");
+    EXPECT_DOUBLE_EQ(cv.CurrentX, 0);
+    EXPECT_DOUBLE_EQ(cv.CurrentY, 56);
+    const auto tabs = cv.Of(RecordingCanvas::Kind::Tab);
+    ASSERT_EQ(tabs.size(), 2u);
+    EXPECT_EQ(tabs[1].column, 3);
+    EXPECT_DOUBLE_EQ(tabs[1].y2, 58);
+    const auto texts = cv.Texts();
+    EXPECT_DOUBLE_EQ(texts[0].x1, 10);
+    EXPECT_DOUBLE_EQ(texts[0].x2, 14);
+    EXPECT_FALSE(texts[0].endLine);
+}

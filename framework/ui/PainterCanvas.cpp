@@ -1,0 +1,290 @@
+#include "PainterCanvas.h"
+#include "Fonts.h"
+#include "Twips.h"
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+Qt::PenStyle ToPenStyle(DrawStyle s) {
+    switch (s) {
+    case DrawStyle::Solid: return Qt::SolidLine;
+    case DrawStyle::Dash: return Qt::DashLine;
+    case DrawStyle::Dot: return Qt::DotLine;
+    case DrawStyle::DashDot: return Qt::DashDotLine;
+    case DrawStyle::DashDotDot: return Qt::DashDotDotLine;
+    case DrawStyle::Transparent: return Qt::NoPen;
+    }
+    return Qt::SolidLine;
+}
+
+bool IsSymbolFont(const FontSpec& f) { return f.Name.trimmed().compare("Symbol", Qt::CaseInsensitive) == 0; }
+
+QStringList LinesOf(const QString& text) {
+    QString t = text;
+    t.remove(QChar('\r'));
+    return t.split(QChar('\n'));
+}
+
+double Sign(double v) { return v < 0 ? -1.0 : 1.0; }
+
+} // namespace
+
+PainterCanvas::PainterCanvas(QPaintDevice* device) : device_(device) {}
+PainterCanvas::PainterCanvas(QPainter* painter) : painter_(painter) {}
+
+void PainterCanvas::SetDevice(QPaintDevice* device) {
+    device_ = device;
+    painter_ = nullptr;
+}
+
+void PainterCanvas::SetPainter(QPainter* painter) {
+    painter_ = painter;
+    device_ = nullptr;
+}
+
+QPaintDevice* PainterCanvas::Device() const {
+    if (painter_) return painter_->device();
+    return device_;
+}
+
+void PainterCanvas::SetArea(const QSizeF& pixels) { area_ = pixels; }
+void PainterCanvas::ClearArea() { area_ = QSizeF(); }
+
+QSizeF PainterCanvas::AreaPixels() const {
+    if (!area_.isEmpty()) return area_;
+    if (QPaintDevice* d = Device()) return QSizeF(d->width(), d->height());
+    return QSizeF(0, 0);
+}
+
+double PainterCanvas::DeviceTwipsPerPixelX() const {
+    QPaintDevice* d = Device();
+    return d && d->logicalDpiX() > 0 ? 1440.0 / d->logicalDpiX() : TwipsPerPixelX();
+}
+
+double PainterCanvas::DeviceTwipsPerPixelY() const {
+    QPaintDevice* d = Device();
+    return d && d->logicalDpiY() > 0 ? 1440.0 / d->logicalDpiY() : TwipsPerPixelY();
+}
+
+// ---- scale ------------------------------------------------------------------------------------
+
+void PainterCanvas::Scale(double x1, double y1, double x2, double y2) {
+    // A scale without extent maps nothing; the previous one stays.
+    if (x1 == x2 || y1 == y2) return;
+    userScale_ = true;
+    left_ = x1;
+    top_ = y1;
+    width_ = x2 - x1;
+    height_ = y2 - y1;
+}
+
+void PainterCanvas::ScaleTwips() { userScale_ = false; }
+
+double PainterCanvas::ScaleLeft() const { return userScale_ ? left_ : 0; }
+double PainterCanvas::ScaleTop() const { return userScale_ ? top_ : 0; }
+
+double PainterCanvas::ScaleWidth() const {
+    return userScale_ ? width_ : AreaPixels().width() * DeviceTwipsPerPixelX();
+}
+
+double PainterCanvas::ScaleHeight() const {
+    return userScale_ ? height_ : AreaPixels().height() * DeviceTwipsPerPixelY();
+}
+
+double PainterCanvas::UnitsPerPixelX() const {
+    if (!userScale_) return DeviceTwipsPerPixelX();
+    return width_ / std::max(1.0, AreaPixels().width());
+}
+
+double PainterCanvas::UnitsPerPixelY() const {
+    if (!userScale_) return DeviceTwipsPerPixelY();
+    return height_ / std::max(1.0, AreaPixels().height());
+}
+
+QPointF PainterCanvas::ToDevice(double x, double y) const {
+    return QPointF((x - ScaleLeft()) / UnitsPerPixelX(), (y - ScaleTop()) / UnitsPerPixelY());
+}
+
+QPointF PainterCanvas::FromDevice(const QPointF& pixel) const {
+    return QPointF(ScaleLeft() + pixel.x() * UnitsPerPixelX(), ScaleTop() + pixel.y() * UnitsPerPixelY());
+}
+
+// ---- drawing ----------------------------------------------------------------------------------
+
+template <class Draw> void PainterCanvas::Paint(Draw&& draw) {
+    if (painter_) {
+        if (!painter_->isActive()) return;
+        painter_->save();
+        draw(*painter_);
+        painter_->restore();
+        return;
+    }
+    if (!device_ || device_->width() <= 0 || device_->height() <= 0) return;
+    QPainter p(device_);
+    if (!p.isActive()) return;
+    draw(p);
+}
+
+void PainterCanvas::SetFont(const FontSpec& font) { font_ = font; }
+
+QFont PainterCanvas::DeviceFont() const { return ToQFont(font_); }
+
+QString PainterCanvas::Shown(const QString& text) const {
+    return IsSymbolFont(font_) ? SymbolToUnicode(text) : text;
+}
+
+void PainterCanvas::Line(double x1, double y1, double x2, double y2, Color color) {
+    if (DrawStyle == qv::DrawStyle::Transparent) return;
+    const QPointF a = ToDevice(x1, y1), b = ToDevice(x2, y2);
+    const QPen pen(ToQColor(color), std::max(1, DrawWidth), ToPenStyle(DrawStyle));
+    Paint([&](QPainter& p) {
+        p.setPen(pen);
+        if (a == b)
+            p.drawPoint(a);
+        else
+            p.drawLine(a, b);
+    });
+}
+
+void PainterCanvas::Box(double x1, double y1, double x2, double y2, Color color, bool filled) {
+    const QRectF r = QRectF(ToDevice(x1, y1), ToDevice(x2, y2)).normalized();
+    const QPen pen(ToQColor(color), std::max(1, DrawWidth), ToPenStyle(DrawStyle));
+    Paint([&](QPainter& p) {
+        if (filled) {
+            p.fillRect(r, ToQColor(color));
+            return;
+        }
+        if (FillStyle == qv::FillStyle::Solid) p.fillRect(r, ToQColor(FillColor));
+        if (DrawStyle == qv::DrawStyle::Transparent) return;
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r);
+    });
+}
+
+void PainterCanvas::Circle(double x, double y, double radius, Color color) {
+    // The radius is measured along x, so the circle stays round on any scale.
+    const QPointF c = ToDevice(x, y);
+    const double r = std::abs(radius / UnitsPerPixelX());
+    Paint([&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        if (DrawStyle == qv::DrawStyle::Transparent)
+            p.setPen(Qt::NoPen);
+        else
+            p.setPen(QPen(ToQColor(color), std::max(1, DrawWidth), ToPenStyle(DrawStyle)));
+        if (FillStyle == qv::FillStyle::Solid)
+            p.setBrush(ToQColor(FillColor));
+        else
+            p.setBrush(Qt::NoBrush);
+        p.drawEllipse(c, r, r);
+    });
+}
+
+void PainterCanvas::PSet(double x, double y, Color color) {
+    const QPointF c = ToDevice(x, y);
+    Paint([&](QPainter& p) {
+        if (DrawWidth <= 1) {
+            p.fillRect(QRectF(std::floor(c.x()), std::floor(c.y()), 1, 1), ToQColor(color));
+            return;
+        }
+        // A wide point is a dot of DrawWidth pixels.
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ToQColor(color));
+        p.drawEllipse(c, DrawWidth / 2.0, DrawWidth / 2.0);
+    });
+}
+
+// ---- text -------------------------------------------------------------------------------------
+
+double PainterCanvas::LineHeightPixels() const {
+    const QFont f = DeviceFont();
+    QPaintDevice* d = Device();
+    return d ? QFontMetricsF(f, d).height() : QFontMetricsF(f).height();
+}
+
+double PainterCanvas::TextWidthPixels(const QString& line) const {
+    const QFont f = DeviceFont();
+    QPaintDevice* d = Device();
+    const QString shown = Shown(line);
+    return d ? QFontMetricsF(f, d).horizontalAdvance(shown) : QFontMetricsF(f).horizontalAdvance(shown);
+}
+
+double PainterCanvas::TextWidth(const QString& text) const {
+    double widest = 0;
+    for (const QString& line : LinesOf(text)) widest = std::max(widest, TextWidthPixels(line));
+    return widest * std::abs(UnitsPerPixelX());
+}
+
+double PainterCanvas::TextHeight(const QString& text) const {
+    return LinesOf(text).size() * LineHeightPixels() * std::abs(UnitsPerPixelY());
+}
+
+double PainterCanvas::ColumnWidth() const {
+    const QFont f = DeviceFont();
+    QPaintDevice* d = Device();
+    const double px = d ? QFontMetricsF(f, d).averageCharWidth() : QFontMetricsF(f).averageCharWidth();
+    return px * std::abs(UnitsPerPixelX());
+}
+
+void PainterCanvas::Print(const QString& text, bool endLine) {
+    const QStringList lines = LinesOf(text);
+    const double lineUnits = LineHeightPixels() * UnitsPerPixelY(); // signed: down the page
+    const QFont f = DeviceFont();
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            CurrentX = ScaleLeft();
+            CurrentY += lineUnits;
+        }
+        const QString shown = Shown(lines[i]);
+        const QPointF at = ToDevice(CurrentX, CurrentY);
+        const double w = TextWidthPixels(lines[i]);
+        if (!shown.isEmpty()) {
+            Paint([&](QPainter& p) {
+                p.setFont(f);
+                const QFontMetricsF fm(f, p.device());
+                if (!FontTransparent) p.fillRect(QRectF(at, QSizeF(w, fm.height())), ToQColor(backColor_));
+                p.setPen(ToQColor(ForeColor));
+                p.drawText(QPointF(at.x(), at.y() + fm.ascent()), shown);
+            });
+        }
+        CurrentX += w * UnitsPerPixelX();
+    }
+    if (endLine) {
+        CurrentX = ScaleLeft();
+        CurrentY += lineUnits;
+    }
+}
+
+void PainterCanvas::Tab(int col) {
+    const double column = ColumnWidth() * Sign(UnitsPerPixelX());
+    const double target = ScaleLeft() + (std::max(1, col) - 1) * column;
+    // Past the column already: the column on the next line, as the classic Print did.
+    const double tolerance = 1e-9 * std::abs(ScaleWidth());
+    if ((CurrentX - target) * Sign(UnitsPerPixelX()) > tolerance)
+        CurrentY += LineHeightPixels() * UnitsPerPixelY();
+    CurrentX = target;
+}
+
+void PainterCanvas::Cls() {
+    Paint([&](QPainter& p) {
+        const QSizeF a = AreaPixels();
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(QRectF(QPointF(0, 0), a), ToQColor(backColor_));
+    });
+    CurrentX = 0;
+    CurrentY = 0;
+}
+
+} // namespace qv

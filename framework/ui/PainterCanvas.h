@@ -1,0 +1,88 @@
+#pragma once
+// The Canvas drawn with QPainter on any paint device: a picture box's image, a printer page, a
+// picture for the clipboard. Coordinates are mapped by hand to device pixels, so pens, dots and
+// fonts keep their device sizes whatever the user scale.
+#include "Canvas.h"
+#include <QPointF>
+#include <QSizeF>
+
+class QFont;
+class QPaintDevice;
+class QPainter;
+
+namespace qv {
+
+class PainterCanvas : public Canvas {
+public:
+    PainterCanvas() = default;
+    // Draws on the device through a painter opened for each call, so the device may be shown,
+    // copied or replaced between calls (an image). Not for a printer or a picture: there the
+    // painter must stay open, use the painter form.
+    explicit PainterCanvas(QPaintDevice* device);
+    // Draws through a painter that the caller keeps open (a printer page, a QPicture).
+    explicit PainterCanvas(QPainter* painter);
+
+    void SetDevice(QPaintDevice* device);
+    void SetPainter(QPainter* painter);
+    QPaintDevice* Device() const;
+
+    // The drawable area in device pixels; by default the device's own size. A QPicture has no
+    // size until something is drawn on it, so its user sets the area.
+    void SetArea(const QSizeF& pixels);
+    void ClearArea();
+    QSizeF AreaPixels() const;
+    // Twips per device pixel (1440 / the device's logical dpi).
+    double DeviceTwipsPerPixelX() const;
+    double DeviceTwipsPerPixelY() const;
+
+    Color BackColor() const { return backColor_; }
+    void SetBackColor(Color c) { backColor_ = c; }
+
+    // User units <-> device pixels.
+    QPointF ToDevice(double x, double y) const;
+    QPointF FromDevice(const QPointF& pixel) const;
+
+    void Scale(double x1, double y1, double x2, double y2) override;
+    void ScaleTwips() override;
+    double ScaleLeft() const override;
+    double ScaleTop() const override;
+    double ScaleWidth() const override;
+    double ScaleHeight() const override;
+
+    void SetFont(const FontSpec& font) override;
+    FontSpec Font() const override { return font_; }
+
+    using Canvas::Line;
+    void Line(double x1, double y1, double x2, double y2, Color color) override;
+    void Box(double x1, double y1, double x2, double y2, Color color, bool filled) override;
+    void Circle(double x, double y, double radius, Color color) override;
+    void PSet(double x, double y, Color color) override;
+
+    void Print(const QString& text, bool endLine = true) override;
+    void Tab(int col) override;
+    double TextWidth(const QString& text) const override;
+    double TextHeight(const QString& text) const override;
+    void Cls() override;
+
+    // Width of one character column (the font's average character) in user units.
+    double ColumnWidth() const;
+
+private:
+    template <class Draw> void Paint(Draw&& draw);
+    QFont DeviceFont() const;
+    QString Shown(const QString& text) const; // the Symbol font's codes as Unicode
+    double LineHeightPixels() const;
+    double TextWidthPixels(const QString& line) const;
+    double UnitsPerPixelX() const; // signed
+    double UnitsPerPixelY() const;
+
+    QPaintDevice* device_ = nullptr;
+    QPainter* painter_ = nullptr;
+    QSizeF area_;        // empty: the device's size
+    bool userScale_ = false;
+    double left_ = 0, top_ = 0, width_ = 1, height_ = 1; // user scale
+    FontSpec font_;
+    Color backColor_ = ColorWhite;
+};
+
+} // namespace qv

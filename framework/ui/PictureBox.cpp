@@ -1,0 +1,138 @@
+#include "PictureBox.h"
+#include "Twips.h"
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+int ButtonCode(Qt::MouseButtons b) {
+    int code = 0;
+    if (b & Qt::LeftButton) code |= 1;
+    if (b & Qt::RightButton) code |= 2;
+    if (b & Qt::MiddleButton) code |= 4;
+    return code;
+}
+
+// The image gets the screen's resolution, so twips on the canvas are twips on the screen.
+void SetScreenResolution(QImage& image) {
+    image.setDotsPerMeterX(qRound(1440.0 / TwipsPerPixelX() / 0.0254));
+    image.setDotsPerMeterY(qRound(1440.0 / TwipsPerPixelY() / 0.0254));
+}
+
+} // namespace
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent), canvas_(&image_) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    FitImage();
+}
+
+void PictureBox::FitImage() const {
+    const QSize inner(std::max(1, width() - 2 * border_), std::max(1, height() - 2 * border_));
+    if (image_.size() == inner) return;
+    // What was drawn stays where it was; new parts get the background colour.
+    QImage next(inner, QImage::Format_RGB32);
+    SetScreenResolution(next);
+    next.fill(ToQColor(BackColor()));
+    if (!image_.isNull()) {
+        QPainter p(&next);
+        p.drawImage(0, 0, image_);
+    }
+    image_ = next;
+}
+
+void PictureBox::SetBackColor(Color c) {
+    canvas_.SetBackColor(c);
+    Cls();
+}
+
+void PictureBox::Cls() {
+    FitImage();
+    canvas_.Cls();
+    update();
+}
+
+void PictureBox::SetImage(const QImage& image) {
+    FitImage();
+    image_.fill(ToQColor(BackColor()));
+    QPainter p(&image_);
+    p.drawImage(0, 0, image);
+    p.end();
+    update();
+}
+
+void PictureBox::SetBorderStyle(int style) {
+    border_ = style ? 1 : 0;
+    FitImage();
+    update();
+}
+
+int PictureBox::Left() const { return qRound(PixelsToTwipsX(x())); }
+int PictureBox::Top() const { return qRound(PixelsToTwipsY(y())); }
+int PictureBox::Width() const { return qRound(PixelsToTwipsX(width())); }
+int PictureBox::Height() const { return qRound(PixelsToTwipsY(height())); }
+void PictureBox::SetLeft(int twips) { move(TwipsToPixelsX(twips), y()); }
+void PictureBox::SetTop(int twips) { move(x(), TwipsToPixelsY(twips)); }
+void PictureBox::SetWidth(int twips) {
+    resize(std::max(0, TwipsToPixelsX(twips)), height());
+    FitImage();
+}
+void PictureBox::SetHeight(int twips) {
+    resize(width(), std::max(0, TwipsToPixelsY(twips)));
+    FitImage();
+}
+
+void PictureBox::Move(int leftTwips, int topTwips, int widthTwips, int heightTwips) {
+    setGeometry(TwipsToPixelsX(leftTwips), TwipsToPixelsY(topTwips), std::max(0, TwipsToPixelsX(widthTwips)),
+                std::max(0, TwipsToPixelsY(heightTwips)));
+    FitImage();
+}
+
+int PictureBox::InnerWidth() const {
+    FitImage();
+    return qRound(PixelsToTwipsX(image_.width())); }
+int PictureBox::InnerHeight() const {
+    FitImage();
+    return qRound(PixelsToTwipsY(image_.height())); }
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    FitImage();
+    QPainter p(this);
+    p.fillRect(rect(), ToQColor(BackColor()));
+    p.drawImage(border_, border_, image_);
+    if (border_) {
+        p.setPen(QColor(0, 0, 0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void PictureBox::resizeEvent(QResizeEvent* e) {
+    FitImage();
+    QWidget::resizeEvent(e);
+}
+
+QPointF PictureBox::ToUser(const QPointF& widgetPos) const {
+    return canvas_.FromDevice(widgetPos - QPointF(border_, border_));
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* e) {
+    const QPointF u = ToUser(e->position());
+    emit MouseDown(ButtonCode(e->button()), u.x(), u.y());
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* e) {
+    const QPointF u = ToUser(e->position());
+    emit MouseMove(ButtonCode(e->buttons()), u.x(), u.y());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
+    const QPointF u = ToUser(e->position());
+    emit MouseUp(ButtonCode(e->button()), u.x(), u.y());
+}
+
+} // namespace qv
