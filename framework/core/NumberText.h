@@ -3,6 +3,7 @@
 #include "DataTable.h"
 #include "SharedState.h"
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 namespace qv {
@@ -16,17 +17,25 @@ ParseResult ParseNumber(const QString& text, SharedState& state);
 // The same scan without any message or status; refused -> "".
 ParseResult ParseNumberQuiet(const QString& text);
 
+// What the scan behind ParseNumber found. Blank is a text of blanks only (two or more),
+// which gives the empty text without a message; Refused is an entry ParseNumber warns about.
+enum class NumberScan { Missing, Number, Blank, Refused };
+// The scan itself, for callers that must tell Blank from Refused (the file reader).
+// canonical receives the canonical text when the result is Number.
+NumberScan ScanNumber(QStringView text, QString& canonical);
+
 // The number the longest numeric beginning of text spells; 0 when there is none.
-double LeadingNumberValue(const QString& text);
+// Leading blanks are skipped (formatted numbers begin with one).
+double LeadingNumberValue(QStringView text);
 
 // Formats value with `digits` significant digits in at most maxLength characters.
 QString FormatSignificant(double value, int digits, int maxLength);
-QString FormatSignificant(const QString& numberText, int digits, int maxLength);
+QString FormatSignificant(const QString& numberText, int digits, int maxLength); // "" -> ""
 QString FormatSignificant(const Cell& cell, int digits, int maxLength); // missing -> ""
 
 double Log10(double x);
 
-// The value of a cell that is not missing.
+// The value of a cell that is not missing (a missing cell gives 0).
 double NumericValue(const Cell& cell);
 
 } // namespace qv
