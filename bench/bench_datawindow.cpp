@@ -1,0 +1,59 @@
+// The data window's load on a table of 100,000 rows by 10 columns.
+#include "FlexGrid.h"
+#include "Program.h"
+#include "ProgramFixture.h"
+#include "Shell.h"
+#include "frmData.h"
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+using namespace qv;
+
+namespace {
+
+class SilentPrompter : public Prompter {
+public:
+    int MsgBox(const QString&, int, const QString&) override { return AnswerYes; }
+    QString InputBox(const QString&, const QString&, const QString&) override { return {}; }
+    QString OpenFileName(const QString&, const QString&) override { return {}; }
+    QString SaveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    bool ChooseFont(FontSpec&) override { return false; }
+};
+
+void FillTable(DataTable& t, int rows, int cols) {
+    t.Resize(rows, cols);
+    t.FilePath = "bench.dat";
+    for (int j = 1; j <= cols; ++j) {
+        t.Header(j) = QString("c%1").arg(j);
+        t.Dimension(j) = "[u]";
+        for (int i = 1; i <= rows; ++i) t.At(j, i) = Cell::FromText(QString::number(i * 0.001 + j, 'g', 8));
+    }
+}
+
+void BM_DataWindowLoad(benchmark::State& bs) {
+    SilentPrompter prompter;
+    SharedState state(prompter);
+    Program program(state, ProgramParams{});
+    program.BuildMainWindow({});
+    RegisterShellForms(program);
+    program.Main().resize(1280, 960);
+    program.Main().show();
+    FillTable(state.Table, 100000, 10);
+    for (auto _ : bs) {
+        program.Unload("frmData");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        program.Show("frmData");
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_DataWindowLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
