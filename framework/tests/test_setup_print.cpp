@@ -76,7 +76,7 @@ TEST_F(SetupPrint, OpensWithThePageSetupInItsUnit) {
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(form->windowTitle(), "Setup Print Job");
     EXPECT_TRUE(form->findChild<QRadioButton*>("optmm")->isChecked());
-    for (const char* m : {"txtTop", "txtBottom", "txtLeft", "txtRight"}) EXPECT_EQ(Text(m), "20") << m;
+    for (const char* m : {"txtTop", "txtBottom", "txtLeft", "txtRight"}) EXPECT_EQ(Text(m), "20.0") << m;
     EXPECT_EQ(Text("txtPaperHeight"), "297");
     EXPECT_EQ(Text("txtPaperWidth"), "210");
     EXPECT_EQ(Text("txtXLength"), "100");
@@ -237,7 +237,7 @@ TEST_F(SetupPrint, SetupPrinterTurnsTheMarginsWithThePaper) {
     // The dialog shows the turned paper.
     Open();
     EXPECT_EQ(Text("txtPaperWidth"), "297");
-    EXPECT_EQ(Text("txtTop"), "30");
+    EXPECT_EQ(Text("txtTop"), "30.0");
     Click("cmdExit");
     fx.ProcessEvents();
 

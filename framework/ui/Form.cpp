@@ -36,10 +36,6 @@ void Form::SetGeometryTwips(int left, int top, int width, int height) {
     MoveTwips(left, top);
 }
 
-void Form::SetGeometryTwips(QWidget* w, int left, int top, int width, int height) {
-    qv::SetGeometryTwips(w, left, top, width, height);
-}
-
 void Form::SetSizeTwips(int width, int height) {
     QSize inner(TwipsToPixelsX(width), TwipsToPixelsY(height));
     if (sub_) {
@@ -95,7 +91,7 @@ void Form::resizeEvent(QResizeEvent* e) {
     if (surface_) surface_->setGeometry(rect());
 }
 
-void SetGeometryTwips(QWidget* w, int left, int top, int width, int height) {
+void PlaceTwips(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(TwipsToPixelsX(left), TwipsToPixelsY(top), std::max(0, TwipsToPixelsX(width)),
                    std::max(0, TwipsToPixelsY(height)));
 }

@@ -41,8 +41,6 @@ public:
     int WidthTwips() const;
     int HeightTwips() const;
     void SetGeometryTwips(int left, int top, int width, int height);
-    // A control placed in twips (the free function, which the member would hide in forms).
-    static void SetGeometryTwips(QWidget* w, int left, int top, int width, int height);
     void SetSizeTwips(int width, int height);
     void MoveTwips(int left, int top);
     void SetCaption(const QString& caption);
@@ -72,7 +70,7 @@ private:
 };
 
 // Places and sizes any control in twips.
-void SetGeometryTwips(QWidget* w, int left, int top, int width, int height);
+void PlaceTwips(QWidget* w, int left, int top, int width, int height);
 int LeftTwipsOf(const QWidget* w);
 int TopTwipsOf(const QWidget* w);
 int WidthTwipsOf(const QWidget* w);

@@ -39,22 +39,22 @@ frmData::frmData(Program& program) : Form(program, "frmData") {
     StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
 
     fraSize = MakeFrame(this, "fraSize", "Size of array", ColorWhite);
-    SetGeometryTwips(fraSize, 0, 0, 2100, 900);
+    PlaceTwips(fraSize, 0, 0, 2100, 900);
     lblRows = MakeLabel(fraSize, "lblRows");
     lblColumns = MakeLabel(fraSize, "lblColumns");
-    SetGeometryTwips(lblRows, 100, 280, 1900, 260);
-    SetGeometryTwips(lblColumns, 100, 560, 1900, 260);
+    PlaceTwips(lblRows, 100, 280, 1900, 260);
+    PlaceTwips(lblColumns, 100, 560, 1900, 260);
 
     fraProceed = MakeFrame(this, "fraProceed", "How to proceed", kYellow);
-    SetGeometryTwips(fraProceed, 0, 0, 4800, 900);
+    PlaceTwips(fraProceed, 0, 0, 4800, 900);
     lblProceed = MakeLabel(fraProceed, "lblProceed");
     StyleLabel(lblProceed, kYellow, ColorBlack, {"Arial", 9, true, false}, Qt::AlignCenter, true);
-    SetGeometryTwips(lblProceed, 100, 250, 4600, 600);
+    PlaceTwips(lblProceed, 100, 250, 4600, 600);
 
     fraRound = MakeFrame(this, "fraRound", "Rounding", ColorWhite);
-    SetGeometryTwips(fraRound, 0, 0, 3600, 900);
+    PlaceTwips(fraRound, 0, 0, 3600, 900);
     lblRounding = MakeLabel(fraRound, "lblRounding");
-    SetGeometryTwips(lblRounding, 100, 280, 3400, 500);
+    PlaceTwips(lblRounding, 100, 280, 3400, 500);
     lblRounding->setWordWrap(true);
 
     grdData = new FlexGrid(this);

@@ -37,7 +37,7 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& captio
     auto* g = new QGroupBox(caption, parent);
     g->setObjectName(name);
     Paint(g, kFrameColor);
-    qv::SetGeometryTwips(g, left, top, width, height);
+    PlaceTwips(g, left, top, width, height);
     g->show();
     return g;
 }
@@ -47,7 +47,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
     b->setObjectName(name);
     b->setFont(ToQFont(kButtonFont));
     b->setStyleSheet("QPushButton { background-color: " + ColorCss(back) + "; }");
-    qv::SetGeometryTwips(b, left, top, 950, 450);
+    PlaceTwips(b, left, top, 950, 450);
     b->show();
     return b;
 }
@@ -55,7 +55,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
 QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& caption, int top) {
     auto* o = new QRadioButton(caption, parent);
     o->setObjectName(name);
-    qv::SetGeometryTwips(o, 200, top, 1200, 300);
+    PlaceTwips(o, 200, top, 1200, 300);
     o->show();
     return o;
 }
@@ -131,7 +131,7 @@ TextBox* frmSetupPrint::MakeBox(QWidget* parent, const QString& name, int left, 
     box->setObjectName(name);
     box->setReadOnly(locked);
     if (locked) box->setFocusPolicy(Qt::NoFocus);
-    qv::SetGeometryTwips(box, left, top, width, kBoxHeight);
+    PlaceTwips(box, left, top, width, kBoxHeight);
     box->show();
     return box;
 }
@@ -139,7 +139,7 @@ TextBox* frmSetupPrint::MakeBox(QWidget* parent, const QString& name, int left, 
 QLabel* frmSetupPrint::MakeCaption(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                                    int width) {
     QLabel* l = MakeLabel(parent, name, caption);
-    qv::SetGeometryTwips(l, left, top, width, 280);
+    PlaceTwips(l, left, top, width, 280);
     return l;
 }
 

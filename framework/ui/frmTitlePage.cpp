@@ -41,7 +41,7 @@ frmTitlePage::frmTitlePage(Program& program) : Form(program, "frmTitlePage", Fra
     for (size_t i = 0; i < std::size(specs); ++i) {
         QLabel* l = MakeLabel(this, specs[i].name);
         StyleLabel(l, specs[i].back, specs[i].fore, specs[i].font, Qt::AlignCenter, specs[i].wordWrap);
-        SetGeometryTwips(l, 0, specs[i].top, 2820, specs[i].height);
+        PlaceTwips(l, 0, specs[i].top, 2820, specs[i].height);
         *targets[i] = l;
     }
     lblLogo->setText("TA");
@@ -55,7 +55,7 @@ frmTitlePage::frmTitlePage(Program& program) : Form(program, "frmTitlePage", Fra
                RGB(sys.color(QPalette::WindowText).red(), sys.color(QPalette::WindowText).green(),
                    sys.color(QPalette::WindowText).blue()),
                {"Arial", 24, true, false});
-    SetGeometryTwips(lblFeatures, 2952, 120, 4000, 540);
+    PlaceTwips(lblFeatures, 2952, 120, 4000, 540);
 }
 
 void SetTitlePageDefaults(Program& program) {
