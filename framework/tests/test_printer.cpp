@@ -1,4 +1,6 @@
 // The printer: one PDF document per page, KillDoc, the paper in twips, failures as messages.
+#include "GraphPrimitives.h"
+#include "PageSetup.h"
 #include "Printer.h"
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
@@ -224,4 +226,64 @@ TEST_F(PrinterTest, WhereThePagesGoIsSaidOnce) {
     }
     EXPECT_EQ(Files().size(), 3);
     EXPECT_TRUE(Printer::DefaultPrintFolder().endsWith("/Quorvane prints"));
+}
+
+TEST_F(PrinterTest, AGraphPagePutsTheFrameWhereThePageSetupSays) {
+    printer.Settings().setPageSize(QPageSize(QPageSize::A4));
+    printer.SetOrientation(1);
+    PageSetup page;
+    SetPageDefaults(page, printer.Paper(), true, 5670);
+    GraphScale g;
+    g.XStart = 0;
+    g.XEnd = 50;
+    g.XRange = 50;
+    g.XTick = 10;
+    g.YStart = -1;
+    g.YEnd = 1;
+    g.YRange = 2;
+    g.YTick = 0.5;
+
+    Canvas& c = printer.canvas();
+    c.ScaleTwips();
+    c.ForeColor = RGB(1, 1, 1);
+    c.CurrentY = page.OffsetTop;
+    c.SetFont({"Arial", 12, true, false});
+    c.CurrentX = page.OffsetLeft;
+    c.Print("Linear Regression");
+    c.CurrentY += 400;
+    SetGraphPrintFont(printer, page);
+    EXPECT_EQ(c.Font().Name, "Arial");
+    EXPECT_EQ(c.Font().Size, 9);
+    PrinterGraphScale p;
+    ASSERT_TRUE(SetPrinterGraphScale(printer, page, g, p));
+    DrawGraphAxes(c, g, "concentration  [mg/l]", "signal  [mV]", PrintedLineWidth(page));
+    DrawClippedLine(c, g, -10, -2, 60, 2);
+    ShiftPrinterOriginAfterGraph(printer, g, p);
+    c.SetFont({"Arial", 9, false, false});
+    c.Print("Results under the graph");
+    c.ScaleTwips();
+    ASSERT_TRUE(printer.EndPage());
+    ASSERT_EQ(Files().size(), 1);
+
+    auto bbox = Poppler("pdftotext", {"-bbox", printer.WrittenFiles()[0], "-"});
+    if (!bbox) GTEST_SKIP() << "pdftotext is not installed";
+    auto word = [&](const QString& w) {
+        QRegularExpressionMatch m = QRegularExpression(
+            QString(R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">%1<)re")
+                .arg(QRegularExpression::escape(w))).match(*bbox);
+        EXPECT_TRUE(m.hasMatch()) << w.toStdString();
+        return std::array<double, 4>{m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                                     m.captured(4).toDouble()};
+    };
+    // Portrait: the graph is centred on XStart + 0.4 XRange; the frame is GraphLengthX wide. The
+    // x title ends at XEnd; the tick label "20" (0.4 XRange) sits on the middle of the page.
+    const double middle = (page.OffsetLeft + page.PrintableWidth / 2.0) / 20; // points
+    const auto label20 = word("20");
+    EXPECT_NEAR((label20[0] + label20[2]) / 2, middle, 2);
+    const auto title = word("[mg/l]");
+    EXPECT_NEAR(title[2], middle + 0.6 * page.GraphLengthX / 20, 3);
+    for (const char* t : {"Linear", "signal", "-0.5", "Results"}) word(t);
+    // The text under the graph starts at the left end of the x axis.
+    const auto results = word("Results");
+    EXPECT_NEAR(results[0], middle - 0.4 * page.GraphLengthX / 20, 3);
 }

@@ -1,5 +1,6 @@
 // "Setup Print Job" and "Setup Printer" through the real dialog and commands.
 #include "Form.h"
+#include "MainWindow.h"
 #include "PageSetup.h"
 #include "Printer.h"
 #include "ProgramFixture.h"
@@ -9,6 +10,8 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QRadioButton>
@@ -265,4 +268,19 @@ TEST_F(SetupPrint, TheTitlePageTakesItsPaperFromThePrinter) {
     EXPECT_EQ(page().MarginsOrientation, 2);
     EXPECT_EQ(page().PrintableWidth, 16838 - 2268);
     EXPECT_EQ(page().OffsetLeft, 1134 - 284);
+}
+
+TEST_F(SetupPrint, BringsItselfBackToTheFront) {
+    Open();
+    ASSERT_NE(form, nullptr);
+    QMdiArea* area = fx.program->Main().Area();
+    // The user clicks another window.
+    QMdiSubWindow* background = fx.program->Find("frmBackground")->SubWindow();
+    area->setActiveSubWindow(background);
+    fx.ProcessEvents();
+    EXPECT_EQ(area->activeSubWindow(), form->SubWindow());
+    Click("cmdExit");
+    fx.ProcessEvents();
+    area->setActiveSubWindow(background);
+    EXPECT_EQ(area->activeSubWindow(), background);
 }

@@ -161,10 +161,11 @@ void frmSetupPrint::Load() {
     SetSizeTwips(width, height);
     MoveTwips((s.ScreenWidth - width) / 2, (s.ScreenHeight - height) / 2);
 
-    txtXScale->setText("Scaled range:  " + FormatSignificant(s.Scale.XStart, 4, 9) + " - " +
-                       FormatSignificant(s.Scale.XEnd, 4, 9));
-    txtYScale->setText("Scaled range:  " + FormatSignificant(s.Scale.YStart, 4, 9) + " - " +
-                       FormatSignificant(s.Scale.YEnd, 4, 9));
+    const QStringList ranges = ScaledRangeTexts();
+    txtXScale->setVisible(ranges.size() == 2);
+    txtYScale->setVisible(ranges.size() == 2);
+    txtXScale->setText(ranges.value(0));
+    txtYScale->setText(ranges.value(1));
 
     txtLineWidth->setText(QString::number(page.LineWidth));
     SetSampleWidth(page.LineWidth);
@@ -179,6 +180,12 @@ void frmSetupPrint::Load() {
         }
     }
     ShowPageSettings();
+}
+
+QStringList frmSetupPrint::ScaledRangeTexts() {
+    const GraphScale& g = program().state().Scale;
+    return {"Scaled range:  " + FormatSignificant(g.XStart, 4, 9) + " - " + FormatSignificant(g.XEnd, 4, 9),
+            "Scaled range:  " + FormatSignificant(g.YStart, 4, 9) + " - " + FormatSignificant(g.YEnd, 4, 9)};
 }
 
 void frmSetupPrint::Deactivated() { program().Show(Name()); }

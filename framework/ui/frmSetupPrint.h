@@ -4,6 +4,7 @@
 // modal dialog; Exit puts back what it found.
 #include "Form.h"
 #include <QLineEdit>
+#include <QStringList>
 
 class QFrame;
 class QGroupBox;
@@ -47,6 +48,11 @@ public:
 
     // Border width of the sample line.
     int SampleLineWidth() const { return sampleWidth_; }
+
+protected:
+    // The abscissa's and the ordinate's "Scaled range" texts of the load. Programs whose dialog
+    // shows other ranges, or none (an empty list hides both), register a form that overrides it.
+    virtual QStringList ScaledRangeTexts();
 
 private:
     TextBox* MakeBox(QWidget* parent, const QString& name, int left, int top, int width, bool locked);
