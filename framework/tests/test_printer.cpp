@@ -287,3 +287,22 @@ TEST_F(PrinterTest, AGraphPagePutsTheFrameWhereThePageSetupSays) {
     const auto results = word("Results");
     EXPECT_NEAR(results[0], middle - 0.4 * page.GraphLengthX / 20, 3);
 }
+
+TEST_F(PrinterTest, SymbolCharactersPrintAsTheirLetters) {
+    Canvas& c = printer.canvas();
+    const FontSpec textFont{"Courier New", 10, false, false};
+    c.SetFont(textFont);
+    c.CurrentX = 1440;
+    c.CurrentY = 1440;
+    c.Print("p = ", false);
+    PrintSymbolAt(8, 0x61, c, textFont); // alpha
+    PrintSymbolAt(10, 0xB1, c, textFont); // plus-minus
+    c.Print(" 0.05");
+    EXPECT_EQ(c.Font(), textFont);
+    ASSERT_TRUE(printer.EndPage());
+    auto text = PdfText(printer.WrittenFiles().value(0));
+    if (!text) GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_TRUE(text->contains(QString::fromUtf8("\u03B1"))) << text->toStdString();
+    EXPECT_TRUE(text->contains(QString::fromUtf8("\u00B1"))) << text->toStdString();
+    EXPECT_FALSE(text->contains("a ")) << text->toStdString();
+}

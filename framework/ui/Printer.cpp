@@ -167,12 +167,7 @@ void PrinterCanvas::Cls() {
 
 Printer::Printer(SharedState& state)
     : state_(state), settings_(std::make_unique<QPrinter>(QPrinter::HighResolution)), canvas_(*this) {
-    docName_ = QCoreApplication::applicationName();
-    Spool = SpoolWithLp;
-    SetupDialog = [](QPrinter& printer) {
-        QPageSetupDialog dialog(&printer);
-        return dialog.exec() == QDialog::Accepted;
-    };
+    Init();
     const QList<QPrinterInfo> installed = QPrinterInfo::availablePrinters();
     if (installed.isEmpty()) {
         UsePdfFolder(DefaultPrintFolder(), true);
@@ -186,13 +181,17 @@ Printer::Printer(SharedState& state)
 
 Printer::Printer(SharedState& state, const QString& pdfFolder)
     : state_(state), settings_(std::make_unique<QPrinter>(QPrinter::HighResolution)), canvas_(*this) {
+    Init();
+    UsePdfFolder(pdfFolder, false);
+}
+
+void Printer::Init() {
     docName_ = QCoreApplication::applicationName();
     Spool = SpoolWithLp;
     SetupDialog = [](QPrinter& printer) {
         QPageSetupDialog dialog(&printer);
         return dialog.exec() == QDialog::Accepted;
     };
-    UsePdfFolder(pdfFolder, false);
 }
 
 Printer::~Printer() { KillDoc(); }

@@ -119,6 +119,7 @@ public:
 
 private:
     friend class PrinterCanvas;
+    void Init();
     PainterCanvas& OpenPage();
     void ClosePage();
     bool Deliver(const QString& pdf, QString& error);
