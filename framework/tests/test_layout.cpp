@@ -122,12 +122,12 @@ TEST_F(Layout, ScrollingRefitsToTheCellsInView) {
     Fill(60, 15);
     FitGridSize(grid());
     FitGridToForm(*form, grid());
-    grid().SetTopRow(30); // raises Scroll: the handler refits and ignores its own scroll
+    grid().SetTopRow(20); // raises Scroll: the handler refits and ignores its own scroll
     EXPECT_FALSE(fx.state.GridScroll.ScrollGuard);
-    EXPECT_EQ(grid().TopRow(), 30);
+    EXPECT_EQ(grid().TopRow(), 20);
     EXPECT_LE(grid().Height(), 8020);
     EXPECT_LE(grid().Width(), 11900);
-    EXPECT_TRUE(grid().RowIsVisible(30));
+    EXPECT_TRUE(grid().RowIsVisible(20));
     EXPECT_TRUE(grid().RowIsVisible(0));
     int visibleWidth = 0;
     for (int c = 0; c < grid().Cols(); ++c)

@@ -139,6 +139,7 @@ Qt::Alignment ToQtAlignment(CellAlign a, const QString& text) {
 } // namespace
 
 struct FlexGrid::Impl {
+    int twLeft = -1, twTop = -1, twWidth = -1, twHeight = -1;
     explicit Impl(FlexGrid* grid) : q(grid) {}
 
     FlexGrid* q;
@@ -767,19 +768,33 @@ void FlexGrid::scrollContentsBy(int, int) {
 
 // ---- geometry in twips --------------------------------------------------------------------------
 
-int FlexGrid::Left() const { return qRound(PixelsToTwipsX(x())); }
-int FlexGrid::Top() const { return qRound(PixelsToTwipsY(y())); }
-int FlexGrid::Width() const { return qRound(PixelsToTwipsX(width())); }
-int FlexGrid::Height() const { return qRound(PixelsToTwipsY(height())); }
-void FlexGrid::SetLeft(int twips) { move(TwipsToPixelsX(twips), y()); }
-void FlexGrid::SetTop(int twips) { move(x(), TwipsToPixelsY(twips)); }
+// The twips last set are kept while the pixel geometry still matches them, so layout
+// arithmetic in twips is exact although the screen rounds to pixels.
+static int KeptTwips(int kept, int pixels, int (*toPixels)(double), double (*toTwips)(double)) {
+    if (kept >= 0 && std::max(0, toPixels(kept)) == pixels) return kept;
+    return qRound(toTwips(pixels));
+}
+int FlexGrid::Left() const { return KeptTwips(d->twLeft, x(), TwipsToPixelsX, PixelsToTwipsX); }
+int FlexGrid::Top() const { return KeptTwips(d->twTop, y(), TwipsToPixelsY, PixelsToTwipsY); }
+int FlexGrid::Width() const { return KeptTwips(d->twWidth, width(), TwipsToPixelsX, PixelsToTwipsX); }
+int FlexGrid::Height() const { return KeptTwips(d->twHeight, height(), TwipsToPixelsY, PixelsToTwipsY); }
+void FlexGrid::SetLeft(int twips) {
+    d->twLeft = twips;
+    move(TwipsToPixelsX(twips), y());
+}
+void FlexGrid::SetTop(int twips) {
+    d->twTop = twips;
+    move(x(), TwipsToPixelsY(twips));
+}
 
 void FlexGrid::SetWidth(int twips) {
+    d->twWidth = std::max(0, twips);
     resize(std::max(0, TwipsToPixelsX(twips)), height());
     d->Apply();
 }
 
 void FlexGrid::SetHeight(int twips) {
+    d->twHeight = std::max(0, twips);
     resize(width(), std::max(0, TwipsToPixelsY(twips)));
     d->Apply();
 }

@@ -6,6 +6,8 @@
 #include "Twips.h"
 #include <QMdiSubWindow>
 #include <QResizeEvent>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <cmath>
 
 namespace qv {
@@ -28,8 +30,13 @@ void Form::Deactivated() {}
 
 int Form::LeftTwips() const { return LeftTwipsOf(sub_ ? static_cast<const QWidget*>(sub_) : this); }
 int Form::TopTwips() const { return TopTwipsOf(sub_ ? static_cast<const QWidget*>(sub_) : this); }
-int Form::WidthTwips() const { return WidthTwipsOf(this); }
-int Form::HeightTwips() const { return HeightTwipsOf(this); }
+// The size last set in twips is kept while the pixels still match it.
+int Form::WidthTwips() const {
+    return keptWidth_ >= 0 && TwipsToPixelsX(keptWidth_) == width() ? keptWidth_ : WidthTwipsOf(this);
+}
+int Form::HeightTwips() const {
+    return keptHeight_ >= 0 && TwipsToPixelsY(keptHeight_) == height() ? keptHeight_ : HeightTwipsOf(this);
+}
 
 void Form::SetGeometryTwips(int left, int top, int width, int height) {
     SetSizeTwips(width, height);
@@ -37,12 +44,25 @@ void Form::SetGeometryTwips(int left, int top, int width, int height) {
 }
 
 void Form::SetSizeTwips(int width, int height) {
+    keptWidth_ = width;
+    keptHeight_ = height;
     QSize inner(TwipsToPixelsX(width), TwipsToPixelsY(height));
     if (sub_) {
-        QSize frame = sub_->size() - sub_->widget()->size();
-        if (!sub_->widget()->isVisible() && !sub_->isVisible()) frame = QSize(0, 0);
+        // The form's size is its client area; the sub-window adds its own frame around it.
+        QStyleOptionTitleBar opt;
+        opt.initFrom(sub_);
+        int border = sub_->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub_);
+        int title = (sub_->windowFlags() & Qt::FramelessWindowHint)
+                        ? 0
+                        : sub_->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub_);
+        if (sub_->windowFlags() & Qt::FramelessWindowHint) border = 0;
         resize(inner);
-        sub_->resize(inner + frame);
+        sub_->resize(inner + QSize(2 * border, title + border));
+        if (sub_->widget() && sub_->widget()->size() != inner) {
+            // A style that frames differently: correct by what it did.
+            QSize frame = sub_->size() - sub_->widget()->size();
+            sub_->resize(inner + frame);
+        }
     } else {
         resize(inner);
     }

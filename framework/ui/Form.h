@@ -67,6 +67,8 @@ private:
     PictureBox* surface_ = nullptr;
     TextMeasure* measure_ = nullptr;
     Color backColor_ = 0xFFFFFF;
+    int keptWidth_ = -1;
+    int keptHeight_ = -1;
 };
 
 // Places and sizes any control in twips.

@@ -14,8 +14,8 @@ MainWindow::MainWindow(Program& program, const std::vector<MenuSpec>& menus)
     setWindowTitle(program.params().Caption);
     area_->setObjectName("mdiArea");
     area_->setBackground(QColor(RedOf(ColorLightCyan), GreenOf(ColorLightCyan), BlueOf(ColorLightCyan)));
-    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setCentralWidget(area_);
     for (const MenuSpec& m : menus) {
         QMenu* menu = menuBar()->addMenu(m.caption);

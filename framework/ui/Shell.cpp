@@ -7,6 +7,7 @@
 #include "frmSetupPrint.h"
 #include "frmTitlePage.h"
 #include <QApplication>
+#include <QScreen>
 
 namespace qv {
 
@@ -18,6 +19,8 @@ void RegisterShellForms(Program& program) {
 }
 
 void StartShell(Program& program) {
+    // Without a window manager showMaximized alone leaves the window small.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) program.Main().setGeometry(screen->availableGeometry());
     program.Main().showMaximized();
     program.Show("frmBackground");
 }

@@ -35,7 +35,7 @@ ProgramParams StraightfitParams() {
     };
     p.ReferenceLine = "   regression line, upper and lower 95% confidence limits CL";
     p.Credits = {"Quorvane statistics suite",
-                 "Statistics for analytical chemistry: regression, calibration, validation and tests",
+                 "Statistics for\nanalytical chemistry:\nregression, calibration,\nvalidation, tests\nand tables",
                  "Version 0.1"};
     p.DataTitle = "Linear Regression: Raw Reze";
     p.CloseItem = "mnuCloseStraightfitItem";

@@ -79,13 +79,28 @@ TEST_F(Shell, TitlePageLayoutFollowsItsText) {
     auto* features = title->findChild<QLabel*>("lblFeatures");
     auto* lowest = title->findChild<QLabel*>("lblCredits3");
     ASSERT_TRUE(features && lowest);
-    // Twenty-two feature lines in size 10 run below the logo column: the page grows to the text.
-    EXPECT_GT(title->FeatureTextBottom() + 200, 6300);
-    EXPECT_NEAR(title->HeightTwips(), title->FeatureTextBottom() + 200, 15);
-    EXPECT_NEAR(TopTwipsOf(lowest) + HeightTwipsOf(lowest), title->HeightTwips() - 80, 30);
+    // The page is as high as the logo column or the feature text, whichever ends lower.
+    const int text = title->FeatureTextBottom() + 200;
+    EXPECT_NEAR(title->HeightTwips(), std::max(6300, text), 15);
+    if (text > 6300) {
+        EXPECT_NEAR(TopTwipsOf(lowest) + HeightTwipsOf(lowest), title->HeightTwips() - 80, 30);
+    }
     EXPECT_NEAR(WidthTwipsOf(features), title->WidthTwips() - 2820, 30);
     EXPECT_GT(title->WidthTwips(), 2820 + 400);
     EXPECT_FALSE(title->isEnabled());
+}
+
+TEST(TitlePage, ALargerFontStretchesThePageToTheText) {
+    ProgramParams p = StraightfitParams();
+    p.FontSizeWide = 14;
+    ProgramFixture fx(p, StraightfitMenus, SetupStraightfit);
+    fx.Start();
+    auto* title = fx.program->Get<frmTitlePage>("frmTitlePage");
+    ASSERT_NE(title, nullptr);
+    auto* lowest = title->findChild<QLabel*>("lblCredits3");
+    ASSERT_GT(title->FeatureTextBottom() + 200, 6300);
+    EXPECT_NEAR(title->HeightTwips(), title->FeatureTextBottom() + 200, 15);
+    EXPECT_NEAR(TopTwipsOf(lowest) + HeightTwipsOf(lowest), title->HeightTwips() - 80, 30);
 }
 
 TEST_F(Shell, ShowingTheTitlePageAgainRestoresThePrintSetup) {
