@@ -23,6 +23,7 @@ struct PageSetup {
     int OffsetLeft = 0, OffsetRight = 0, OffsetTop = 0, OffsetBottom = 0;
     double GraphLengthX = 5670, GraphLengthY = 5670;
     int LineWidth = 1;
+    bool operator==(const PageSetup&) const = default;
 };
 
 struct GraphScale {
@@ -30,6 +31,23 @@ struct GraphScale {
     double XStart = 0, XEnd = 1, XRange = 1, XTick = 0.2;
     double YStart = 0, YEnd = 1, YRange = 1, YTick = 0.2;
     double XTickLength = 0.02, YTickLength = 0.02;
+};
+
+// Places a printed graph on the page at the printed graph lengths (graph units per twip and
+// the graph values at the printable area's left and top edges).
+struct PrinterGraphScale {
+    double UnitsPerTwipX = 0;
+    double UnitsPerTwipY = 0;
+    double PageWidthUnits = 0;
+    double PageHeightUnits = 0;
+    double LeftEdge = 0;
+    double TopEdge = 0;
+};
+
+// The segment a graph routine hands to DrawClippedLine, in graph units.
+struct ClipSegment {
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    bool operator==(const ClipSegment&) const = default;
 };
 
 struct GridScrollState {
@@ -49,6 +67,7 @@ struct PaperInfo {
     int ScaleWidth = 11338;  // printable area in twips
     int ScaleHeight = 16271;
     int Orientation = 1;     // 1 portrait, 2 landscape
+    bool operator==(const PaperInfo&) const = default;
 };
 
 struct SharedState {
@@ -66,6 +85,7 @@ struct SharedState {
     PageSetup Page;
     PaperInfo Paper;
     GraphScale Scale;
+    PrinterGraphScale PrinterScale;
     GridScrollState GridScroll;
     FontSpec MainFont{"Arial", 9, false, false};
     FontSpec TextFont{"Courier New", 9, false, false};

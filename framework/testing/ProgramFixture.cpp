@@ -1,9 +1,11 @@
 #include "ProgramFixture.h"
 #include "MainWindow.h"
+#include "Printer.h"
 #include "Shell.h"
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <gtest/gtest.h>
 
 namespace qv {
 
@@ -16,6 +18,12 @@ ProgramFixture::ProgramFixture(const ProgramParams& params,
     program = std::make_unique<Program>(state, params);
     program->Quit = [this] { quitCalled = true; };
     program->LauncherFolder = dir.path();
+    auto printer = std::make_unique<Printer>(state, PrintFolder());
+    printer->SetupDialog = [](QPrinter&) {
+        ADD_FAILURE() << "the printer's set-up dialog was opened";
+        return false;
+    };
+    program->SetPrinter(std::move(printer));
     program->BuildMainWindow(menus(*program));
     RegisterShellForms(*program);
     if (setup) setup(*program);
@@ -25,6 +33,8 @@ ProgramFixture::~ProgramFixture() {
     program.reset();
     ProcessEvents();
 }
+
+Printer& ProgramFixture::printer() { return program->printer(); }
 
 void ProgramFixture::Start() {
     program->Main().resize(1280, 960);

@@ -11,6 +11,8 @@
 
 namespace qv {
 
+class Printer;
+
 class ProgramFixture {
 public:
     ProgramFixture(const ProgramParams& params, const std::function<std::vector<MenuSpec>(Program&)>& menus,
@@ -22,6 +24,11 @@ public:
     std::unique_ptr<Program> program;
     QTemporaryDir dir;
     bool quitCalled = false;
+
+    // The program's printer: PDF files in PrintFolder(); its set-up dialog fails the test unless
+    // a test replaces it.
+    Printer& printer();
+    QString PrintFolder() const { return dir.filePath("prints"); }
 
     // Shows the background and title page as a program start does.
     void Start();

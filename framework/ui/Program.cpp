@@ -2,6 +2,8 @@
 #include "Form.h"
 #include "MainWindow.h"
 #include "NumberText.h"
+#include "PageSetup.h"
+#include "Printer.h"
 #include "Process.h"
 #include "RezeFile.h"
 #include <QAction>
@@ -36,6 +38,13 @@ Program::~Program() {
 }
 
 MainWindow& Program::Main() { return *main_; }
+
+Printer& Program::printer() {
+    if (!printer_) printer_ = std::make_unique<Printer>(state_);
+    return *printer_;
+}
+
+void Program::SetPrinter(std::unique_ptr<Printer> printer) { printer_ = std::move(printer); }
 
 void Program::BuildMainWindow(const std::vector<MenuSpec>& menus) {
     main_ = new MainWindow(*this, menus);
@@ -220,6 +229,24 @@ void Program::CloseProgramCommand() {
     // The program ends even when the launcher cannot be started.
     StartProgram(LauncherFolder, LauncherName);
     if (Quit) Quit();
+}
+
+} // namespace qv
+
+namespace qv {
+
+void Program::SetupPrintJobCommand() { Show("frmSetupPrint"); }
+
+void Program::SetupPrinterCommand() {
+    Printer& p = printer();
+    PageSetup& page = state_.Page;
+    page.MarginsOrientation = p.Orientation();
+    p.ShowSetupDialog();
+    state_.Paper = p.Paper();
+    ApplyPrinterOrientation(page, state_.Paper);
+    // The offsets follow the turned margins at once; otherwise the next page would still be
+    // placed by the margins of the old orientation.
+    ComputePageOffsets(page, state_.Paper);
 }
 
 } // namespace qv

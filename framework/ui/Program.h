@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -17,6 +18,7 @@ namespace qv {
 
 class Form;
 class MainWindow;
+class Printer;
 
 struct MenuItemSpec {
     QString name;
@@ -61,6 +63,10 @@ public:
     SharedState& state() { return state_; }
     const ProgramParams& params() const { return params_; }
 
+    // The process's one printer (made on first use).
+    Printer& printer();
+    void SetPrinter(std::unique_ptr<Printer> printer);
+
     // Main window and menus.
     MainWindow& Main();
     void BuildMainWindow(const std::vector<MenuSpec>& menus);
@@ -90,6 +96,10 @@ public:
     void RoundCommand();
     void CloseProgramCommand();
     void ChooseVectorsCommand();
+    // Output menu: "Setup Print Job" shows frmSetupPrint; "Setup Printer" shows the printer's
+    // own dialog and turns the margins with the paper.
+    void SetupPrintJobCommand();
+    void SetupPrinterCommand();
 
     // Hooks a program supplies.
     std::function<void()> ComputeHook;          // the data window's last confirmed column
@@ -115,6 +125,7 @@ private:
     SharedState& state_;
     ProgramParams params_;
     MainWindow* main_ = nullptr;
+    std::unique_ptr<Printer> printer_;
     std::map<QString, FormFactory> factories_;
     std::map<QString, QPointer<Form>> loaded_;
     bool closing_ = false;

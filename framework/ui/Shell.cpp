@@ -4,6 +4,7 @@
 #include "Twips.h"
 #include "frmBackground.h"
 #include "frmData.h"
+#include "frmSetupPrint.h"
 #include "frmTitlePage.h"
 #include <QApplication>
 #include <QScreen>
@@ -14,6 +15,7 @@ void RegisterShellForms(Program& program) {
     program.RegisterForm("frmBackground", [](Program& p) { return new frmBackground(p); });
     program.RegisterForm("frmTitlePage", [](Program& p) { return new frmTitlePage(p); });
     program.RegisterForm("frmData", [](Program& p) { return new frmData(p); });
+    program.RegisterForm("frmSetupPrint", [](Program& p) { return new frmSetupPrint(p); });
 }
 
 void StartShell(Program& program) {

@@ -5,7 +5,7 @@
 
 namespace qv {
 
-// Registers the background, title page and data window.
+// Registers the background, title page, data window and print-job setup.
 void RegisterShellForms(Program& program);
 // Shows the main window maximised and starts with the background window.
 void StartShell(Program& program);

@@ -1,6 +1,7 @@
 #include "frmTitlePage.h"
 #include "Layout.h"
 #include "PageSetup.h"
+#include "Printer.h"
 #include "Program.h"
 #include "TextMeasure.h"
 #include <QApplication>
@@ -64,6 +65,10 @@ void SetTitlePageDefaults(Program& program) {
     if (p.HasWeighting) s.Weighted = false;
     if (p.HasProbability) s.ProbabilityIndex = 4;
     if (program.TitlePageDefaults) program.TitlePageDefaults();
+    // The page defaults come from the printer's paper as it is now.
+    Printer& printer = program.printer();
+    printer.canvas().ScaleTwips();
+    s.Paper = printer.Paper();
     SetPageDefaults(s.Page, s.Paper, p.SetsGraphLengths, p.GraphLengthY);
 }
 

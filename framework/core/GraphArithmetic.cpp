@@ -1,0 +1,141 @@
+#include "GraphArithmetic.h"
+#include "NumberText.h"
+#include <algorithm>
+#include <cmath>
+
+namespace qv {
+
+namespace {
+bool Finite(double a, double b, double c) { return std::isfinite(a) && std::isfinite(b) && std::isfinite(c); }
+double Sgn(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
+} // namespace
+
+double TickInterval(double span) {
+    if (!std::isfinite(span) || span <= 0) return 0;
+    const double p = std::pow(10.0, std::floor(std::log10(span) / 1.0000001));
+    const double r = span / p;
+    if (r >= 1 && r <= 2) return p / 5;
+    if (r > 2 && r <= 5) return p / 2;
+    return p;
+}
+
+double FirstTick(double start, double tick) {
+    return std::floor(std::fabs(start) / tick) * Sgn(start) * tick;
+}
+
+std::vector<double> TickValues(double start, double end, double tick) {
+    std::vector<double> ticks;
+    if (!Finite(start, end, tick) || tick == 0) return ticks;
+    double v = FirstTick(start, tick);
+    if (!std::isfinite(v)) return ticks;
+    // The count is known before the loop: an axis of a million ticks, or a tick too small to
+    // move v at all, is refused instead of looping.
+    const double count = (end - v) / tick;
+    if (!(count <= MaxTicks)) return ticks;
+    for (int i = 0; i <= MaxTicks + 1; ++i) {
+        if (tick > 0 ? !(v <= end) : !(v >= end)) break;
+        if (v >= start) ticks.push_back(v);
+        const double next = v + tick;
+        if (next == v) break;
+        v = next;
+    }
+    return ticks;
+}
+
+QString TickLabel(double value, double tick) {
+    // The ticks are sums of the interval, so they carry its rounding errors (0.0999999999999999,
+    // -1.4E-16 for 0): the label keeps seven digits below the interval and no more.
+    int digits = 15;
+    if (std::isfinite(tick) && tick != 0) {
+        if (std::fabs(value) < std::fabs(tick) * 1e-7) value = 0;
+        if (value != 0)
+            digits = std::clamp(static_cast<int>(std::ceil(std::log10(std::fabs(value / tick)))) + 7, 1, 15);
+    }
+    QString plain = QString::number(value, 'g', digits).toUpper();
+    ParseResult r = ParseNumberQuiet(plain);
+    return r ? *r : QString();
+}
+
+ClipSegment ClipToFrame(const ClipSegment& s, const GraphScale& g) {
+    double yL, yR, xB, xT;
+    if (s.X1 != s.X2) {
+        yL = s.Y1 + (s.Y2 - s.Y1) * (g.XStart - s.X1) / (s.X2 - s.X1);
+        yR = s.Y1 + (s.Y2 - s.Y1) * (g.XEnd - s.X1) / (s.X2 - s.X1);
+    } else {
+        yL = s.Y1;
+        yR = s.Y2;
+    }
+    if (s.Y1 != s.Y2) {
+        xB = s.X1 + (s.X2 - s.X1) * (g.YStart - s.Y1) / (s.Y2 - s.Y1);
+        xT = s.X1 + (s.X2 - s.X1) * (g.YEnd - s.Y1) / (s.Y2 - s.Y1);
+    } else {
+        xB = s.X1;
+        xT = s.X2;
+    }
+    ClipSegment r = s;
+    if (s.X1 < g.XStart) { r.X1 = g.XStart; r.Y1 = yL; }
+    if (s.X1 > g.XEnd) { r.X1 = g.XEnd; r.Y1 = yR; }
+    if (s.X2 < g.XStart) { r.X2 = g.XStart; r.Y2 = yL; }
+    if (s.X2 > g.XEnd) { r.X2 = g.XEnd; r.Y2 = yR; }
+    if (s.Y1 < g.YStart) { r.X1 = xB; r.Y1 = g.YStart; }
+    if (s.Y1 > g.YEnd) { r.X1 = xT; r.Y1 = g.YEnd; }
+    if (s.Y2 < g.YStart) { r.X2 = xB; r.Y2 = g.YStart; }
+    if (s.Y2 > g.YEnd) { r.X2 = xT; r.Y2 = g.YEnd; }
+    return r;
+}
+
+bool IsInsideFrame(double x, double y, const GraphScale& g) {
+    return g.XStart < x && x < g.XEnd && g.YStart < y && y < g.YEnd;
+}
+
+ScaleCorners ScreenGraphWindow(const GraphScale& g) {
+    return {g.XStart - 0.15 * g.XRange, g.YEnd + 0.075 * g.YRange, g.XStart + 1.05 * g.XRange,
+            g.YEnd - 1.125 * g.YRange};
+}
+
+PrinterGraphScale ComputePrinterGraphScale(const GraphScale& g, const PageSetup& page, int orientation,
+                                           double scaleWidth, double scaleHeight, double currentY) {
+    PrinterGraphScale p;
+    p.UnitsPerTwipX = g.XRange / page.GraphLengthX;
+    p.UnitsPerTwipY = g.YRange / page.GraphLengthY;
+    p.PageWidthUnits = scaleWidth * p.UnitsPerTwipX;
+    p.PageHeightUnits = scaleHeight * p.UnitsPerTwipY;
+    if (orientation == 1)
+        p.LeftEdge = g.XStart + 0.4 * g.XRange - (page.PrintableWidth / 2.0 + page.OffsetLeft) * p.UnitsPerTwipX;
+    else
+        p.LeftEdge = g.XStart - 0.15 * g.XRange - page.OffsetLeft * p.UnitsPerTwipX;
+    p.TopEdge = g.YEnd + 0.075 * g.YRange + currentY * p.UnitsPerTwipY;
+    return p;
+}
+
+ScaleCorners PrinterGraphCorners(const PrinterGraphScale& p) {
+    return {p.LeftEdge, p.TopEdge, p.LeftEdge + p.PageWidthUnits, p.TopEdge - p.PageHeightUnits};
+}
+
+ScaleCorners ShiftPrinterGraphOrigin(PrinterGraphScale& p, const GraphScale& g, int orientation) {
+    if (orientation == 1) {
+        p.LeftEdge = p.LeftEdge - g.XStart;
+        p.TopEdge = p.TopEdge - g.YStart + 0.2 * g.YRange;
+    } else {
+        p.LeftEdge = p.LeftEdge - g.XStart - 1.2 * g.XRange;
+        p.TopEdge = p.TopEdge - g.YEnd;
+    }
+    return {p.LeftEdge / p.UnitsPerTwipX, p.TopEdge / p.UnitsPerTwipY,
+            (p.LeftEdge + p.PageWidthUnits) / p.UnitsPerTwipX, (p.TopEdge - p.PageHeightUnits) / p.UnitsPerTwipY};
+}
+
+bool IsDrawableScale(const ScaleCorners& c) {
+    return std::isfinite(c.Left) && std::isfinite(c.Top) && std::isfinite(c.Right) && std::isfinite(c.Bottom) &&
+           c.Left != c.Right && c.Top != c.Bottom;
+}
+
+std::optional<GraphFontChoice> GraphPrintFontFor(double graphLengthX) {
+    if (graphLengthX < 3000) return GraphFontChoice{"Arial Narrow", 8};
+    if (graphLengthX < 5000) return GraphFontChoice{"Arial", 8};
+    if (graphLengthX < 7000) return GraphFontChoice{"Arial", 9};
+    if (graphLengthX < 9000) return GraphFontChoice{"Arial", 10};
+    if (graphLengthX < 10000) return GraphFontChoice{"Arial", 12};
+    return std::nullopt;
+}
+
+} // namespace qv

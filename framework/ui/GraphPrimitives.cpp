@@ -1,0 +1,141 @@
+#include "GraphPrimitives.h"
+#include "Printer.h"
+#include <cmath>
+
+namespace qv {
+
+namespace {
+double W(const Canvas& c, const QString& text) { return std::fabs(c.TextWidth(text)); }
+double H(const Canvas& c, const QString& text) { return std::fabs(c.TextHeight(text)); }
+
+void PrintAt(Canvas& c, double x, double y, const QString& text) {
+    c.CurrentX = x;
+    c.CurrentY = y;
+    c.Print(text);
+}
+
+void ApplyScale(Canvas& c, const ScaleCorners& s) { c.Scale(s.Left, s.Top, s.Right, s.Bottom); }
+} // namespace
+
+void SetScreenGraphScale(Canvas& picture, const GraphScale& g) {
+    const ScaleCorners s = ScreenGraphWindow(g);
+    if (IsDrawableScale(s)) ApplyScale(picture, s);
+}
+
+void DrawPlotFrame(Canvas& c, const GraphScale& g) {
+    c.Line(g.XStart, g.YStart, g.XStart, g.YEnd);
+    c.Line(g.XStart, g.YEnd, g.XEnd, g.YEnd);
+    c.Line(g.XEnd, g.YEnd, g.XEnd, g.YStart);
+    c.Line(g.XEnd, g.YStart, g.XStart, g.YStart);
+}
+
+void DrawYTick(Canvas& c, const GraphScale& g, double y) { c.Line(g.XStart, y, g.XStart - g.XTickLength, y); }
+
+void DrawXTick(Canvas& c, const GraphScale& g, double x) { c.Line(x, g.YStart, x, g.YStart - g.YTickLength); }
+
+void PrintYTickLabel(Canvas& c, const GraphScale& g, double y, const QString& text) {
+    PrintAt(c, g.XStart - W(c, text) - 1.5 * g.XTickLength, y + H(c, text) / 2, text);
+}
+
+void PrintXTickLabel(Canvas& c, const GraphScale& g, double x, const QString& text) {
+    PrintAt(c, x - W(c, text) / 2, g.YStart - 1.2 * g.YTickLength, text);
+}
+
+void PrintYAxisTitle(Canvas& c, const GraphScale& g, const QString& text) {
+    PrintAt(c, g.XStart - 3 * g.XTickLength, g.YEnd + 1.5 * H(c, text), text);
+}
+
+void PrintXAxisTitle(Canvas& c, const GraphScale& g, const QString& text) {
+    PrintAt(c, g.XEnd - W(c, text), g.YStart - 1.2 * g.YTickLength - 1.2 * H(c, text), text);
+}
+
+void DrawXTicks(Canvas& c, const GraphScale& g) {
+    for (double v : TickValues(g.XStart, g.XEnd, g.XTick)) {
+        DrawXTick(c, g, v);
+        PrintXTickLabel(c, g, v, TickLabel(v, g.XTick));
+    }
+}
+
+void DrawYTicks(Canvas& c, const GraphScale& g) {
+    for (double v : TickValues(g.YStart, g.YEnd, g.YTick)) {
+        DrawYTick(c, g, v);
+        PrintYTickLabel(c, g, v, TickLabel(v, g.YTick));
+    }
+}
+
+void DrawGraphAxes(Canvas& c, GraphScale& g, const QString& xTitle, const QString& yTitle, int drawWidth) {
+    c.DrawWidth = drawWidth;
+    c.DrawStyle = DrawStyle::Solid;
+    DrawPlotFrame(c, g);
+    g.XTickLength = g.XRange / 50;
+    g.YTickLength = g.YRange / 50;
+    PrintXAxisTitle(c, g, xTitle);
+    PrintYAxisTitle(c, g, yTitle);
+    DrawXTicks(c, g);
+    DrawYTicks(c, g);
+}
+
+void DrawClippedLine(Canvas& c, const GraphScale& g, const ClipSegment& segment) {
+    const ClipSegment s = ClipToFrame(segment, g);
+    if (!std::isfinite(s.X1) || !std::isfinite(s.Y1) || !std::isfinite(s.X2) || !std::isfinite(s.Y2)) return;
+    c.Line(s.X1, s.Y1, s.X2, s.Y2);
+}
+
+void DrawClippedLine(Canvas& c, const GraphScale& g, double x1, double y1, double x2, double y2) {
+    DrawClippedLine(c, g, ClipSegment{x1, y1, x2, y2});
+}
+
+int PrintedLineWidth(const PageSetup& page) { return 3 * page.LineWidth - 1; }
+int PrintedThickLineWidth(const PageSetup& page) { return 3 * page.LineWidth + 2; }
+
+void SetGraphPrintFont(Canvas& printer, const PageSetup& page) {
+    FontSpec f = printer.Font();
+    if (auto choice = GraphPrintFontFor(page.GraphLengthX)) {
+        f.Name = choice->Name;
+        f.Size = choice->Size;
+    }
+    f.Bold = page.LineWidth > 1;
+    printer.SetFont(f);
+}
+
+void SetGraphPrintFont(Printer& printer, const PageSetup& page) { SetGraphPrintFont(printer.canvas(), page); }
+
+bool SetPrinterGraphScale(Canvas& c, int orientation, const PageSetup& page, const GraphScale& g,
+                          PrinterGraphScale& p) {
+    p = ComputePrinterGraphScale(g, page, orientation, c.ScaleWidth(), c.ScaleHeight(), c.CurrentY);
+    const ScaleCorners s = PrinterGraphCorners(p);
+    if (!IsDrawableScale(s)) return false;
+    ApplyScale(c, s);
+    return true;
+}
+
+bool SetPrinterGraphScale(Printer& printer, const PageSetup& page, const GraphScale& g, PrinterGraphScale& p) {
+    return SetPrinterGraphScale(printer.canvas(), printer.Orientation(), page, g, p);
+}
+
+void ShiftPrinterOriginAfterGraph(Canvas& c, int orientation, const GraphScale& g, PrinterGraphScale& p) {
+    const ScaleCorners s = ShiftPrinterGraphOrigin(p, g, orientation);
+    if (IsDrawableScale(s))
+        ApplyScale(c, s);
+    else
+        c.ScaleTwips();
+    c.CurrentX = 0;
+    c.CurrentY = 0;
+}
+
+void ShiftPrinterOriginAfterGraph(Printer& printer, const GraphScale& g, PrinterGraphScale& p) {
+    ShiftPrinterOriginAfterGraph(printer.canvas(), printer.Orientation(), g, p);
+}
+
+void PrintSymbolAt(int column, int code, Canvas& target, const FontSpec& textFont) {
+    target.Tab(column);
+    FontSpec f = target.Font();
+    f.Name = "Symbol";
+    target.SetFont(f);
+    // The canvas shows the Symbol font's codes as their Unicode characters.
+    target.Print(QString(QChar(static_cast<char16_t>(code & 0xFF))), false);
+    f.Name = textFont.Name;
+    target.SetFont(f);
+}
+
+} // namespace qv

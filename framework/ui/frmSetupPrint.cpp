@@ -1,0 +1,307 @@
+#include "frmSetupPrint.h"
+#include "Fonts.h"
+#include "NumberText.h"
+#include "PageSetup.h"
+#include "Printer.h"
+#include "Program.h"
+#include "Twips.h"
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cmath>
+
+namespace qv {
+
+namespace {
+constexpr Color kGrey = 0xE0E0E0;
+constexpr Color kFrameColor = 0xFFFF00;
+constexpr Color kGreen = 0x00FF00;
+constexpr Color kRed = 0x0000FF;
+const FontSpec kButtonFont{"Arial", 10.5, true, false};
+constexpr int kBoxHeight = 315;
+
+QString Shown(double twips, double twipsPerUnit) { return FormatSignificant(twips / twipsPerUnit, 3, 8); }
+
+void Paint(QWidget* w, Color back) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, QColor(RedOf(back), GreenOf(back), BlueOf(back)));
+    pal.setColor(QPalette::Button, QColor(RedOf(back), GreenOf(back), BlueOf(back)));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                     int height) {
+    auto* g = new QGroupBox(caption, parent);
+    g->setObjectName(name);
+    Paint(g, kFrameColor);
+    PlaceTwips(g, left, top, width, height);
+    g->show();
+    return g;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, Color back, int left, int top) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setFont(ToQFont(kButtonFont));
+    b->setStyleSheet("QPushButton { background-color: " + ColorCss(back) + "; }");
+    PlaceTwips(b, left, top, 950, 450);
+    b->show();
+    return b;
+}
+
+QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& caption, int top) {
+    auto* o = new QRadioButton(caption, parent);
+    o->setObjectName(name);
+    PlaceTwips(o, 200, top, 1200, 300);
+    o->show();
+    return o;
+}
+} // namespace
+
+void TextBox::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    // A message box or another program taking the focus is no LostFocus of the classic box.
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
+    emit LostFocus();
+}
+
+frmSetupPrint::frmSetupPrint(Program& program) : Form(program, "frmSetupPrint") {
+    SetBackColor(kGrey);
+    SetCaption("Setup Print Job");
+
+    fraUnits = MakeFrame(this, "fraUnits", "Units", 120, 120, 1700, 1250);
+    optInch = MakeOption(fraUnits, "optInch", "Inch", 300);
+    optmm = MakeOption(fraUnits, "optmm", "mm", 620);
+    optcm = MakeOption(fraUnits, "optcm", "cm", 940);
+    for (QRadioButton* o : {optInch, optmm, optcm})
+        connect(o, &QRadioButton::clicked, this, [this, o] { UnitClick(o->text()); });
+
+    fraMargins = MakeFrame(this, "fraMargins", "Margins", 120, 1490, 1700, 1900);
+    const char* marginNames[] = {"txtTop", "txtBottom", "txtLeft", "txtRight"};
+    const char* marginCaptions[] = {"Top", "Bottom", "Left", "Right"};
+    TextBox** marginBoxes[] = {&txtTop, &txtBottom, &txtLeft, &txtRight};
+    for (int i = 0; i < 4; ++i) {
+        MakeCaption(fraMargins, QString("lbl") + marginCaptions[i], marginCaptions[i], 150, 350 + 400 * i, 650);
+        TextBox* box = MakeBox(fraMargins, marginNames[i], 820, 330 + 400 * i, 760, false);
+        connect(box, &TextBox::LostFocus, this, [this, box] { MarginLostFocus(box); });
+        *marginBoxes[i] = box;
+    }
+
+    fraGraph = MakeFrame(this, "fraGraph", "Graph Options", 1960, 120, 4300, 3270);
+    MakeCaption(fraGraph, "lblAbscissa", "Abscissa", 200, 300, 1900);
+    MakeCaption(fraGraph, "lblOrdinate", "Ordinate", 2200, 300, 1900);
+    txtXScale = MakeBox(fraGraph, "txtXScale", 200, 600, 1900, true);
+    txtYScale = MakeBox(fraGraph, "txtYScale", 2200, 600, 1900, true);
+    lblXLength = MakeCaption(fraGraph, "lblXLength", "Length [mm]", 200, 1020, 1900);
+    lblYLength = MakeCaption(fraGraph, "lblYLength", "Length [mm]", 2200, 1020, 1900);
+    txtXLength = MakeBox(fraGraph, "txtXLength", 200, 1300, 1900, false);
+    txtYLength = MakeBox(fraGraph, "txtYLength", 2200, 1300, 1900, false);
+    lblXLimit = MakeCaption(fraGraph, "lblXLimit", "Limit [mm]", 200, 1720, 1900);
+    lblYLimit = MakeCaption(fraGraph, "lblYLimit", "Limit [mm]", 2200, 1720, 1900);
+    txtXLimit = MakeBox(fraGraph, "txtXLimit", 200, 2000, 1900, true);
+    txtYLimit = MakeBox(fraGraph, "txtYLimit", 2200, 2000, 1900, true);
+    for (TextBox* box : {txtXLength, txtYLength})
+        connect(box, &TextBox::LostFocus, this, [this, box] { LengthLostFocus(box); });
+    MakeCaption(fraGraph, "lblLineWidth", "Width of Lines", 200, 2620, 1300);
+    txtLineWidth = MakeBox(fraGraph, "txtLineWidth", 1550, 2600, 600, false);
+    connect(txtLineWidth, &QLineEdit::textChanged, this, [this] { LineWidthChange(); });
+    linSample = new QFrame(fraGraph);
+    linSample->setObjectName("linSample");
+    Paint(linSample, ColorBlack);
+    linSample->show();
+    SetSampleWidth(1);
+
+    fraPaper = MakeFrame(this, "fraPaper", "Paper Size", 6400, 120, 2000, 1500);
+    MakeCaption(fraPaper, "lblPaperHeight", "Height", 150, 400, 700);
+    txtPaperHeight = MakeBox(fraPaper, "txtPaperHeight", 900, 380, 950, true);
+    MakeCaption(fraPaper, "lblPaperWidth", "Width", 150, 900, 700);
+    txtPaperWidth = MakeBox(fraPaper, "txtPaperWidth", 900, 880, 950, true);
+
+    cmdExit = MakeButton(this, "cmdExit", "Exit", kRed, 6400, 2850);
+    cmdOk = MakeButton(this, "cmdOk", "OK", kGreen, 7450, 2850);
+    connect(cmdOk, &QPushButton::clicked, this, [this] { OkClick(); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { ExitClick(); });
+}
+
+TextBox* frmSetupPrint::MakeBox(QWidget* parent, const QString& name, int left, int top, int width, bool locked) {
+    auto* box = new TextBox(parent);
+    box->setObjectName(name);
+    box->setReadOnly(locked);
+    if (locked) box->setFocusPolicy(Qt::NoFocus);
+    PlaceTwips(box, left, top, width, kBoxHeight);
+    box->show();
+    return box;
+}
+
+QLabel* frmSetupPrint::MakeCaption(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                                   int width) {
+    QLabel* l = MakeLabel(parent, name, caption);
+    PlaceTwips(l, left, top, width, 280);
+    return l;
+}
+
+void frmSetupPrint::SetSampleWidth(int width) {
+    sampleWidth_ = width;
+    // The sample is drawn as a bar as thick as a line of that width on screen.
+    const int px = std::clamp(width, 1, 40);
+    linSample->setGeometry(TwipsToPixelsX(2300), TwipsToPixelsY(2757) - px / 2, TwipsToPixelsX(1700), px);
+}
+
+void frmSetupPrint::Load() {
+    SharedState& s = program().state();
+    PageSetup& page = s.Page;
+    Printer& printer = program().printer();
+    s.Paper = printer.Paper();
+
+    const int width = LeftTwipsOf(fraPaper) + WidthTwipsOf(fraPaper) + 200;
+    const int height = TopTwipsOf(cmdOk) + HeightTwipsOf(cmdOk) + 500;
+    SetSizeTwips(width, height);
+    MoveTwips((s.ScreenWidth - width) / 2, (s.ScreenHeight - height) / 2);
+
+    const QStringList ranges = ScaledRangeTexts();
+    txtXScale->setVisible(ranges.size() == 2);
+    txtYScale->setVisible(ranges.size() == 2);
+    txtXScale->setText(ranges.value(0));
+    txtYScale->setText(ranges.value(1));
+
+    txtLineWidth->setText(QString::number(page.LineWidth));
+    SetSampleWidth(page.LineWidth);
+
+    SavePageSetup(page);
+    ApplyPrinterOrientation(page, s.Paper);
+
+    for (QRadioButton* o : {optInch, optmm, optcm}) {
+        if (o->text() == page.UnitName) {
+            o->setChecked(true);
+            UnitClick(o->text());
+        }
+    }
+    ShowPageSettings();
+}
+
+QStringList frmSetupPrint::ScaledRangeTexts() {
+    const GraphScale& g = program().state().Scale;
+    return {"Scaled range:  " + FormatSignificant(g.XStart, 4, 9) + " - " + FormatSignificant(g.XEnd, 4, 9),
+            "Scaled range:  " + FormatSignificant(g.YStart, 4, 9) + " - " + FormatSignificant(g.YEnd, 4, 9)};
+}
+
+void frmSetupPrint::Deactivated() { program().Show(Name()); }
+
+void frmSetupPrint::Unloading() {
+    // The boxes lose the focus as the dialog goes; that is no entry to check.
+    busy_ = true;
+}
+
+void frmSetupPrint::ShowPageSettings() {
+    SharedState& s = program().state();
+    PageSetup& page = s.Page;
+    ComputePrintableArea(page, s.Paper);
+    const double u = page.TwipsPerUnit;
+    txtTop->setText(Shown(page.MarginTop, u));
+    txtBottom->setText(Shown(page.MarginBottom, u));
+    txtLeft->setText(Shown(page.MarginLeft, u));
+    txtRight->setText(Shown(page.MarginRight, u));
+    txtPaperHeight->setText(Shown(s.Paper.PaperHeight, u));
+    txtPaperWidth->setText(Shown(s.Paper.PaperWidth, u));
+    const QString length = "Length [" + page.UnitName + "]";
+    const QString limit = "Limit [" + page.UnitName + "]";
+    lblXLength->setText(length);
+    lblYLength->setText(length);
+    lblXLimit->setText(limit);
+    lblYLimit->setText(limit);
+    ClipGraphLengths(page);
+    txtXLength->setText(Shown(page.GraphLengthX, u));
+    txtYLength->setText(Shown(page.GraphLengthY, u));
+    txtXLimit->setText(Shown(GraphLengthLimitX(page), u));
+    txtYLimit->setText(Shown(GraphLengthLimitY(page), u));
+}
+
+void frmSetupPrint::UnitClick(const QString& unitName) {
+    if (!SelectPrintUnit(program().state().Page, unitName)) return;
+    ShowPageSettings();
+}
+
+int* frmSetupPrint::MarginOf(TextBox* box) {
+    PageSetup& page = program().state().Page;
+    if (box == txtTop) return &page.MarginTop;
+    if (box == txtBottom) return &page.MarginBottom;
+    if (box == txtLeft) return &page.MarginLeft;
+    if (box == txtRight) return &page.MarginRight;
+    return nullptr;
+}
+
+void frmSetupPrint::Refuse(TextBox* box) {
+    program().state().InputStatus.clear();
+    box->clear();
+    box->setFocus(Qt::OtherFocusReason);
+}
+
+void frmSetupPrint::MarginLostFocus(TextBox* box) {
+    int* margin = MarginOf(box);
+    if (!margin || busy_) return;
+    busy_ = true;
+    SharedState& s = program().state();
+    ParseResult r = ParseNumber(box->text(), s);
+    if (r && !r->isEmpty() && s.InputStatus != "InputError") {
+        *margin = MarginTwips(LeadingNumberValue(*r), s.Page.TwipsPerUnit);
+        ShowPageSettings();
+    } else {
+        Refuse(box);
+    }
+    busy_ = false;
+}
+
+void frmSetupPrint::LengthLostFocus(TextBox* box) {
+    if ((box != txtXLength && box != txtYLength) || busy_) return;
+    busy_ = true;
+    SharedState& s = program().state();
+    ParseResult r = ParseNumber(box->text(), s);
+    if (r && !r->isEmpty() && s.InputStatus != "InputError") {
+        const double length = LeadingNumberValue(*r) * s.Page.TwipsPerUnit;
+        (box == txtXLength ? s.Page.GraphLengthX : s.Page.GraphLengthY) = length;
+        ShowPageSettings();
+    } else {
+        Refuse(box);
+    }
+    busy_ = false;
+}
+
+void frmSetupPrint::LineWidthChange() {
+    if (busy_) return;
+    busy_ = true;
+    SharedState& s = program().state();
+    ParseResult r = ParseNumber(txtLineWidth->text(), s);
+    if (!r || r->isEmpty() || s.InputStatus == "InputError") {
+        s.InputStatus.clear();
+        txtLineWidth->clear();
+        txtLineWidth->setFocus(Qt::OtherFocusReason);
+    } else {
+        const double v = LeadingNumberValue(*r);
+        if (v >= 1) SetSampleWidth(static_cast<int>(std::clamp(std::nearbyint(v), 1.0, 32767.0)));
+    }
+    busy_ = false;
+}
+
+void frmSetupPrint::OkClick() {
+    SharedState& s = program().state();
+    Printer& printer = program().printer();
+    printer.canvas().ScaleTwips();
+    s.Paper = printer.Paper();
+    std::optional<double> lineWidth;
+    if (ParseResult r = ParseNumberQuiet(txtLineWidth->text()); r && !r->isEmpty()) lineWidth = LeadingNumberValue(*r);
+    AcceptPageSetup(s.Page, s.Paper, lineWidth);
+    Program& p = program();
+    p.Unload(this);
+    if (Form* main = p.CurrentMainWindow()) main->update();
+}
+
+void frmSetupPrint::ExitClick() {
+    SharedState& s = program().state();
+    RestorePageSetup(s.Page, s.Paper);
+    program().Unload(this);
+}
+
+} // namespace qv

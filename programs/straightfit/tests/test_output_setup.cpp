@@ -1,0 +1,34 @@
+// The Output menu's two set-up commands of the regression program.
+#include "MainWindow.h"
+#include "Printer.h"
+#include "ProgramFixture.h"
+#include "Straightfit.h"
+#include "frmSetupPrint.h"
+#include <QAction>
+#include <QPageLayout>
+#include <QPrinter>
+#include <gtest/gtest.h>
+
+using namespace qv;
+
+TEST(OutputSetup, MenuItemsOpenTheDialogAndThePrinterSetup) {
+    ProgramFixture fx{StraightfitParams(), StraightfitMenus, SetupStraightfit};
+    fx.Start();
+    fx.program->Item("mnuSetupPrintItem")->trigger();
+    auto* dialog = fx.program->Get<frmSetupPrint>("frmSetupPrint");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Setup Print Job");
+    dialog->ExitClick();
+    fx.ProcessEvents();
+    EXPECT_FALSE(fx.program->IsLoaded("frmSetupPrint"));
+
+    int shown = 0;
+    fx.printer().SetupDialog = [&shown](QPrinter& p) {
+        ++shown;
+        p.setPageOrientation(QPageLayout::Landscape);
+        return true;
+    };
+    fx.program->Item("mnuSetupPrinterItem")->trigger();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(fx.state.Page.MarginsOrientation, 2);
+}
