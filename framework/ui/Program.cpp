@@ -25,6 +25,8 @@ int MainFontSize(int screenWidthTwips, const ProgramParams& params) {
 Program::Program(SharedState& state, ProgramParams params) : state_(state), params_(std::move(params)) {
     LauncherFolder = ProgramFolder();
     Quit = [this] {
+        // Qt 6 gives up quitting when a window refuses to close: let the main window go.
+        closing_ = true;
         if (main_) main_->close();
         QCoreApplication::quit();
     };
