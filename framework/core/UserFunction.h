@@ -47,7 +47,8 @@ int ReduceMulDiv(UserFunction& fn, int first, int last, SharedState& state);
 int ReduceAddSub(UserFunction& fn, int first, int last, SharedState& state);
 // The group that must stand at start (the cell after a function) is reduced to "(", value, ")".
 void ReduceFunctionArgument(UserFunction& fn, int start, SharedState& state);
-// Every function with its group becomes one value.
+// Every function with its group becomes one value. A function in the last cell has no group:
+// "Function not correctly defined".
 int ReduceFunctions(UserFunction& fn, int first, int last, SharedState& state);
 // The first bracket group at or after start becomes one value; returns the value's position,
 // nullopt when there is no group (or on a fault).
