@@ -1,0 +1,296 @@
+#include "Regression.h"
+#include "NumberText.h"
+#include <algorithm>
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+// A real as the system writes it into a message: shortest text, "E" for the exponent.
+QString RealText(double v) { return QString::number(v, 'g', 15).toUpper(); }
+
+// The suite's tick rule: p = 10^Int(log10(span)/1.0000001), r = span/p; p/5 for 1 <= r <= 2,
+// p/2 for 2 < r <= 5, else p.
+double TickFor(double span)
+{
+    const double p = std::pow(10.0, std::floor(std::log10(span) / 1.0000001));
+    const double r = span / p;
+    if (r >= 1 && r <= 2) return p / 5;
+    if (r > 2 && r <= 5) return p / 2;
+    return p;
+}
+
+QString AbscissaInstruction() { return QStringLiteral("Select column for independent variable x"); }
+
+QString OrdinateInstruction(int xColumn)
+{
+    return "Column " + QString::number(xColumn) + " is independent variable x." + "\n" +
+           "Select column for stochastic variable y";
+}
+
+ColumnChoiceOutcome Refuse(SharedState& state, const QString& message, int step, const QString& proceed)
+{
+    state.MsgBox(message, Exclamation);
+    state.DataWindowStep = step;
+    return {false, step, proceed};
+}
+
+const QString SxxMessage = QStringLiteral("Sxx=0, end of calculations, select other abscissa vector !");
+
+} // namespace
+
+double WeightedMean(std::span<const double> values, std::span<const double> weights, int n)
+{
+    n = std::min<long long>({static_cast<long long>(n), static_cast<long long>(values.size()),
+                             static_cast<long long>(weights.size())});
+    if (n < 1) return 0;
+    double sum = 0;
+    for (int i = 0; i < n; ++i) sum += values[i] * weights[i];
+    return sum / n;
+}
+
+std::optional<WeightSet> ComputeWeights(SharedState& state, StraightfitState& st, bool weighted)
+{
+    const int n = std::min<long long>(st.Regression.n, static_cast<long long>(st.X.size()));
+    WeightSet set;
+    set.Weights.assign(st.X.size(), 0);
+    for (int i = 0; i < n; ++i) {
+        double w = 1;
+        if (weighted) {
+            double s = EvaluateUserFunction(st.WeightFunction, st.X[i], state);
+            if (state.InputStatus != "Error") {
+                s = std::max(s, st.MinimumWeightSd);
+                // A standard deviation of 0 or below (no floor entered yet, or one <= 0) gives no
+                // weight, nor does one whose 1/s^2 leaves the range of reals.
+                w = 1 / (s * s);
+                if (!(s > 0) || !std::isfinite(w) || !(w > 0)) state.InputStatus = "Error";
+            }
+            if (state.InputStatus == "Error") {
+                state.MsgBox("Calculation error for x = " + RealText(st.X[i]) + ". Function must be changed",
+                             Exclamation, "Define Function");
+                return std::nullopt;
+            }
+        }
+        set.Weights[i] = w;
+    }
+    if (weighted && n > 0) {
+        double sum = 0;
+        for (int i = 0; i < n; ++i) sum += set.Weights[i];
+        if (!std::isfinite(sum)) {
+            // Weights near the largest real: scale them by the largest first so the sum fits.
+            const double largest = *std::max_element(set.Weights.begin(), set.Weights.begin() + n);
+            sum = 0;
+            for (int i = 0; i < n; ++i) sum += set.Weights[i] / largest;
+            set.WeightFactor = n / sum / largest;
+            for (int i = 0; i < n; ++i) set.Weights[i] = set.Weights[i] / largest * (n / sum);
+        } else {
+            set.WeightFactor = n / sum;
+            for (int i = 0; i < n; ++i) set.Weights[i] *= set.WeightFactor;
+        }
+    }
+    set.WeightSum = 0;
+    for (int i = 0; i < n; ++i) set.WeightSum += set.Weights[i];
+    return set;
+}
+
+std::optional<RegressionState> FitWeightedLine(std::span<const double> x, std::span<const double> y,
+                                               std::span<const double> w, int n, int probabilityIndex)
+{
+    if (n < 3 || static_cast<size_t>(n) > x.size() || static_cast<size_t>(n) > y.size() ||
+        static_cast<size_t>(n) > w.size())
+        return std::nullopt;
+    RegressionState l;
+    l.n = n;
+    l.xm = WeightedMean(x, w, n);
+    l.ym = WeightedMean(y, w, n);
+    // Sums of the deviations from the means, not of the raw values: no digits are lost to the
+    // size of the means.
+    for (int i = 0; i < n; ++i) {
+        const double dx = x[i] - l.xm, dy = y[i] - l.ym;
+        l.Sxx += w[i] * dx * dx;
+        l.Syy += w[i] * dy * dy;
+        l.Sxy += w[i] * dx * dy;
+    }
+    if (!(l.Sxx >= MinimumSxx)) return std::nullopt;
+    l.b = l.Sxy / l.Sxx;
+    l.a = l.ym - l.b * l.xm;
+    l.s2 = std::max(0.0, (l.Syy - l.b * l.Sxy) / (n - 2));
+    l.r2 = l.Syy > 0 ? l.Sxy * l.Sxy / l.Sxx / l.Syy : 0;
+    l.Vb = l.s2 / l.Sxx;
+    l.Va = l.s2 * (1.0 / n + l.xm * l.xm / l.Sxx);
+    l.f = n - 2;
+    l.TTable = StudentTTable(l.f);
+    l.p = l.TTable.Level(probabilityIndex);
+    l.t = l.TTable.T(probabilityIndex);
+    l.CIb = l.t * std::sqrt(l.Vb);
+    l.CIa = l.t * std::sqrt(l.Va);
+    return l;
+}
+
+FitOutcome ComputeRegression(SharedState& state, StraightfitState& st, bool weighted)
+{
+    std::optional<WeightSet> weights = ComputeWeights(state, st, weighted);
+    if (!weights) {
+        state.InputStatus = "Error";
+        return FitOutcome::WeightingFailed;
+    }
+    const int n = st.Regression.n;
+    std::optional<RegressionState> line =
+        FitWeightedLine(st.X, st.Y, weights->Weights, n, state.ProbabilityIndex);
+    if (!line) {
+        state.InputStatus = "Error";
+        return FitOutcome::SxxZero;
+    }
+    st.Regression = *line;
+    st.Weights = std::move(weights->Weights);
+    st.WeightFactor = weights->WeightFactor;
+    st.WeightSum = weights->WeightSum;
+    st.CentredX.assign(st.X.size(), 0);
+    st.CentredY.assign(st.Y.size(), 0);
+    for (int i = 0; i < n; ++i) {
+        st.CentredX[i] = st.X[i] - line->xm;
+        st.CentredY[i] = st.Y[i] - line->ym;
+    }
+    state.Weighted = weighted;
+    state.InputStatus = QString();
+    return FitOutcome::Done;
+}
+
+FitOutcome ComputeRegression(SharedState& state, StraightfitState& st)
+{
+    return ComputeRegression(state, st, state.Weighted);
+}
+
+ColumnChoiceOutcome SelectVectorsAndCompute(SharedState& state, StraightfitState& st)
+{
+    const DataTable& table = state.Table;
+    const size_t rows = static_cast<size_t>(std::max(table.RowCount, 0));
+    st.Regression = RegressionState{};
+    st.Lod = LimitNotCalculated;
+    st.Loq = LimitNotCalculated;
+    st.X.assign(rows, 0);
+    st.Y.assign(rows, 0);
+    st.Weights.assign(rows, 0);
+    st.CentredX.assign(rows, 0);
+    st.CentredY.assign(rows, 0);
+    // The formula belonged to the old columns; weighting without it would weight by nothing.
+    st.WeightFunction = UserFunction{};
+    state.Weighted = false;
+
+    int n = 0;
+    const auto validColumn = [&](int c) { return c >= 1 && c <= table.ColumnCount; };
+    if (validColumn(st.XColumn) && validColumn(st.YColumn)) {
+        for (int row = 1; row <= table.RowCount; ++row) {
+            const Cell& cx = table.At(st.XColumn, row);
+            const Cell& cy = table.At(st.YColumn, row);
+            if (cx.IsMissing() || cy.IsMissing()) continue;
+            st.X[n] = NumericValue(cx);
+            st.Y[n] = NumericValue(cy);
+            st.Weights[n] = 1;
+            ++n;
+        }
+    }
+    st.Regression.n = n;
+    if (n <= 2)
+        return Refuse(state, QString("Less than 3 data points") + "\n" + "Choose other vectors", 2,
+                      OrdinateInstruction(st.XColumn));
+
+    GraphScale& g = state.Scale;
+    const auto [xMin, xMax] = std::minmax_element(st.X.begin(), st.X.begin() + n);
+    const auto [yMin, yMax] = std::minmax_element(st.Y.begin(), st.Y.begin() + n);
+    g.XMin = *xMin;
+    g.XMax = *xMax;
+    g.YMin = *yMin;
+    g.YMax = *yMax;
+
+    g.XStart = g.XMin - (g.XMax - g.XMin) / 20;
+    g.XEnd = g.XMax + (g.XMax - g.XMin) / 20;
+    g.XRange = g.XEnd - g.XStart;
+    if (!(g.XRange >= MinimumSpan))
+        return Refuse(state, "Abscissa range is 0, end of calculations, select other abscissa vector !", 1,
+                      AbscissaInstruction());
+    g.XTick = TickFor(g.XRange);
+
+    g.YStart = g.YMin - (g.YMax - g.YMin) / 20;
+    g.YEnd = g.YMax + (g.YMax - g.YMin) / 20;
+    g.YRange = g.YEnd - g.YStart;
+    if (!(g.YRange >= MinimumSpan))
+        return Refuse(state, "Ordinate range is 0, end of calculations, select other ordinate vector !", 2,
+                      OrdinateInstruction(st.XColumn));
+    g.YTick = TickFor(g.YRange);
+    g.XTickLength = g.XRange / 50;
+    g.YTickLength = g.YRange / 50;
+
+    if (ComputeRegression(state, st, false) != FitOutcome::Done) {
+        // Unweighted, only the spread of x can refuse the line.
+        state.InputStatus = QString();
+        return Refuse(state, SxxMessage, 1, AbscissaInstruction());
+    }
+    return {true, 0, QString()};
+}
+
+bool AskMinimalStdDev(SharedState& state, StraightfitState& st)
+{
+    QString dimension;
+    if (st.YColumn >= 1 && st.YColumn <= state.Table.Dimensions.size())
+        dimension = state.Table.Dimensions[st.YColumn - 1];
+    const QString prompt =
+        QString("If a std. dev. being used for calculating the weights is near zero or negative, this results "
+                "in a bias for the respective data points.") +
+        "\n" + "For this case enter the minimal std. deviation in units of " + dimension;
+    for (;;) {
+        const QString answer = state.Ask().InputBox(prompt, QString(), RealText(st.MinimumWeightSd));
+        state.InputStatus = QString();
+        const ParseResult parsed = ParseNumber(answer, state);
+        if (state.InputStatus == "InputError") {
+            state.InputStatus = QString();
+            continue;
+        }
+        if (!parsed || parsed->isEmpty()) return false; // empty: the value stays
+        st.MinimumWeightSd = LeadingNumberValue(*parsed);
+        if (st.MinimumWeightSd > 0) return true;
+        state.MsgBox("Entry for minimal std. dev. is to small (<= 0) ! Try again", Exclamation);
+    }
+}
+
+WeightCommandOutcome WeightedRegressionCommand(SharedState& state, StraightfitState& st)
+{
+    const int answer = state.MsgBox(QString("Perform weighted Straight Fit") + "\n" +
+                                        "click YES for calculation, NO for removing",
+                                    YesNo | Question, "Weighted Straightfit");
+    if (answer == AnswerYes) return WeightCommandOutcome::ShowEditor;
+    // Only a fit that succeeds switches the weighting off; unweighted, these pairs always fit.
+    ComputeRegression(state, st, false);
+    state.InputStatus = QString();
+    return WeightCommandOutcome::ShowGraph;
+}
+
+bool WeightedRegressionContinue(SharedState& state, StraightfitState& st)
+{
+    AskMinimalStdDev(state, st);
+    const FitOutcome outcome = ComputeRegression(state, st, true);
+    if (outcome == FitOutcome::SxxZero) state.MsgBox(SxxMessage, Exclamation);
+    if (outcome == FitOutcome::Done) return true;
+    state.InputStatus = QString();
+    return false;
+}
+
+void LodCalculationCommand(SharedState& state, StraightfitState& st)
+{
+    const int answer = state.MsgBox(QString("Calculate LOD, LOQ") + "\n" + "click YES for calculation, NO for removing",
+                                    YesNo | Question, "LOD, LOQ");
+    if (answer == AnswerYes && ComputeDetectionLimits(st.Regression, st.Lod, st.Loq, state)) return;
+    st.Lod = LimitNotCalculated;
+    st.Loq = LimitNotCalculated;
+}
+
+void ResetForChooseVectors(StraightfitState& st)
+{
+    st.Lod = LimitNotCalculated;
+    st.Loq = LimitNotCalculated;
+    st.LowerSpecLimit = 0;
+    st.UpperSpecLimit = 0;
+}
+
+} // namespace qv
