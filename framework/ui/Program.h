@@ -77,6 +77,7 @@ public:
 
     // Forms.
     void RegisterForm(const QString& name, FormFactory factory);
+    bool HasForm(const QString& name) const { return factories_.count(name) > 0; }
     Form* Show(const QString& name);   // loads if needed, brings to the front
     void Unload(const QString& name);
     void Unload(Form* form);

@@ -1,4 +1,5 @@
 #include "Regression.h"
+#include "GraphArithmetic.h"
 #include "NumberText.h"
 #include <algorithm>
 #include <cmath>
@@ -9,17 +10,6 @@ namespace {
 
 // A real as the system writes it into a message: shortest text, "E" for the exponent.
 QString RealText(double v) { return QString::number(v, 'g', 15).toUpper(); }
-
-// The suite's tick rule: p = 10^Int(log10(span)/1.0000001), r = span/p; p/5 for 1 <= r <= 2,
-// p/2 for 2 < r <= 5, else p.
-double TickFor(double span)
-{
-    const double p = std::pow(10.0, std::floor(std::log10(span) / 1.0000001));
-    const double r = span / p;
-    if (r >= 1 && r <= 2) return p / 5;
-    if (r > 2 && r <= 5) return p / 2;
-    return p;
-}
 
 QString AbscissaInstruction() { return QStringLiteral("Select column for independent variable x"); }
 
@@ -180,10 +170,10 @@ ColumnChoiceOutcome SelectVectorsAndCompute(SharedState& state, StraightfitState
 
     int n = 0;
     const auto validColumn = [&](int c) { return c >= 1 && c <= table.ColumnCount; };
-    if (validColumn(st.XColumn) && validColumn(st.YColumn)) {
+    if (validColumn(state.XColumn) && validColumn(state.YColumn)) {
         for (int row = 1; row <= table.RowCount; ++row) {
-            const Cell& cx = table.At(st.XColumn, row);
-            const Cell& cy = table.At(st.YColumn, row);
+            const Cell& cx = table.At(state.XColumn, row);
+            const Cell& cy = table.At(state.YColumn, row);
             if (cx.IsMissing() || cy.IsMissing()) continue;
             st.X[n] = NumericValue(cx);
             st.Y[n] = NumericValue(cy);
@@ -194,7 +184,7 @@ ColumnChoiceOutcome SelectVectorsAndCompute(SharedState& state, StraightfitState
     st.Regression.n = n;
     if (n <= 2)
         return Refuse(state, QString("Less than 3 data points") + "\n" + "Choose other vectors", 2,
-                      OrdinateInstruction(st.XColumn));
+                      OrdinateInstruction(state.XColumn));
 
     GraphScale& g = state.Scale;
     const auto [xMin, xMax] = std::minmax_element(st.X.begin(), st.X.begin() + n);
@@ -210,15 +200,15 @@ ColumnChoiceOutcome SelectVectorsAndCompute(SharedState& state, StraightfitState
     if (!(g.XRange >= MinimumSpan))
         return Refuse(state, "Abscissa range is 0, end of calculations, select other abscissa vector !", 1,
                       AbscissaInstruction());
-    g.XTick = TickFor(g.XRange);
+    g.XTick = TickInterval(g.XRange);
 
     g.YStart = g.YMin - (g.YMax - g.YMin) / 20;
     g.YEnd = g.YMax + (g.YMax - g.YMin) / 20;
     g.YRange = g.YEnd - g.YStart;
     if (!(g.YRange >= MinimumSpan))
         return Refuse(state, "Ordinate range is 0, end of calculations, select other ordinate vector !", 2,
-                      OrdinateInstruction(st.XColumn));
-    g.YTick = TickFor(g.YRange);
+                      OrdinateInstruction(state.XColumn));
+    g.YTick = TickInterval(g.YRange);
     g.XTickLength = g.XRange / 50;
     g.YTickLength = g.YRange / 50;
 
@@ -233,8 +223,8 @@ ColumnChoiceOutcome SelectVectorsAndCompute(SharedState& state, StraightfitState
 bool AskMinimalStdDev(SharedState& state, StraightfitState& st)
 {
     QString dimension;
-    if (st.YColumn >= 1 && st.YColumn <= state.Table.Dimensions.size())
-        dimension = state.Table.Dimensions[st.YColumn - 1];
+    if (state.YColumn >= 1 && state.YColumn <= state.Table.Dimensions.size())
+        dimension = state.Table.Dimensions[state.YColumn - 1];
     const QString prompt =
         QString("If a std. dev. being used for calculating the weights is near zero or negative, this results "
                 "in a bias for the respective data points.") +

@@ -29,7 +29,6 @@ struct StraightfitState {
     // Floor of the standard deviation the weights are computed from; kept for the whole process.
     double MinimumWeightSd = 0;
     double Lod = LimitNotCalculated, Loq = LimitNotCalculated;
-    int XColumn = 0, YColumn = 0;
     UserFunction WeightFunction;
     // Problem-specific specification limits in x units; 0 = none.
     double LowerSpecLimit = 0, UpperSpecLimit = 0;
@@ -76,7 +75,7 @@ struct ColumnChoiceOutcome {
     int DataWindowStep = 0;
     QString ProceedText;
 };
-// Gathers the complete pairs of st.XColumn and st.YColumn, sets the graph scale and fits the
+// Gathers the complete pairs of state.XColumn and state.YColumn, sets the graph scale and fits the
 // line unweighted. A new choice of columns clears the weighting formula and switches the
 // weighting off with it; the detection limits become not calculated.
 ColumnChoiceOutcome SelectVectorsAndCompute(SharedState& state, StraightfitState& st);

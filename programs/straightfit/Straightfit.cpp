@@ -1,6 +1,7 @@
 #include "Straightfit.h"
 #include "Program.h"
 #include "frmData.h"
+#include "frmDefFunction.h"
 
 namespace qv {
 
@@ -58,12 +59,12 @@ std::vector<MenuSpec> StraightfitMenus(Program& program) {
           {"mnuSpecLimitsItem", "Specification Limits", {}},
           {"mnuSetPItem", "Select p", {}},
           {"mnuDispCommentItem", "LOD Explanations", {}},
-          {"mnuLODItem", "LOD Calculation", {}},
+          {"mnuLODItem", "LOD Calculation", [p] { StraightfitProgram::Of(*p).LodCalculation(); }},
           {"mnuResidualsItem", "Residuals  On/Off", {}},
           {"mnuInterpolateYItem", "Interpolate Y=F(x)", {}},
           {"mnuInterpolateXItem", "Interpolate X = F(y*)", {}},
           {"mnuClearItem", "Clear Interpolation", {}},
-          {"mnuWeightItem", "Weighted Regression", {}}}},
+          {"mnuWeightItem", "Weighted Regression", [p] { StraightfitProgram::Of(*p).WeightedRegression(); }}}},
         {"mnuDisplay", "Display",
          {{"mnuDispGraphItem", "Display Graph and Main Results", {}},
           {"mnuDispValuesItem", "Display Table of Detailed Results", {}}}},
@@ -92,11 +93,64 @@ void SetupStraightfit(Program& program) {
         for (const char* item : {"mnuPrintGraphItem", "mnuPrintValuesItem", "mnuPrintCommentItem", "mnuClipboardItem"})
             p->Enable(item, false);
     };
-    program.ComputeHook = [p] {
-        p->state().MsgBox("The regression is not available in this version yet.", Exclamation);
-        p->state().DataWindowStep = 1;
-        if (auto* data = p->Get<frmData>("frmData")) data->SetProceed("Select column for independent variable x");
-    };
+    auto* sf = new StraightfitProgram(program);
+    program.ComputeHook = [sf] { sf->ColumnsChosen(); };
+    program.ChooseVectorsReset = [sf] { ResetForChooseVectors(sf->st); };
+    program.RegisterForm("frmDefFunction", [sf](Program& prog) {
+        return new frmDefFunction(prog, sf->st.WeightFunction, "Define Weighting Function",
+                                  [sf] { sf->FunctionEditorContinue(); });
+    });
+}
+
+StraightfitProgram::StraightfitProgram(Program& program) : QObject(&program), program_(program) {
+    setObjectName("straightfitProgram");
+}
+
+StraightfitProgram& StraightfitProgram::Of(Program& program) {
+    return *program.findChild<StraightfitProgram*>("straightfitProgram", Qt::FindDirectChildrenOnly);
+}
+
+void StraightfitProgram::ColumnsChosen() {
+    ColumnChoiceOutcome outcome = SelectVectorsAndCompute(program_.state(), st);
+    if (!outcome.Success) {
+        if (auto* data = program_.Get<frmData>("frmData")) data->SetProceed(outcome.ProceedText);
+        return;
+    }
+    ShowGraphWindow();
+}
+
+void StraightfitProgram::ShowGraphWindow() {
+    if (!program_.HasForm("frmGraph")) return; // the results stay in the state
+    program_.SwitchMainWindow("frmGraph");
+}
+
+void StraightfitProgram::WeightedRegression() {
+    if (WeightedRegressionCommand(program_.state(), st) == WeightCommandOutcome::ShowEditor)
+        program_.Show("frmDefFunction");
+    else
+        ShowGraphWindow();
+}
+
+void StraightfitProgram::FunctionEditorContinue() {
+    SharedState& s = program_.state();
+    if (WeightedRegressionContinue(s, st)) {
+        program_.Unload("frmDefFunction");
+        ShowGraphWindow();
+        if (s.InputStatus == "Error") {
+            // The weighting curve could not be drawn; the graph window brought the editor back.
+            s.InputStatus.clear();
+            program_.Unload("frmGraph");
+        }
+        return;
+    }
+    if (auto* editor = program_.Get<frmDefFunction>("frmDefFunction")) editor->HideContinue();
+    s.InputStatus.clear();
+    program_.Unload("frmGraph");
+}
+
+void StraightfitProgram::LodCalculation() {
+    LodCalculationCommand(program_.state(), st);
+    ShowGraphWindow();
 }
 
 } // namespace qv

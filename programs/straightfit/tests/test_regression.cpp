@@ -54,8 +54,8 @@ struct Straightfit : testing::Test {
     void LoadExample()
     {
         state.Table = TableOf({{"1", "2", "3", "4", "5"}, {"2.1", "3.9", "6.2", "7.8", "10.1"}});
-        st.XColumn = 1;
-        st.YColumn = 2;
+        state.XColumn = 1;
+        state.YColumn = 2;
     }
     void Choose()
     {
@@ -134,8 +134,8 @@ TEST_F(Straightfit, RowsWithAnEmptyCellAreSkipped)
     state.Table = TableOf({{"1", nullptr, "2", "3", "9", nullptr},
                            {"5", "2", nullptr, "9", "11", nullptr},
                            {"7", "7", "7", "7", "7", "7"}});
-    st.XColumn = 1;
-    st.YColumn = 2;
+    state.XColumn = 1;
+    state.YColumn = 2;
     Choose();
     EXPECT_EQ(st.Regression.n, 3);
     EXPECT_EQ(st.X[0], 1);
@@ -167,8 +167,8 @@ TEST_F(Straightfit, NistNorrisToTenDigits)
         state.Table.At(1, r) = Cell::FromText(*ParseNumberQuiet(xs[r - 1]));
         state.Table.At(2, r) = Cell::FromText(*ParseNumberQuiet(ys[r - 1]));
     }
-    st.XColumn = 1;
-    st.YColumn = 2;
+    state.XColumn = 1;
+    state.YColumn = 2;
     Choose();
     const RegressionState& r = st.Regression;
     const auto near10 = [](double actual, double certified) {
@@ -370,8 +370,8 @@ TEST_F(Straightfit, RefusalsOfTheColumnChoice)
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.name);
         state.Table = TableOf({{"9", "9", "9"}, c.x, c.y});
-        st.XColumn = 2;
-        st.YColumn = 3;
+        state.XColumn = 2;
+        state.YColumn = 3;
         state.DataWindowStep = 2;
         prompter.ExpectMessage(c.message);
         const ColumnChoiceOutcome out = SelectVectorsAndCompute(state, st);
@@ -391,8 +391,8 @@ TEST_F(Straightfit, RefusalsOfTheColumnChoice)
 TEST_F(Straightfit, SlopeZeroGivesNoDetectionLimits)
 {
     state.Table = TableOf({{"1", "2", "3"}, {"1", "2", "1"}});
-    st.XColumn = 1;
-    st.YColumn = 2;
+    state.XColumn = 1;
+    state.YColumn = 2;
     Choose();
     ASSERT_EQ(st.Regression.b, 0);
     EXPECT_FALSE(XFromY(st.Regression, 1).has_value());
@@ -406,7 +406,7 @@ TEST_F(Straightfit, SlopeZeroGivesNoDetectionLimits)
 TEST_F(Straightfit, AskMinimalStdDevUntilAboveZero)
 {
     LoadExample();
-    st.YColumn = 2;
+    state.YColumn = 2;
     prompter.ExpectInput("If a std. dev. being used for calculating the weights is near zero or negative, this "
                          "results in a bias for the respective data points.\nFor this case enter the minimal std. "
                          "deviation in units of [u2]",
