@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <chrono>
+#include <limits>
 #include <random>
 
 namespace qv {
@@ -65,6 +66,21 @@ struct TableLayout {
     bool operator==(const TableLayout&) const = default;
 };
 
+// The interpolation on a fitted line: which mode is on and the values of the last interpolation.
+// The values are not a number until a value has been interpolated, so that a mode just switched
+// on marks nothing in the graph.
+struct InterpolationState {
+    static constexpr double None = std::numeric_limits<double>::quiet_NaN();
+    int ModeYofX = 0; // 0 off, 1 on, 2 on with results sent to an open printed page
+    int ModeXofY = 0;
+    int K = 2;        // the number of determinations k of y*
+    // The selected or computed x and y: x and Y(x) for Y from x, X(y*) and y* for X from y*.
+    double X = None, Y = None;
+    double CIY = None, CLY = None; // half-widths of the line's and of a new y's limits at x
+    double CIX = None;             // half-width of the limits of X(y*)
+    bool On() const { return ModeYofX != 0 || ModeXofY != 0; }
+};
+
 struct GridScrollState {
     int HScroll = 0;
     int VScroll = 0;
@@ -103,6 +119,7 @@ struct SharedState {
     PrinterGraphScale PrinterScale;
     GridScrollState GridScroll;
     TableLayout Layout;
+    InterpolationState Interpolation;
     FontSpec MainFont{"Arial", 9, false, false};
     FontSpec TextFont{"Courier New", 9, false, false};
     QString InputStatus;

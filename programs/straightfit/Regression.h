@@ -32,7 +32,14 @@ struct StraightfitState {
     UserFunction WeightFunction;
     // Problem-specific specification limits in x units; 0 = none.
     double LowerSpecLimit = 0, UpperSpecLimit = 0;
+    // The residual plot: residuals times the factor drawn from the base line (y units); a
+    // factor of 0 = no plot.
+    double ResidualFactor = 0, ResidualBase = 0;
 };
+
+// A real as the system writes it into a message or a list: its shortest text, "E" for the
+// exponent.
+QString PlainNumberText(double v);
 
 // Sum of values[i] * weights[i] over the first n entries, divided by n (the weights sum to n).
 // 0 for n < 1.
