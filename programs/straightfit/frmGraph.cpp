@@ -89,6 +89,7 @@ frmGraph::frmGraph(Program& program) : Form(program, "frmGraph") {
     grdResults->setObjectName("grdResults");
     grdResults->SetRows(5);
     grdResults->SetCols(2);
+    grdResults->SetScrollBars(0);
 
     grdInterpol = new FlexGrid(this);
     grdInterpol->setObjectName("grdInterpol");
@@ -96,6 +97,7 @@ frmGraph::frmGraph(Program& program) : Form(program, "frmGraph") {
     grdInterpol->SetCols(2);
     grdInterpol->SetFixedRows(0);
     grdInterpol->SetFixedCols(1);
+    grdInterpol->SetScrollBars(0);
     grdInterpol->hide();
 }
 
@@ -120,7 +122,7 @@ void frmGraph::Load() {
     FillMainResults(*this, *grdResults);
     FitGridColumnsAll(*this, *grdResults, 0, 1);
     FitGridSize(*grdResults);
-    FitGridRowHeights(*this, *grdResults);
+    FitResultsRowHeights(*this, *grdResults);
     // Centred in the part of the window left of the graph, as the labels are.
     grdResults->SetLeft((WidthTwips() - grdResults->Width() - side - 130) / 2);
     grdResults->show();
@@ -142,7 +144,7 @@ void frmGraph::PlaceInterpolationGrid() {
     g.SetWidth(grdResults->ColWidth(0) + grdResults->ColWidth(1) + 240);
     // After a rebuild the grid shows the interpolation whose marks are in the graph.
     FillInterpolationGrid(program(), g);
-    FitGridRowHeights(*this, g);
+    FitResultsRowHeights(*this, g);
     g.SetTop(HeightTwips() - g.Height() - 400);
     g.SetLeft(grdResults->Left());
     g.show();

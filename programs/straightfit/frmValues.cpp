@@ -58,6 +58,7 @@ frmValues::frmValues(Program& program) : Form(program, "frmValues") {
     grdResults->setObjectName("grdResults");
     grdResults->SetRows(5);
     grdResults->SetCols(2);
+    grdResults->SetScrollBars(0);
 
     grdValues = new FlexGrid(this);
     grdValues->setObjectName("grdValues");
