@@ -70,7 +70,7 @@ std::vector<MenuSpec> StraightfitMenus(Program& program) {
         {"mnuOutput", "Output",
          {{"mnuSetupPrinterItem", "Setup Printer", [p] { p->SetupPrinterCommand(); }},
           {"mnuSetupPrintItem", "Setup Print Job", [p] { p->SetupPrintJobCommand(); }},
-          {"mnuPrintDataItem", "Print Table of Raw Reze", {}},
+          {"mnuPrintDataItem", "Print Table of Raw Reze", [p] { p->PrintDataCommand(); }},
           {"mnuPrintGraphItem", "Print Graph and Main Results", {}},
           {"mnuPrintValuesItem", "Print Table of Detailed Results", {}},
           {"mnuPrintCommentItem", "Print LOD Explanations", {}},
