@@ -15,8 +15,8 @@ namespace qv {
 
 namespace {
 const char* const kTopMenus[] = {"mnuFile", "mnuInput", "mnuModify", "mnuTransform", "mnuOptions", "mnuOutput"};
-// Output items whose printout and picture this version does not have yet.
-const char* const kUnavailable[] = {"mnuPrintTableItem", "mnuClipboardItem"};
+// Output items whose picture this version does not have yet.
+const char* const kUnavailable[] = {"mnuClipboardItem"};
 } // namespace
 
 ProgramParams RezeParams() {
@@ -90,7 +90,7 @@ std::vector<MenuSpec> RezeMenus(Program& program) {
          {{"mnuFontsItem", "Font in Table", cmd(&RezeProgram::FontInTableCommand)},
           {"mnuRoundItem", "Round, Column Width", [p] { p->RoundCommand(); }}}},
         {"mnuOutput", "Output",
-         {{"mnuPrintTableItem", "Print Reze Table", {}},
+         {{"mnuPrintTableItem", "Print Reze Table", [p] { p->PrintDataCommand(); }},
           {"mnuSetupPrintItem", "Setup Print Job", [p] { p->SetupPrintJobCommand(); }},
           {"mnuSetupPrinterItem", "Setup Printer", [p] { p->SetupPrinterCommand(); }},
           {"mnuClipboardItem", "Copy to Clipboard", {}}}},

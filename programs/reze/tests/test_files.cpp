@@ -72,7 +72,8 @@ TEST(TitlePage, SetsTheEditorsDefaultsEachTime) {
     r.Open(kThreeByTwo);
     EXPECT_TRUE(r.program().IsEnabled("mnuSaveItem"));
     EXPECT_FALSE(r.program().IsEnabled("mnuNewItem"));
-    EXPECT_FALSE(r.program().IsEnabled("mnuPrintTableItem")); // not in this version
+    EXPECT_TRUE(r.program().IsEnabled("mnuPrintTableItem"));
+    EXPECT_FALSE(r.program().IsEnabled("mnuClipboardItem")); // not in this version
     r.state().Page.MarginLeft = 2000;
     r.Menu("mnuCloseFileItem");
     check();
