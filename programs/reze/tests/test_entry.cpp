@@ -291,3 +291,24 @@ TEST(Entry, ATableAsLargeAsAFileHoldsGetsNoMoreRows) {
     EXPECT_TRUE(r.program().IsEnabled("mnuModify"));
     EXPECT_TRUE(r.ask().Done());
 }
+
+TEST(Entry, FontInTableRebuildsTheDisplayInTheChosenFont) {
+    Reze r;
+    r.Open(kThreeByTwo);
+    r.Menu("mnuChangeItem");
+    r.Button("cmdExitEntry");
+    const FontSpec before = r.state().MainFont;
+    r.ask().ExpectFont({"Courier New", 12, true, false}, false); // cancelled: nothing changes
+    r.Menu("mnuFontsItem");
+    EXPECT_EQ(r.state().MainFont, before);
+    r.Menu("mnuDelRowItem");
+    r.Button("cmdExitEntry");
+    r.ask().ExpectFont({"Courier New", 12, true, false});
+    r.Menu("mnuFontsItem");
+    ASSERT_NE(r.data(), nullptr);
+    EXPECT_EQ(r.editor().EditMode, "Open");
+    EXPECT_EQ(r.state().MainFont, (FontSpec{"Courier New", 12, true, false}));
+    EXPECT_EQ(r.grid().GridFont().Name, "Courier New");
+    EXPECT_EQ(r.data()->TitleText(), "Display of Reze");
+    EXPECT_TRUE(r.ask().Done());
+}
