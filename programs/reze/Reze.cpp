@@ -22,7 +22,7 @@ const char* const kUnavailable[] = {"mnuClipboardItem"};
 ProgramParams RezeParams() {
     ProgramParams p;
     p.Name = "Reze";
-    p.MainWindowName = "mdiReze";
+    p.MainWindowName = "mdiData";
     p.Caption = "TALV Reze";
     p.FeatureLines = {
         "-  Easy loading of existing data files.",

@@ -67,7 +67,7 @@ TEST(TitlePage, SetsTheEditorsDefaultsEachTime) {
             EXPECT_FALSE(r.program().IsEnabled(off)) << off;
     };
     check();
-    EXPECT_EQ(r.program().Main().objectName(), "mdiReze");
+    EXPECT_EQ(r.program().Main().objectName(), "mdiData");
     EXPECT_EQ(r.program().Main().windowTitle(), "TALV Reze");
     r.Open(kThreeByTwo);
     EXPECT_TRUE(r.program().IsEnabled("mnuSaveItem"));
