@@ -240,6 +240,10 @@ TEST(FormatSignificant, FitsAndReadsBackEverywhere) {
                     ASSERT_GE(shown, 1);
                     const double back = LeadingNumberValue(r);
                     ASSERT_LE(std::fabs(back - v), std::fabs(v) * std::pow(10.0, 1 - shown));
+                    // What is shown can be typed in again.
+                    const ParseResult typed = ParseNumberQuiet(r);
+                    ASSERT_TRUE(typed && !typed->isEmpty());
+                    ASSERT_EQ(LeadingNumberValue(*typed), back);
                 }
             }
         }
