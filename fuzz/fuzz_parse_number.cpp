@@ -38,6 +38,34 @@ bool IsCanonical(const QString& c)
     return true;
 }
 
+// The longest numeric beginning of text as plain ASCII for strtod: after blanks and tabs, a
+// sign, digits, one point and digits (one digit at least), and "E" or "e" with a sign and digits.
+std::string NumericBeginning(const QString& text)
+{
+    const auto digit = [&](qsizetype k) { return k < text.size() && text[k] >= u'0' && text[k] <= u'9'; };
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
+    std::string out;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) out += char(text[i++].unicode());
+    int digits = 0;
+    for (; digit(i); ++i, ++digits) out += char(text[i].unicode());
+    if (i < text.size() && text[i] == u'.') {
+        out += '.';
+        for (++i; digit(i); ++i, ++digits) out += char(text[i].unicode());
+    }
+    if (digits == 0) return {};
+    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+        qsizetype j = i + 1;
+        std::string exponent = "e";
+        if (j < text.size() && (text[j] == u'+' || text[j] == u'-')) exponent += char(text[j++].unicode());
+        if (digit(j)) {
+            for (; digit(j); ++j) exponent += char(text[j].unicode());
+            out += exponent;
+        }
+    }
+    return out;
+}
+
 void CheckText(const QString& text)
 {
     QString canonical;
@@ -78,8 +106,11 @@ void CheckText(const QString& text)
         break;
     }
     }
-    // Any text has a leading-number value; no text spells not-a-number.
-    QV_FUZZ_CHECK(!std::isnan(LeadingNumberValue(text)), Show(text));
+    // Any text has a leading-number value, the one strtod gives its numeric beginning.
+    const double leading = LeadingNumberValue(text);
+    const std::string beginning = NumericBeginning(text);
+    const double reference = beginning.empty() ? 0.0 : std::strtod(beginning.c_str(), nullptr);
+    QV_FUZZ_CHECK(leading == reference, Show(text) + " value " + std::to_string(leading) + " strtod " + std::to_string(reference));
 }
 
 } // namespace
