@@ -14,6 +14,7 @@
 #include "TablePrinting.h"
 #include "TextMeasure.h"
 #include <QLineEdit>
+#include <cmath>
 
 namespace qv {
 
@@ -115,6 +116,14 @@ void frmGraph::Load() {
     SetTitleLabel(*this, lblTitle, s.Weighted ? "Weighted Linear Regression" : "Linear Regression", 1);
     SetFileLabel(*this, lblFile, 1);
 
+    // The value last interpolated is read off the line now fitted: the marks and the grid
+    // must not show the figures of an earlier fit.
+    InterpolationState& ip = s.Interpolation;
+    const RegressionState& line = StraightfitProgram::Of(p).st.Regression;
+    if (ip.ModeYofX != 0 && std::isfinite(ip.X)) ComputeYFromX(ip, line, ip.X);
+    if (ip.ModeXofY != 0 && std::isfinite(ip.Y) && !ComputeXFromY(ip, line, ip.Y))
+        ip.X = ip.Y = ip.CIX = InterpolationState::None;
+
     SetScreenGraphScale(picGraph->canvas(), s.Scale);
     if (!StraightfitProgram::Of(p).DrawRegressionGraph(picGraph->canvas(), GraphTarget::Screen)) return;
 
@@ -160,13 +169,25 @@ void FillInterpolationGrid(Program& program, FlexGrid& grid) {
     }
 }
 
-void InterpolateYFromX(Program& program, double x, Form&, PictureBox& picture, FlexGrid& grid) {
-    InterpolationState& ip = program.state().Interpolation;
-    const RegressionState& line = StraightfitProgram::Of(program).st.Regression;
+void ComputeYFromX(InterpolationState& ip, const RegressionState& line, double x) {
     ip.X = x;
     ip.Y = YFromX(line, x);
     ip.CIY = ConfidenceBandY(line, x);
     ip.CLY = PredictionBandY(line, x);
+}
+
+bool ComputeXFromY(InterpolationState& ip, const RegressionState& line, double yStar) {
+    const std::optional<double> X = XFromY(line, yStar);
+    const std::optional<double> ci = ConfidenceIntervalX(line, yStar, std::max(1, ip.K));
+    if (!X || !ci) return false;
+    ip.Y = yStar;
+    ip.X = *X;
+    ip.CIX = *ci;
+    return true;
+}
+
+void InterpolateYFromX(Program& program, double x, Form&, PictureBox& picture, FlexGrid& grid) {
+    ComputeYFromX(program.state().Interpolation, StraightfitProgram::Of(program).st.Regression, x);
     Redraw(program, picture);
     FillInterpolationGrid(program, grid);
     ShowInInterpolationWindow(program, FormatSignificant(x, 4, 9));
@@ -179,16 +200,10 @@ QString ZeroSlopeMessage() {
 bool InterpolateXFromY(Program& program, double yStar, Form&, PictureBox& picture, FlexGrid& grid) {
     SharedState& s = program.state();
     InterpolationState& ip = s.Interpolation;
-    const RegressionState& line = StraightfitProgram::Of(program).st.Regression;
-    const std::optional<double> X = XFromY(line, yStar);
-    const std::optional<double> ci = ConfidenceIntervalX(line, yStar, std::max(1, ip.K));
-    if (!X || !ci) {
+    if (!ComputeXFromY(ip, StraightfitProgram::Of(program).st.Regression, yStar)) {
         s.MsgBox(ZeroSlopeMessage(), Exclamation, "Interpolation");
         return false;
     }
-    ip.Y = yStar;
-    ip.X = *X;
-    ip.CIX = *ci;
     Redraw(program, picture);
     FillInterpolationGrid(program, grid);
     ShowInInterpolationWindow(program, FormatSignificant(yStar, 4, 9), QString::number(ip.K));

@@ -1,6 +1,7 @@
 // The graph window through the real forms: its load, the main results, the regression graph
 // recorded on a canvas, the interpolations, the weighting curve and the display commands.
 #include "GraphPrimitives.h"
+#include "NumberText.h"
 #include "PictureBox.h"
 #include "RecordingCanvas.h"
 #include "RegressionSession.h"
@@ -317,6 +318,17 @@ TEST_F(GraphWindow, InterpolateYFromXMarksTheGraphAndFillsItsGrid) {
     const Call* bar = FindLine(Styled(lines, DrawStyle::Solid), 2.5, 4.740366, 2.5, 5.309634, 1e-6);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->width, 2);
+
+    // A new fit reads the same x off the new line: no figures of the old one stay in view.
+    TypeFormula({"x"});
+    fx.prompter.ExpectInput("If a std. dev.*", "0.1");
+    sf().FunctionEditorContinue();
+    ProgramFixture::ProcessEvents();
+    ASSERT_NE(graph(), nullptr);
+    const RegressionState& weighted = st().Regression;
+    ASSERT_GT(std::fabs(weighted.b - 1.99), 1e-3);
+    EXPECT_DOUBLE_EQ(state().Interpolation.Y, YFromX(weighted, 2.5));
+    EXPECT_EQ(graph()->InterpolationGrid().TextMatrix(2, 1), FormatSignificant(YFromX(weighted, 2.5), 4, 9));
 }
 
 TEST_F(GraphWindow, InterpolateXFromYNearAndAboveTheDetectionLimits) {
