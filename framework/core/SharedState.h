@@ -50,6 +50,21 @@ struct ClipSegment {
     bool operator==(const ClipSegment&) const = default;
 };
 
+// The cursor and page window of a printed table: lengths in printer twips, indexes of the grid
+// being printed. Column 0 (the row headers) is on every page, left of the page's block.
+struct TableLayout {
+    int ColumnGap = 40;      // air added to every column's width
+    int TableLeft = 0, TableRight = 0, TableWidth = 0;
+    int TableTop = 0, TableBottom = 0;
+    int CursorX = 0, CursorY = 0; // left edge of the next cell, top of the next row
+    int FirstColumnBlock = 0; // last column of the previous block; this page starts after it
+    int LastColumn = 0;       // last column on this page
+    int FirstRow = 0;         // data rows printed on the earlier row pages of this block
+    int LastRow = 0;          // last data row on this page (data row k is grid row k + FixedRows - 1)
+    int RuleOffset = -20;     // every rule lies 20 twips above the row boundary it marks
+    bool operator==(const TableLayout&) const = default;
+};
+
 struct GridScrollState {
     int HScroll = 0;
     int VScroll = 0;
@@ -87,6 +102,7 @@ struct SharedState {
     GraphScale Scale;
     PrinterGraphScale PrinterScale;
     GridScrollState GridScroll;
+    TableLayout Layout;
     FontSpec MainFont{"Arial", 9, false, false};
     FontSpec TextFont{"Courier New", 9, false, false};
     QString InputStatus;

@@ -1,6 +1,7 @@
 // The printer: one PDF document per page, KillDoc, the paper in twips, failures as messages.
 #include "GraphPrimitives.h"
 #include "PageSetup.h"
+#include "PdfFiles.h"
 #include "Printer.h"
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
@@ -8,34 +9,13 @@
 #include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace qv;
 
 namespace {
-
-// Output of a poppler tool on a file; nullopt when the tool is not installed.
-std::optional<QString> Poppler(const QString& tool, const QStringList& args) {
-    const QString exe = QStandardPaths::findExecutable(tool);
-    if (exe.isEmpty()) return std::nullopt;
-    QProcess p;
-    p.start(exe, args);
-    if (!p.waitForFinished(30000)) return std::nullopt;
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-std::optional<int> PageCount(const QString& pdf) {
-    auto info = Poppler("pdfinfo", {pdf});
-    if (!info) return std::nullopt;
-    QRegularExpressionMatch m = QRegularExpression(R"(Pages:\s+(\d+))").match(*info);
-    return m.hasMatch() ? std::optional<int>(m.captured(1).toInt()) : std::optional<int>(0);
-}
-
-std::optional<QString> PdfText(const QString& pdf) { return Poppler("pdftotext", {"-layout", pdf, "-"}); }
 
 struct PrinterTest : ::testing::Test {
     ScriptedPrompter prompter;
@@ -73,7 +53,7 @@ TEST_F(PrinterTest, EachPageIsADocumentOfItsOwn) {
     EXPECT_NE(printer.WrittenFiles()[0], printer.WrittenFiles()[1]);
     for (const QString& f : printer.WrittenFiles()) {
         EXPECT_TRUE(QFileInfo(f).fileName().endsWith(".pdf"));
-        if (auto pages = PageCount(f)) {
+        if (auto pages = PdfPageCount(f)) {
             EXPECT_EQ(*pages, 1) << f.toStdString();
         }
     }

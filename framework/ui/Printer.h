@@ -4,6 +4,7 @@
 // EndPage sends it, KillDoc drops it. With no printer installed each page becomes a PDF file in
 // a folder the user is told about once.
 #include "Canvas.h"
+#include "PrintTarget.h"
 #include "SharedState.h"
 #include <QString>
 #include <QStringList>
@@ -63,13 +64,13 @@ private:
     bool drawn_ = false;
 };
 
-class Printer {
+class Printer : public PrintTarget {
 public:
     // The system's default printer; with none installed, PDF files in DefaultPrintFolder().
     explicit Printer(SharedState& state);
     // A printer that writes every page as a PDF file into folder (tests).
     Printer(SharedState& state, const QString& pdfFolder);
-    ~Printer();
+    ~Printer() override;
     Printer(const Printer&) = delete;
     Printer& operator=(const Printer&) = delete;
 
@@ -105,14 +106,14 @@ public:
     std::function<bool(const QString& pdfFile, const QString& printerName, QString& error)> Spool;
 
     // The page being prepared, in twips from the printable origin until a scale is set.
-    Canvas& canvas() { return canvas_; }
+    Canvas& canvas() override { return canvas_; }
     // Something has been drawn on the page being prepared.
     bool PageHasOutput() const { return canvas_.drawn_; }
     // Sends the page as one job. A page with nothing on it sends nothing. false (after a message)
     // when the page could not be printed.
-    bool EndPage();
+    bool EndPage() override;
     // Drops the page being prepared: nothing of it is printed.
-    void KillDoc();
+    void KillDoc() override;
 
     // The settings the jobs are made from.
     QPrinter& Settings() { return *settings_; }

@@ -1,0 +1,17 @@
+#pragma once
+// What the poppler tools read from a printed PDF page. nullopt when the tool is not installed,
+// so a test can skip what it cannot check.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace qv {
+
+// Standard output of a poppler tool run with args.
+std::optional<QString> Poppler(const QString& tool, const QStringList& args);
+// The document's page count (0 when pdfinfo reports none).
+std::optional<int> PdfPageCount(const QString& pdf);
+// The text with its layout kept: one printed line per text line.
+std::optional<QString> PdfText(const QString& pdf);
+
+} // namespace qv

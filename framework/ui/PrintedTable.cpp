@@ -1,0 +1,103 @@
+#include "PrintedTable.h"
+#include "FlexGrid.h"
+
+namespace qv {
+
+int FlexGridSizes::Rows() const { return grid_.Rows(); }
+int FlexGridSizes::Cols() const { return grid_.Cols(); }
+int FlexGridSizes::FixedRows() const { return grid_.FixedRows(); }
+int FlexGridSizes::ColWidth(int col) const { return grid_.ColWidth(col); }
+int FlexGridSizes::RowHeight(int row) const { return grid_.RowHeight(row); }
+
+namespace {
+
+void Rule(Canvas& printer, const RuleSegment& s) { printer.Line(s.X1, s.Y1, s.X2, s.Y2); }
+
+// The cells of one row: the header right-aligned, the block's cells centred; the line ended.
+void PrintRowCells(Canvas& printer, TableLayout& t, const FlexGrid& grid, int row) {
+    printer.CurrentY = t.CursorY;
+    t.CursorX = t.TableLeft;
+    PrintCellRight(printer, t, grid, grid.TextMatrix(row, 0), 0);
+    for (int col = t.FirstColumnBlock + 1; col <= t.LastColumn; ++col)
+        PrintCellCentered(printer, t, grid, grid.TextMatrix(row, col), col);
+    printer.Print(QString());
+}
+
+} // namespace
+
+void PrintCellLeft(Canvas& printer, TableLayout& t, const FlexGrid& grid, const QString& text, int col) {
+    printer.CurrentX = t.CursorX;
+    printer.Print(text, false);
+    t.CursorX += CellRoom(t, FlexGridSizes(grid), col);
+}
+
+void PrintCellRight(Canvas& printer, TableLayout& t, const FlexGrid& grid, const QString& text, int col) {
+    t.CursorX += CellRoom(t, FlexGridSizes(grid), col);
+    printer.CurrentX = t.CursorX - printer.TextWidth(text) - 40;
+    printer.Print(text, false);
+}
+
+void PrintCellCentered(Canvas& printer, TableLayout& t, const FlexGrid& grid, const QString& text, int col) {
+    const int room = CellRoom(t, FlexGridSizes(grid), col);
+    printer.CurrentX = t.CursorX + (room - printer.TextWidth(text)) / 2;
+    printer.Print(text, false);
+    t.CursorX += room;
+}
+
+void PrintGridRow(Canvas& printer, TableLayout& t, const FlexGrid& grid, int row) {
+    PrintRowCells(printer, t, grid, row);
+    t.CursorY += grid.RowHeight(row);
+}
+
+void PrintGridRowRange(Canvas& printer, TableLayout& t, const FlexGrid& grid, int first, int last) {
+    const DataRowRange rows = PageDataRows(t, first, last);
+    if (rows.Empty()) return;
+    const FlexGridSizes sizes(grid);
+    t.CursorY = DataRowTop(t, sizes, rows.First);
+    for (int k = rows.First; k <= rows.Last; ++k) {
+        PrintRowCells(printer, t, grid, k + grid.FixedRows() - 1);
+        t.CursorY += grid.RowHeight(1);
+    }
+}
+
+void PrintMergedCell(Canvas& printer, TableLayout& t, const FlexGrid& grid, int row, int firstCol, int lastCol) {
+    const FlexGridSizes sizes(grid);
+    if (!GridRowOnPage(t, sizes, row)) return;
+    const int width = MergedRunWidth(t, sizes, firstCol, lastCol);
+    if (width == 0) return;
+    const QString text = grid.TextMatrix(row, firstCol);
+    printer.CurrentX = t.CursorX + (width - printer.TextWidth(text)) / 2;
+    printer.Print(text, false);
+    t.CursorX += width;
+}
+
+void PrintTableFrame(Canvas& printer, TableLayout& t) {
+    t.RuleOffset = -20;
+    printer.DrawWidth = kThickRuleWidth;
+    for (const RuleSegment& s : TableFrame(t)) Rule(printer, s);
+    printer.DrawWidth = kThinRuleWidth;
+}
+
+void PrintGridRowRules(Canvas& printer, const TableLayout& t, const FlexGrid& grid) {
+    for (int y : GridRowRuleYs(t, FlexGridSizes(grid))) printer.Line(t.TableLeft, y, t.TableRight, y);
+}
+
+void PrintRowRule(Canvas& printer, const TableLayout& t, const FlexGrid& grid, int row) {
+    printer.DrawWidth = kThickRuleWidth;
+    if (auto y = RowRuleY(t, FlexGridSizes(grid), row)) printer.Line(t.TableLeft, *y, t.TableRight, *y);
+    printer.DrawWidth = kThinRuleWidth;
+}
+
+void PrintColumnRule(Canvas& printer, const TableLayout& t, const FlexGrid& grid, int col) {
+    printer.DrawWidth = kThickRuleWidth;
+    if (auto x = ColumnRuleX(t, FlexGridSizes(grid), col))
+        printer.Line(*x, t.TableTop + t.RuleOffset, *x, t.TableBottom + t.RuleOffset);
+    printer.DrawWidth = kThinRuleWidth;
+}
+
+void PrintColumnRuleSpan(Canvas& printer, const TableLayout& t, const FlexGrid& grid, int col, int firstRow,
+                         int lastRow) {
+    for (const RuleSegment& s : ColumnRuleSpan(t, FlexGridSizes(grid), col, firstRow, lastRow)) Rule(printer, s);
+}
+
+} // namespace qv

@@ -1,0 +1,62 @@
+#pragma once
+// The paging engine: a grid printed page by page, by column blocks that fit the printable width
+// and row pages that fit its height, all row pages of a block before the next block, the row
+// headers and the fixed rows repeated on every page, each page headed by the window's title
+// block and sent as a print job of its own. Also the two table printouts every program has:
+// the data window's raw data and the regression's table of detailed results.
+#include "Canvas.h"
+#include "PrintTarget.h"
+#include "SharedState.h"
+#include <QString>
+
+class QWidget;
+
+namespace qv {
+
+class FlexGrid;
+class Form;
+class Program;
+
+// The question before a page whose block does not reach the last column, and the messages that
+// end a printout that cannot make progress.
+QString PrintWidthQuestion();
+QString NoColumnFitsMessage();
+QString NoRowFitsMessage();
+
+// A new printout starts at the first block's first row, with solid lines.
+void StartTablePrint(TableLayout& t, Canvas& printer);
+// Makes the window whose grid is printed the shown one: unloads the current main window, shows
+// the window (which loads and fills it) and starts a new printout. nullptr when it cannot be shown.
+Form* ShowFormForPrint(Program& program, const QString& windowName);
+
+// The page's heading from the top offset: the window's lblTitle centred in its font, then
+// (except for the explanation window frmComment) lblFile 100 twips below; then 400 twips down.
+void PrintTitleBlock(Canvas& printer, const PageSetup& page, const QWidget& window);
+// One centred line in the font, then 100 twips down.
+void PrintCenteredLine(Canvas& printer, const PageSetup& page, const FontSpec& font, const QString& text);
+// The same in a control's font (a label's or a grid's).
+void PrintCenteredLine(Canvas& printer, const PageSetup& page, const QWidget& control, const QString& text);
+
+// Prepares one page of the grid below the printer's CurrentY: the grid's font, the column block
+// and the rows that fit, the table centred, the cursor at its top left. Before a page whose block
+// is not the last the width question is asked; Yes drops the page and sets the input status
+// "SetupPrinter". A page that holds no data row is dropped with a message and the same status.
+// false when printing stops.
+bool BeginGridPage(SharedState& state, PrintTarget& printer, const FlexGrid& grid);
+
+// A data window's grid (column numbers, headers, dimensions as fixed rows; row numbers in
+// column 0) on as many pages as it needs. The window is shown already (ShowFormForPrint).
+void PrintRawDataTable(SharedState& state, PrintTarget& printer, const QWidget& window, const FlexGrid& grid);
+// The Output menu's raw-data printout: shows the window and prints its grid. false when the
+// window or its grid is not there.
+bool PrintRawDataTable(Program& program, const QString& windowName = "frmData", const QString& gridName = "grdData");
+
+// The regression's table of detailed results: the results grid (two columns) whole at the head of
+// every page, the values grid 300 twips below it paged as above, its row-0 header merged over
+// columns 4 and 5 and a weight column 6 when the fit is weighted. The window is shown already.
+void PrintDetailedResultsTable(SharedState& state, PrintTarget& printer, const QWidget& window,
+                               const FlexGrid& resultsGrid, const FlexGrid& valuesGrid);
+// Shows the window and prints its grdResults and grdValues. false when they are not there.
+bool PrintDetailedResultsTable(Program& program, const QString& windowName = "frmValues");
+
+} // namespace qv
