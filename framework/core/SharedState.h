@@ -65,6 +65,23 @@ struct TableLayout {
     bool operator==(const TableLayout&) const = default;
 };
 
+// The interpolation window's state. A mode is 0 off, 1 on, 2 on with results already sent to
+// the printed page that is still open; at most one mode is on.
+struct InterpolationState {
+    int ModeYofX = 0;
+    int ModeXofY = 0;
+    // -1 while the window waits for a value; 0 while one is being typed or interpolated. The
+    // graph's mouse is followed only while it is -1.
+    int Ready = 0;
+    int K = 2; // determinations of y*
+    // Y from x: the selected x, Y(x) and the half-widths of the confidence and prediction bands.
+    double SelectedX = 0, CalculatedY = 0, CIY = 0, CLy = 0;
+    // X from y*: the selected y*, X(y*) and its confidence half-width for K determinations.
+    double SelectedY = 0, CalculatedX = 0, CIX = 0;
+    bool PageOpen() const { return ModeYofX == 2 || ModeXofY == 2; }
+    bool On() const { return ModeYofX != 0 || ModeXofY != 0; }
+};
+
 struct GridScrollState {
     int HScroll = 0;
     int VScroll = 0;
@@ -102,13 +119,16 @@ struct SharedState {
     GraphScale Scale;
     PrinterGraphScale PrinterScale;
     GridScrollState GridScroll;
+    InterpolationState Interpolation;
     TableLayout Layout;
     FontSpec MainFont{"Arial", 9, false, false};
+    // The explanation texts' fixed-pitch font, so that print columns line up; made anew by every
+    // load of the explanation window.
     FontSpec TextFont{"Courier New", 9, false, false};
     QString InputStatus;
     int ProbabilityIndex = 4;
     int MessageAnswer = 0;
-    QString ClipboardChoice;
+    int ClipboardChoice = 0; // option of the clipboard dialog, 1..count; 0 none
     int DataWindowStep = 0;
     int XColumn = 0; // the confirmed abscissa and ordinate columns
     int YColumn = 0;

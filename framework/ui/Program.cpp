@@ -8,6 +8,8 @@
 #include "RezeFile.h"
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -29,6 +31,11 @@ Program::Program(SharedState& state, ProgramParams params) : state_(state), para
         closing_ = true;
         if (main_) main_->close();
         QCoreApplication::quit();
+    };
+    PutPictureOnClipboard = [](const QImage& image) {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        clipboard->setImage(image);
     };
 }
 
