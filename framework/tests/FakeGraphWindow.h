@@ -18,6 +18,7 @@ struct GraphWindowLog {
 };
 
 class FakeGraphWindow : public Form {
+    Q_OBJECT
 public:
     FakeGraphWindow(Program& program, GraphWindowLog& log, const QString& name = "frmGraph")
         : Form(program, name), log_(log) {

@@ -45,8 +45,16 @@ public:
         c_.Print(text, false);
         return *this;
     }
+    // A bracket piece takes one print column, as in the Symbol font, whatever the width of the
+    // face that shows it: a wider piece would push the next item onto another line.
     Writer& Symbol(int col, int code) {
+        c_.Tab(col);
+        const double start = c_.CurrentX;
+        c_.Tab(col + 1);
+        const double next = c_.CurrentX;
+        c_.CurrentX = start;
         PrintSymbolAt(col, code, c_, font_);
+        if ((c_.CurrentX - next) * (next - start) > 0) c_.CurrentX = next;
         return *this;
     }
     Writer& End() {

@@ -47,9 +47,9 @@ void frmComment::Load() {
     const double top = c.CurrentY;
     if (params_.Draw) params_.Draw(c, false);
     int bottom = Whole(c.CurrentY);
-    if (bottom + 1000 > 8000) {
-        // A larger font than the usual one: draw again on a taller window.
-        SetSizeTwips(width, bottom + 1000);
+    if (bottom > 8000) {
+        // A larger screen font than the usual one: draw again on a taller window.
+        SetSizeTwips(width, bottom + 500);
         c.Cls();
         c.ScaleTwips();
         c.CurrentX = 0;
