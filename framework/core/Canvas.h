@@ -3,6 +3,7 @@
 // the picture-box model with a user scale, a current position and text at character columns.
 #include "Prompter.h"
 #include <QString>
+#include <QStringList>
 
 namespace qv {
 
@@ -21,6 +22,15 @@ inline constexpr Color ColorPrintText = RGB(1, 1, 1);
 
 enum class DrawStyle : int { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4, Transparent = 5 };
 enum class FillStyle : int { Solid = 0, Transparent = 1 };
+
+// The lines a printed text holds (carriage returns dropped).
+inline QStringList CanvasTextLines(const QString& text) {
+    QString t = text;
+    t.remove(QChar('\r'));
+    return t.split(QChar('\n'));
+}
+// The direction of a user axis: -1 where it runs against the device.
+inline double AxisSign(double v) { return v < 0 ? -1.0 : 1.0; }
 
 class Canvas {
 public:

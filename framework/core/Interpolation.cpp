@@ -7,6 +7,8 @@ void StartInterpolationMode(InterpolationState& s, bool yOfX) {
     const int mode = s.PageOpen() ? 2 : 1;
     s.ModeYofX = yOfX ? mode : 0;
     s.ModeXofY = yOfX ? 0 : mode;
+    s.ClearValues();
+    if (!yOfX) s.K = 2;
 }
 
 QString InterpolationInstruction() {
@@ -15,21 +17,21 @@ QString InterpolationInstruction() {
 }
 
 void PrintYFromXResult(Canvas& printer, const InterpolationState& s, double p) {
-    const double y = s.CalculatedY;
-    printer.Print("x = " + FormatSignificant(s.SelectedX, 4, 9), false);
+    const double y = s.Y;
+    printer.Print("x = " + FormatSignificant(s.X, 4, 9), false);
     printer.Tab(25);
     printer.Print(":  Y(x) = " + FormatSignificant(y, 4, 9) + " \u00B1 " + FormatSignificant(s.CIY, 3, 8), false);
     printer.Tab(55);
-    printer.Print("CL(y) = " + FormatSignificant(y - s.CLy, 4, 9) + " ... " + FormatSignificant(y + s.CLy, 4, 9) +
+    printer.Print("CL(y) = " + FormatSignificant(y - s.CLY, 4, 9) + " ... " + FormatSignificant(y + s.CLY, 4, 9) +
                       " for p = " + PlainNumberText(p),
                   true);
     printer.Print("", true);
 }
 
 void PrintXFromYResult(Canvas& printer, const InterpolationState& s, const InterpolationLine& line) {
-    const double x = s.CalculatedX;
+    const double x = s.X;
     const double ci = s.CIX;
-    printer.Print("y* = " + FormatSignificant(s.SelectedY, 4, 9), false);
+    printer.Print("y* = " + FormatSignificant(s.Y, 4, 9), false);
     printer.Tab(27);
     if (line.Slope < 0 || x >= line.Loq) {
         printer.Print(":  X(y*) = " + FormatSignificant(x, 4, 9) + " \u00B1" + FormatSignificant(ci, 3, 8), false);

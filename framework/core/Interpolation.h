@@ -16,9 +16,9 @@ struct InterpolationLine {
     double P = 0.05; // the error probability of the fit
 };
 
-// Switches one mode on and the other off. While a printed page with results is open the new
-// mode goes on printing on it (mode 2): the results already sent stay under the one header, and
-// the form feed stays at hand.
+// Switches one mode on and the other off, with no value interpolated yet (and k = 2 for X from
+// y*). While a printed page with results is open the new mode goes on printing on it (mode 2):
+// the results already sent stay under the one header, and the form feed stays at hand.
 void StartInterpolationMode(InterpolationState& s, bool yOfX);
 
 // "How to proceed: ..." of the window.

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <chrono>
+#include <limits>
 #include <random>
 
 namespace qv {
@@ -65,20 +66,24 @@ struct TableLayout {
     bool operator==(const TableLayout&) const = default;
 };
 
-// The interpolation window's state. A mode is 0 off, 1 on, 2 on with results already sent to
-// the printed page that is still open; at most one mode is on.
+// The interpolation on a fitted line: which mode is on and the values of the last interpolation.
+// The values are not a number until a value has been interpolated, so that a mode just switched
+// on marks nothing in the graph.
 struct InterpolationState {
-    int ModeYofX = 0;
-    int ModeXofY = 0;
-    // -1 while the window waits for a value; 0 while one is being typed or interpolated. The
-    // graph's mouse is followed only while it is -1.
+    static constexpr double None = std::numeric_limits<double>::quiet_NaN();
+    int ModeYofX = 0; // 0 off, 1 on, 2 on with results sent to an open printed page
+    int ModeXofY = 0; // at most one mode is on
+    // -1 while the interpolation window waits for a value; 0 while one is being typed or
+    // interpolated. The graph's mouse is followed only while it is -1.
     int Ready = 0;
-    int K = 2; // determinations of y*
-    // Y from x: the selected x, Y(x) and the half-widths of the confidence and prediction bands.
-    double SelectedX = 0, CalculatedY = 0, CIY = 0, CLy = 0;
-    // X from y*: the selected y*, X(y*) and its confidence half-width for K determinations.
-    double SelectedY = 0, CalculatedX = 0, CIX = 0;
+    int K = 2;        // the number of determinations k of y*
+    // The selected or computed x and y: x and Y(x) for Y from x, X(y*) and y* for X from y*.
+    double X = None, Y = None;
+    double CIY = None, CLY = None; // half-widths of the line's and of a new y's limits at x
+    double CIX = None;             // half-width of the limits of X(y*)
     bool PageOpen() const { return ModeYofX == 2 || ModeXofY == 2; }
+    // Forgets the last interpolation.
+    void ClearValues() { X = Y = CIY = CLY = CIX = None; }
     bool On() const { return ModeYofX != 0 || ModeXofY != 0; }
 };
 
@@ -119,8 +124,8 @@ struct SharedState {
     GraphScale Scale;
     PrinterGraphScale PrinterScale;
     GridScrollState GridScroll;
-    InterpolationState Interpolation;
     TableLayout Layout;
+    InterpolationState Interpolation;
     FontSpec MainFont{"Arial", 9, false, false};
     // The explanation texts' fixed-pitch font, so that print columns line up; made anew by every
     // load of the explanation window.

@@ -6,13 +6,6 @@ namespace qv {
 
 namespace {
 
-QStringList LinesOf(const QString& text) {
-    QString t = text;
-    t.remove(QChar('\r'));
-    return t.split(QChar('\n'));
-}
-
-double Sign(double v) { return v < 0 ? -1.0 : 1.0; }
 
 } // namespace
 
@@ -109,28 +102,28 @@ void RecordingCanvas::PSet(double x, double y, Color color) {
 
 double RecordingCanvas::TextWidth(const QString& text) const {
     qsizetype longest = 0;
-    for (const QString& line : LinesOf(text)) longest = std::max(longest, line.size());
+    for (const QString& line : CanvasTextLines(text)) longest = std::max(longest, line.size());
     return longest * CharWidthTwipsAt10 * font_.Size / 10 * std::abs(UnitsPerTwipX());
 }
 
 double RecordingCanvas::TextHeight(const QString& text) const {
-    return LinesOf(text).size() * LineHeightTwipsAt10 * font_.Size / 10 * std::abs(UnitsPerTwipY());
+    return CanvasTextLines(text).size() * LineHeightTwipsAt10 * font_.Size / 10 * std::abs(UnitsPerTwipY());
 }
 
-double RecordingCanvas::LineUnits() const { return TextHeight(QString()) * Sign(height_); }
+double RecordingCanvas::LineUnits() const { return TextHeight(QString()) * AxisSign(height_); }
 
 void RecordingCanvas::Print(const QString& text, bool endLine) {
     Call c = Make(Kind::Print);
     c.text = text;
     c.endLine = endLine;
     c.x1 = CurrentX, c.y1 = CurrentY;
-    const QStringList lines = LinesOf(text);
+    const QStringList lines = CanvasTextLines(text);
     for (int i = 0; i < lines.size(); ++i) {
         if (i > 0) {
             CurrentX = left_;
             CurrentY += LineUnits();
         }
-        CurrentX += TextWidth(lines[i]) * Sign(width_);
+        CurrentX += TextWidth(lines[i]) * AxisSign(width_);
     }
     if (endLine) {
         CurrentX = left_;
@@ -146,7 +139,7 @@ void RecordingCanvas::Tab(int col) {
     c.x1 = CurrentX, c.y1 = CurrentY;
     const double column = CharWidthTwipsAt10 * font_.Size / 10 * UnitsPerTwipX();
     const double target = left_ + (std::max(1, col) - 1) * column;
-    if ((CurrentX - target) * Sign(width_) > 1e-9 * std::abs(width_)) CurrentY += LineUnits();
+    if ((CurrentX - target) * AxisSign(width_) > 1e-9 * std::abs(width_)) CurrentY += LineUnits();
     CurrentX = target;
     c.x2 = CurrentX, c.y2 = CurrentY;
     calls.push_back(c);

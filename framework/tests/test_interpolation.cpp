@@ -41,13 +41,14 @@ struct InterpolationWindow : ::testing::Test {
         h.InterpolateYFromX = [this, p](double x) {
             calls.yFromX.push_back(x);
             InterpolationState& st = p->state().Interpolation;
-            st.SelectedX = x, st.CalculatedY = 1 + 2 * x, st.CIY = 0.1, st.CLy = 0.3;
+            st.X = x, st.Y = 1 + 2 * x, st.CIY = 0.1, st.CLY = 0.3;
             if (auto* w = p->Get<frmInterpolation>("frmInterpolation")) w->ShowInput(FormatSignificant(x, 4, 9));
         };
         h.InterpolateXFromY = [this, p](double y) {
             calls.xFromY.push_back(y);
             InterpolationState& st = p->state().Interpolation;
-            st.SelectedY = y, st.CalculatedX = (y - 1) / 2, st.CIX = 0.2 / std::sqrt(st.K);
+            st.Y = y, st.X = (y - 1) / 2, st.CIX = 0.2 / std::sqrt(st.K);
+            return true;
         };
         h.Line = [] { return InterpolationLine{2, 0.3, 0.6, 0.05}; };
         return h;
@@ -202,7 +203,11 @@ TEST_F(InterpolationWindow, AKBelowOneIsRefusedAndNothingPrinted) {
 
     w->EnterK("3");
     EXPECT_EQ(ip().K, 3);
-    ASSERT_EQ(calls.xFromY.size(), 1u) << "a new k interpolates the current y* again";
+    EXPECT_TRUE(calls.xFromY.empty()) << "no y* yet to interpolate again";
+    w->EnterInput("5");
+    w->EnterK("4");
+    EXPECT_EQ(calls.xFromY, (std::vector<double>{5, 5})) << "a new k interpolates the current y* again";
+    EXPECT_EQ(ip().K, 4);
     w->Send();
     EXPECT_TRUE(fx.printer().PageHasOutput());
     EXPECT_EQ(ip().ModeXofY, 2);

@@ -4,11 +4,14 @@
 #include "FlexGrid.h"
 #include "Form.h"
 #include "PrintedTable.h"
+#include "Printer.h"
 #include "RecordingPrinter.h"
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
 #include "TablePrinting.h"
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -281,6 +284,22 @@ TEST_F(TablePrinting, CellsAndTheTitleBlock) {
     EXPECT_DOUBLE_EQ(c.CurrentY, 1000 + 160 + 100);
     EXPECT_DOUBLE_EQ(printer.Page().calls.back().x1, 500 + (8000 - 560) / 2.0);
     printer.KillDoc();
+}
+
+TEST_F(TablePrinting, APageThePrinterCannotTakeEndsThePrintout) {
+    // A printer whose folder cannot be made: the failure is said once, not once for every page.
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Printer paper(state, dir.filePath("blocker/prints"));
+    PrintWindow window("frmData");
+    auto grid = DataGrid(10, 25);
+    ExpectWidthQuestions(1);
+    prompter.ExpectMessage("The page could not be printed.*");
+    PrintRawDataTable(state, paper, window.widget, *grid);
+    EXPECT_TRUE(paper.WrittenFiles().isEmpty());
+    EXPECT_FALSE(paper.PageHasOutput());
 }
 
 namespace {

@@ -30,13 +30,6 @@ Qt::PenStyle ToPenStyle(DrawStyle s) {
 
 bool IsSymbolFont(const FontSpec& f) { return f.Name.trimmed().compare("Symbol", Qt::CaseInsensitive) == 0; }
 
-QStringList LinesOf(const QString& text) {
-    QString t = text;
-    t.remove(QChar('\r'));
-    return t.split(QChar('\n'));
-}
-
-double Sign(double v) { return v < 0 ? -1.0 : 1.0; }
 
 } // namespace
 
@@ -223,12 +216,12 @@ double PainterCanvas::TextWidthPixels(const QString& line) const {
 
 double PainterCanvas::TextWidth(const QString& text) const {
     double widest = 0;
-    for (const QString& line : LinesOf(text)) widest = std::max(widest, TextWidthPixels(line));
+    for (const QString& line : CanvasTextLines(text)) widest = std::max(widest, TextWidthPixels(line));
     return widest * std::abs(UnitsPerPixelX());
 }
 
 double PainterCanvas::TextHeight(const QString& text) const {
-    return LinesOf(text).size() * LineHeightPixels() * std::abs(UnitsPerPixelY());
+    return CanvasTextLines(text).size() * LineHeightPixels() * std::abs(UnitsPerPixelY());
 }
 
 double PainterCanvas::ColumnWidth() const {
@@ -239,7 +232,7 @@ double PainterCanvas::ColumnWidth() const {
 }
 
 void PainterCanvas::Print(const QString& text, bool endLine) {
-    const QStringList lines = LinesOf(text);
+    const QStringList lines = CanvasTextLines(text);
     const double lineUnits = LineHeightPixels() * UnitsPerPixelY(); // signed: down the page
     const QFont f = DeviceFont();
     for (int i = 0; i < lines.size(); ++i) {
@@ -268,11 +261,11 @@ void PainterCanvas::Print(const QString& text, bool endLine) {
 }
 
 void PainterCanvas::Tab(int col) {
-    const double column = ColumnWidth() * Sign(UnitsPerPixelX());
+    const double column = ColumnWidth() * AxisSign(UnitsPerPixelX());
     const double target = ScaleLeft() + (std::max(1, col) - 1) * column;
     // Past the column already: the column on the next line, as the classic Print did.
     const double tolerance = 1e-9 * std::abs(ScaleWidth());
-    if ((CurrentX - target) * Sign(UnitsPerPixelX()) > tolerance)
+    if ((CurrentX - target) * AxisSign(UnitsPerPixelX()) > tolerance)
         CurrentY += LineHeightPixels() * UnitsPerPixelY();
     CurrentX = target;
 }

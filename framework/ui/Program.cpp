@@ -6,6 +6,7 @@
 #include "Printer.h"
 #include "Process.h"
 #include "RezeFile.h"
+#include "TablePrinting.h"
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -256,6 +257,27 @@ void Program::SetupPrinterCommand() {
     // The offsets follow the turned margins at once; otherwise the next page would still be
     // placed by the margins of the old orientation.
     ComputePageOffsets(page, state_.Paper);
+}
+
+} // namespace qv
+
+namespace qv {
+
+// Both printouts start from plain twips in the near-black the suite prints text with.
+static void PrepareTablePrinter(Printer& printer) {
+    Canvas& c = printer.canvas();
+    c.ScaleTwips();
+    c.ForeColor = ColorPrintText;
+}
+
+void Program::PrintDataCommand() {
+    PrepareTablePrinter(printer());
+    PrintRawDataTable(*this, "frmData", "grdData");
+}
+
+void Program::PrintValuesCommand() {
+    PrepareTablePrinter(printer());
+    PrintDetailedResultsTable(*this, "frmValues");
 }
 
 } // namespace qv

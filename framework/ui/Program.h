@@ -102,6 +102,10 @@ public:
     // own dialog and turns the margins with the paper.
     void SetupPrintJobCommand();
     void SetupPrinterCommand();
+    // Output menu: the data window's grid on as many pages as it needs ("Print Table of Raw
+    // Reze" and the other programs' "print data" items), and the table window's detailed results.
+    void PrintDataCommand();
+    void PrintValuesCommand();
 
     // Hooks a program supplies.
     std::function<void()> ComputeHook;          // the data window's last confirmed column

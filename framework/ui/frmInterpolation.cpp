@@ -170,7 +170,8 @@ void frmInterpolation::KKey(int key) {
     InterpolationState& s = S();
     s.Ready = 0;
     if (!IsEnter(key)) return;
-    if (ReadK() && hooks_.InterpolateXFromY) hooks_.InterpolateXFromY(s.SelectedY);
+    // A new k gives the y* interpolated last new limits; before the first y* there is none.
+    if (ReadK() && hooks_.InterpolateXFromY && !std::isnan(s.Y)) hooks_.InterpolateXFromY(s.Y);
     s.Ready = -1;
 }
 
@@ -204,12 +205,17 @@ void frmInterpolation::Send() {
     InterpolationState& s = S();
     if (!s.On()) return;
     const bool yOfX = s.ModeYofX != 0;
-    // Every entry is read before anything is printed: a refused entry leaves the page as it was,
-    // and the header is never printed twice on one page.
+    // Every entry is read and interpolated before anything is printed: a refused entry leaves
+    // the page as it was, and the header is never printed twice on one page.
     if (!yOfX && !ReadK()) return;
     double v = 0;
     if (!ReadBox(txtInput, v)) return;
 
+    if (yOfX) {
+        if (hooks_.InterpolateYFromX) hooks_.InterpolateYFromX(v);
+    } else if (!hooks_.InterpolateXFromY || !hooks_.InterpolateXFromY(v)) {
+        return;
+    }
     Canvas& c = p.printer().canvas();
     if (!s.PageOpen()) PrintHeader();
     FontSpec font = c.Font();
@@ -218,11 +224,9 @@ void frmInterpolation::Send() {
     c.CurrentX = state.Page.OffsetLeft;
     const InterpolationLine line = hooks_.Line ? hooks_.Line() : InterpolationLine{};
     if (yOfX) {
-        if (hooks_.InterpolateYFromX) hooks_.InterpolateYFromX(v);
         PrintYFromXResult(c, s, line.P);
         s.ModeYofX = 2;
     } else {
-        if (hooks_.InterpolateXFromY) hooks_.InterpolateXFromY(v);
         PrintXFromYResult(c, s, line);
         s.ModeXofY = 2;
     }

@@ -21,7 +21,8 @@ struct InterpolationHooks {
     // Store the interpolation in the shared InterpolationState, mark it in the graph, fill the
     // interpolation grid and show the value in the window's boxes.
     std::function<void(double x)> InterpolateYFromX;
-    std::function<void(double y)> InterpolateXFromY;
+    // false (after its message) when the line gives no x for y.
+    std::function<bool(double y)> InterpolateXFromY;
     // Slope, detection limits and p of the line, for the printed X(y*) lines.
     std::function<InterpolationLine()> Line;
     // The graph the mouse is followed over; the window's title and file labels give the printed

@@ -10,44 +10,9 @@
 
 namespace qv {
 
-namespace {
-struct LogoLabel {
-    const char* name;
-    int top, height;
-    Color back, fore;
-    FontSpec font;
-    bool wordWrap;
-};
-} // namespace
-
 frmTitlePage::frmTitlePage(Program& program) : Form(program, "frmTitlePage", Frame::Borderless) {
     SetBackColor(ColorWhite);
-    const ProgramParams& p = program.params();
-    const FontSpec arial975{"Arial", 9.75, false, false};
-    const LogoLabel specs[] = {
-        {"lblLogo", 0, 1164, 0xFF0000, 0x00FF00, {"Lucida Handwriting", 48, false, false}, false},
-        {"lblLogo2", 1164, 1164, 0xFF0000, 0x00FF00, {"Lucida Handwriting", 48, false, false}, false},
-        {"lblTitle", 2328, 550, 0xFF0000, 0x00FF00, {"Bookman Old Style", 8.25, true, true}, false},
-        {"lblName", 2844, 624, 0x00FF00, 0xFF0000, {"Arial", 27.75, false, false}, true},
-        {"lblblau1", 3468, 132, 0xC00000, 0xC0C000, arial975, false},
-        {"lblCredits1", 3600, 564, 0xC00000, 0xC0C000, arial975, true},
-        {"lblblau2", 4164, 132, 0x800000, 0xC0C000, arial975, false},
-        {"lblCredits2", 4296, 1500, 0x800000, 0xFFFF00, arial975, false},
-        {"lblblau3", 5790, 132, 0x400000, 0xC0C000, arial975, false},
-        {"lblCredits3", 5900, 300, 0x400000, 0x00FF00, {"Arial", 9, false, false}, false},
-    };
-    QLabel** targets[] = {&lblLogo, &lblLogo2, &lblTitle, &lblName, &lblblau1,
-                        &lblCredits1, &lblblau2, &lblCredits2, &lblblau3, &lblCredits3};
-    for (size_t i = 0; i < std::size(specs); ++i) {
-        QLabel* l = MakeLabel(this, specs[i].name);
-        StyleLabel(l, specs[i].back, specs[i].fore, specs[i].font, Qt::AlignCenter, specs[i].wordWrap);
-        PlaceTwips(l, 0, specs[i].top, 2820, specs[i].height);
-        *targets[i] = l;
-    }
-    lblLogo->setText("TA");
-    lblLogo2->setText("LV");
-    lblTitle->setText("Quorvane");
-    lblName->setText(p.Name);
+    logo_ = BuildLogoColumn(this, "Quorvane", program.params().Name);
     lblFeatures = MakeLabel(this, "lblFeatures", "Features");
     QPalette sys = QApplication::palette();
     StyleLabel(lblFeatures, RGB(sys.color(QPalette::Window).red(), sys.color(QPalette::Window).green(),

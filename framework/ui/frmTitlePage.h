@@ -1,5 +1,6 @@
 #pragma once
 #include "Form.h"
+#include "LogoColumn.h"
 
 namespace qv {
 
@@ -12,16 +13,11 @@ public:
     int FeatureTextBottom() const { return featureBottom_; }
 
 private:
-    QLabel* lblLogo;
-    QLabel* lblLogo2;
-    QLabel* lblTitle;
-    QLabel* lblName;
-    QLabel* lblblau1;
-    QLabel* lblCredits1;
-    QLabel* lblblau2;
-    QLabel* lblCredits2;
-    QLabel* lblblau3;
-    QLabel* lblCredits3;
+    LogoColumn logo_;
+    QLabel*& lblLogo = logo_.lblLogo;
+    QLabel*& lblCredits1 = logo_.lblCredits1;
+    QLabel*& lblCredits2 = logo_.lblCredits2;
+    QLabel*& lblCredits3 = logo_.lblCredits3;
     QLabel* lblFeatures;
     int featureBottom_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "talv/frmTitlePage.h"
 #include "FlexGrid.h"
 #include "Fonts.h"
+#include "LogoColumn.h"
 #include "Program.h"
 #include "TextMeasure.h"
 #include "talv/Talv.h"
@@ -12,14 +13,6 @@
 namespace qv::talv {
 
 namespace {
-struct ColumnLabel {
-    const char* name;
-    int top, height;
-    Color back, fore;
-    FontSpec font;
-    bool wordWrap;
-};
-constexpr int kLogoWidth = 2820;
 constexpr int kHintHeight = 375;
 constexpr int kQuitWidth = 1095;
 } // namespace
@@ -36,31 +29,17 @@ int HoverRow(double yTwips, int rowHeight, int topRow, int gridHeight, int rows,
 
 frmTitlePage::frmTitlePage(Program& program) : Form(program, "frmTitlePage", Frame::Borderless) {
     SetBackColor(ColorWhite);
-    const FontSpec arial975{"Arial", 9.75, false, false};
-    const ColumnLabel specs[] = {
-        {"lblLogo", 0, 1164, 0xFF0000, 0x00FF00, {"Lucida Handwriting", 48, false, false}, false},
-        {"lblLogo2", 1164, 1164, 0xFF0000, 0x00FF00, {"Lucida Handwriting", 48, false, false}, false},
-        {"lblTitle", 2328, 550, 0xFF0000, 0x00FF00, {"Bookman Old Style", 8.25, true, true}, false},
-        {"lblName", 2844, 624, 0x00FF00, 0xFF0000, {"Arial", 27.75, false, false}, true},
-        {"lblblau1", 3468, 132, 0xC00000, 0xC0C000, arial975, false},
-        {"lblCredits1", 3600, 564, 0xC00000, 0xC0C000, arial975, true},
-        {"lblblau2", 4164, 132, 0x800000, 0xC0C000, arial975, false},
-        {"lblCredits2", 4296, 1500, 0x800000, 0xFFFF00, arial975, true},
-        {"lblblau3", 5790, 132, 0x400000, 0xC0C000, arial975, false},
-        {"lblCredits3", 5900, 300, 0x400000, 0x00FF00, {"Arial", 9, false, false}, true},
-    };
-    QLabel** targets[] = {&lblLogo, &lblLogo2, &lblTitle, &lblName, &lblblau1,
-                        &lblCredits1, &lblblau2, &lblCredits2, &lblblau3, &lblCredits3};
-    for (size_t i = 0; i < std::size(specs); ++i) {
-        QLabel* l = MakeLabel(this, specs[i].name);
-        StyleLabel(l, specs[i].back, specs[i].fore, specs[i].font, Qt::AlignCenter, specs[i].wordWrap);
-        PlaceTwips(l, 0, specs[i].top, kLogoWidth, specs[i].height);
-        *targets[i] = l;
-    }
-    lblLogo->setText("TA");
-    lblLogo2->setText("LV");
-    lblTitle->setText("Quorvane ");
-    lblName->setText("MainMenu");
+    const LogoColumn logo = BuildLogoColumn(this, "Quorvane ", "MainMenu");
+    lblLogo = logo.lblLogo;
+    lblLogo2 = logo.lblLogo2;
+    lblTitle = logo.lblTitle;
+    lblName = logo.lblName;
+    lblblau1 = logo.lblblau1;
+    lblCredits1 = logo.lblCredits1;
+    lblblau2 = logo.lblblau2;
+    lblCredits2 = logo.lblCredits2;
+    lblblau3 = logo.lblblau3;
+    lblCredits3 = logo.lblCredits3;
 
     grdProg = new FlexGrid(this);
     grdProg->setObjectName("grdProg");

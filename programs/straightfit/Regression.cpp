@@ -8,9 +8,6 @@ namespace qv {
 
 namespace {
 
-// A real as the system writes it into a message: shortest text, "E" for the exponent.
-QString RealText(double v) { return QString::number(v, 'g', 15).toUpper(); }
-
 QString AbscissaInstruction() { return QStringLiteral("Select column for independent variable x"); }
 
 QString OrdinateInstruction(int xColumn)
@@ -57,7 +54,7 @@ std::optional<WeightSet> ComputeWeights(SharedState& state, StraightfitState& st
                 if (!(s > 0) || !std::isfinite(w) || !(w > 0)) state.InputStatus = "Error";
             }
             if (state.InputStatus == "Error") {
-                state.MsgBox("Calculation error for x = " + RealText(st.X[i]) + ". Function must be changed",
+                state.MsgBox("Calculation error for x = " + PlainNumberText(st.X[i]) + ". Function must be changed",
                              Exclamation, "Define Function");
                 return std::nullopt;
             }
@@ -230,7 +227,7 @@ bool AskMinimalStdDev(SharedState& state, StraightfitState& st)
                 "in a bias for the respective data points.") +
         "\n" + "For this case enter the minimal std. deviation in units of " + dimension;
     for (;;) {
-        const QString answer = state.Ask().InputBox(prompt, QString(), RealText(st.MinimumWeightSd));
+        const QString answer = state.Ask().InputBox(prompt, QString(), PlainNumberText(st.MinimumWeightSd));
         state.InputStatus = QString();
         const ParseResult parsed = ParseNumber(answer, state);
         if (state.InputStatus == "InputError") {

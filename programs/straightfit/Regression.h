@@ -3,6 +3,7 @@
 // user's standard-deviation formula, the least-squares line with its statistics, and the
 // computational parts of the commands that change the fit. No window is touched here: the
 // windows call these functions and show what they return.
+#include "NumberText.h" // PlainNumberText
 #include "SharedState.h"
 #include "Statistics.h"
 #include "UserFunction.h"
@@ -32,6 +33,9 @@ struct StraightfitState {
     UserFunction WeightFunction;
     // Problem-specific specification limits in x units; 0 = none.
     double LowerSpecLimit = 0, UpperSpecLimit = 0;
+    // The residual plot: residuals times the factor drawn from the base line (y units); a
+    // factor of 0 = no plot.
+    double ResidualFactor = 0, ResidualBase = 0;
 };
 
 // Sum of values[i] * weights[i] over the first n entries, divided by n (the weights sum to n).

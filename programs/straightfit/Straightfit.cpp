@@ -1,7 +1,10 @@
 #include "Straightfit.h"
+#include "Printer.h"
 #include "Program.h"
 #include "frmData.h"
 #include "frmDefFunction.h"
+#include "frmGraph.h"
+#include "frmValues.h"
 
 namespace qv {
 
@@ -62,18 +65,18 @@ std::vector<MenuSpec> StraightfitMenus(Program& program) {
           {"mnuLODItem", "LOD Calculation", [p] { StraightfitProgram::Of(*p).LodCalculation(); }},
           {"mnuResidualsItem", "Residuals  On/Off", {}},
           {"mnuInterpolateYItem", "Interpolate Y=F(x)", {}},
-          {"mnuInterpolateXItem", "Interpolate X = F(y*)", {}},
+          {"mnuInterpolateXItem", "Interpolate X = F(y*)", [p] { StraightfitProgram::Of(*p).InterpolateXCommand(); }},
           {"mnuClearItem", "Clear Interpolation", {}},
           {"mnuWeightItem", "Weighted Regression", [p] { StraightfitProgram::Of(*p).WeightedRegression(); }}}},
         {"mnuDisplay", "Display",
-         {{"mnuDispGraphItem", "Display Graph and Main Results", {}},
-          {"mnuDispValuesItem", "Display Table of Detailed Results", {}}}},
+         {{"mnuDispGraphItem", "Display Graph and Main Results", [p] { StraightfitProgram::Of(*p).DisplayGraph(); }},
+          {"mnuDispValuesItem", "Display Table of Detailed Results", [p] { StraightfitProgram::Of(*p).DisplayValues(); }}}},
         {"mnuOutput", "Output",
          {{"mnuSetupPrinterItem", "Setup Printer", [p] { p->SetupPrinterCommand(); }},
           {"mnuSetupPrintItem", "Setup Print Job", [p] { p->SetupPrintJobCommand(); }},
-          {"mnuPrintDataItem", "Print Table of Raw Reze", {}},
-          {"mnuPrintGraphItem", "Print Graph and Main Results", {}},
-          {"mnuPrintValuesItem", "Print Table of Detailed Results", {}},
+          {"mnuPrintDataItem", "Print Table of Raw Reze", [p] { p->PrintDataCommand(); }},
+          {"mnuPrintGraphItem", "Print Graph and Main Results", [p] { StraightfitProgram::Of(*p).PrintGraphCommand(); }},
+          {"mnuPrintValuesItem", "Print Table of Detailed Results", [p] { StraightfitProgram::Of(*p).PrintValuesCommand(); }},
           {"mnuPrintCommentItem", "Print LOD Explanations", {}},
           {"mnuClipboardItem", "Copy to Clipboard", {}}}},
     };
@@ -96,6 +99,8 @@ void SetupStraightfit(Program& program) {
     auto* sf = new StraightfitProgram(program);
     program.ComputeHook = [sf] { sf->ColumnsChosen(); };
     program.ChooseVectorsReset = [sf] { ResetForChooseVectors(sf->st); };
+    program.RegisterForm("frmGraph", [](Program& prog) { return new frmGraph(prog); });
+    program.RegisterForm("frmValues", [](Program& prog) { return new frmValues(prog); });
     program.RegisterForm("frmDefFunction", [sf](Program& prog) {
         return new frmDefFunction(prog, sf->st.WeightFunction, "Define Weighting Function",
                                   [sf] { sf->FunctionEditorContinue(); });
@@ -123,6 +128,73 @@ void StraightfitProgram::ShowGraphWindow() {
     if (!program_.HasForm("frmGraph")) return; // the results stay in the state
     program_.SwitchMainWindow("frmGraph");
 }
+
+void StraightfitProgram::DisplayGraph() {
+    ShowGraphWindow();
+    SharedState& s = program_.state();
+    if (s.InputStatus == "Error") {
+        // The weighting curve could not be drawn and has been warned about; the editor, when
+        // the formula must change, goes in front of the graph that was begun.
+        s.InputStatus.clear();
+        if (program_.IsLoaded("frmDefFunction")) program_.Show("frmDefFunction");
+    }
+}
+
+void StraightfitProgram::DisplayValues() { program_.SwitchMainWindow("frmValues"); }
+
+bool StraightfitProgram::DrawRegressionGraph(Canvas& target, GraphTarget kind) {
+    const GraphDrawOutcome outcome = qv::DrawRegressionGraph(target, kind, program_.state(), st);
+    if (outcome == GraphDrawOutcome::CurveFailedLater) program_.Show("frmDefFunction");
+    return outcome == GraphDrawOutcome::Drawn;
+}
+
+void StraightfitProgram::InterpolateXCommand() {
+    SharedState& s = program_.state();
+    if (st.Regression.b == 0) {
+        // A horizontal line gives no x for any y.
+        s.MsgBox(ZeroSlopeMessage(), Exclamation, "Interpolation");
+        return;
+    }
+    InterpolationState& ip = s.Interpolation;
+    ip.ModeYofX = 0;
+    ip.ModeXofY = 1;
+    ip.K = 2;
+    ip.X = ip.Y = ip.CIY = ip.CLY = ip.CIX = InterpolationState::None;
+    if (st.Lod == LimitNotCalculated) ComputeDetectionLimits(st.Regression, st.Lod, st.Loq, s);
+    ShowGraphWindow();
+    if (program_.HasForm("frmInterpolation")) program_.Show("frmInterpolation");
+}
+
+void StraightfitProgram::InterpolateYFromX(double x) {
+    if (auto* g = program_.Get<frmGraph>("frmGraph")) qv::InterpolateYFromX(program_, x, *g, g->Picture(), g->InterpolationGrid());
+}
+
+bool StraightfitProgram::InterpolateXFromY(double yStar) {
+    auto* g = program_.Get<frmGraph>("frmGraph");
+    return g && qv::InterpolateXFromY(program_, yStar, *g, g->Picture(), g->InterpolationGrid());
+}
+
+void StraightfitProgram::PrintGraphCommand() {
+    SharedState& s = program_.state();
+    Canvas& c = program_.printer().canvas();
+    c.ScaleTwips();
+    c.ForeColor = ColorPrintText;
+    auto* graph = program_.Get<frmGraph>("frmGraph");
+    if (!graph || program_.CurrentMainWindow() != graph) {
+        program_.SwitchMainWindow("frmGraph");
+        graph = program_.Get<frmGraph>("frmGraph");
+        if (!graph) return;
+        if (s.InputStatus == "Error") {
+            // The graph window's weighting curve failed and was warned; paper would fail alike.
+            s.InputStatus.clear();
+            return;
+        }
+    }
+    PrintGraphPage(program_, *graph, graph->Results());
+    if (s.InputStatus == "Error") s.InputStatus.clear();
+}
+
+void StraightfitProgram::PrintValuesCommand() { program_.PrintValuesCommand(); }
 
 void StraightfitProgram::WeightedRegression() {
     if (WeightedRegressionCommand(program_.state(), st) == WeightCommandOutcome::ShowEditor)

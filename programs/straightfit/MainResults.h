@@ -1,0 +1,39 @@
+#pragma once
+// The main results of a regression as name and value texts: the header rows that open both
+// result windows, the rows of the graph window's grid, and the rows of the interpolation grid.
+#include "Regression.h"
+#include "SharedState.h"
+#include <QString>
+#include <vector>
+
+namespace qv {
+
+class FlexGrid;
+class Form;
+
+struct ResultRow {
+    QString Name;
+    QString Value;
+    bool operator==(const ResultRow&) const = default;
+};
+
+// Columns, point count, probability and t.
+std::vector<ResultRow> MainResultsHeaderRows(const SharedState& state, const StraightfitState& st);
+// The header rows and the line's results: 17 rows with two empty separators, then the
+// specification limits, detection limits and residual factor when they are set.
+std::vector<ResultRow> MainResultsRows(const SharedState& state, const StraightfitState& st);
+// " ±" and the half-width in per cent of the value, or "not calc." for a value of 0.
+QString RelativeLimitText(double halfWidth, double value);
+
+// The interpolation grid's labels for the mode that is on (six rows).
+std::vector<QString> InterpolationLabels(const InterpolationState& ip);
+// Its rows for the values of the last interpolation: Y from x, or X from y* with the labels that
+// tell why limits are missing near the detection limits. Empty values before any interpolation.
+std::vector<ResultRow> InterpolationRows(const InterpolationState& ip, const StraightfitState& st);
+
+// The grid's font, place and its first five rows (both result windows).
+void FillMainResultsHeader(Form& window, FlexGrid& grid);
+// The remaining rows (graph window only).
+void FillMainResults(Form& window, FlexGrid& grid);
+
+} // namespace qv

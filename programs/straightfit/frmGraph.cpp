@@ -1,0 +1,224 @@
+#include "frmGraph.h"
+#include "FlexGrid.h"
+#include "GraphPrimitives.h"
+#include "Layout.h"
+#include "MainResults.h"
+#include "NumberText.h"
+#include "Paging.h"
+#include "PictureBox.h"
+#include "PrintedTable.h"
+#include "Printer.h"
+#include "Program.h"
+#include "RegressionGraph.h"
+#include "Straightfit.h"
+#include "TablePrinting.h"
+#include "TextMeasure.h"
+#include <QLineEdit>
+
+namespace qv {
+
+namespace {
+
+void SetMenus(Program& p, bool interpolating) {
+    p.Enable("mnuOpenItem", false);
+    p.Enable("mnuCloseFileItem", true);
+    p.Enable("mnuData", true);
+    p.Enable("mnuRoundItem", false);
+    p.Enable("mnuOptions", true);
+    for (const char* item : {"mnuScaleItem", "mnuSpecLimitsItem", "mnuSetPItem", "mnuDispCommentItem", "mnuLODItem",
+                             "mnuResidualsItem", "mnuInterpolateYItem", "mnuInterpolateXItem", "mnuWeightItem"})
+        p.Enable(item, true);
+    p.Enable("mnuClearItem", interpolating);
+    p.Enable("mnuDisplay", true);
+    p.Enable("mnuDispGraphItem", false);
+    p.Enable("mnuDispValuesItem", true);
+    p.Enable("mnuOutput", true);
+    p.Enable("mnuPrintDataItem", false);
+    for (const char* item : {"mnuPrintGraphItem", "mnuPrintValuesItem", "mnuPrintCommentItem", "mnuClipboardItem"})
+        p.Enable(item, true);
+}
+
+// The interpolation window's boxes follow the value interpolated (when the window is there).
+void ShowInInterpolationWindow(Program& program, const QString& value, const QString& k = {}) {
+    Form* window = program.Find("frmInterpolation");
+    if (!window) return;
+    if (auto* input = window->findChild<QLineEdit*>("txtInput")) input->setText(value);
+    if (!k.isEmpty())
+        if (auto* m = window->findChild<QLineEdit*>("txtM")) m->setText(k);
+}
+
+void Redraw(Program& program, PictureBox& picture) {
+    picture.Cls();
+    StraightfitProgram::Of(program).DrawRegressionGraph(picture.canvas(), GraphTarget::Screen);
+    picture.update();
+}
+
+// Every row as name, " : ", value; the " : " all under each other after column 0's width.
+void PrintNameValueRows(Canvas& c, TableLayout& t, const FlexGrid& grid) {
+    for (int r = 0; r < grid.Rows(); ++r) {
+        t.CursorX = 0;
+        PrintCellLeft(c, t, grid, grid.TextMatrix(r, 0), 0);
+        const QString value = grid.TextMatrix(r, 1);
+        if (!value.isEmpty()) {
+            c.CurrentX = t.CursorX;
+            c.Print(" : ", false);
+            t.CursorX = WholeTwips(c.CurrentX);
+            PrintCellLeft(c, t, grid, value, 1);
+        }
+        c.Print(QString());
+    }
+}
+
+} // namespace
+
+frmGraph::frmGraph(Program& program) : Form(program, "frmGraph") {
+    SetBackColor(ColorLightCyan);
+    SetCaption("Display Graph and Results");
+    lblTitle = MakeLabel(this, "lblTitle");
+    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
+    SetTopTwips(lblTitle, 120);
+    lblFile = MakeLabel(this, "lblFile");
+    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
+
+    picGraph = new PictureBox(this);
+    picGraph->setObjectName("picGraph");
+    picGraph->SetBackColor(ColorWhite);
+    picGraph->canvas().SetFont({"Arial", 9, false, false});
+
+    grdResults = new FlexGrid(this);
+    grdResults->setObjectName("grdResults");
+    grdResults->SetRows(5);
+    grdResults->SetCols(2);
+
+    grdInterpol = new FlexGrid(this);
+    grdInterpol->setObjectName("grdInterpol");
+    grdInterpol->SetRows(6);
+    grdInterpol->SetCols(2);
+    grdInterpol->SetFixedRows(0);
+    grdInterpol->SetFixedCols(1);
+    grdInterpol->hide();
+}
+
+void frmGraph::Load() {
+    Program& p = program();
+    SharedState& s = p.state();
+    s.CurrentMainWindow = this;
+    SetMenus(p, s.Interpolation.On());
+
+    SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
+    const int side = HeightTwips() - 30 - 450;
+    picGraph->Move(WidthTwips() - side - 130, 30, side, side);
+    picGraph->show();
+
+    SetTitleLabel(*this, lblTitle, s.Weighted ? "Weighted Linear Regression" : "Linear Regression", 1);
+    SetFileLabel(*this, lblFile, 1);
+
+    SetScreenGraphScale(picGraph->canvas(), s.Scale);
+    if (!StraightfitProgram::Of(p).DrawRegressionGraph(picGraph->canvas(), GraphTarget::Screen)) return;
+
+    FillMainResultsHeader(*this, *grdResults);
+    FillMainResults(*this, *grdResults);
+    FitGridColumnsAll(*this, *grdResults, 0, 1);
+    FitGridSize(*grdResults);
+    FitGridRowHeights(*this, *grdResults);
+    // Centred in the part of the window left of the graph, as the labels are.
+    grdResults->SetLeft((WidthTwips() - grdResults->Width() - side - 130) / 2);
+    grdResults->show();
+
+    if (s.Interpolation.On()) PlaceInterpolationGrid();
+}
+
+void frmGraph::PlaceInterpolationGrid() {
+    SharedState& s = program().state();
+    FlexGrid& g = *grdInterpol;
+    FontSpec font = g.GridFont();
+    CopyFont(s.MainFont, font);
+    g.SetGridFont(font);
+    for (int c = 0; c < 2; ++c) {
+        g.SetColAlignment(c, CellAlign::CenterCenter);
+        g.SetFixedAlignment(c, CellAlign::CenterCenter);
+        g.SetColWidth(c, grdResults->ColWidth(c));
+    }
+    g.SetWidth(grdResults->ColWidth(0) + grdResults->ColWidth(1) + 240);
+    // After a rebuild the grid shows the interpolation whose marks are in the graph.
+    FillInterpolationGrid(program(), g);
+    FitGridRowHeights(*this, g);
+    g.SetTop(HeightTwips() - g.Height() - 400);
+    g.SetLeft(grdResults->Left());
+    g.show();
+}
+
+void FillInterpolationGrid(Program& program, FlexGrid& grid) {
+    const std::vector<ResultRow> rows =
+        InterpolationRows(program.state().Interpolation, StraightfitProgram::Of(program).st);
+    grid.SetRows(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        grid.SetTextMatrix(r, 0, rows[r].Name);
+        grid.SetTextMatrix(r, 1, rows[r].Value);
+    }
+}
+
+void InterpolateYFromX(Program& program, double x, Form&, PictureBox& picture, FlexGrid& grid) {
+    InterpolationState& ip = program.state().Interpolation;
+    const RegressionState& line = StraightfitProgram::Of(program).st.Regression;
+    ip.X = x;
+    ip.Y = YFromX(line, x);
+    ip.CIY = ConfidenceBandY(line, x);
+    ip.CLY = PredictionBandY(line, x);
+    Redraw(program, picture);
+    FillInterpolationGrid(program, grid);
+    ShowInInterpolationWindow(program, FormatSignificant(x, 4, 9));
+}
+
+QString ZeroSlopeMessage() {
+    return QString("The slope of the regression line is 0.") + "\n" + "X = F(y*) can not be calculated";
+}
+
+bool InterpolateXFromY(Program& program, double yStar, Form&, PictureBox& picture, FlexGrid& grid) {
+    SharedState& s = program.state();
+    InterpolationState& ip = s.Interpolation;
+    const RegressionState& line = StraightfitProgram::Of(program).st.Regression;
+    const std::optional<double> X = XFromY(line, yStar);
+    const std::optional<double> ci = ConfidenceIntervalX(line, yStar, std::max(1, ip.K));
+    if (!X || !ci) {
+        s.MsgBox(ZeroSlopeMessage(), Exclamation, "Interpolation");
+        return false;
+    }
+    ip.Y = yStar;
+    ip.X = *X;
+    ip.CIX = *ci;
+    Redraw(program, picture);
+    FillInterpolationGrid(program, grid);
+    ShowInInterpolationWindow(program, FormatSignificant(yStar, 4, 9), QString::number(ip.K));
+    return true;
+}
+
+bool PrintGraphPage(Program& program, frmGraph& window, FlexGrid& grid) {
+    SharedState& s = program.state();
+    Printer& printer = program.printer();
+    Canvas& c = printer.canvas();
+    c.CurrentY = s.Page.OffsetTop;
+    PrintTitleBlock(c, s.Page, window);
+
+    SetGraphPrintFont(printer, s.Page);
+    if (!SetPrinterGraphScale(printer, s.Page, s.Scale, s.PrinterScale) ||
+        !StraightfitProgram::Of(program).DrawRegressionGraph(c, GraphTarget::Printer)) {
+        // Half a graph is no page: drop what was begun.
+        printer.KillDoc();
+        return false;
+    }
+    ShiftPrinterOriginAfterGraph(printer, s.Scale, s.PrinterScale);
+    FontSpec font = c.Font();
+    CopyFont(s.MainFont, font);
+    c.SetFont(font);
+
+    PrintNameValueRows(c, s.Layout, grid);
+    if (s.Interpolation.On()) {
+        c.Print(QString());
+        PrintNameValueRows(c, s.Layout, window.InterpolationGrid());
+    }
+    c.ScaleTwips();
+    return printer.EndPage();
+}
+
+} // namespace qv

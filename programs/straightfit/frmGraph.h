@@ -1,0 +1,49 @@
+#pragma once
+// The graph window: the regression graph in a square picture at the right, the title, file
+// label and main results at the left, and while an interpolation mode is on the grid of the
+// interpolation's results below them.
+#include "Form.h"
+
+namespace qv {
+
+class FlexGrid;
+class PictureBox;
+
+class frmGraph : public Form {
+    Q_OBJECT
+public:
+    explicit frmGraph(Program& program);
+    void Load() override;
+
+    PictureBox& Picture() { return *picGraph; }
+    FlexGrid& Results() { return *grdResults; }
+    FlexGrid& InterpolationGrid() { return *grdInterpol; }
+
+private:
+    void PlaceInterpolationGrid();
+
+    QLabel* lblTitle;
+    QLabel* lblFile;
+    PictureBox* picGraph;
+    FlexGrid* grdResults;
+    FlexGrid* grdInterpol;
+};
+
+// The interpolations the interpolation window and the graph's mouse ask for: each stores its
+// values, redraws the picture with the marks and fills the interpolation grid.
+void InterpolateYFromX(Program& program, double x, Form& window, PictureBox& picture, FlexGrid& grid);
+// false, after a message, for a horizontal line: it gives no x for a y.
+bool InterpolateXFromY(Program& program, double yStar, Form& window, PictureBox& picture, FlexGrid& grid);
+// The interpolation grid's rows for the values stored.
+void FillInterpolationGrid(Program& program, FlexGrid& grid);
+
+// The message that refuses X from y* on a line of slope 0.
+QString ZeroSlopeMessage();
+
+// Print Graph and Main Results: the title block, the graph at the printed graph lengths and
+// the rows of the results grid (and of the interpolation grid while a mode is on) as
+// "name : value" lines below or beside it; one page. A weighting curve that fails on paper
+// drops the page. false when nothing was printed.
+bool PrintGraphPage(Program& program, frmGraph& window, FlexGrid& grid);
+
+} // namespace qv

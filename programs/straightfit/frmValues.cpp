@@ -1,0 +1,162 @@
+#include "frmValues.h"
+#include "FlexGrid.h"
+#include "Layout.h"
+#include "MainResults.h"
+#include "NumberText.h"
+#include "Program.h"
+#include "Straightfit.h"
+#include "TextMeasure.h"
+#include "frmBackground.h"
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+void SetMenus(Program& p) {
+    p.Enable("mnuOpenItem", false);
+    p.Enable("mnuCloseFileItem", true);
+    p.Enable("mnuData", true);
+    p.Enable("mnuRoundItem", false);
+    p.Enable("mnuOptions", true);
+    for (const char* item : {"mnuSetPItem", "mnuDispCommentItem", "mnuInterpolateYItem", "mnuInterpolateXItem",
+                             "mnuWeightItem"})
+        p.Enable(item, true);
+    for (const char* item : {"mnuScaleItem", "mnuSpecLimitsItem", "mnuLODItem", "mnuResidualsItem", "mnuClearItem"})
+        p.Enable(item, false);
+    p.Enable("mnuDisplay", true);
+    p.Enable("mnuDispGraphItem", true);
+    p.Enable("mnuDispValuesItem", false);
+    p.Enable("mnuOutput", true);
+    p.Enable("mnuPrintDataItem", false);
+    for (const char* item : {"mnuPrintGraphItem", "mnuPrintValuesItem", "mnuPrintCommentItem", "mnuClipboardItem"})
+        p.Enable(item, true);
+}
+
+QString FS(double v, int digits, int length) { return FormatSignificant(v, digits, length); }
+
+} // namespace
+
+QString PairValueText(const SharedState& state, double value) {
+    const DataTable& t = state.Table;
+    if (t.RoundingOn) return FormatSignificant(value, t.RoundingDigits, t.RoundingDigits + 5);
+    const ParseResult canonical = ParseNumberQuiet(PlainNumberText(value));
+    return canonical ? *canonical : QString();
+}
+
+frmValues::frmValues(Program& program) : Form(program, "frmValues") {
+    SetBackColor(ColorLightCyan);
+    SetCaption("Table of Values");
+    lblTitle = MakeLabel(this, "lblTitle");
+    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
+    SetTopTwips(lblTitle, 120);
+    lblFile = MakeLabel(this, "lblFile");
+    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 12, false, false}, Qt::AlignCenter, false, true);
+    Picture1().SetFont({"Arial", 10.5, false, false});
+
+    grdResults = new FlexGrid(this);
+    grdResults->setObjectName("grdResults");
+    grdResults->SetRows(5);
+    grdResults->SetCols(2);
+
+    grdValues = new FlexGrid(this);
+    grdValues->setObjectName("grdValues");
+    grdValues->SetRows(8);
+    grdValues->SetCols(6);
+    grdValues->SetFixedRows(3);
+    grdValues->SetFixedCols(1);
+    connect(grdValues, &FlexGrid::Scroll, this, [this] { GridScrolled(*this, *grdValues); });
+}
+
+void frmValues::Load() {
+    Program& p = program();
+    SharedState& s = p.state();
+    s.CurrentMainWindow = this;
+    SetMenus(p);
+
+    SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
+    PaintBackgroundText(*this);
+
+    SetTitleLabel(*this, lblTitle, s.Weighted ? "Weighted Linear Regression: Values" : "Linear Regression: Values");
+    SetFileLabel(*this, lblFile);
+
+    FillMainResultsHeader(*this, *grdResults);
+    FitGridColumnsAll(*this, *grdResults, 0, 1);
+    FitGridSize(*grdResults);
+    grdResults->SetLeft((WidthTwips() - grdResults->Width() - 100) / 2);
+    grdResults->show();
+
+    FontSpec font = grdValues->GridFont();
+    CopyFont(s.MainFont, font);
+    grdValues->SetGridFont(font);
+    Picture1().SetFont(s.MainFont);
+    grdValues->SetTop(grdResults->Top() + grdResults->Height() + 100);
+    FillValues();
+
+    FlexGrid& g = *grdValues;
+    const int lastCol = g.Cols() - 1;
+    FitGridColumnsAll(*this, g, 0, 3);
+    FitGridColumns(*this, g, 4, 5);
+    if (lastCol == 6) FitGridColumnsAll(*this, g, 6, 6);
+    FitMergedHeader(*this, g, 0, 4, 5);
+    FitGridSize(g);
+    FitGridToForm(*this, g);
+    g.SetLeft((WidthTwips() - g.Width() - 100) / 2);
+
+    const int n = g.Rows() - 5;
+    for (int row : {n + 3, n + 4})
+        for (int col = 1; col <= lastCol; ++col) g.SetCellBackColor(row, col, SummaryRowColor);
+    g.show();
+}
+
+void frmValues::FillValues() {
+    const SharedState& s = program().state();
+    const StraightfitState& st = StraightfitProgram::Of(program()).st;
+    const RegressionState& line = st.Regression;
+    const DataTable& t = s.Table;
+    const int n = std::min<int>(line.n, static_cast<int>(std::min(st.X.size(), st.Y.size())));
+    FlexGrid& g = *grdValues;
+    g.SetRows(n + 5);
+    g.SetCols(s.Weighted ? 7 : 6);
+    g.SetFixedRows(3);
+    g.SetFixedCols(1);
+
+    const QString xHeader = t.Headers.value(s.XColumn - 1), xDimension = t.Dimensions.value(s.XColumn - 1);
+    const QString yHeader = t.Headers.value(s.YColumn - 1), yDimension = t.Dimensions.value(s.YColumn - 1);
+    const QString residuals = "Residuals y(i)-Y(x(i))";
+    const QStringList header[3] = {
+        {"i ", "Abscissa x(i)", "Ordinate y(i)", "Calc. Y(x(i))", residuals, residuals, "Rel. Weight i"},
+        {"", xHeader, yHeader, yHeader, "abs.", "rel.", ""},
+        {"", xDimension, yDimension, yDimension, yDimension, "[%]", ""},
+    };
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < g.Cols(); ++c) g.SetTextMatrix(r, c, header[r][c]);
+
+    for (int i = 0; i < n; ++i) {
+        const int row = i + 3;
+        const double calculated = YFromX(line, st.X[i]);
+        const double residual = st.Y[i] - calculated;
+        g.SetTextMatrix(row, 0, QString::number(i + 1));
+        g.SetTextMatrix(row, 1, PairValueText(s, st.X[i]));
+        g.SetTextMatrix(row, 2, PairValueText(s, st.Y[i]));
+        g.SetTextMatrix(row, 3, FS(calculated, 5, 10));
+        g.SetTextMatrix(row, 4, FS(residual, 3, 8));
+        g.SetTextMatrix(row, 5, calculated == 0 ? QString("not calc.") : FS(residual / calculated * 100, 3, 8));
+        if (s.Weighted) g.SetTextMatrix(row, 6, FS(st.Weights[i], 3, 8));
+    }
+    g.SetTextMatrix(n + 3, 1, FS(line.xm, 5, 10));
+    g.SetTextMatrix(n + 3, 2, FS(line.ym, 5, 10));
+    g.SetTextMatrix(n + 3, 4, "0");
+    g.SetTextMatrix(n + 3, 5, "Means");
+    g.SetTextMatrix(n + 4, 4, FS(std::sqrt(line.s2), 3, 8));
+    g.SetTextMatrix(n + 4, 5, "resid. SD");
+
+    g.SetColAlignment(0, CellAlign::RightCenter);
+    g.SetFixedAlignment(0, CellAlign::RightCenter);
+    for (int c = 1; c < g.Cols(); ++c) {
+        g.SetColAlignment(c, CellAlign::CenterCenter);
+        g.SetFixedAlignment(c, CellAlign::CenterCenter);
+    }
+}
+
+} // namespace qv
