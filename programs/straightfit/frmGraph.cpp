@@ -13,6 +13,7 @@
 #include "Straightfit.h"
 #include "TablePrinting.h"
 #include "TextMeasure.h"
+#include "frmInterpolation.h"
 #include <QLineEdit>
 
 namespace qv {
@@ -97,6 +98,8 @@ frmGraph::frmGraph(Program& program) : Form(program, "frmGraph") {
     grdInterpol->SetFixedRows(0);
     grdInterpol->SetFixedCols(1);
     grdInterpol->hide();
+    // Dragging over the graph interpolates; clicks bring the interpolation window back.
+    ConnectInterpolationEvents(program, *this, *picGraph, {lblTitle, lblFile, grdResults, grdInterpol});
 }
 
 void frmGraph::Load() {
