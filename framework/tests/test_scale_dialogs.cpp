@@ -1,9 +1,14 @@
 // Define Scale and Select probability through the real dialogs, with a stand-in graph window.
 #include "FakeGraphWindow.h"
+#include "MainWindow.h"
 #include "ProgramFixture.h"
 #include "frmDefScale.h"
 #include "frmSetProbab.h"
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -207,4 +212,32 @@ TEST_F(ScaleDialog, ProbabilityOkStoresTheIndexRecomputesAndRebuildsTheWindow) {
     EXPECT_EQ(s().ProbabilityIndex, 6);
     EXPECT_EQ(recomputes, 1);
     EXPECT_EQ(graph.loads, 1) << "the current main window is rebuilt";
+}
+
+// The dialogs on the desktop: closing one leaves the window below it in front (not the first
+// window made, the background), and a click on another window leaves the dialog on top.
+TEST_F(ScaleDialog, ClosingADialogLeavesTheWindowBelowInFrontAndAClickKeepsItOnTop) {
+    QMdiArea* area = fx.program->Main().Area();
+    QMdiSubWindow* graphWindow = fx.program->Find("frmGraph")->SubWindow();
+    ASSERT_NE(graphWindow, nullptr);
+    Open();
+    QMdiSubWindow* dialog = Dialog()->SubWindow();
+    EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), dialog);
+
+    // The user presses the mouse on the graph window's frame.
+    const QPoint at(graphWindow->width() / 2, 3);
+    QMouseEvent press(QEvent::MouseButtonPress, at, graphWindow->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(graphWindow, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, graphWindow->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(graphWindow, &release);
+    ProgramFixture::ProcessEvents();
+    EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), dialog);
+    EXPECT_EQ(area->activeSubWindow(), dialog);
+
+    Dialog()->Exit();
+    ProgramFixture::ProcessEvents();
+    EXPECT_EQ(area->activeSubWindow(), graphWindow);
+    EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), graphWindow);
 }

@@ -106,6 +106,8 @@ void frmDefScale::Load() {
     const int width = LeftTwipsOf(fraScale) + WidthTwipsOf(fraScale) + 220;
     const int height = TopTwipsOf(fraInterval) + HeightTwipsOf(fraInterval) + 520;
     SetSizeTwips(width, height);
+    const SharedState& state = program().state();
+    MoveTwips((state.ScreenWidth - width) / 2, (state.ScreenHeight - height) / 2);
     const GraphScale& g = scale_;
     const std::pair<QLineEdit*, double> shown[] = {
         {txtXmin, g.XMin},       {txtXmax, g.XMax},         {txtYmin, g.YMin},         {txtYmax, g.YMax},

@@ -74,12 +74,12 @@ frmInterpolation::frmInterpolation(Program& program, InterpolationHooks hooks)
     txtM = MakeGreenBox(this, "txtM");
     PlaceTwips(txtM, 2220, 1850, 1800, 315);
     cmdSend = MakeWideButton(this, "cmdSend", "Click here for sending results to printer");
-    PlaceTwips(cmdSend, 120, 2270, 2850, 360);
+    PlaceTwips(cmdSend, 120, 2250, 3900, 380);
     cmdPrint = MakeWideButton(this, "cmdPrint", "Click here for form feed");
-    PlaceTwips(cmdPrint, 120, 2700, 2850, 360);
+    PlaceTwips(cmdPrint, 120, 2700, 2850, 380);
     cmdPrint->hide();
     cmdExit = MakeExitButton(this, "cmdExit");
-    PlaceTwips(cmdExit, 3070, 2270, 950, 790);
+    PlaceTwips(cmdExit, 3070, 2700, 950, 380);
 
     txtInput->installEventFilter(this);
     txtM->installEventFilter(this);
@@ -104,6 +104,8 @@ void frmInterpolation::Load() {
     // Results sent earlier still wait on the open page for their form feed.
     cmdPrint->setVisible(s.PageOpen());
     SetSizeTwips(4280, 3360);
+    // Left of the graph picture, below the main results, where it hides no part of the graph.
+    MoveTwips(200, program().state().ScreenHeight / 3);
     s.Ready = -1;
     txtInput->setFocus();
 }
