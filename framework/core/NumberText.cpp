@@ -208,6 +208,11 @@ double LeadingNumberValue(QStringView text)
     return negative ? -v : v;
 }
 
+QString PlainNumberText(double value) {
+    if (value == 0) return "0"; // also -0
+    return QString::number(value, 'g', 15).toUpper();
+}
+
 double Log10(double x)
 {
     // ln x / ln 10 on purpose: the formatter's carry rule depends on how this rounds (1000).

@@ -38,6 +38,10 @@ QString FormatSignificant(const Cell& cell, int digits, int maxLength); // missi
 
 double Log10(double x);
 
+// The shortest text of a number as messages and printed lines show it: up to 15 significant
+// digits, no leading blank, an exponent as "E-05" ("0.05", "-2.3", "1E-05").
+QString PlainNumberText(double value);
+
 // The value of a cell that is not missing (a missing cell gives 0).
 double NumericValue(const Cell& cell);
 

@@ -72,12 +72,18 @@ struct TableLayout {
 struct InterpolationState {
     static constexpr double None = std::numeric_limits<double>::quiet_NaN();
     int ModeYofX = 0; // 0 off, 1 on, 2 on with results sent to an open printed page
-    int ModeXofY = 0;
+    int ModeXofY = 0; // at most one mode is on
+    // -1 while the interpolation window waits for a value; 0 while one is being typed or
+    // interpolated. The graph's mouse is followed only while it is -1.
+    int Ready = 0;
     int K = 2;        // the number of determinations k of y*
     // The selected or computed x and y: x and Y(x) for Y from x, X(y*) and y* for X from y*.
     double X = None, Y = None;
     double CIY = None, CLY = None; // half-widths of the line's and of a new y's limits at x
     double CIX = None;             // half-width of the limits of X(y*)
+    bool PageOpen() const { return ModeYofX == 2 || ModeXofY == 2; }
+    // Forgets the last interpolation.
+    void ClearValues() { X = Y = CIY = CLY = CIX = None; }
     bool On() const { return ModeYofX != 0 || ModeXofY != 0; }
 };
 
@@ -121,11 +127,13 @@ struct SharedState {
     TableLayout Layout;
     InterpolationState Interpolation;
     FontSpec MainFont{"Arial", 9, false, false};
+    // The explanation texts' fixed-pitch font, so that print columns line up; made anew by every
+    // load of the explanation window.
     FontSpec TextFont{"Courier New", 9, false, false};
     QString InputStatus;
     int ProbabilityIndex = 4;
     int MessageAnswer = 0;
-    QString ClipboardChoice;
+    int ClipboardChoice = 0; // option of the clipboard dialog, 1..count; 0 none
     int DataWindowStep = 0;
     int XColumn = 0; // the confirmed abscissa and ordinate columns
     int YColumn = 0;

@@ -9,9 +9,12 @@
 #include "TablePrinting.h"
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -30,6 +33,11 @@ Program::Program(SharedState& state, ProgramParams params) : state_(state), para
         closing_ = true;
         if (main_) main_->close();
         QCoreApplication::quit();
+    };
+    PutPictureOnClipboard = [](const QImage& image) {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        clipboard->setImage(image);
     };
 }
 
@@ -124,10 +132,23 @@ void Program::Unload(Form* form) {
     form->Unloading();
     refronting_ = true;
     if (QMdiSubWindow* sub = form->SubWindow()) {
+        QList<QMdiSubWindow*> stack;
+        const bool wasActive = main_ && main_->Area()->activeSubWindow() == sub;
+        if (wasActive) stack = main_->Area()->subWindowList(QMdiArea::StackingOrder);
         sub->hide();
         if (main_) main_->Area()->removeSubWindow(sub);
         sub->setParent(nullptr);
         sub->deleteLater();
+        if (wasActive) {
+            // The window below comes to the front, as when a child window closes; by itself the
+            // area would activate the first window made, the background, over the results.
+            for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+                if (*it != sub && (*it)->isVisible()) {
+                    main_->Area()->setActiveSubWindow(*it);
+                    break;
+                }
+            }
+        }
     } else {
         form->hide();
         form->deleteLater();
@@ -158,7 +179,18 @@ void Program::OnSubWindowActivated() {
     QMdiSubWindow* active = main_->Area()->activeSubWindow();
     for (auto& [name, form] : loaded_) {
         if (form && form->KeepsInFront() && form->SubWindow() != active) {
+            const QString kept = name;
             form->Deactivated();
+            // A click on another window raises that window after it has been activated, over
+            // the dialog just brought back: once the click is done, the dialog goes on top again.
+            QTimer::singleShot(0, this, [this, kept] {
+                Form* f = Find(kept);
+                if (!f || !f->KeepsInFront() || !f->SubWindow() || closing_ || !main_) return;
+                refronting_ = true;
+                f->SubWindow()->raise();
+                main_->Area()->setActiveSubWindow(f->SubWindow());
+                refronting_ = false;
+            });
             return;
         }
     }

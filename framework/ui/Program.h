@@ -12,6 +12,7 @@
 #include <vector>
 
 class QAction;
+class QImage;
 class QMenu;
 
 namespace qv {
@@ -113,6 +114,9 @@ public:
     std::function<void()> TitlePageDefaults;    // the program's own switches on the title page
     std::function<void()> DataWindowMenus;      // the program's menu states in the data window
     std::function<bool()> CanClose;             // false keeps the program open (the save question)
+
+    // Where copied pictures go: the system clipboard, cleared first (tests read what is put there).
+    std::function<void(const QImage&)> PutPictureOnClipboard;
 
     // Where the launcher is looked for, and how the process ends (tests replace both).
     QString LauncherFolder;

@@ -27,8 +27,6 @@ const QString SxxMessage = QStringLiteral("Sxx=0, end of calculations, select ot
 
 } // namespace
 
-QString PlainNumberText(double v) { return QString::number(v, 'g', 15).toUpper(); }
-
 double WeightedMean(std::span<const double> values, std::span<const double> weights, int n)
 {
     n = std::min<long long>({static_cast<long long>(n), static_cast<long long>(values.size()),

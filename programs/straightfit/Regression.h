@@ -3,6 +3,7 @@
 // user's standard-deviation formula, the least-squares line with its statistics, and the
 // computational parts of the commands that change the fit. No window is touched here: the
 // windows call these functions and show what they return.
+#include "NumberText.h" // PlainNumberText
 #include "SharedState.h"
 #include "Statistics.h"
 #include "UserFunction.h"
@@ -36,10 +37,6 @@ struct StraightfitState {
     // factor of 0 = no plot.
     double ResidualFactor = 0, ResidualBase = 0;
 };
-
-// A real as the system writes it into a message or a list: its shortest text, "E" for the
-// exponent.
-QString PlainNumberText(double v);
 
 // Sum of values[i] * weights[i] over the first n entries, divided by n (the weights sum to n).
 // 0 for n < 1.

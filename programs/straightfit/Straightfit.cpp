@@ -1,9 +1,15 @@
 #include "Straightfit.h"
 #include "Printer.h"
 #include "Program.h"
+#include "LodExplanation.h"
+#include "frmClipboard.h"
+#include "frmComment.h"
 #include "frmData.h"
 #include "frmDefFunction.h"
+#include "frmDefScale.h"
 #include "frmGraph.h"
+#include "frmInterpolation.h"
+#include "frmSetProbab.h"
 #include "frmValues.h"
 
 namespace qv {
@@ -58,15 +64,15 @@ std::vector<MenuSpec> StraightfitMenus(Program& program) {
           {"mnuChooseItem", "Choose Vectors", [p] { p->ChooseVectorsCommand(); }}}},
         {"mnuOptions", "Options",
          {{"mnuFontsItem", "Font", [p] { p->FontCommand(); }},
-          {"mnuScaleItem", "Scale", {}},
-          {"mnuSpecLimitsItem", "Specification Limits", {}},
-          {"mnuSetPItem", "Select p", {}},
-          {"mnuDispCommentItem", "LOD Explanations", {}},
+          {"mnuScaleItem", "Scale", [p] { p->Show("frmDefScale"); }},
+          {"mnuSpecLimitsItem", "Specification Limits", [p] { StraightfitProgram::Of(*p).SpecificationLimits(); }},
+          {"mnuSetPItem", "Select p", [p] { p->Show("frmSetProbab"); }},
+          {"mnuDispCommentItem", "LOD Explanations", [p] { p->Show("frmComment"); }},
           {"mnuLODItem", "LOD Calculation", [p] { StraightfitProgram::Of(*p).LodCalculation(); }},
-          {"mnuResidualsItem", "Residuals  On/Off", {}},
-          {"mnuInterpolateYItem", "Interpolate Y=F(x)", {}},
+          {"mnuResidualsItem", "Residuals  On/Off", [p] { StraightfitProgram::Of(*p).Residuals(); }},
+          {"mnuInterpolateYItem", "Interpolate Y=F(x)", [p] { InterpolateYCommand(*p); }},
           {"mnuInterpolateXItem", "Interpolate X = F(y*)", [p] { StraightfitProgram::Of(*p).InterpolateXCommand(); }},
-          {"mnuClearItem", "Clear Interpolation", {}},
+          {"mnuClearItem", "Clear Interpolation", [p] { ClearInterpolationCommand(*p); }},
           {"mnuWeightItem", "Weighted Regression", [p] { StraightfitProgram::Of(*p).WeightedRegression(); }}}},
         {"mnuDisplay", "Display",
          {{"mnuDispGraphItem", "Display Graph and Main Results", [p] { StraightfitProgram::Of(*p).DisplayGraph(); }},
@@ -77,8 +83,8 @@ std::vector<MenuSpec> StraightfitMenus(Program& program) {
           {"mnuPrintDataItem", "Print Table of Raw Reze", [p] { p->PrintDataCommand(); }},
           {"mnuPrintGraphItem", "Print Graph and Main Results", [p] { StraightfitProgram::Of(*p).PrintGraphCommand(); }},
           {"mnuPrintValuesItem", "Print Table of Detailed Results", [p] { StraightfitProgram::Of(*p).PrintValuesCommand(); }},
-          {"mnuPrintCommentItem", "Print LOD Explanations", {}},
-          {"mnuClipboardItem", "Copy to Clipboard", {}}}},
+          {"mnuPrintCommentItem", "Print LOD Explanations", [p] { PrintExplanationCommand(*p); }},
+          {"mnuClipboardItem", "Copy to Clipboard", [p] { ClipboardCommand(*p); }}}},
     };
 }
 
@@ -104,6 +110,42 @@ void SetupStraightfit(Program& program) {
     program.RegisterForm("frmDefFunction", [sf](Program& prog) {
         return new frmDefFunction(prog, sf->st.WeightFunction, "Define Weighting Function",
                                   [sf] { sf->FunctionEditorContinue(); });
+    });
+    program.RegisterForm("frmDefScale", [](Program& prog) { return new frmDefScale(prog, prog.state().Scale); });
+    program.RegisterForm("frmSetProbab", [sf](Program& prog) {
+        return new frmSetProbab(prog, [sf, &prog] {
+            // The detection limits keep the t they were computed with until LOD Calculation.
+            ComputeRegression(prog.state(), sf->st);
+            if (prog.state().InputStatus == "Error") prog.state().InputStatus.clear();
+        });
+    });
+    program.RegisterForm("frmInterpolation", [sf](Program& prog) {
+        InterpolationHooks hooks;
+        hooks.InterpolateYFromX = [sf](double x) { sf->InterpolateYFromX(x); };
+        hooks.InterpolateXFromY = [sf](double y) { return sf->InterpolateXFromY(y); };
+        hooks.Line = [sf] {
+            const RegressionState& line = sf->st.Regression;
+            return InterpolationLine{line.b, sf->st.Lod, sf->st.Loq, line.p};
+        };
+        return new frmInterpolation(prog, hooks);
+    });
+    program.RegisterForm("frmComment", [sf](Program& prog) {
+        SharedState* s = &prog.state();
+        return new frmComment(prog, {LodExplanationTitle(), LodAssumptionLine(), [s](Canvas& target, bool onPrinter) {
+                                         // The error probabilities are the same for every f.
+                                         const QString p = PlainNumberText(StudentTTable(1).Level(s->ProbabilityIndex));
+                                         DrawLodExplanation(target, onPrinter, p, s->TextFont);
+                                     }});
+    });
+    program.RegisterForm("frmClipboard", [](Program& prog) {
+        return new frmClipboard(prog, {"graph", "table of main results", "tables of detailed results"},
+                                [&prog](frmClipboard& dialog) {
+                                    CopyObjectToClipboard(
+                                        prog, dialog,
+                                        {{ClipboardObject::Kind::Picture, "frmGraph", "picGraph"},
+                                         {ClipboardObject::Kind::ResultsTable, "frmGraph", "grdResults"},
+                                         {ClipboardObject::Kind::ValuesTable, "frmValues", "grdValues"}});
+                                });
     });
 }
 
@@ -155,14 +197,10 @@ void StraightfitProgram::InterpolateXCommand() {
         s.MsgBox(ZeroSlopeMessage(), Exclamation, "Interpolation");
         return;
     }
-    InterpolationState& ip = s.Interpolation;
-    ip.ModeYofX = 0;
-    ip.ModeXofY = 1;
-    ip.K = 2;
-    ip.X = ip.Y = ip.CIY = ip.CLY = ip.CIX = InterpolationState::None;
     if (st.Lod == LimitNotCalculated) ComputeDetectionLimits(st.Regression, st.Lod, st.Loq, s);
-    ShowGraphWindow();
-    if (program_.HasForm("frmInterpolation")) program_.Show("frmInterpolation");
+    // The X-from-y* mode on with k = 2 and no value yet; results already sent stay on their open
+    // page. The graph is shown anew with the interpolation window, built for this mode, in front.
+    StartInterpolation(program_, false);
 }
 
 void StraightfitProgram::InterpolateYFromX(double x) {
@@ -218,6 +256,12 @@ void StraightfitProgram::FunctionEditorContinue() {
     if (auto* editor = program_.Get<frmDefFunction>("frmDefFunction")) editor->HideContinue();
     s.InputStatus.clear();
     program_.Unload("frmGraph");
+}
+
+void StraightfitProgram::Residuals() { ResidualsCommand(program_, st.ResidualFactor, st.ResidualBase); }
+
+void StraightfitProgram::SpecificationLimits() {
+    SpecificationLimitsCommand(program_, st.LowerSpecLimit, st.UpperSpecLimit);
 }
 
 void StraightfitProgram::LodCalculation() {

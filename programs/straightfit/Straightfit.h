@@ -24,6 +24,9 @@ public:
     void WeightedRegression();
     void FunctionEditorContinue();
     void LodCalculation();
+    // Residuals On/Off and Specification Limits on the program's graph options.
+    void Residuals();
+    void SpecificationLimits();
     // Unloads the current main window and shows the graph window.
     void ShowGraphWindow();
     // Display commands: the graph window or the table window shown anew.

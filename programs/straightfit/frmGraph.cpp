@@ -13,6 +13,7 @@
 #include "Straightfit.h"
 #include "TablePrinting.h"
 #include "TextMeasure.h"
+#include "frmInterpolation.h"
 #include <QLineEdit>
 #include <cmath>
 
@@ -100,6 +101,8 @@ frmGraph::frmGraph(Program& program) : Form(program, "frmGraph") {
     grdInterpol->SetFixedCols(1);
     grdInterpol->SetScrollBars(0);
     grdInterpol->hide();
+    // Dragging over the graph interpolates; clicks bring the interpolation window back.
+    ConnectInterpolationEvents(program, *this, *picGraph, {lblTitle, lblFile, grdResults, grdInterpol});
 }
 
 void frmGraph::Load() {

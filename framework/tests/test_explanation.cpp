@@ -1,0 +1,191 @@
+// The explanation window: the LOD text with its formulas, the window through the real form and
+// its printed page.
+#include "LodExplanation.h"
+#include "PainterCanvas.h"
+#include "PdfFiles.h"
+#include "Printer.h"
+#include "ProgramFixture.h"
+#include "RecordingCanvas.h"
+#include "TextMeasure.h"
+#include "frmComment.h"
+#include <QImage>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+using namespace qv;
+using Call = RecordingCanvas::Call;
+
+namespace {
+
+const FontSpec kTextFont{"Courier New", 9, false, false};
+// The text ends 3 headline lines, 26 text lines and these moves below where it began: 3 * 100 +
+// 2 * 250 + 2 * (U + D) - 3 * 20 - 100 + 100 + 100, with U + D = -310 on the window.
+constexpr double kWindowMoves = 300 + 500 - 620 - 60 - 100 + 100 + 100;
+
+struct Drawn {
+    explicit Drawn(bool onPrinter, const QString& p = "0.05") {
+        DrawLodExplanation(canvas, onPrinter, p, kTextFont);
+    }
+    RecordingCanvas canvas{12000, 12000};
+    const Call& Text(const QString& t) const {
+        const Call* c = canvas.FindText(t);
+        EXPECT_NE(c, nullptr) << t.toStdString();
+        static const Call none{};
+        return c ? *c : none;
+    }
+    // The Symbol-font characters printed, by code.
+    std::vector<int> Symbols() const {
+        std::vector<int> codes;
+        for (const Call& c : canvas.Texts())
+            if (c.font.Name == "Symbol") codes.push_back(c.text.at(0).unicode());
+        return codes;
+    }
+};
+
+} // namespace
+
+TEST(LodExplanation, TheLegendAndInterpretationCarryP) {
+    Drawn d(false);
+    const QStringList texts = d.canvas.TextStrings();
+    EXPECT_TRUE(texts.contains(": Student's t-factor for p = 0.05"));
+    EXPECT_TRUE(texts.contains(": 'X \u00B1 CI(X)/2, p = 0.05, M rep. meas.'"));
+    EXPECT_TRUE(texts.contains("ASSUMPTIONS, CALCULATIONS, INTERPRETATION"));
+    EXPECT_TRUE(texts.contains(LodAssumptionLine()));
+    // The legend's name and its text at columns 10 and 16 of one line.
+    const Call& tf = d.Text("TF");
+    const Call& legend = d.Text(": Student's t-factor for p = 0.05");
+    EXPECT_DOUBLE_EQ(tf.y1, legend.y1);
+    EXPECT_DOUBLE_EQ(legend.x1 - tf.x1, 6 * 90) << "six columns of Courier 9";
+    // Headline in Arial bold, the rest in the text font.
+    EXPECT_EQ(d.Text("ASSUMPTIONS, CALCULATIONS, INTERPRETATION").font, (FontSpec{"Arial", 9, true, false}));
+    EXPECT_EQ(d.Text("  Calculation:").font.Name, "Courier New");
+    EXPECT_TRUE(d.Text("  Calculation:").transparent);
+
+    Drawn other(true, "0.001");
+    EXPECT_TRUE(other.canvas.TextStrings().contains(": Student's t-factor for p = 0.001"));
+}
+
+// Each formula is set on three lines: the bars with the bracket extensions on the main line, the
+// numerators with the top pieces above it and the denominators with the bottom pieces below.
+TEST(LodExplanation, FormulasSitOnThreeLinesWithTheirBracketPieces) {
+    for (bool printer : {false, true}) {
+        SCOPED_TRACE(printer ? "printer" : "window");
+        Drawn d(printer);
+        const double line = 180; // a line of size 9 on the recording canvas
+        const double U = printer ? -300 : -330, D = printer ? 60 : 20;
+        const double main = d.Text("Calculate DY = TF \u2022 SQR").y1;
+        EXPECT_DOUBLE_EQ(d.Text("1   (x-XMean)\u00B2").y1, main + U + line);
+        EXPECT_DOUBLE_EQ(d.Text("N    Sxx").y1, main + U + line + D + line);
+        const double loq = d.Text("-> XLOQ = XLOD + TF \u2022 SQR").y1;
+        EXPECT_DOUBLE_EQ(d.Text("1   (YL - YMean)\u00B2").y1, loq + U + line);
+        EXPECT_DOUBLE_EQ(d.Text("N     B\u00B2 \u2022 Sxx").y1, loq + U + line + D + line);
+        EXPECT_LT(d.Text("1   (x-XMean)\u00B2").y1, main);
+        EXPECT_GT(d.Text("N    Sxx").y1, main);
+    }
+    EXPECT_DOUBLE_EQ(Drawn(false).canvas.CurrentY, 29 * 180 + kWindowMoves) << "no item pushed onto an extra line";
+    Drawn d(false);
+    const std::vector<int> expected = {234, 231, 247, 250, 239, 233, 230, 246, 249, 252, 235, 232, 248, 251, 239,
+                                       253, 239, 239, 254, 234, 231, 247, 250, 233, 230, 246, 249, 235, 232, 248, 251};
+    EXPECT_EQ(d.Symbols(), expected);
+    // After a bracket piece the text font is back.
+    EXPECT_EQ(d.Text("Vres").font.Name, "Courier New");
+    // The brace at column 53 groups DY to XLOD, with the two cases of x beside its middle.
+    const Call& middle = d.Text(" with x =   0  if A >= 0");
+    EXPECT_DOUBLE_EQ(middle.x1, 53 * 90);
+}
+
+// On a real canvas the face that shows the Symbol font may have wider pieces (the braces of
+// DejaVu Serif are wider than a column of Courier); they still take one column each, so no
+// item is pushed onto another line.
+TEST(LodExplanation, NoItemIsPushedOntoAnExtraLineOnScreen) {
+    // The whole text then ends as many lines down as on the recording canvas: no item was
+    // pushed onto an extra line.
+    QImage tall(1000, 1600, QImage::Format_RGB32);
+    PainterCanvas page(&tall);
+    page.ScaleTwips();
+    DrawLodExplanation(page, false, "0.05", kTextFont);
+    page.SetFont(kTextFont);
+    const double lineHeight = page.TextHeight("X");
+    page.SetFont({"Arial", 9, true, false});
+    const double headLine = page.TextHeight("X");
+    EXPECT_NEAR(page.CurrentY, 3 * headLine + 26 * lineHeight + kWindowMoves, 1);
+}
+
+namespace {
+
+std::vector<MenuSpec> NoMenus(Program&) { return {}; }
+
+struct CommentWindow : ::testing::Test {
+    int draws = 0;
+    ProgramFixture fx{ProgramParams{}, NoMenus, [this](Program& p) {
+                          p.RegisterForm("frmComment", [this](Program& prog) {
+                              SharedState* s = &prog.state();
+                              return new frmComment(prog, {LodExplanationTitle(), LodAssumptionLine(),
+                                                           [this, s](Canvas& c, bool onPrinter) {
+                                                               ++draws;
+                                                               DrawLodExplanation(c, onPrinter, "0.05", s->TextFont);
+                                                           }});
+                          });
+                      }};
+    void SetUp() override { fx.Start(); }
+    void TearDown() override { EXPECT_TRUE(fx.prompter.Done()) << fx.prompter.Pending() << " prompts not shown"; }
+    frmComment* Window() { return fx.program->Get<frmComment>("frmComment"); }
+};
+
+} // namespace
+
+TEST_F(CommentWindow, LoadsTitledAndAsWideAsTheAssumptionLine) {
+    fx.state.TextFont = {"Arial", 20, true, false};
+    fx.program->Show("frmComment");
+    frmComment* w = Window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->findChild<QLabel*>("lblTitle")->text(), "Linear Regression: LOD Explanations");
+    EXPECT_EQ(fx.state.TextFont, kTextFont) << "the load makes the text font anew";
+    w->Picture1().SetFont(kTextFont);
+    EXPECT_NEAR(w->WidthTwips(), w->Picture1().TextWidth(LodAssumptionLine()) + 300, 15);
+    EXPECT_EQ(draws, 1);
+    EXPECT_TRUE(w->KeepsInFront());
+}
+
+TEST_F(CommentWindow, LosingTheFocusRedrawsItInFrontUntilExit) {
+    fx.program->Show("frmComment");
+    frmComment* first = Window();
+    first->Deactivated();
+    ProgramFixture::ProcessEvents();
+    frmComment* second = Window();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first) << "loaded anew";
+    EXPECT_EQ(draws, 2);
+    second->Exit();
+    ProgramFixture::ProcessEvents();
+    EXPECT_EQ(Window(), nullptr);
+}
+
+TEST_F(CommentWindow, ThePrintedPageHasTheTitleButNoFileLine) {
+    fx.state.Table.FilePath = "calibration.dat";
+    fx.state.Page.OffsetTop = 900;
+    fx.state.Page.OffsetLeft = 900;
+    fx.state.Page.PrintableWidth = 9638;
+    fx.state.Page.PrintableHeight = 14570;
+    PrintExplanationCommand(*fx.program);
+    EXPECT_NE(Window(), nullptr) << "printing leaves the window shown";
+    ASSERT_EQ(fx.printer().WrittenFiles().size(), 1);
+    auto text = PdfText(fx.printer().WrittenFiles()[0]);
+    if (!text) GTEST_SKIP() << "pdftotext is not installed";
+    const QString t = text->simplified();
+    EXPECT_TRUE(t.startsWith("Linear Regression: LOD Explanations ASSUMPTIONS, CALCULATIONS, INTERPRETATION"));
+    EXPECT_FALSE(t.contains("calibration.dat"));
+    EXPECT_TRUE(t.contains("TF : Student's t-factor for p = 0.05"));
+    EXPECT_TRUE(t.contains("LOQ < X : 'X \u00B1 CI(X)/2, p = 0.05, M rep. meas.'"));
+    EXPECT_EQ(PdfPageCount(fx.printer().WrittenFiles()[0]).value_or(1), 1);
+}
+
+TEST_F(CommentWindow, AnExplanationWiderThanThePageIsNotPrinted) {
+    fx.state.Page.PrintableWidth = 5000;
+    fx.prompter.ExpectMessage(
+        "Printable width to small for printing text on same page\n\n          Adjust font, margins or paper orientation !");
+    EXPECT_FALSE(PrintExplanationPage(*fx.program));
+    EXPECT_EQ(fx.prompter.LastTitle(), "Print");
+    EXPECT_TRUE(fx.printer().WrittenFiles().isEmpty());
+    EXPECT_FALSE(fx.printer().PageHasOutput());
+}

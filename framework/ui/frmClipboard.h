@@ -1,0 +1,69 @@
+#pragma once
+// "Copy to Clipboard": the user picks one of the program's graphs or tables; OK runs the
+// program's action, which puts it on the clipboard as a picture. Brings itself back to the
+// front and stays open after a transfer with "Transfer complete" shown.
+#include "Form.h"
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+namespace qv {
+
+class PictureBox;
+
+class frmClipboard : public Form {
+    Q_OBJECT
+public:
+    frmClipboard(Program& program, QStringList options, std::function<void(frmClipboard&)> onOk);
+    void Load() override;
+    bool KeepsInFront() const override { return true; }
+    void Deactivated() override;
+
+    void Ok();
+    void Exit();
+    // 1..count, 0 when none is selected. Selecting is the option's click (it hides the
+    // "Transfer complete" label).
+    int SelectedOption() const;
+    void SelectOption(int index);
+    void ShowComplete();
+    bool CompleteShown() const;
+    // The hidden picture tables are drawn into.
+    PictureBox& Picture() { return *picGraph; }
+
+private:
+    void OptionClick();
+
+    QStringList options_;
+    std::function<void(frmClipboard&)> onOk_;
+    QLabel* lblComment;
+    QGroupBox* fraClipboard;
+    std::vector<QRadioButton*> optClipboard;
+    QPushButton* cmdExit;
+    QPushButton* cmdOk;
+    QLabel* lblComplete;
+    PictureBox* picGraph;
+};
+
+// What one option of the dialog copies.
+struct ClipboardObject {
+    enum class Kind { Picture, ResultsTable, ValuesTable };
+    Kind What = Kind::Picture;
+    QString Window;  // brought to the front first (it loads and draws itself)
+    QString Control; // its picture box or grid
+};
+
+// The OK of the programs whose options each copy one picture or table (Straightfit's: graph,
+// table of main results, tables of detailed results): ClipboardChoice from the selection (none:
+// "No option selected, try again !" and the input status "Error"); the current main window
+// unloaded; the object copied; the dialog in front with "Transfer complete". A table that is too
+// big gives the overflow message and leaves the clipboard as it was.
+void CopyObjectToClipboard(Program& program, frmClipboard& dialog, const std::vector<ClipboardObject>& objects);
+
+// Output menu "Copy to Clipboard": no option preselected, the dialog in front.
+void ClipboardCommand(Program& program);
+
+} // namespace qv

@@ -1,0 +1,50 @@
+#pragma once
+// The analysis programs' explanation window: a method explained in text and formulas drawn
+// line by line onto the window, the same drawing routine serving the printed page. When it loses
+// the focus it unloads itself and comes back at once, loaded and drawn anew, so it stays in
+// front until Exit.
+#include "Canvas.h"
+#include "Form.h"
+#include <functional>
+
+class QPushButton;
+
+namespace qv {
+
+struct CommentParams {
+    QString Title;     // caption of lblTitle
+    QString WidthLine; // the text line whose width in TextFont sets the window's width
+    // Draws the explanation from the target's current position; onPrinter chooses the
+    // vertical steps tuned for paper.
+    std::function<void(Canvas& target, bool onPrinter)> Draw;
+};
+
+class frmComment : public Form {
+    Q_OBJECT
+public:
+    frmComment(Program& program, CommentParams params);
+    void Load() override;
+    bool KeepsInFront() const override { return true; }
+    void Deactivated() override;
+    void Exit();
+
+    const CommentParams& Params() const { return params_; }
+
+private:
+    CommentParams params_;
+    QLabel* lblTitle;
+    QPushButton* cmdExit;
+};
+
+// The message of an explanation wider than the printable width.
+QString ExplanationTooWideMessage();
+
+// One printed page with the window's title (no file line) and its explanation, drawn with the
+// top left of the printable area below the title as origin. The window is brought to the front
+// first. false when it is wider than the printable width: the message is shown, nothing printed.
+bool PrintExplanationPage(Program& program, const QString& window = "frmComment");
+
+// Output menu "Print ... Explanations": the printer in twips with the print colour, then the page.
+void PrintExplanationCommand(Program& program, const QString& window = "frmComment");
+
+} // namespace qv

@@ -1,0 +1,196 @@
+#include "frmDefScale.h"
+#include "Fonts.h"
+#include "NumberText.h"
+#include "Program.h"
+#include "frmDefFunction.h"
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+namespace qv {
+
+namespace {
+constexpr Color kGrey = 0xE0E0E0;
+constexpr Color kCyan = 0xFFFF00;
+constexpr int kBoxWidth = 1100;
+constexpr int kBoxHeight = 315;
+
+QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                     int height) {
+    auto* g = new QGroupBox(caption, parent);
+    g->setObjectName(name);
+    QPalette pal = g->palette();
+    pal.setColor(QPalette::Window, QColor(RedOf(kCyan), GreenOf(kCyan), BlueOf(kCyan)));
+    g->setPalette(pal);
+    g->setAutoFillBackground(true);
+    PlaceTwips(g, left, top, width, height);
+    return g;
+}
+
+void Caption(QWidget* parent, const QString& text, int left, int top, int width) {
+    QLabel* l = MakeLabel(parent, {}, text);
+    PlaceTwips(l, left, top, width, 280);
+}
+} // namespace
+
+bool TickIntervalFits(double tick, double range) {
+    if (!std::isfinite(tick) || !std::isfinite(range) || range <= 0) return false;
+    const double room = 1e-9 * range;
+    return tick >= range / 20 - room && tick <= range + room;
+}
+
+bool ScaleCanBeDrawn(const GraphScale& g) {
+    return g.XEnd > g.XStart && g.YEnd > g.YStart && TickIntervalFits(g.XTick, g.XEnd - g.XStart) &&
+           TickIntervalFits(g.YTick, g.YEnd - g.YStart);
+}
+
+frmDefScale::frmDefScale(Program& program, GraphScale& scale, DefScaleParams params)
+    : Form(program, "frmDefScale"), scale_(scale), params_(std::move(params)) {
+    SetBackColor(kGrey);
+    SetCaption("Define Scale");
+    setFont(ToQFont({"Arial", 9, false, false}));
+
+    fraExtreme = MakeFrame(this, "fraExtreme", "Extreme Values", 120, 120, 2200, 1750);
+    const char* names[] = {"txtXmin", "txtXmax", "txtYmin", "txtYmax"};
+    const char* captions[] = {"Xmin:", "Xmax:", "Ymin:", "Ymax:"};
+    QLineEdit** extremes[] = {&txtXmin, &txtXmax, &txtYmin, &txtYmax};
+    for (int i = 0; i < 4; ++i) {
+        Caption(fraExtreme, captions[i], 150, 350 + 340 * i, 650);
+        *extremes[i] = MakeBox(fraExtreme, names[i], 850, 330 + 340 * i, true);
+    }
+
+    fraScale = MakeFrame(this, "fraScale", "Scale", 2440, 120, 4000, 1150);
+    Caption(fraScale, "Abscissa", 150, 350, 900);
+    Caption(fraScale, "from", 1080, 350, 400);
+    txtXStart = MakeBox(fraScale, "txtXStart", 1500, 330, false);
+    Caption(fraScale, "to", 2680, 350, 150);
+    txtXEnd = MakeBox(fraScale, "txtXEnd", 2830, 330, false);
+    Caption(fraScale, "Ordinate", 150, 750, 900);
+    Caption(fraScale, "from", 1080, 750, 400);
+    txtYStart = MakeBox(fraScale, "txtYStart", 1500, 730, false);
+    Caption(fraScale, "to", 2680, 750, 150);
+    txtYEnd = MakeBox(fraScale, "txtYEnd", 2830, 730, false);
+
+    fraInterval = MakeFrame(this, "fraInterval", "Tic Interval", 2440, 1390, 4000, 1150);
+    Caption(fraInterval, "Abscissa", 150, 350, 900);
+    txtXInterval = MakeBox(fraInterval, "txtXInterval", 1500, 330, false);
+    Caption(fraInterval, "Ordinate", 150, 750, 900);
+    txtYInterval = MakeBox(fraInterval, "txtYInterval", 1500, 730, false);
+
+    cmdExit = MakeExitButton(this, "cmdExit");
+    PlaceTwips(cmdExit, 120, 2050, 1000, 450);
+    cmdOk = MakeOkButton(this, "cmdOk");
+    PlaceTwips(cmdOk, 1320, 2050, 1000, 450);
+    connect(cmdOk, &QPushButton::clicked, this, [this] { Ok(); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { Exit(); });
+}
+
+QLineEdit* frmDefScale::MakeBox(QWidget* parent, const QString& name, int left, int top, bool locked) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    if (locked) {
+        box->setReadOnly(true);
+        box->setFrame(false);
+        box->setFocusPolicy(Qt::NoFocus);
+    }
+    PlaceTwips(box, left, top, kBoxWidth, kBoxHeight);
+    return box;
+}
+
+QLineEdit* frmDefScale::Box(const QString& name) const { return findChild<QLineEdit*>(name); }
+
+void frmDefScale::Load() {
+    before_ = scale_;
+    taken_ = false;
+    const int width = LeftTwipsOf(fraScale) + WidthTwipsOf(fraScale) + 220;
+    const int height = TopTwipsOf(fraInterval) + HeightTwipsOf(fraInterval) + 520;
+    SetSizeTwips(width, height);
+    const SharedState& state = program().state();
+    MoveTwips((state.ScreenWidth - width) / 2, (state.ScreenHeight - height) / 2);
+    const GraphScale& g = scale_;
+    const std::pair<QLineEdit*, double> shown[] = {
+        {txtXmin, g.XMin},       {txtXmax, g.XMax},         {txtYmin, g.YMin},         {txtYmax, g.YMax},
+        {txtXInterval, g.XTick}, {txtYInterval, g.YTick},   {txtXStart, g.XStart},     {txtXEnd, g.XEnd},
+        {txtYStart, g.YStart},   {txtYEnd, g.YEnd},
+    };
+    for (auto [box, value] : shown) box->setText(FormatSignificant(value, 4, 9));
+    txtXStart->setFocus();
+}
+
+void frmDefScale::Deactivated() { program().Show(Name()); }
+
+void frmDefScale::Unloading() {
+    if (taken_) return;
+    // A refused entry is stored before its test, and the fields read before it stay changed.
+    // What cannot be drawn (an end not above its start, a tick interval that does not fit, which
+    // would never end the tick loop) must not outlive the dialog: then the scale in force before
+    // it comes back. A scale that can be drawn keeps its new fields, its ranges made to match.
+    if (ScaleCanBeDrawn(scale_)) {
+        scale_.XRange = scale_.XEnd - scale_.XStart;
+        scale_.YRange = scale_.YEnd - scale_.YStart;
+    } else {
+        scale_ = before_;
+    }
+}
+
+bool frmDefScale::Read(QLineEdit* box, double& value) {
+    SharedState& s = program().state();
+    ParseResult r = ParseNumber(box->text(), s);
+    if (s.InputStatus == "InputError" || !r || r->isEmpty()) {
+        s.InputStatus.clear();
+        box->clear();
+        box->setFocus();
+        return false;
+    }
+    value = LeadingNumberValue(*r);
+    return true;
+}
+
+void frmDefScale::Warn(QLineEdit* box, const QString& text) {
+    program().state().MsgBox(text, Exclamation, "Define Scale");
+    box->setFocus();
+}
+
+bool frmDefScale::Ok() {
+    GraphScale& g = scale_;
+    if (!Read(txtXStart, g.XStart)) return false;
+    if (!Read(txtXEnd, g.XEnd)) return false;
+    if (g.XEnd <= g.XStart) {
+        Warn(txtXEnd, "Entry for ABSCISSA TO is to small. Try again");
+        return false;
+    }
+    g.XRange = g.XEnd - g.XStart;
+    if (!Read(txtYStart, g.YStart)) return false;
+    if (!Read(txtYEnd, g.YEnd)) return false;
+    if (g.YEnd <= g.YStart) {
+        Warn(txtYEnd, "Entry for ORDINATE TO is to small. Try again");
+        return false;
+    }
+    g.YRange = g.YEnd - g.YStart;
+    if (!Read(txtXInterval, g.XTick)) return false;
+    if (!TickIntervalFits(g.XTick, g.XRange)) {
+        Warn(txtXInterval, "Entry for TIC INTERVAL ABSCISSA in right hand graph is to small or to high. Try again");
+        return false;
+    }
+    if (!Read(txtYInterval, g.YTick)) return false;
+    if (!TickIntervalFits(g.YTick, g.YRange)) {
+        Warn(txtYInterval, "Entry for TIC INTERVAL ORDINATE in right hand graph is to small or to high. Try again");
+        return false;
+    }
+    taken_ = true;
+    Program& p = program();
+    SharedState& s = p.state();
+    const DefScaleParams params = params_;
+    p.Unload(this);
+    p.SwitchMainWindow(params.GraphWindow);
+    if (params.CheckGraphLoad && s.InputStatus == "Error") {
+        s.InputStatus.clear();
+        p.Unload(params.GraphWindow);
+    }
+    return true;
+}
+
+void frmDefScale::Exit() { program().Unload(this); }
+
+} // namespace qv

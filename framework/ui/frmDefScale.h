@@ -1,0 +1,69 @@
+#pragma once
+// "Define Scale": start, end and tick interval of both axes of a graph. Brings itself back to
+// the front, so it acts as a modal dialog; OK stores the values field by field and shows the
+// graph window again.
+#include "Form.h"
+#include "SharedState.h"
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace qv {
+
+struct DefScaleParams {
+    QString GraphWindow = "frmGraph"; // shown again by OK
+    // After the graph window's load an InputStatus "Error" (its drawing failed on the new scale)
+    // is cleared and the graph window unloaded; programs whose OK does without that test say false.
+    bool CheckGraphLoad = true;
+};
+
+// A tick interval fits an axis when it is at least a twentieth of the range and at most the
+// range. Equality is judged with a little room for the rounding of range = end - start, so that
+// an interval typed as exactly range/20 or the range is accepted.
+bool TickIntervalFits(double tick, double range);
+// Ends above starts and tick intervals that fit: a scale that can be drawn.
+bool ScaleCanBeDrawn(const GraphScale& g);
+
+class frmDefScale : public Form {
+    Q_OBJECT
+public:
+    frmDefScale(Program& program, GraphScale& scale, DefScaleParams params = {});
+    void Load() override;
+    bool KeepsInFront() const override { return true; }
+    void Deactivated() override;
+    void Unloading() override;
+
+    // OK: true when the scale was taken (the dialog is gone then).
+    bool Ok();
+    void Exit();
+
+    QLineEdit* Box(const QString& name) const;
+
+private:
+    QLineEdit* MakeBox(QWidget* parent, const QString& name, int left, int top, bool locked);
+    bool Read(QLineEdit* box, double& value);
+    void Warn(QLineEdit* box, const QString& text);
+
+    GraphScale& scale_;
+    DefScaleParams params_;
+    GraphScale before_; // the scale in force when the dialog was loaded
+    bool taken_ = false;
+    QGroupBox* fraExtreme;
+    QGroupBox* fraScale;
+    QGroupBox* fraInterval;
+    QLineEdit* txtXmin;
+    QLineEdit* txtXmax;
+    QLineEdit* txtYmin;
+    QLineEdit* txtYmax;
+    QLineEdit* txtXStart;
+    QLineEdit* txtXEnd;
+    QLineEdit* txtYStart;
+    QLineEdit* txtYEnd;
+    QLineEdit* txtXInterval;
+    QLineEdit* txtYInterval;
+    QPushButton* cmdExit;
+    QPushButton* cmdOk;
+};
+
+} // namespace qv
