@@ -186,4 +186,24 @@ bool RenderValuesTable(SharedState& state, const FlexGrid& grid, PictureBox& pic
     return RenderValuesTable(state, grid, p);
 }
 
+bool DrawDataTable(SharedState& state, const FlexGrid& grid, TablePicture& picture) {
+    if (!PrepareTablePicture(state, grid, picture)) return false;
+    Canvas& c = picture.canvas;
+    const TableLayout& t = state.Layout;
+    c.CurrentY = t.TableTop;
+    RenderGridRows(grid, c, t, 0, grid.Rows() - 1);
+    DrawTableFrame(c, t);
+    DrawGridRowRules(grid, c, t, 3);
+    DrawGridColumnRulesSpan(grid, c, t, 0, grid.Rows() - 1);
+    DrawGridRowRule(grid, c, t, 0);
+    DrawGridRowRule(grid, c, t, 2);
+    DrawGridColumnRule(grid, c, t, 0);
+    return true;
+}
+
+bool DrawDataTable(SharedState& state, const FlexGrid& grid, PictureBox& picture) {
+    TablePicture p = PictureOf(picture);
+    return DrawDataTable(state, grid, p);
+}
+
 } // namespace qv

@@ -56,4 +56,10 @@ bool RenderResultsTable(SharedState& state, const FlexGrid& grid, PictureBox& pi
 bool RenderValuesTable(SharedState& state, const FlexGrid& grid, TablePicture& picture);
 bool RenderValuesTable(SharedState& state, const FlexGrid& grid, PictureBox& picture);
 
+// A data window's grid (column numbers, headers, dimensions, then the rows) as a ruled table:
+// thin rules under every value row and between the columns, thick rules under the column
+// numbers and the dimensions and after the row numbers. false on overflow.
+bool DrawDataTable(SharedState& state, const FlexGrid& grid, TablePicture& picture);
+bool DrawDataTable(SharedState& state, const FlexGrid& grid, PictureBox& picture);
+
 } // namespace qv

@@ -134,9 +134,13 @@ void CopyObjectToClipboard(Program& program, frmClipboard& dialog, const std::ve
                 copied = true;
             }
         } else if (auto* grid = window->findChild<FlexGrid*>(object.Control)) {
-            const bool drawn = object.What == ClipboardObject::Kind::ResultsTable
-                                   ? RenderResultsTable(s, *grid, dialog.Picture())
-                                   : RenderValuesTable(s, *grid, dialog.Picture());
+            bool drawn = false;
+            switch (object.What) {
+            case ClipboardObject::Kind::ResultsTable: drawn = RenderResultsTable(s, *grid, dialog.Picture()); break;
+            case ClipboardObject::Kind::ValuesTable: drawn = RenderValuesTable(s, *grid, dialog.Picture()); break;
+            case ClipboardObject::Kind::DataTable: drawn = DrawDataTable(s, *grid, dialog.Picture()); break;
+            case ClipboardObject::Kind::Picture: break;
+            }
             if (drawn) {
                 CopyPictureToClipboard(program, dialog.Picture());
                 copied = true;

@@ -50,7 +50,7 @@ private:
 
 // What one option of the dialog copies.
 struct ClipboardObject {
-    enum class Kind { Picture, ResultsTable, ValuesTable };
+    enum class Kind { Picture, ResultsTable, ValuesTable, DataTable };
     Kind What = Kind::Picture;
     QString Window;  // brought to the front first (it loads and draws itself)
     QString Control; // its picture box or grid

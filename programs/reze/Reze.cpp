@@ -7,6 +7,7 @@
 #include "Transforms.h"
 #include "frmDataReze.h"
 #include "frmNewFile.h"
+#include "frmClipboard.h"
 #include <QClipboard>
 #include <QGuiApplication>
 #include <cmath>
@@ -15,8 +16,6 @@ namespace qv {
 
 namespace {
 const char* const kTopMenus[] = {"mnuFile", "mnuInput", "mnuModify", "mnuTransform", "mnuOptions", "mnuOutput"};
-// Output items whose picture this version does not have yet.
-const char* const kUnavailable[] = {"mnuClipboardItem"};
 } // namespace
 
 ProgramParams RezeParams() {
@@ -93,7 +92,8 @@ std::vector<MenuSpec> RezeMenus(Program& program) {
          {{"mnuPrintTableItem", "Print Reze Table", [p] { p->PrintDataCommand(); }},
           {"mnuSetupPrintItem", "Setup Print Job", [p] { p->SetupPrintJobCommand(); }},
           {"mnuSetupPrinterItem", "Setup Printer", [p] { p->SetupPrinterCommand(); }},
-          {"mnuClipboardItem", "Copy to Clipboard", {}}}},
+          // The choice is kept: the data table stays selected for the next copy.
+          {"mnuClipboardItem", "Copy to Clipboard", [p] { p->Show("frmClipboard"); }}}},
     };
 }
 
@@ -102,6 +102,11 @@ void SetupReze(Program& program) {
     RezeProgram::Of(program);
     program.RegisterForm("frmData", [](Program& pr) { return new frmDataReze(pr); });
     program.RegisterForm("frmNewFile", [](Program& pr) { return new frmNewFile(pr); });
+    program.RegisterForm("frmClipboard", [](Program& pr) {
+        return new frmClipboard(pr, {"data table"}, [&pr](frmClipboard& dialog) {
+            CopyObjectToClipboard(pr, dialog, {{ClipboardObject::Kind::DataTable, "frmData", "grdData"}});
+        });
+    });
     program.TitlePageDefaults = [p] {
         SharedState& s = p->state();
         RezeState& e = RezeProgram::Of(*p).editor();
@@ -148,7 +153,6 @@ void RezeProgram::DataWindowMenus() {
     for (const char* item : {"mnuNewItem", "mnuOpenItem"}) program_.Enable(item, false);
     for (const char* item : {"mnuSaveItem", "mnuSaveAsItem", "mnuCloseFileItem", "mnuCloseDataItem"})
         program_.Enable(item, true);
-    for (const char* item : kUnavailable) program_.Enable(item, false);
 }
 
 void RezeProgram::NewFileMenus() {

@@ -73,7 +73,7 @@ TEST(TitlePage, SetsTheEditorsDefaultsEachTime) {
     EXPECT_TRUE(r.program().IsEnabled("mnuSaveItem"));
     EXPECT_FALSE(r.program().IsEnabled("mnuNewItem"));
     EXPECT_TRUE(r.program().IsEnabled("mnuPrintTableItem"));
-    EXPECT_FALSE(r.program().IsEnabled("mnuClipboardItem")); // not in this version
+    EXPECT_TRUE(r.program().IsEnabled("mnuClipboardItem"));
     r.state().Page.MarginLeft = 2000;
     r.Menu("mnuCloseFileItem");
     check();
