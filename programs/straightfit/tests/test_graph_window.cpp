@@ -430,6 +430,13 @@ TEST_F(GraphWindow, AWeightingCurveFailingAtTheStartAsksForAnotherStart) {
     EXPECT_EQ(graph(), nullptr);
     EXPECT_FALSE(program().IsLoaded("frmDefFunction"));
 
+    // Shown all the same, the window holds the graph begun and no results.
+    fx.prompter.ExpectMessage("Plot of weighting curve:*");
+    sf().DisplayGraph();
+    ASSERT_NE(graph(), nullptr);
+    EXPECT_FALSE(graph()->Results().isVisible());
+    EXPECT_EQ(state().InputStatus, "");
+
     // A scale starting slightly above 0 draws the graph, curve and results.
     const GraphScale before = state().Scale;
     SetScale(0.01, before.XEnd, before.YStart, before.YEnd);
