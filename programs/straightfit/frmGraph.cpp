@@ -92,6 +92,7 @@ frmGraph::frmGraph(Program& program) : Form(program, "frmGraph") {
     grdResults->SetRows(5);
     grdResults->SetCols(2);
     grdResults->SetScrollBars(0);
+    grdResults->hide(); // shown once filled: a failed weighting curve leaves the graph alone
 
     grdInterpol = new FlexGrid(this);
     grdInterpol->setObjectName("grdInterpol");

@@ -8,6 +8,7 @@
 #include "frmDefFunction.h"
 #include <QLabel>
 #include <cmath>
+#include <optional>
 
 using namespace qv;
 
@@ -23,10 +24,11 @@ bool IsLine(const Call& c, double x1, double y1, double x2, double y2, double to
            (Near(c.x1, x2, tol) && Near(c.y1, y2, tol) && Near(c.x2, x1, tol) && Near(c.y2, y1, tol));
 }
 
-const Call* FindLine(const std::vector<Call>& lines, double x1, double y1, double x2, double y2, double tol = 1e-6) {
+std::optional<Call> FindLine(const std::vector<Call>& lines, double x1, double y1, double x2, double y2,
+                             double tol = 1e-6) {
     for (const Call& c : lines)
-        if (IsLine(c, x1, y1, x2, y2, tol)) return &c;
-    return nullptr;
+        if (IsLine(c, x1, y1, x2, y2, tol)) return c;
+    return std::nullopt;
 }
 
 bool InFrame(double x, double y, const GraphScale& g, double tol = 1e-9) {
@@ -216,9 +218,9 @@ TEST_F(GraphWindow, TheExampleGraphHasFrameFivePointsTheClippedLineAndTheBand) {
 
     // Y(0.8) = 1.642 lies below the frame: the line starts where it crosses y = 1.7.
     const std::vector<Call> solid = Styled(AfterAxes(c, RecordingCanvas::Kind::Line), DrawStyle::Solid);
-    EXPECT_NE(FindLine(solid, (1.7 - 0.05) / 1.99, 1.7, 5.2, 10.398, 1e-9), nullptr);
+    EXPECT_TRUE(FindLine(solid, (1.7 - 0.05) / 1.99, 1.7, 5.2, 10.398, 1e-9).has_value());
     // Centroid cross at (3, 6.02).
-    EXPECT_NE(FindLine(solid, 3 - 4.4 / 50, 6.02, 3 + 4.4 / 50, 6.02, 1e-9), nullptr);
+    EXPECT_TRUE(FindLine(solid, 3 - 4.4 / 50, 6.02, 3 + 4.4 / 50, 6.02, 1e-9).has_value());
 
     // The band: 40 steps above and below the line, dotted, all inside the frame.
     const std::vector<Call> dotted = Styled(AfterAxes(c, RecordingCanvas::Kind::Line), DrawStyle::Dot);
@@ -245,10 +247,10 @@ TEST_F(GraphWindow, ANarrowedScaleDropsTheOuterPointsAndCutsEveryLineAtTheFrame)
     const std::vector<Call> lines = AfterAxes(c, RecordingCanvas::Kind::Line);
     for (const Call& l : lines) EXPECT_TRUE(InFrame(l.x1, l.y1, g, 1e-9) && InFrame(l.x2, l.y2, g, 1e-9));
     // Y(1.5) = 3.035 is inside; Y(4.5) = 9.005 is not: the line ends on the top edge.
-    EXPECT_NE(FindLine(lines, 1.5, 3.035, (9 - 0.05) / 1.99, 9, 1e-9), nullptr);
+    EXPECT_TRUE(FindLine(lines, 1.5, 3.035, (9 - 0.05) / 1.99, 9, 1e-9).has_value());
     // The residual of point 5 (x = 5) lies right of the frame: its segment is drawn on the edge.
     // That of point 3 (+0.18, times 10) reaches 7.8.
-    EXPECT_NE(FindLine(lines, 3, 6, 3, 7.8, 1e-9), nullptr);
+    EXPECT_TRUE(FindLine(lines, 3, 6, 3, 7.8, 1e-9).has_value());
 }
 
 TEST_F(GraphWindow, SpecificationAndDetectionLimitsAndResidualsAreMarked) {
@@ -275,17 +277,17 @@ TEST_F(GraphWindow, SpecificationAndDetectionLimitsAndResidualsAreMarked) {
 
         // Dotted marks five tick lengths up from the x axis.
         const std::vector<Call> dotted = Styled(lines, DrawStyle::Dot);
-        EXPECT_NE(FindLine(dotted, st().Lod, 0, st().Lod, 5 * 10.5 / 50), nullptr);
-        EXPECT_NE(FindLine(dotted, st().Loq, 0, st().Loq, 5 * 10.5 / 50), nullptr);
+        EXPECT_TRUE(FindLine(dotted, st().Lod, 0, st().Lod, 5 * 10.5 / 50).has_value());
+        EXPECT_TRUE(FindLine(dotted, st().Loq, 0, st().Loq, 5 * 10.5 / 50).has_value());
 
         // Residuals times 10 from the base line at 4, each with a cap of one tick length.
         const std::vector<Call> solid = Styled(lines, DrawStyle::Solid);
-        EXPECT_NE(FindLine(solid, 0, 4, 5.2, 4), nullptr);
+        EXPECT_TRUE(FindLine(solid, 0, 4, 5.2, 4).has_value());
         const double residuals[] = {0.06, -0.13, 0.18, -0.21, 0.1};
         for (int i = 0; i < 5; ++i) {
             const double x = i + 1.0, top = 4 + 10 * residuals[i];
-            EXPECT_NE(FindLine(solid, x, 4, x, top, 1e-9), nullptr) << x;
-            EXPECT_NE(FindLine(solid, x - 0.052, top, x + 0.052, top, 1e-9), nullptr) << x;
+            EXPECT_TRUE(FindLine(solid, x, 4, x, top, 1e-9).has_value()) << x;
+            EXPECT_TRUE(FindLine(solid, x - 0.052, top, x + 0.052, top, 1e-9).has_value()) << x;
         }
     }
 }
@@ -312,11 +314,11 @@ TEST_F(GraphWindow, InterpolateYFromXMarksTheGraphAndFillsItsGrid) {
                                            "CI(Y)| \u00B1 0.285", "CL(Y)| 4.740 ...  5.310",
                                            "CL(y)| 4.361 ...  5.689"}));
     const std::vector<Call> lines = AfterAxes(Record(), RecordingCanvas::Kind::Line);
-    const Call* up = FindLine(Styled(lines, DrawStyle::Dot), 2.5, 1.7, 2.5, 4.740366, 1e-6);
-    ASSERT_NE(up, nullptr);
+    const std::optional<Call> up = FindLine(Styled(lines, DrawStyle::Dot), 2.5, 1.7, 2.5, 4.740366, 1e-6);
+    ASSERT_TRUE(up.has_value());
     EXPECT_EQ(up->width, 1);
-    const Call* bar = FindLine(Styled(lines, DrawStyle::Solid), 2.5, 4.740366, 2.5, 5.309634, 1e-6);
-    ASSERT_NE(bar, nullptr);
+    const std::optional<Call> bar = FindLine(Styled(lines, DrawStyle::Solid), 2.5, 4.740366, 2.5, 5.309634, 1e-6);
+    ASSERT_TRUE(bar.has_value());
     EXPECT_EQ(bar->width, 2);
 
     // A new fit reads the same x off the new line: no figures of the old one stay in view.
@@ -381,13 +383,13 @@ TEST_F(GraphWindow, InterpolateXFromYNearAndAboveTheDetectionLimits) {
         const std::vector<Call> lines = AfterAxes(canvas, RecordingCanvas::Kind::Line);
         const std::vector<Call> circles = canvas.Circles();
         if (std::isnan(c.markX)) {
-            EXPECT_NE(FindLine(Styled(lines, DrawStyle::Dot), 0, c.yStar, ip.X, c.yStar, 1e-9), nullptr);
-            const Call* bar = FindLine(Styled(lines, DrawStyle::Solid), c.barFrom, c.yStar, c.barTo, c.yStar, 1e-6);
-            ASSERT_NE(bar, nullptr);
+            EXPECT_TRUE(FindLine(Styled(lines, DrawStyle::Dot), 0, c.yStar, ip.X, c.yStar, 1e-9).has_value());
+            const std::optional<Call> bar = FindLine(Styled(lines, DrawStyle::Solid), c.barFrom, c.yStar, c.barTo, c.yStar, 1e-6);
+            ASSERT_TRUE(bar.has_value());
             EXPECT_EQ(bar->width, 2);
             EXPECT_EQ(circles.size(), 5u);
         } else {
-            EXPECT_NE(FindLine(Styled(lines, DrawStyle::Dot), 0, c.yStar, c.markX, c.yStar, 1e-9), nullptr);
+            EXPECT_TRUE(FindLine(Styled(lines, DrawStyle::Dot), 0, c.yStar, c.markX, c.yStar, 1e-9).has_value());
             ASSERT_EQ(circles.size(), 6u);
             EXPECT_NEAR(circles[5].x1, c.markX, 1e-9);
             EXPECT_NEAR(circles[5].y1, c.yStar, 1e-9);
@@ -427,6 +429,13 @@ TEST_F(GraphWindow, AWeightingCurveFailingAtTheStartAsksForAnotherStart) {
     EXPECT_EQ(state().InputStatus, "");
     EXPECT_EQ(graph(), nullptr);
     EXPECT_FALSE(program().IsLoaded("frmDefFunction"));
+
+    // Shown all the same, the window holds the graph begun and no results.
+    fx.prompter.ExpectMessage("Plot of weighting curve:*");
+    sf().DisplayGraph();
+    ASSERT_NE(graph(), nullptr);
+    EXPECT_FALSE(graph()->Results().isVisible());
+    EXPECT_EQ(state().InputStatus, "");
 
     // A scale starting slightly above 0 draws the graph, curve and results.
     const GraphScale before = state().Scale;
