@@ -134,8 +134,9 @@ TEST(Output, DrawDataTableRulesTheGrid) {
     EXPECT_EQ(drawn, expected);
     // Frame, thin rules under the value rows and between columns, thick rules under the column
     // numbers and the dimensions and after the row numbers.
-    const int thick = static_cast<int>(std::count_if(picture.Lines().begin(), picture.Lines().end(),
-                                                     [](const RecordingCanvas::Call& l) { return l.width == 2; }));
+    const auto lines = picture.Lines();
+    const int thick = static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [](const RecordingCanvas::Call& l) { return l.width == 2; }));
     EXPECT_GE(thick, 4 + 3);
-    EXPECT_GT(picture.Lines().size(), static_cast<size_t>(thick));
+    EXPECT_GT(lines.size(), static_cast<size_t>(thick));
 }
