@@ -102,6 +102,9 @@ NumberScan ScanNumber(QStringView text, QString& canonical)
         if (buf[pos] == u'+') ++pos;
     }
     if (pos == end) return NumberScan::Blank; // blanks (and a lone "+") only
+    // Blanks or a "+" before the decimal mark ("  .5", "+.5") were dropped: the "0." a leading
+    // mark gets is due here as well, or the text would read back as another one.
+    if (buf[pos] == u'.') buf[--pos] = u'0';
     // "-", "." or "1E+" spell no number; reading them as 0 or 1 would be a wrong value.
     const int mantissaDigits = expo == ExpYes ? digits - exponentDigits : digits;
     if (mantissaDigits == 0 || exponentDigits == 0) return NumberScan::Refused;

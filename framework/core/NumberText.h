@@ -28,7 +28,10 @@ NumberScan ScanNumber(QStringView text, QString& canonical);
 // Leading blanks are skipped (formatted numbers begin with one).
 double LeadingNumberValue(QStringView text);
 
-// Formats value with `digits` significant digits in at most maxLength characters.
+// Formats value with `digits` significant digits in at most maxLength characters. Two kinds of
+// result may be longer: the fixed texts ("0", "NaN", "> 1E+99", "< -1E+99" and the 10-character
+// text for magnitudes below 1E-99), and the one-digit exponent form (at most 8 characters) when
+// not even one digit fits.
 QString FormatSignificant(double value, int digits, int maxLength);
 QString FormatSignificant(const QString& numberText, int digits, int maxLength); // "" -> ""
 QString FormatSignificant(const Cell& cell, int digits, int maxLength); // missing -> ""

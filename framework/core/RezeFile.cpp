@@ -284,6 +284,8 @@ QString RealField(double v)
 QString TableProblem(const DataTable& t)
 {
     if (t.ColumnCount < 1) return "The table has no columns and cannot be saved as a data file.";
+    // The reader refuses a row count of 0: such a file could never be opened again.
+    if (t.RowCount == 0) return "The table has no rows and cannot be saved as a data file.";
     if (t.RowCount < 0 || t.RowCount > MaxTableCount || t.ColumnCount > MaxTableCount)
         return "A data file holds at most 32767 rows and 32767 columns. The table was not saved.";
     return QString();

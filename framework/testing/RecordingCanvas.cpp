@@ -4,11 +4,6 @@
 
 namespace qv {
 
-namespace {
-
-
-} // namespace
-
 RecordingCanvas::RecordingCanvas(double widthTwips, double heightTwips)
     : areaW_(std::max(1.0, widthTwips)), areaH_(std::max(1.0, heightTwips)), width_(areaW_), height_(areaH_) {}
 

@@ -42,6 +42,8 @@ const ParseCase Accepted[] = {
     {" -5", "-5"},          {" +5", "5"},
     // A blank after the exponent does not count as an exponent digit.
     {"1.5E-12 ", "1.5E-12"},
+    // A decimal mark behind dropped blanks or "+" still gets its "0.".
+    {"  .925", "0.925"},    {"+.5", "0.5"},          {" ,5", "0.5"},
 };
 
 // Refused texts: the documented ones, then the signs and texts without digits.
@@ -67,6 +69,14 @@ TEST(ParseNumber, AcceptedTextsBecomeCanonical) {
         EXPECT_EQ(s.InputStatus, "");
     }
     EXPECT_TRUE(p.Transcript().isEmpty());
+}
+
+// A canonical text is a fixed point of the parser: stored, written and read again, it stays.
+TEST(ParseNumber, CanonicalTextsReadBackAsThemselves) {
+    for (const auto& c : Accepted) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseNumberQuiet(QString(c.result)), QString(c.result));
+    }
 }
 
 TEST(ParseNumber, RefusedTextsAreWarnedAndFlagged) {
@@ -230,6 +240,10 @@ TEST(FormatSignificant, FitsAndReadsBackEverywhere) {
                     ASSERT_GE(shown, 1);
                     const double back = LeadingNumberValue(r);
                     ASSERT_LE(std::fabs(back - v), std::fabs(v) * std::pow(10.0, 1 - shown));
+                    // What is shown can be typed in again.
+                    const ParseResult typed = ParseNumberQuiet(r);
+                    ASSERT_TRUE(typed && !typed->isEmpty());
+                    ASSERT_EQ(LeadingNumberValue(*typed), back);
                 }
             }
         }

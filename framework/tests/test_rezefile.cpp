@@ -462,6 +462,7 @@ TEST(WriteDataFile, RefusesWithoutNameOrFittingCounts) {
         const char* message;
     } cases[] = {
         {3, 0, "The table has no columns and cannot be saved as a data file."},
+        {0, 2, "The table has no rows and cannot be saved as a data file."},
         {32768, 1, "A data file holds at most 32767 rows and 32767 columns. The table was not saved."},
         {1, 32768, "A data file holds at most 32767 rows and 32767 columns. The table was not saved."},
     };

@@ -39,6 +39,7 @@ struct ProgramParams {
     QString Caption = "Linear Regression";   // main window caption
     QStringList FeatureLines;               // "" separates groups
     QString ReferenceLine;                  // measures the title page's width
+    int FeatureTextGap = 200;               // from the "Features" label down to the first line
     QStringList Credits;                    // the three credits labels
     int FontSizeNarrow = 8, FontSizeMedium = 9, FontSizeWide = 10;
     bool SetsGraphLengths = true;

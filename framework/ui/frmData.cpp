@@ -67,6 +67,8 @@ frmData::frmData(Program& program) : Form(program, "frmData") {
     connect(grdData, &FlexGrid::Scroll, this, [this] { GridScrolled(*this, *grdData); });
 }
 
+QString frmData::CellText(int column, int row) { return DataCellText(program().state().Table, column, row); }
+
 QString frmData::ProceedText() const { return lblProceed->text(); }
 void frmData::SetProceed(const QString& text) { lblProceed->setText(text); }
 
@@ -85,7 +87,7 @@ void frmData::FillGrid() {
     }
     for (int i = 1; i <= t.RowCount; ++i) {
         g.SetTextMatrix(i + 2, 0, QString::number(i));
-        for (int j = 1; j <= t.ColumnCount; ++j) g.SetTextMatrix(i + 2, j, DataCellText(t, j, i));
+        for (int j = 1; j <= t.ColumnCount; ++j) g.SetTextMatrix(i + 2, j, CellText(j, i));
     }
     for (int j = 0; j <= t.ColumnCount; ++j) {
         g.SetColAlignment(j, CellAlign::RightCenter);
@@ -106,6 +108,7 @@ void frmData::Load() {
 
     SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
     PaintBackgroundText(*this);
+    BeforeLabels();
 
     if (s.InputStatus == "InputError")
         s.MsgBox(QString("The input file contained illegal character(s).") + "\n" +
@@ -141,7 +144,12 @@ void frmData::Load() {
     FitGridToForm(*this, *grdData);
     grdData->SetLeft((WidthTwips() - grdData->Width() - 100) / 2);
     grdData->show();
+    AfterLoad();
+}
 
+void frmData::AfterLoad() {
+    SharedState& s = program().state();
+    const DataTable& t = s.Table;
     if (t.ColumnCount <= 1) {
         s.MsgBox(QString("Only one data column.") + "\n" + "Choose other file", Exclamation);
         s.InputStatus = "Error";

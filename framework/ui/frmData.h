@@ -21,8 +21,15 @@ public:
     // One step of the column choice on column c (what a click on the grid does).
     void ChooseColumn(int c);
 
-private:
-    void GridClick();
+protected:
+    // Hooks for a program whose data window does more than the column choice (the editor).
+    // Called by Load after the window is sized and decorated, before the labels are fitted.
+    virtual void BeforeLabels() {}
+    // Called at the end of Load; here the table is checked for the column choice.
+    virtual void AfterLoad();
+    virtual void GridClick();
+    // The grid text of a cell.
+    virtual QString CellText(int column, int row);
     void FillGrid();
 
     QLabel* lblTitle;

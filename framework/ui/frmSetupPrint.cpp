@@ -124,6 +124,16 @@ frmSetupPrint::frmSetupPrint(Program& program) : Form(program, "frmSetupPrint") 
     cmdOk = MakeButton(this, "cmdOk", "OK", kGreen, 7450, 2850);
     connect(cmdOk, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { ExitClick(); });
+
+    // A program that prints no graph (the data-file editor) has no graph options: the paper
+    // frame and the buttons move into their place.
+    if (!program.params().SetsGraphLengths) {
+        fraGraph->hide();
+        const int left = LeftTwipsOf(fraGraph);
+        SetLeftTwips(fraPaper, left);
+        SetLeftTwips(cmdExit, left);
+        SetLeftTwips(cmdOk, left + 1050);
+    }
 }
 
 TextBox* frmSetupPrint::MakeBox(QWidget* parent, const QString& name, int left, int top, int width, bool locked) {
@@ -291,7 +301,8 @@ void frmSetupPrint::OkClick() {
     printer.canvas().ScaleTwips();
     s.Paper = printer.Paper();
     std::optional<double> lineWidth;
-    if (ParseResult r = ParseNumberQuiet(txtLineWidth->text()); r && !r->isEmpty()) lineWidth = LeadingNumberValue(*r);
+    if (ParseResult r = ParseNumberQuiet(txtLineWidth->text()); r && !r->isEmpty() && !fraGraph->isHidden())
+        lineWidth = LeadingNumberValue(*r);
     AcceptPageSetup(s.Page, s.Paper, lineWidth);
     Program& p = program();
     p.Unload(this);

@@ -56,7 +56,7 @@ void frmTitlePage::Load() {
     c.SetFont(s.MainFont);
     c.ForeColor = ColorBlack;
     const int x = WidthTwipsOf(lblLogo) + 200;
-    c.CurrentY = TopTwipsOf(lblFeatures) + HeightTwipsOf(lblFeatures) + 200;
+    c.CurrentY = TopTwipsOf(lblFeatures) + HeightTwipsOf(lblFeatures) + p.FeatureTextGap;
     for (const QString& line : p.FeatureLines) {
         c.CurrentX = x;
         c.Print(line);

@@ -6,6 +6,7 @@
 #include "Program.h"
 #include "Straightfit.h"
 #include "TextMeasure.h"
+#include "Twips.h"
 #include <QLabel>
 #include <cmath>
 
@@ -145,6 +146,18 @@ void FillMainResultsHeader(Form& window, FlexGrid& grid) {
 
 void FillMainResults(Form& window, FlexGrid& grid) {
     SetRows(grid, MainResultsRows(window.program().state(), StraightfitProgram::Of(window.program()).st));
+}
+
+} // namespace qv
+
+namespace qv {
+
+void FitResultsRowHeights(Form& window, FlexGrid& grid) {
+    FitGridRowHeights(window, grid);
+    if (grid.Rows() < 2) return;
+    const int h = static_cast<int>(PixelsToTwipsY(TwipsToPixelsY(grid.RowHeight(1))));
+    for (int r = 0; r < grid.Rows(); ++r) grid.SetRowHeight(r, h);
+    grid.SetHeight(grid.Rows() * h + 10);
 }
 
 } // namespace qv

@@ -35,5 +35,8 @@ std::vector<ResultRow> InterpolationRows(const InterpolationState& ip, const Str
 void FillMainResultsHeader(Form& window, FlexGrid& grid);
 // The remaining rows (graph window only).
 void FillMainResults(Form& window, FlexGrid& grid);
+// FitGridRowHeights with the row height taken to whole screen pixels, as the grid paints its
+// rows: otherwise every row's rounding adds up and the last rows fall below the grid's edge.
+void FitResultsRowHeights(Form& window, FlexGrid& grid);
 
 } // namespace qv

@@ -15,6 +15,7 @@
 #include "TextMeasure.h"
 #include "frmInterpolation.h"
 #include <QLineEdit>
+#include <cmath>
 
 namespace qv {
 
@@ -90,6 +91,8 @@ frmGraph::frmGraph(Program& program) : Form(program, "frmGraph") {
     grdResults->setObjectName("grdResults");
     grdResults->SetRows(5);
     grdResults->SetCols(2);
+    grdResults->SetScrollBars(0);
+    grdResults->hide(); // shown once filled: a failed weighting curve leaves the graph alone
 
     grdInterpol = new FlexGrid(this);
     grdInterpol->setObjectName("grdInterpol");
@@ -97,6 +100,7 @@ frmGraph::frmGraph(Program& program) : Form(program, "frmGraph") {
     grdInterpol->SetCols(2);
     grdInterpol->SetFixedRows(0);
     grdInterpol->SetFixedCols(1);
+    grdInterpol->SetScrollBars(0);
     grdInterpol->hide();
     // Dragging over the graph interpolates; clicks bring the interpolation window back.
     ConnectInterpolationEvents(program, *this, *picGraph, {lblTitle, lblFile, grdResults, grdInterpol});
@@ -116,6 +120,14 @@ void frmGraph::Load() {
     SetTitleLabel(*this, lblTitle, s.Weighted ? "Weighted Linear Regression" : "Linear Regression", 1);
     SetFileLabel(*this, lblFile, 1);
 
+    // The value last interpolated is read off the line now fitted: the marks and the grid
+    // must not show the figures of an earlier fit.
+    InterpolationState& ip = s.Interpolation;
+    const RegressionState& line = StraightfitProgram::Of(p).st.Regression;
+    if (ip.ModeYofX != 0 && std::isfinite(ip.X)) ComputeYFromX(ip, line, ip.X);
+    if (ip.ModeXofY != 0 && std::isfinite(ip.Y) && !ComputeXFromY(ip, line, ip.Y))
+        ip.X = ip.Y = ip.CIX = InterpolationState::None;
+
     SetScreenGraphScale(picGraph->canvas(), s.Scale);
     if (!StraightfitProgram::Of(p).DrawRegressionGraph(picGraph->canvas(), GraphTarget::Screen)) return;
 
@@ -123,7 +135,7 @@ void frmGraph::Load() {
     FillMainResults(*this, *grdResults);
     FitGridColumnsAll(*this, *grdResults, 0, 1);
     FitGridSize(*grdResults);
-    FitGridRowHeights(*this, *grdResults);
+    FitResultsRowHeights(*this, *grdResults);
     // Centred in the part of the window left of the graph, as the labels are.
     grdResults->SetLeft((WidthTwips() - grdResults->Width() - side - 130) / 2);
     grdResults->show();
@@ -145,7 +157,7 @@ void frmGraph::PlaceInterpolationGrid() {
     g.SetWidth(grdResults->ColWidth(0) + grdResults->ColWidth(1) + 240);
     // After a rebuild the grid shows the interpolation whose marks are in the graph.
     FillInterpolationGrid(program(), g);
-    FitGridRowHeights(*this, g);
+    FitResultsRowHeights(*this, g);
     g.SetTop(HeightTwips() - g.Height() - 400);
     g.SetLeft(grdResults->Left());
     g.show();
@@ -161,13 +173,25 @@ void FillInterpolationGrid(Program& program, FlexGrid& grid) {
     }
 }
 
-void InterpolateYFromX(Program& program, double x, Form&, PictureBox& picture, FlexGrid& grid) {
-    InterpolationState& ip = program.state().Interpolation;
-    const RegressionState& line = StraightfitProgram::Of(program).st.Regression;
+void ComputeYFromX(InterpolationState& ip, const RegressionState& line, double x) {
     ip.X = x;
     ip.Y = YFromX(line, x);
     ip.CIY = ConfidenceBandY(line, x);
     ip.CLY = PredictionBandY(line, x);
+}
+
+bool ComputeXFromY(InterpolationState& ip, const RegressionState& line, double yStar) {
+    const std::optional<double> X = XFromY(line, yStar);
+    const std::optional<double> ci = ConfidenceIntervalX(line, yStar, std::max(1, ip.K));
+    if (!X || !ci) return false;
+    ip.Y = yStar;
+    ip.X = *X;
+    ip.CIX = *ci;
+    return true;
+}
+
+void InterpolateYFromX(Program& program, double x, Form&, PictureBox& picture, FlexGrid& grid) {
+    ComputeYFromX(program.state().Interpolation, StraightfitProgram::Of(program).st.Regression, x);
     Redraw(program, picture);
     FillInterpolationGrid(program, grid);
     ShowInInterpolationWindow(program, FormatSignificant(x, 4, 9));
@@ -180,16 +204,10 @@ QString ZeroSlopeMessage() {
 bool InterpolateXFromY(Program& program, double yStar, Form&, PictureBox& picture, FlexGrid& grid) {
     SharedState& s = program.state();
     InterpolationState& ip = s.Interpolation;
-    const RegressionState& line = StraightfitProgram::Of(program).st.Regression;
-    const std::optional<double> X = XFromY(line, yStar);
-    const std::optional<double> ci = ConfidenceIntervalX(line, yStar, std::max(1, ip.K));
-    if (!X || !ci) {
+    if (!ComputeXFromY(ip, StraightfitProgram::Of(program).st.Regression, yStar)) {
         s.MsgBox(ZeroSlopeMessage(), Exclamation, "Interpolation");
         return false;
     }
-    ip.Y = yStar;
-    ip.X = *X;
-    ip.CIX = *ci;
     Redraw(program, picture);
     FillInterpolationGrid(program, grid);
     ShowInInterpolationWindow(program, FormatSignificant(yStar, 4, 9), QString::number(ip.K));

@@ -3,6 +3,8 @@
 // label and main results at the left, and while an interpolation mode is on the grid of the
 // interpolation's results below them.
 #include "Form.h"
+#include "SharedState.h"
+#include "Statistics.h"
 
 namespace qv {
 
@@ -28,6 +30,11 @@ private:
     FlexGrid* grdResults;
     FlexGrid* grdInterpol;
 };
+
+// The interpolation's values read off the line: Y, CI(Y) and CL(y) at x; X and CI(X) for y*
+// with the stored k (false, nothing changed, for a slope of 0).
+void ComputeYFromX(InterpolationState& ip, const RegressionState& line, double x);
+bool ComputeXFromY(InterpolationState& ip, const RegressionState& line, double yStar);
 
 // The interpolations the interpolation window and the graph's mouse ask for: each stores its
 // values, redraws the picture with the marks and fills the interpolation grid.

@@ -58,6 +58,8 @@ frmValues::frmValues(Program& program) : Form(program, "frmValues") {
     grdResults->setObjectName("grdResults");
     grdResults->SetRows(5);
     grdResults->SetCols(2);
+    grdResults->SetScrollBars(0);
+    grdResults->hide();
 
     grdValues = new FlexGrid(this);
     grdValues->setObjectName("grdValues");
@@ -65,6 +67,7 @@ frmValues::frmValues(Program& program) : Form(program, "frmValues") {
     grdValues->SetCols(6);
     grdValues->SetFixedRows(3);
     grdValues->SetFixedCols(1);
+    grdValues->hide();
     connect(grdValues, &FlexGrid::Scroll, this, [this] { GridScrolled(*this, *grdValues); });
 }
 

@@ -1,0 +1,269 @@
+#include "Reze.h"
+#include "NumberText.h"
+#include "RezeFile.h"
+#include "SaveQuestion.h"
+#include "Shell.h"
+#include "TableEdit.h"
+#include "Transforms.h"
+#include "frmDataReze.h"
+#include "frmNewFile.h"
+#include <QClipboard>
+#include <QGuiApplication>
+#include <cmath>
+
+namespace qv {
+
+namespace {
+const char* const kTopMenus[] = {"mnuFile", "mnuInput", "mnuModify", "mnuTransform", "mnuOptions", "mnuOutput"};
+// Output items whose picture this version does not have yet.
+const char* const kUnavailable[] = {"mnuClipboardItem"};
+} // namespace
+
+ProgramParams RezeParams() {
+    ProgramParams p;
+    p.Name = "Reze";
+    p.MainWindowName = "mdiData";
+    p.Caption = "TALV Reze";
+    p.FeatureLines = {
+        "-  Easy loading of existing data files.",
+        "",
+        "-  Easy creation of new data files.",
+        "",
+        "-  Possibiliy to:",
+        "   * add or delete rows or columns",
+        "   * change individual data entries",
+        "   * transform data using any of the following functions:",
+        "     log, exp, square, square root, add noise, ...",
+        "   * transpose the data table (exchange rows and columns).",
+        "",
+        "-  Print the data table on a selected printer.",
+        "",
+        "-  Round and format data for printing.",
+    };
+    p.ReferenceLine = "   * transpose the data table (exchange rows and columns).";
+    p.FeatureTextGap = 500;
+    p.Credits = {"Quorvane statistics suite", "Data files:\ncreate, edit,\ntransform, transpose\nand import", "Version 0.1"};
+    p.SetsGraphLengths = false;
+    p.HasWeighting = false;
+    p.HasProbability = false;
+    p.RoundPromptFirstLine = "Input number of digits (min: 2, max: 14) you want your data to be rounded to !";
+    p.DataTitle = "Display of Reze";
+    p.CloseItem = "mnuCloseDataItem";
+    p.OpenItem = "mnuOpenItem";
+    p.CloseFileItem = "mnuCloseFileItem";
+    p.TitlePageMenusOff = {"mnuSaveItem", "mnuSaveAsItem", "mnuInput", "mnuModify", "mnuTransform", "mnuOptions",
+                           "mnuOutput"};
+    return p;
+}
+
+std::vector<MenuSpec> RezeMenus(Program& program) {
+    Program* p = &program;
+    const auto cmd = [p](void (RezeProgram::*f)()) { return [p, f] { (RezeProgram::Of(*p).*f)(); }; };
+    const auto mode = [p](const char* m) { return [p, m] { RezeProgram::Of(*p).ModeCommand(m); }; };
+    std::vector<MenuItemSpec> transforms;
+    for (const TransformSpec& t : TransformSpecs()) {
+        const QString m = t.Mode;
+        transforms.push_back({t.Item, t.Caption, [p, m] { RezeProgram::Of(*p).TransformCommand(m); }});
+    }
+    transforms.push_back({"mnuTransposeItem", "R(i,j) -> T(j,i)", cmd(&RezeProgram::TransposeCommand)});
+    return {
+        {"mnuFile", "File",
+         {{"mnuNewItem", "New", cmd(&RezeProgram::NewCommand)},
+          {"mnuOpenItem", "Open", cmd(&RezeProgram::OpenCommand)},
+          {"mnuSaveItem", "Save", cmd(&RezeProgram::SaveCommand)},
+          {"mnuSaveAsItem", "Save as", cmd(&RezeProgram::SaveAsCommand)},
+          {"mnuCloseFileItem", "Close File", cmd(&RezeProgram::CloseFileCommand)},
+          {"mnuCloseDataItem", "Close REZE", cmd(&RezeProgram::CloseRezeCommand)}}},
+        {"mnuInput", "Input Reze",
+         {{"mnuRowByRowItem", "Row By Row", mode("RowByRow")},
+          {"mnuColByColItem", "Column by Column", mode("ColByCol")},
+          {"mnuInstructionsItem", "Instructions for Import Reze from Excel", cmd(&RezeProgram::InstructionsCommand)},
+          {"mnuImportItem", "Import Reze from Excel", cmd(&RezeProgram::ImportCommand)}}},
+        {"mnuModify", "Modify Table",
+         {{"mnuChangeItem", "Change Item", mode("Change")},
+          {"mnuAddRowItem", "Add Row", mode("AddRow")},
+          {"mnuAddColItem", "Add Column", mode("AddCol")},
+          {"mnuDelRowItem", "Delete Row", mode("DelRow")},
+          {"mnuDelColItem", "Delete Column", mode("DelCol")}}},
+        {"mnuTransform", "Transform", transforms},
+        {"mnuOptions", "Options",
+         {{"mnuFontsItem", "Font in Table", cmd(&RezeProgram::FontInTableCommand)},
+          {"mnuRoundItem", "Round, Column Width", [p] { p->RoundCommand(); }}}},
+        {"mnuOutput", "Output",
+         {{"mnuPrintTableItem", "Print Reze Table", [p] { p->PrintDataCommand(); }},
+          {"mnuSetupPrintItem", "Setup Print Job", [p] { p->SetupPrintJobCommand(); }},
+          {"mnuSetupPrinterItem", "Setup Printer", [p] { p->SetupPrinterCommand(); }},
+          {"mnuClipboardItem", "Copy to Clipboard", {}}}},
+    };
+}
+
+void SetupReze(Program& program) {
+    Program* p = &program;
+    RezeProgram::Of(program);
+    program.RegisterForm("frmData", [](Program& pr) { return new frmDataReze(pr); });
+    program.RegisterForm("frmNewFile", [](Program& pr) { return new frmNewFile(pr); });
+    program.TitlePageDefaults = [p] {
+        SharedState& s = p->state();
+        RezeState& e = RezeProgram::Of(*p).editor();
+        s.Table.Modified = false;
+        s.Table.FilePath = "unnamed file";
+        s.ExitStatus.clear();
+        e.EditMode.clear();
+        e.GridClickArmed = false;
+        RezeProgram::Of(*p).TitlePageMenus();
+    };
+    program.DataWindowMenus = [p] { RezeProgram::Of(*p).DataWindowMenus(); };
+    program.CanClose = [p] { return RezeProgram::Of(*p).AskToSave(); };
+}
+
+RezeProgram::RezeProgram(Program& program) : QObject(&program), program_(program) {
+    setObjectName("RezeProgram");
+    ClipboardText = [] {
+        const QClipboard* c = QGuiApplication::clipboard();
+        return c ? c->text() : QString();
+    };
+}
+
+RezeProgram& RezeProgram::Of(Program& program) {
+    if (auto* r = program.findChild<RezeProgram*>(QString(), Qt::FindDirectChildrenOnly)) return *r;
+    return *new RezeProgram(program);
+}
+
+frmDataReze* RezeProgram::DataWindow() { return program_.Get<frmDataReze>("frmData"); }
+
+void RezeProgram::DisableAllMenus() {
+    for (const char* m : kTopMenus) program_.Enable(m, false);
+}
+
+void RezeProgram::TitlePageMenus() {
+    program_.Enable("mnuFile", true);
+    for (const char* item : {"mnuNewItem", "mnuOpenItem", "mnuCloseDataItem"}) program_.Enable(item, true);
+    for (const char* item : {"mnuSaveItem", "mnuSaveAsItem", "mnuCloseFileItem"}) program_.Enable(item, false);
+    for (const char* m : kTopMenus)
+        if (QLatin1String(m) != QLatin1String("mnuFile")) program_.Enable(m, false);
+}
+
+void RezeProgram::DataWindowMenus() {
+    for (const char* m : kTopMenus) program_.Enable(m, true);
+    for (const char* item : {"mnuNewItem", "mnuOpenItem"}) program_.Enable(item, false);
+    for (const char* item : {"mnuSaveItem", "mnuSaveAsItem", "mnuCloseFileItem", "mnuCloseDataItem"})
+        program_.Enable(item, true);
+    for (const char* item : kUnavailable) program_.Enable(item, false);
+}
+
+void RezeProgram::NewFileMenus() {
+    for (const char* m : kTopMenus) program_.Enable(m, QLatin1String(m) == QLatin1String("mnuFile"));
+    for (const char* item : {"mnuNewItem", "mnuOpenItem", "mnuSaveItem", "mnuSaveAsItem", "mnuCloseFileItem"})
+        program_.Enable(item, false);
+    program_.Enable("mnuCloseDataItem", true);
+}
+
+void RezeProgram::NewCommand() {
+    DataTable& t = program_.state().Table;
+    t.RoundingOn = false;
+    // Whatever a refused Open left, a new table has no name: Save cannot hit that file.
+    t.FilePath = "unnamed file";
+    program_.SwitchMainWindow("frmNewFile");
+}
+
+void RezeProgram::OpenCommand() {
+    st_.EditMode = "Open";
+    program_.OpenFileCommand();
+}
+
+void RezeProgram::SaveCommand() {
+    WriteDataFile(program_.state());
+    if (frmDataReze* w = DataWindow()) w->UpdateFileLabel();
+}
+
+void RezeProgram::SaveAsCommand() {
+    SaveDataFileAs(program_.state());
+    if (frmDataReze* w = DataWindow()) w->UpdateFileLabel();
+}
+
+bool RezeProgram::AskToSave() { return AskSaveChanges(program_.state(), st_.EditMode == "Transpose"); }
+
+void RezeProgram::CloseFileCommand() {
+    if (!AskToSave()) return;
+    program_.Unload(program_.CurrentMainWindow());
+    program_.Show("frmTitlePage");
+}
+
+void RezeProgram::CloseRezeCommand() { program_.CloseProgramCommand(); }
+
+void RezeProgram::ModeCommand(const QString& mode) {
+    if (frmDataReze* w = DataWindow()) w->StartMode(mode);
+}
+
+void RezeProgram::InstructionsCommand() {
+    const QString text = QString("- Open your EXCEL spread sheet, mark the range of cells to import and") + "\n" +
+                         "  select the COPY-command from the menu (or press CTRL-C)." + "\n" + "\n" +
+                         "- Switch back to this program" + "\n" + "\n" +
+                         "- Select option <Input Reze / Import Reze from Excel> in the menu" + "\n" + "\n" +
+                         "- Indicate the top left cell of the range in the table where you would like" + "\n" +
+                         "  to place the imported data (the table size is adjusted, if necessary).";
+    program_.state().MsgBox(text, OkOnly, "Instructions for Import from Excel");
+}
+
+void RezeProgram::ImportCommand() {
+    if (frmDataReze* w = DataWindow()) w->StartImport();
+}
+
+bool RezeProgram::AskConstant(const QString& prompt) {
+    SharedState& s = program_.state();
+    for (;;) {
+        const QString answer = s.Ask().InputBox(prompt);
+        // An empty (or cancelled) box ends the command: otherwise there would be no way out.
+        if (answer.isEmpty()) return false;
+        const ParseResult r = ParseNumber(answer, s);
+        if (s.InputStatus == "InputError") {
+            s.InputStatus.clear();
+            continue;
+        }
+        if (!r || r->isEmpty()) continue;
+        st_.TransformConstant = LeadingNumberValue(*r);
+        return true;
+    }
+}
+
+void RezeProgram::TransformCommand(const QString& mode) {
+    frmDataReze* w = DataWindow();
+    const TransformSpec* spec = FindTransform(mode);
+    if (!w || !spec) return;
+    QString description = spec->Description;
+    if (spec->ConstantPrompt) {
+        if (!AskConstant(spec->ConstantPrompt)) return;
+        if (mode == "Clip") {
+            const int digit = ClipDigit(st_.TransformConstant);
+            st_.TransformConstant = std::pow(10.0, digit);
+            description += GeneralNumberText(std::round(std::log10(st_.TransformConstant))) + " significant digits";
+        } else if (mode == "Noise") {
+            description += GeneralNumberText(st_.TransformConstant) + " % noise";
+        } else {
+            description += GeneralNumberText(st_.TransformConstant);
+        }
+    }
+    w->StartTransform(mode, description);
+}
+
+void RezeProgram::TransposeCommand() {
+    if (!DataWindow()) return;
+    TransposeTable(program_.state().Table, st_.Backup);
+    st_.EditMode = "Transpose";
+    st_.GridClickArmed = false;
+    program_.ReloadCurrentMainWindow();
+}
+
+void RezeProgram::FontInTableCommand() {
+    SharedState& s = program_.state();
+    FontSpec chosen = s.MainFont;
+    if (!s.Ask().ChooseFont(chosen)) return;
+    s.MainFont.Name = chosen.Name;
+    s.MainFont.Size = chosen.Size;
+    s.MainFont.Bold = chosen.Bold;
+    program_.Unload(program_.CurrentMainWindow());
+    st_.EditMode = "Open";
+    program_.Show("frmData");
+}
+
+} // namespace qv
