@@ -1,4 +1,5 @@
 #include "FlexGrid.h"
+#include "Controls.h"
 #include "Fonts.h"
 #include "Twips.h"
 #include <QFontMetricsF>
@@ -21,13 +22,6 @@ QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 constexpr int kDefaultColWidth = 960; // twips
 constexpr int kPadding = 2;           // pixels between a cell's edge and its text
 
-int ButtonCode(Qt::MouseButtons b) {
-    int code = 0;
-    if (b & Qt::LeftButton) code |= 1;
-    if (b & Qt::RightButton) code |= 2;
-    if (b & Qt::MiddleButton) code |= 4;
-    return code;
-}
 
 // All cell texts in one UTF-16 arena with an offset and a length per cell: a table of a million
 // cells costs about eight bytes a cell beyond its characters, and filling it allocates rarely.
@@ -835,7 +829,7 @@ void FlexGrid::mouseMoveEvent(QMouseEvent* e) {
     d->Compute();
     const QPoint p = e->position().toPoint();
     d->HitTest(p, d->mouseRow, d->mouseCol);
-    d->EmitMouseMove(ButtonCode(e->buttons()), p);
+    d->EmitMouseMove(MouseButtonCode(e->buttons()), p);
 }
 
 void FlexGrid::keyPressEvent(QKeyEvent* e) {

@@ -1,4 +1,5 @@
 #include "PictureBox.h"
+#include "Controls.h"
 #include "Twips.h"
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,13 +11,6 @@ namespace {
 
 QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
-int ButtonCode(Qt::MouseButtons b) {
-    int code = 0;
-    if (b & Qt::LeftButton) code |= 1;
-    if (b & Qt::RightButton) code |= 2;
-    if (b & Qt::MiddleButton) code |= 4;
-    return code;
-}
 
 // The image gets the screen's resolution, so twips on the canvas are twips on the screen.
 void SetScreenResolution(QImage& image) {
@@ -122,17 +116,17 @@ QPointF PictureBox::ToUser(const QPointF& widgetPos) const {
 
 void PictureBox::mousePressEvent(QMouseEvent* e) {
     const QPointF u = ToUser(e->position());
-    emit MouseDown(ButtonCode(e->button()), u.x(), u.y());
+    emit MouseDown(MouseButtonCode(e->button()), u.x(), u.y());
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* e) {
     const QPointF u = ToUser(e->position());
-    emit MouseMove(ButtonCode(e->buttons()), u.x(), u.y());
+    emit MouseMove(MouseButtonCode(e->buttons()), u.x(), u.y());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
     const QPointF u = ToUser(e->position());
-    emit MouseUp(ButtonCode(e->button()), u.x(), u.y());
+    emit MouseUp(MouseButtonCode(e->button()), u.x(), u.y());
 }
 
 } // namespace qv

@@ -1,4 +1,5 @@
 #include "frmClipboard.h"
+#include "Controls.h"
 #include "ClipboardPictures.h"
 #include "FlexGrid.h"
 #include "Fonts.h"
@@ -16,7 +17,6 @@
 namespace qv {
 
 namespace {
-constexpr Color kYellow = 0x00FFFF;
 constexpr int kOptionHeight = 300;
 int Whole(double twips) { return static_cast<int>(std::lround(twips)); }
 } // namespace
@@ -52,7 +52,7 @@ frmClipboard::frmClipboard(Program& program, QStringList options, std::function<
 void frmClipboard::Load() {
     SharedState& s = program().state();
     const FontSpec& font = s.MainFont;
-    StyleLabel(lblComment, kYellow, ColorBlack, font, Qt::AlignLeft | Qt::AlignVCenter);
+    StyleLabel(lblComment, ColorYellow, ColorBlack, font, Qt::AlignLeft | Qt::AlignVCenter);
     StyleLabel(lblComplete, ColorLightCyan, ColorBlack, font, Qt::AlignLeft | Qt::AlignTop);
     fraClipboard->setFont(ToQFont(font));
     for (QRadioButton* o : optClipboard) o->setFont(ToQFont(font));

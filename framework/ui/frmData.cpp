@@ -1,4 +1,5 @@
 #include "frmData.h"
+#include "Controls.h"
 #include "FlexGrid.h"
 #include "Layout.h"
 #include "NumberText.h"
@@ -9,7 +10,6 @@
 
 namespace qv {
 
-static constexpr Color kYellow = 0x00FFFF;
 
 QString DataCellText(const DataTable& table, int column, int row) {
     const Cell& cell = table.At(column, row);
@@ -19,16 +19,6 @@ QString DataCellText(const DataTable& table, int column, int row) {
     return FormatSignificant(cell.value, 6, 12);
 }
 
-static QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption, Color back) {
-    auto* g = new QGroupBox(caption, parent);
-    g->setObjectName(name);
-    QPalette pal = g->palette();
-    pal.setColor(QPalette::Window, QColor(RedOf(back), GreenOf(back), BlueOf(back)));
-    g->setPalette(pal);
-    g->setAutoFillBackground(true);
-    g->show();
-    return g;
-}
 
 frmData::frmData(Program& program) : Form(program, "frmData") {
     SetBackColor(ColorLightCyan);
@@ -45,10 +35,10 @@ frmData::frmData(Program& program) : Form(program, "frmData") {
     PlaceTwips(lblRows, 100, 280, 1900, 260);
     PlaceTwips(lblColumns, 100, 560, 1900, 260);
 
-    fraProceed = MakeFrame(this, "fraProceed", "How to proceed", kYellow);
+    fraProceed = MakeFrame(this, "fraProceed", "How to proceed", ColorYellow);
     PlaceTwips(fraProceed, 0, 0, 4800, 900);
     lblProceed = MakeLabel(fraProceed, "lblProceed");
-    StyleLabel(lblProceed, kYellow, ColorBlack, {"Arial", 9, true, false}, Qt::AlignCenter, true);
+    StyleLabel(lblProceed, ColorYellow, ColorBlack, {"Arial", 9, true, false}, Qt::AlignCenter, true);
     PlaceTwips(lblProceed, 100, 250, 4600, 600);
 
     fraRound = MakeFrame(this, "fraRound", "Rounding", ColorWhite);

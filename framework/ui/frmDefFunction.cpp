@@ -1,4 +1,5 @@
 #include "frmDefFunction.h"
+#include "Controls.h"
 #include "Fonts.h"
 #include "NumberText.h"
 #include "PictureBox.h"
@@ -50,22 +51,9 @@ const std::vector<HelpLine>& HelpText() {
     return lines;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, Color back) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setFont(ToQFont({"Arial", 10.5, true, false}));
-    b->setStyleSheet(QString("QPushButton { background-color: %1; }").arg(ColorCss(back)));
-    return b;
-}
 
 } // namespace
 
-QPushButton* MakeOkButton(QWidget* parent, const QString& name, const QString& caption) {
-    return MakeButton(parent, name, caption, 0x00FF00);
-}
-QPushButton* MakeExitButton(QWidget* parent, const QString& name, const QString& caption) {
-    return MakeButton(parent, name, caption, 0x0000FF);
-}
 
 std::optional<QString> TokenOfCellText(const QString& text, SharedState& state) {
     if (text.isEmpty()) return QString();

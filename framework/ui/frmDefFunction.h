@@ -1,6 +1,7 @@
 #pragma once
 // The function editor: a formula y = f(x) typed one token per cell, checked by its value at
 // x = 2, then handed to the program's Continue action.
+#include "Controls.h"
 #include "Form.h"
 #include "UserFunction.h"
 #include <functional>
@@ -59,8 +60,5 @@ private:
 // refused it (its warning shown, the status cleared).
 std::optional<QString> TokenOfCellText(const QString& text, SharedState& state);
 
-// Push buttons in the suite's colours: OK green, Exit red, bold Arial 10.5.
-QPushButton* MakeOkButton(QWidget* parent, const QString& name, const QString& caption = "OK");
-QPushButton* MakeExitButton(QWidget* parent, const QString& name, const QString& caption = "Exit");
 
 } // namespace qv

@@ -1,4 +1,5 @@
 #include "frmDefScale.h"
+#include "Controls.h"
 #include "Fonts.h"
 #include "NumberText.h"
 #include "Program.h"
@@ -11,19 +12,12 @@
 namespace qv {
 
 namespace {
-constexpr Color kGrey = 0xE0E0E0;
-constexpr Color kCyan = 0xFFFF00;
 constexpr int kBoxWidth = 1100;
 constexpr int kBoxHeight = 315;
 
 QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                      int height) {
-    auto* g = new QGroupBox(caption, parent);
-    g->setObjectName(name);
-    QPalette pal = g->palette();
-    pal.setColor(QPalette::Window, QColor(RedOf(kCyan), GreenOf(kCyan), BlueOf(kCyan)));
-    g->setPalette(pal);
-    g->setAutoFillBackground(true);
+    QGroupBox* g = qv::MakeFrame(parent, name, caption, ColorCyan);
     PlaceTwips(g, left, top, width, height);
     return g;
 }
@@ -47,7 +41,7 @@ bool ScaleCanBeDrawn(const GraphScale& g) {
 
 frmDefScale::frmDefScale(Program& program, GraphScale& scale, DefScaleParams params)
     : Form(program, "frmDefScale"), scale_(scale), params_(std::move(params)) {
-    SetBackColor(kGrey);
+    SetBackColor(ColorDialogGrey);
     SetCaption("Define Scale");
     setFont(ToQFont({"Arial", 9, false, false}));
 

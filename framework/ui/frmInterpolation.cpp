@@ -1,4 +1,5 @@
 #include "frmInterpolation.h"
+#include "Controls.h"
 #include "FlexGrid.h"
 #include "Fonts.h"
 #include "Layout.h"
@@ -16,8 +17,6 @@
 namespace qv {
 
 namespace {
-constexpr Color kCyan = 0xFFFF00;
-constexpr Color kGreen = 0x00FF00;
 constexpr Color kButton = 0x80FFFF;
 const char* const kName = "frmInterpolation";
 
@@ -31,7 +30,7 @@ QPushButton* MakeWideButton(QWidget* parent, const QString& name, const QString&
 QLineEdit* MakeGreenBox(QWidget* parent, const QString& name) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
-    box->setStyleSheet("QLineEdit { background-color: " + ColorCss(kGreen) + "; }");
+    box->setStyleSheet("QLineEdit { background-color: " + ColorCss(ColorGreen) + "; }");
     return box;
 }
 
@@ -58,17 +57,17 @@ frmInterpolation::frmInterpolation(Program& program, InterpolationHooks hooks)
     const FontSpec font{"Arial", 9, false, false};
 
     lblComment = MakeLabel(this, "lblComment");
-    StyleLabel(lblComment, kCyan, ColorBlack, font, Qt::AlignCenter);
+    StyleLabel(lblComment, ColorCyan, ColorBlack, font, Qt::AlignCenter);
     lblComment->setFrameShape(QFrame::Box);
     PlaceTwips(lblComment, 120, 100, 3900, 1250);
     lblInput = MakeLabel(this, "lblInput");
-    StyleLabel(lblInput, kCyan, ColorBlack, font, Qt::AlignRight | Qt::AlignVCenter);
+    StyleLabel(lblInput, ColorCyan, ColorBlack, font, Qt::AlignRight | Qt::AlignVCenter);
     lblInput->setFrameShape(QFrame::Box);
     PlaceTwips(lblInput, 120, 1450, 2000, 315);
     txtInput = MakeGreenBox(this, "txtInput");
     PlaceTwips(txtInput, 2220, 1450, 1800, 315);
     lblM = MakeLabel(this, "lblM", "select k ");
-    StyleLabel(lblM, kCyan, ColorBlack, font, Qt::AlignRight | Qt::AlignVCenter);
+    StyleLabel(lblM, ColorCyan, ColorBlack, font, Qt::AlignRight | Qt::AlignVCenter);
     lblM->setFrameShape(QFrame::Box);
     PlaceTwips(lblM, 120, 1850, 2000, 315);
     txtM = MakeGreenBox(this, "txtM");

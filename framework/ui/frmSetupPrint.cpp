@@ -1,4 +1,5 @@
 #include "frmSetupPrint.h"
+#include "Controls.h"
 #include "Fonts.h"
 #include "NumberText.h"
 #include "PageSetup.h"
@@ -15,38 +16,21 @@
 namespace qv {
 
 namespace {
-constexpr Color kGrey = 0xE0E0E0;
-constexpr Color kFrameColor = 0xFFFF00;
-constexpr Color kGreen = 0x00FF00;
-constexpr Color kRed = 0x0000FF;
 const FontSpec kButtonFont{"Arial", 10.5, true, false};
 constexpr int kBoxHeight = 315;
 
 QString Shown(double twips, double twipsPerUnit) { return FormatSignificant(twips / twipsPerUnit, 3, 8); }
 
-void Paint(QWidget* w, Color back) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, QColor(RedOf(back), GreenOf(back), BlueOf(back)));
-    pal.setColor(QPalette::Button, QColor(RedOf(back), GreenOf(back), BlueOf(back)));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
 
 QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                      int height) {
-    auto* g = new QGroupBox(caption, parent);
-    g->setObjectName(name);
-    Paint(g, kFrameColor);
+    QGroupBox* g = qv::MakeFrame(parent, name, caption, ColorCyan);
     PlaceTwips(g, left, top, width, height);
-    g->show();
     return g;
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, Color back, int left, int top) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setFont(ToQFont(kButtonFont));
-    b->setStyleSheet("QPushButton { background-color: " + ColorCss(back) + "; }");
+    QPushButton* b = qv::MakeButton(parent, name, caption, back, kButtonFont);
     PlaceTwips(b, left, top, 950, 450);
     b->show();
     return b;
@@ -69,7 +53,7 @@ void TextBox::focusOutEvent(QFocusEvent* e) {
 }
 
 frmSetupPrint::frmSetupPrint(Program& program) : Form(program, "frmSetupPrint") {
-    SetBackColor(kGrey);
+    SetBackColor(ColorDialogGrey);
     SetCaption("Setup Print Job");
 
     fraUnits = MakeFrame(this, "fraUnits", "Units", 120, 120, 1700, 1250);
@@ -110,7 +94,7 @@ frmSetupPrint::frmSetupPrint(Program& program) : Form(program, "frmSetupPrint") 
     connect(txtLineWidth, &QLineEdit::textChanged, this, [this] { LineWidthChange(); });
     linSample = new QFrame(fraGraph);
     linSample->setObjectName("linSample");
-    Paint(linSample, ColorBlack);
+    PaintBackground(linSample, ColorBlack);
     linSample->show();
     SetSampleWidth(1);
 
@@ -120,8 +104,8 @@ frmSetupPrint::frmSetupPrint(Program& program) : Form(program, "frmSetupPrint") 
     MakeCaption(fraPaper, "lblPaperWidth", "Width", 150, 900, 700);
     txtPaperWidth = MakeBox(fraPaper, "txtPaperWidth", 900, 880, 950, true);
 
-    cmdExit = MakeButton(this, "cmdExit", "Exit", kRed, 6400, 2850);
-    cmdOk = MakeButton(this, "cmdOk", "OK", kGreen, 7450, 2850);
+    cmdExit = MakeButton(this, "cmdExit", "Exit", ColorRed, 6400, 2850);
+    cmdOk = MakeButton(this, "cmdOk", "OK", ColorGreen, 7450, 2850);
     connect(cmdOk, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { ExitClick(); });
 

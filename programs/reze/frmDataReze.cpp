@@ -1,4 +1,5 @@
 #include "frmDataReze.h"
+#include "Controls.h"
 #include "FlexGrid.h"
 #include "Fonts.h"
 #include "Layout.h"
@@ -18,15 +19,9 @@ namespace qv {
 
 namespace {
 constexpr Color kEntryCell = 0x80FFFF;
-constexpr Color kYellow = 0x00FFFF;
-constexpr Color kGreen = 0x00FF00;
-constexpr Color kRed = 0x0000FF;
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, Color back) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setFont(ToQFont({"Arial", 9, true, false}));
-    b->setStyleSheet("QPushButton { background-color: " + ColorCss(back) + "; }");
+QPushButton* MakeModeButton(QWidget* parent, const QString& name, const QString& caption, Color back) {
+    QPushButton* b = qv::MakeButton(parent, name, caption, back, {"Arial", 9, true, false});
     PlaceTwips(b, 0, 0, 1900, 450);
     b->hide();
     return b;
@@ -58,8 +53,8 @@ frmDataReze::frmDataReze(Program& program) : frmData(program) {
     txtTransform = MakeEntryBox(fraProceed, "txtTransform");
     connect(txtModify, &QLineEdit::returnPressed, this, [this] { EntryEntered(); });
     connect(txtTransform, &QLineEdit::returnPressed, this, [this] { TransformEntered(); });
-    cmdExitEntry = MakeButton(this, "cmdExitEntry", "Quit Reze Entry", kYellow);
-    cmdExitFile = MakeButton(this, "cmdExitFile", "Exit File", kRed);
+    cmdExitEntry = MakeModeButton(this, "cmdExitEntry", "Quit Reze Entry", ColorYellow);
+    cmdExitFile = MakeModeButton(this, "cmdExitFile", "Exit File", ColorRed);
     connect(cmdExitEntry, &QPushButton::clicked, this, [this] { QuitEntry(); });
     connect(cmdExitFile, &QPushButton::clicked, this, [this] { ExitFile(); });
 }
@@ -98,7 +93,7 @@ void frmDataReze::BeforeLabels() {
     RezeState& e = ed();
     txtModify->hide();
     txtTransform->hide();
-    SetProceedColor(kYellow);
+    SetProceedColor(ColorYellow);
     e.GridClickArmed = false;
     if (e.EditMode == "RowByRow" || e.EditMode == "ColByCol") {
         lblTitle->setText(e.EditMode == "RowByRow" ? "Reze Input Row by Row" : "Reze Input Column by Column");
@@ -203,7 +198,7 @@ void frmDataReze::ShowCell(GridCell at) {
 
 void frmDataReze::CompleteEntry(bool enableFile) {
     SetProceed(QString("Reze input complete.") + "\n" + "Remember to save (as a new) file");
-    SetProceedColor(kGreen);
+    SetProceedColor(ColorGreen);
     txtModify->hide();
     if (enableFile) program().Enable("mnuFile", true);
 }
@@ -218,7 +213,7 @@ void frmDataReze::BeginMode(const QString& title, const QString& prompt, bool ar
     txtTransform->hide();
     lblTitle->setText(title);
     SetProceed(prompt);
-    SetProceedColor(kYellow);
+    SetProceedColor(ColorYellow);
     reze().DisableAllMenus();
     ShowExitButtons(true);
     CenterTitleLabel();
@@ -291,7 +286,7 @@ void frmDataReze::StartImport() {
     lblTitle->setText("Import data from Excel");
     CenterTitleLabel();
     SetProceed("Select top left cell for entering data");
-    SetProceedColor(kYellow);
+    SetProceedColor(ColorYellow);
     txtModify->hide();
     txtTransform->hide();
     ShowExitButtons(true);
@@ -370,7 +365,7 @@ void frmDataReze::TransformEntered() {
         txtTransform->clear();
         txtTransform->hide();
         SetProceed(QString("Transformation complete.") + "\n" + "Remember to save (as a new) file");
-        SetProceedColor(kGreen);
+        SetProceedColor(ColorGreen);
         e.TransformStep = 0;
     }
 }

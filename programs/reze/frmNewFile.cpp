@@ -1,4 +1,5 @@
 #include "frmNewFile.h"
+#include "Controls.h"
 #include "Fonts.h"
 #include "Program.h"
 #include "Reze.h"
@@ -13,10 +14,6 @@
 namespace qv {
 
 namespace {
-constexpr Color kYellow = 0x00FFFF;
-constexpr Color kRed = 0x0000FF;
-constexpr Color kGreen = 0x00FF00;
-constexpr Color kGrey = 0xE0E0E0;
 
 void PaintBox(QLineEdit* box, Color c) {
     QPalette pal = box->palette();
@@ -25,10 +22,7 @@ void PaintBox(QLineEdit* box, Color c) {
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, Color back, int left, int top) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setFont(ToQFont({"Arial", 10.5, true, false}));
-    b->setStyleSheet("QPushButton { background-color: " + ColorCss(back) + "; }");
+    QPushButton* b = qv::MakeButton(parent, name, caption, back);
     PlaceTwips(b, left, top, 1300, 450);
     b->show();
     return b;
@@ -36,16 +30,16 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
 } // namespace
 
 frmNewFile::frmNewFile(Program& program) : Form(program, "frmNewFile") {
-    SetBackColor(kGrey);
+    SetBackColor(ColorDialogGrey);
     SetCaption("Create New Reze File");
     lblTitle = MakeLabel(this, "lblTitle", "Define size of new file !");
-    StyleLabel(lblTitle, kGrey, ColorBlack, {"Arial", 12, true, false});
+    StyleLabel(lblTitle, ColorDialogGrey, ColorBlack, {"Arial", 12, true, false});
     PlaceTwips(lblTitle, 0, 120, 4800, 420);
 
     lblRows = MakeLabel(this, "lblEnterRows", "Input number of rows  N:");
     lblColumns = MakeLabel(this, "lblEnterColumns", "Input number of columns  M:");
-    StyleLabel(lblRows, kGrey, ColorBlack, {"Arial", 9, false, false}, Qt::AlignLeft | Qt::AlignVCenter);
-    StyleLabel(lblColumns, kGrey, ColorBlack, {"Arial", 9, false, false}, Qt::AlignLeft | Qt::AlignVCenter);
+    StyleLabel(lblRows, ColorDialogGrey, ColorBlack, {"Arial", 9, false, false}, Qt::AlignLeft | Qt::AlignVCenter);
+    StyleLabel(lblColumns, ColorDialogGrey, ColorBlack, {"Arial", 9, false, false}, Qt::AlignLeft | Qt::AlignVCenter);
     PlaceTwips(lblRows, 300, 700, 2700, 320);
     PlaceTwips(lblColumns, 300, 1150, 2700, 320);
     txtEnterRows = new QLineEdit(this);
@@ -55,7 +49,7 @@ frmNewFile::frmNewFile(Program& program) : Form(program, "frmNewFile") {
     PlaceTwips(txtEnterRows, 3100, 700, 1300, 320);
     PlaceTwips(txtEnterColumns, 3100, 1150, 1300, 320);
     for (QLineEdit* box : {txtEnterRows, txtEnterColumns}) {
-        PaintBox(box, kYellow);
+        PaintBox(box, ColorYellow);
         box->show();
     }
     connect(txtEnterRows, &QLineEdit::returnPressed, this, [this] { txtEnterColumns->setFocus(); });
@@ -75,8 +69,8 @@ frmNewFile::frmNewFile(Program& program) : Form(program, "frmNewFile") {
     }
 
     const int buttonTop = 1650 + 1400 + 60;
-    cmdOK = MakeButton(this, "cmdOK", "OK", kGreen, 700, buttonTop);
-    cmdExit = MakeButton(this, "cmdExit", "Exit", kRed, 2800, buttonTop);
+    cmdOK = MakeButton(this, "cmdOK", "OK", ColorGreen, 700, buttonTop);
+    cmdExit = MakeButton(this, "cmdExit", "Exit", ColorRed, 2800, buttonTop);
     connect(cmdOK, &QPushButton::clicked, this, [this] { Ok(); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { Exit(); });
 }
@@ -126,15 +120,15 @@ void frmNewFile::Ok() {
     Program& p = program();
     SharedState& s = p.state();
     RezeState& ed = RezeProgram::Of(p).editor();
-    PaintBox(txtEnterRows, kYellow);
-    PaintBox(txtEnterColumns, kYellow);
+    PaintBox(txtEnterRows, ColorYellow);
+    PaintBox(txtEnterColumns, ColorYellow);
     const NewFileCheck c = CheckNewFile(s, txtEnterRows->text(), txtEnterColumns->text(), ed.EditMode);
     if (c.Field == 1 || c.Field == 2) {
         QLineEdit* box = c.Field == 1 ? txtEnterRows : txtEnterColumns;
         if (c.Cleared)
             box->clear();
         else
-            PaintBox(box, kRed);
+            PaintBox(box, ColorRed);
         box->setFocus();
         return;
     }
