@@ -29,17 +29,7 @@ int HoverRow(double yTwips, int rowHeight, int topRow, int gridHeight, int rows,
 
 frmTitlePage::frmTitlePage(Program& program) : Form(program, "frmTitlePage", Frame::Borderless) {
     SetBackColor(ColorWhite);
-    const LogoColumn logo = BuildLogoColumn(this, "Quorvane ", "MainMenu");
-    lblLogo = logo.lblLogo;
-    lblLogo2 = logo.lblLogo2;
-    lblTitle = logo.lblTitle;
-    lblName = logo.lblName;
-    lblblau1 = logo.lblblau1;
-    lblCredits1 = logo.lblCredits1;
-    lblblau2 = logo.lblblau2;
-    lblCredits2 = logo.lblCredits2;
-    lblblau3 = logo.lblblau3;
-    lblCredits3 = logo.lblCredits3;
+    logo_ = BuildLogoColumn(this, "Quorvane ", "MainMenu");
 
     grdProg = new FlexGrid(this);
     grdProg->setObjectName("grdProg");
@@ -119,9 +109,9 @@ void frmTitlePage::Load() {
     Picture1().SetFont(measureFont);
 
     FillGrid();
-    lblCredits1->setText(p.Credits.value(0));
-    lblCredits2->setText(p.Credits.value(1));
-    lblCredits3->setText(p.Credits.value(2));
+    logo_.lblCredits1->setText(p.Credits.value(0));
+    logo_.lblCredits2->setText(p.Credits.value(1));
+    logo_.lblCredits3->setText(p.Credits.value(2));
 
     // Each column as wide as its widest program text.
     FlexGrid& g = *grdProg;
@@ -133,7 +123,7 @@ void frmTitlePage::Load() {
 
     // Right of the logo column, fitted into the page with room for the hint line below it.
     g.SetTop(0);
-    g.SetLeft(LeftTwipsOf(lblLogo) + WidthTwipsOf(lblLogo));
+    g.SetLeft(LeftTwipsOf(logo_.lblLogo) + WidthTwipsOf(logo_.lblLogo));
     SetHeightTwips(Label5, kHintHeight);
     FitGridSize(g);
     FitGridToForm(*this, g, ProgramGridRoom());
@@ -154,7 +144,7 @@ void frmTitlePage::Load() {
     SetGeometryTwips(pageLeft, 0, pageWidth, pageHeight);
 
     // The credits run down to the bottom of the page.
-    SetHeightTwips(lblCredits3, std::max(0, pageHeight - TopTwipsOf(lblCredits3)));
+    SetHeightTwips(logo_.lblCredits3, std::max(0, pageHeight - TopTwipsOf(logo_.lblCredits3)));
 
     l.HighlightedRow = 0;
     s.GridScroll.TopRow = 1;

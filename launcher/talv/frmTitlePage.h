@@ -1,6 +1,7 @@
 #pragma once
 // The launcher's title page: the logo column and the grid of the programs.
 #include "Form.h"
+#include "LogoColumn.h"
 #include "Layout.h"
 
 class QPushButton;
@@ -45,16 +46,7 @@ private:
     void FillGrid();
     void PaintRow(int row, bool lit);
 
-    QLabel* lblLogo;
-    QLabel* lblLogo2;
-    QLabel* lblTitle;
-    QLabel* lblName;
-    QLabel* lblblau1;
-    QLabel* lblCredits1;
-    QLabel* lblblau2;
-    QLabel* lblCredits2;
-    QLabel* lblblau3;
-    QLabel* lblCredits3;
+    LogoColumn logo_;
     QLabel* Label5;
     QPushButton* cmdQuit;
     FlexGrid* grdProg;
