@@ -1,5 +1,5 @@
 // The function editor through the real window, and the weighting commands it serves.
-#include "ProgramFixture.h"
+#include "RegressionSession.h"
 #include "Straightfit.h"
 #include "frmData.h"
 #include "frmDefFunction.h"
@@ -10,13 +10,9 @@ using namespace qv;
 
 namespace {
 
-struct Editor : ::testing::Test {
-    ProgramFixture fx{StraightfitParams(), StraightfitMenus, SetupStraightfit};
-    Program& program() { return *fx.program; }
-    StraightfitState& st() { return StraightfitProgram::Of(program()).st; }
+struct Editor : RegressionSession {
     frmDefFunction* editor() { return program().Get<frmDefFunction>("frmDefFunction"); }
 
-    void SetUp() override { fx.Start(); }
     frmDefFunction& Open() {
         program().Show("frmDefFunction");
         return *editor();
@@ -24,21 +20,6 @@ struct Editor : ::testing::Test {
     void Type(frmDefFunction& e, std::initializer_list<const char*> cells) {
         int i = 1;
         for (const char* c : cells) e.TypeIntoCell(i++, c);
-    }
-    // The regression example's columns chosen: x = 1..5, y = 2.1 .. 10.1.
-    void ChooseExample() {
-        DataTable& t = fx.state.Table;
-        t.Resize(5, 2);
-        t.FilePath = "example.dat";
-        t.Dimension(2) = "[mAU]";
-        const double y[] = {2.1, 3.9, 6.2, 7.8, 10.1};
-        for (int i = 1; i <= 5; ++i) {
-            t.At(1, i) = Cell::FromText(QString::number(i));
-            t.At(2, i) = Cell::FromText(QString::number(y[i - 1]));
-        }
-        fx.state.XColumn = 1;
-        fx.state.YColumn = 2;
-        ASSERT_TRUE(SelectVectorsAndCompute(fx.state, st()).Success);
     }
 };
 
@@ -107,7 +88,7 @@ TEST_F(Editor, ExitDiscardsTheFormula) {
 }
 
 TEST_F(Editor, ContinueAsksTheMinimalSdAndFitsWeighted) {
-    ChooseExample();
+    Choose();
     fx.prompter.ExpectMessage("Perform weighted Straight Fit\nclick YES for calculation, NO for removing", AnswerYes);
     StraightfitProgram::Of(program()).WeightedRegression();
     ASSERT_NE(editor(), nullptr);
@@ -126,7 +107,7 @@ TEST_F(Editor, ContinueAsksTheMinimalSdAndFitsWeighted) {
 }
 
 TEST_F(Editor, AFailingWeightingKeepsTheEditorAndHidesContinue) {
-    ChooseExample();
+    Choose();
     fx.prompter.ExpectMessage("Perform weighted Straight Fit*", AnswerYes);
     StraightfitProgram::Of(program()).WeightedRegression();
     // Fine at x = 2, undefined at x = 1 (square root of a negative number).
@@ -145,16 +126,7 @@ TEST_F(Editor, AFailingWeightingKeepsTheEditorAndHidesContinue) {
 }
 
 TEST_F(Editor, TheColumnChoiceComputesTheFit) {
-    QString path = fx.WriteFile("example.dat", "5,2\r\n\"x\",\"[mg]\"\r\n\"y\",\"[mAU]\"\r\n\"1\",\"2.1\"\r\n"
-                                               "\"2\",\"3.9\"\r\n\"3\",\"6.2\"\r\n\"4\",\"7.8\"\r\n\"5\",\"10.1\"\r\n");
-    fx.prompter.ExpectOpenFile(path);
-    program().OpenFileCommand();
-    auto* data = program().Get<frmData>("frmData");
-    ASSERT_NE(data, nullptr);
-    fx.prompter.ExpectMessage("Confirm column 1 as independent variable x", AnswerYes)
-        .ExpectMessage("Confirm column 2 as stochastic variable y", AnswerYes);
-    data->ChooseColumn(1);
-    data->ChooseColumn(2);
+    Choose();
     EXPECT_EQ(st().Regression.n, 5);
     EXPECT_NEAR(st().Regression.b, 1.99, 1e-12);
     EXPECT_NEAR(st().Regression.CIa, 0.62935, 5e-6);
@@ -163,7 +135,7 @@ TEST_F(Editor, TheColumnChoiceComputesTheFit) {
     fx.prompter.ExpectMessage("Confirm column 1 as independent variable x", AnswerYes);
     program().ChooseVectorsCommand();
     ProgramFixture::ProcessEvents();
-    data = program().Get<frmData>("frmData");
+    auto* data = program().Get<frmData>("frmData");
     ASSERT_NE(data, nullptr);
     data->ChooseColumn(1);
     fx.prompter.ExpectMessage("The stochastic variable can not be the same as the independent variable");
