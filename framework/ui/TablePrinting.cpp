@@ -97,13 +97,13 @@ Form* ShowFormForPrint(Program& program, const QString& windowName) {
     return window;
 }
 
-void PrintTitleBlock(Canvas& printer, const PageSetup& page, const QWidget& window) {
+static void PrintHeading(Canvas& printer, const PageSetup& page, const QWidget& window, bool withFile) {
     printer.CurrentY = page.OffsetTop;
     if (auto* title = window.findChild<QLabel*>("lblTitle")) {
         SetPrinterFont(printer, LabelFont(title));
         PrintCentered(printer, page, title->text());
     }
-    if (window.objectName() != "frmComment") {
+    if (withFile) {
         printer.CurrentY += 100;
         if (auto* file = window.findChild<QLabel*>("lblFile")) {
             SetPrinterFont(printer, LabelFont(file));
@@ -111,6 +111,14 @@ void PrintTitleBlock(Canvas& printer, const PageSetup& page, const QWidget& wind
         }
     }
     printer.CurrentY += 400;
+}
+
+void PrintTitleBlock(Canvas& printer, const PageSetup& page, const QWidget& window) {
+    PrintHeading(printer, page, window, window.objectName() != "frmComment");
+}
+
+void PrintTitleAndFileLabels(Canvas& printer, const PageSetup& page, const QWidget& window) {
+    PrintHeading(printer, page, window, true);
 }
 
 void PrintCenteredLine(Canvas& printer, const PageSetup& page, const FontSpec& font, const QString& text) {
@@ -155,7 +163,7 @@ void PrintRawDataTable(SharedState& state, PrintTarget& printer, const QWidget& 
     StartTablePrint(t, c);
     const int dataRows = grid.Rows() - grid.FixedRows();
     do {
-        PrintTitleBlock(c, state.Page, window);
+        PrintTitleAndFileLabels(c, state.Page, window);
         if (!BeginGridPage(state, printer, grid)) break;
         for (int row = 0; row < grid.FixedRows(); ++row) PrintGridRow(c, t, grid, row);
         PrintGridRowRange(c, t, grid, 1, dataRows);

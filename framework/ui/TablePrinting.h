@@ -32,6 +32,8 @@ Form* ShowFormForPrint(Program& program, const QString& windowName);
 // The page's heading from the top offset: the window's lblTitle centred in its font, then
 // (except for the explanation window frmComment) lblFile 100 twips below; then 400 twips down.
 void PrintTitleBlock(Canvas& printer, const PageSetup& page, const QWidget& window);
+// The same heading with the file line always (the data windows' printouts).
+void PrintTitleAndFileLabels(Canvas& printer, const PageSetup& page, const QWidget& window);
 // One centred line in the font, then 100 twips down.
 void PrintCenteredLine(Canvas& printer, const PageSetup& page, const FontSpec& font, const QString& text);
 // The same in a control's font (a label's or a grid's).
