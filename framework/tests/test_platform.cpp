@@ -22,6 +22,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+// The message box type whose buttons and icons the Qt prompter maps.
+using MessageBoxType = QMessageBox;
+
 using namespace qv;
 
 // ---- twips ------------------------------------------------------------------------------------
@@ -263,31 +266,31 @@ void TypeFileName(QFileDialog* dlg, const QString& folder, const QString& name) 
 } // namespace
 
 TEST(QtPrompterTest, MessageBoxButtonsIconsAndAnswers) {
-    using B = QMessageBox::StandardButton;
+    using B = MessageBoxType::StandardButton;
     struct Case {
         int flags;
         QList<B> buttons;
-        QMessageBox::Icon icon;
+        MessageBoxType::Icon icon;
         B defaultButton;
         B click;
         int answer;
     };
     const Case cases[] = {
-        {OkOnly, {B::Ok}, QMessageBox::NoIcon, B::Ok, B::Ok, AnswerOk},
-        {OkCancel | Critical, {B::Ok, B::Cancel}, QMessageBox::Critical, B::Ok, B::Cancel, AnswerCancel},
-        {YesNoCancel | Exclamation, {B::Yes, B::No, B::Cancel}, QMessageBox::Warning, B::Yes, B::Cancel,
+        {OkOnly, {B::Ok}, MessageBoxType::NoIcon, B::Ok, B::Ok, AnswerOk},
+        {OkCancel | Critical, {B::Ok, B::Cancel}, MessageBoxType::Critical, B::Ok, B::Cancel, AnswerCancel},
+        {YesNoCancel | Exclamation, {B::Yes, B::No, B::Cancel}, MessageBoxType::Warning, B::Yes, B::Cancel,
          AnswerCancel},
-        {YesNo | Question, {B::Yes, B::No}, QMessageBox::Question, B::Yes, B::Yes, AnswerYes},
-        {YesNo | Question | DefaultButton2, {B::Yes, B::No}, QMessageBox::Question, B::No, B::No, AnswerNo},
-        {OkOnly | Information, {B::Ok}, QMessageBox::Information, B::Ok, B::Ok, AnswerOk},
+        {YesNo | Question, {B::Yes, B::No}, MessageBoxType::Question, B::Yes, B::Yes, AnswerYes},
+        {YesNo | Question | DefaultButton2, {B::Yes, B::No}, MessageBoxType::Question, B::No, B::No, AnswerNo},
+        {OkOnly | Information, {B::Ok}, MessageBoxType::Information, B::Ok, B::Ok, AnswerOk},
     };
     QCoreApplication::setApplicationName("Straightfit");
     QtPrompter prompter;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flags);
         QString title, text;
-        QMessageBox::StandardButtons buttons;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        MessageBoxType::StandardButtons buttons;
+        MessageBoxType::Icon icon = MessageBoxType::NoIcon;
         B defaultButton = B::NoButton;
         OnNextModal([&](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
@@ -300,7 +303,7 @@ TEST(QtPrompterTest, MessageBoxButtonsIconsAndAnswers) {
             box->button(c.click)->click();
         });
         EXPECT_EQ(prompter.MsgBox("{µRef < µTest}\nGo on?", c.flags), c.answer);
-        QMessageBox::StandardButtons expected;
+        MessageBoxType::StandardButtons expected;
         for (B b : c.buttons) expected |= b;
         EXPECT_EQ(buttons, expected);
         EXPECT_EQ(icon, c.icon);
@@ -367,7 +370,7 @@ TEST(QtPrompterTest, SaveDialogAddsTheExtensionAndAsksBeforeReplacing) {
                 if (auto* box = qobject_cast<QMessageBox*>(question)) {
                     // Back in the dialog afterwards: cancel it.
                     OnNextModal([](QWidget* again) { qobject_cast<QDialog*>(again)->reject(); }, question);
-                    box->button(QMessageBox::No)->click();
+                    box->button(MessageBoxType::No)->click();
                 }
             },
             dlg);
