@@ -31,15 +31,23 @@ void FillTable(DataTable& t, int rows, int cols) {
     }
 }
 
-void BM_DataWindowLoad(benchmark::State& bs) {
+// A program with its main window shown and a table of 100,000 rows by 10 columns.
+struct LargeTableProgram {
     SilentPrompter prompter;
-    SharedState state(prompter);
-    Program program(state, ProgramParams{});
-    program.BuildMainWindow({});
-    RegisterShellForms(program);
-    program.Main().resize(1280, 960);
-    program.Main().show();
-    FillTable(state.Table, 100000, 10);
+    SharedState state{prompter};
+    Program program{state, ProgramParams{}};
+    LargeTableProgram() {
+        program.BuildMainWindow({});
+        RegisterShellForms(program);
+        program.Main().resize(1280, 960);
+        program.Main().show();
+        FillTable(state.Table, 100000, 10);
+    }
+};
+
+void BM_DataWindowLoad(benchmark::State& bs) {
+    LargeTableProgram large;
+    Program& program = large.program;
     for (auto _ : bs) {
         program.Unload("frmData");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -51,14 +59,8 @@ BENCHMARK(BM_DataWindowLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The column fit alone, over the loaded window's grid.
 void BM_FitGridColumnsAll(benchmark::State& bs) {
-    SilentPrompter prompter;
-    SharedState state(prompter);
-    Program program(state, ProgramParams{});
-    program.BuildMainWindow({});
-    RegisterShellForms(program);
-    program.Main().resize(1280, 960);
-    program.Main().show();
-    FillTable(state.Table, 100000, 10);
+    LargeTableProgram large;
+    Program& program = large.program;
     auto* data = qobject_cast<frmData*>(program.Show("frmData"));
     for (auto _ : bs) FitGridColumnsAll(*data, data->Grid(), 0, 10);
 }
