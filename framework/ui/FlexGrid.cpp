@@ -133,7 +133,7 @@ Qt::Alignment ToQtAlignment(CellAlign a, const QString& text) {
 } // namespace
 
 struct FlexGrid::Impl {
-    int twLeft = -1, twTop = -1, twWidth = -1, twHeight = -1;
+    KeptGeometry kept;
     explicit Impl(FlexGrid* grid) : q(grid) {}
 
     FlexGrid* q;
@@ -766,33 +766,27 @@ void FlexGrid::scrollContentsBy(int, int) {
 
 // ---- geometry in twips --------------------------------------------------------------------------
 
-// The twips last set are kept while the pixel geometry still matches them, so layout
-// arithmetic in twips is exact although the screen rounds to pixels.
-static int KeptTwips(int kept, int pixels, int (*toPixels)(double), double (*toTwips)(double)) {
-    if (kept >= 0 && std::max(0, toPixels(kept)) == pixels) return kept;
-    return qRound(toTwips(pixels));
-}
-int FlexGrid::Left() const { return KeptTwips(d->twLeft, x(), TwipsToPixelsX, PixelsToTwipsX); }
-int FlexGrid::Top() const { return KeptTwips(d->twTop, y(), TwipsToPixelsY, PixelsToTwipsY); }
-int FlexGrid::Width() const { return KeptTwips(d->twWidth, width(), TwipsToPixelsX, PixelsToTwipsX); }
-int FlexGrid::Height() const { return KeptTwips(d->twHeight, height(), TwipsToPixelsY, PixelsToTwipsY); }
+int FlexGrid::Left() const { return d->kept.Left(*this); }
+int FlexGrid::Top() const { return d->kept.Top(*this); }
+int FlexGrid::Width() const { return d->kept.Width(*this); }
+int FlexGrid::Height() const { return d->kept.Height(*this); }
 void FlexGrid::SetLeft(int twips) {
-    d->twLeft = twips;
+    d->kept.left = twips;
     move(TwipsToPixelsX(twips), y());
 }
 void FlexGrid::SetTop(int twips) {
-    d->twTop = twips;
+    d->kept.top = twips;
     move(x(), TwipsToPixelsY(twips));
 }
 
 void FlexGrid::SetWidth(int twips) {
-    d->twWidth = std::max(0, twips);
+    d->kept.width = std::max(0, twips);
     resize(std::max(0, TwipsToPixelsX(twips)), height());
     d->Apply();
 }
 
 void FlexGrid::SetHeight(int twips) {
-    d->twHeight = std::max(0, twips);
+    d->kept.height = std::max(0, twips);
     resize(width(), std::max(0, TwipsToPixelsY(twips)));
     d->Apply();
 }

@@ -30,13 +30,8 @@ void Form::Deactivated() {}
 
 int Form::LeftTwips() const { return LeftTwipsOf(sub_ ? static_cast<const QWidget*>(sub_) : this); }
 int Form::TopTwips() const { return TopTwipsOf(sub_ ? static_cast<const QWidget*>(sub_) : this); }
-// The size last set in twips is kept while the pixels still match it.
-int Form::WidthTwips() const {
-    return keptWidth_ >= 0 && TwipsToPixelsX(keptWidth_) == width() ? keptWidth_ : WidthTwipsOf(this);
-}
-int Form::HeightTwips() const {
-    return keptHeight_ >= 0 && TwipsToPixelsY(keptHeight_) == height() ? keptHeight_ : HeightTwipsOf(this);
-}
+int Form::WidthTwips() const { return kept_.Width(*this); }
+int Form::HeightTwips() const { return kept_.Height(*this); }
 
 void Form::SetGeometryTwips(int left, int top, int width, int height) {
     SetSizeTwips(width, height);
@@ -44,8 +39,8 @@ void Form::SetGeometryTwips(int left, int top, int width, int height) {
 }
 
 void Form::SetSizeTwips(int width, int height) {
-    keptWidth_ = width;
-    keptHeight_ = height;
+    kept_.width = width;
+    kept_.height = height;
     QSize inner(TwipsToPixelsX(width), TwipsToPixelsY(height));
     if (sub_) {
         // The form's size is its client area; the sub-window adds its own frame around it.

@@ -2,6 +2,7 @@
 // A child window of the program's main window. Load builds everything from the shared state;
 // Unload destroys it; showing an unloaded form loads it first.
 #include "Canvas.h"
+#include "Twips.h"
 #include <QLabel>
 #include <QString>
 #include <QWidget>
@@ -67,8 +68,7 @@ private:
     PictureBox* surface_ = nullptr;
     TextMeasure* measure_ = nullptr;
     Color backColor_ = 0xFFFFFF;
-    int keptWidth_ = -1;
-    int keptHeight_ = -1;
+    KeptGeometry kept_;
 };
 
 // Places and sizes any control in twips.

@@ -65,22 +65,31 @@ void PictureBox::SetBorderStyle(int style) {
     update();
 }
 
-int PictureBox::Left() const { return qRound(PixelsToTwipsX(x())); }
-int PictureBox::Top() const { return qRound(PixelsToTwipsY(y())); }
-int PictureBox::Width() const { return qRound(PixelsToTwipsX(width())); }
-int PictureBox::Height() const { return qRound(PixelsToTwipsY(height())); }
-void PictureBox::SetLeft(int twips) { move(TwipsToPixelsX(twips), y()); }
-void PictureBox::SetTop(int twips) { move(x(), TwipsToPixelsY(twips)); }
+int PictureBox::Left() const { return kept_.Left(*this); }
+int PictureBox::Top() const { return kept_.Top(*this); }
+int PictureBox::Width() const { return kept_.Width(*this); }
+int PictureBox::Height() const { return kept_.Height(*this); }
+void PictureBox::SetLeft(int twips) {
+    kept_.left = twips;
+    move(TwipsToPixelsX(twips), y());
+}
+void PictureBox::SetTop(int twips) {
+    kept_.top = twips;
+    move(x(), TwipsToPixelsY(twips));
+}
 void PictureBox::SetWidth(int twips) {
+    kept_.width = std::max(0, twips);
     resize(std::max(0, TwipsToPixelsX(twips)), height());
     FitImage();
 }
 void PictureBox::SetHeight(int twips) {
+    kept_.height = std::max(0, twips);
     resize(width(), std::max(0, TwipsToPixelsY(twips)));
     FitImage();
 }
 
 void PictureBox::Move(int leftTwips, int topTwips, int widthTwips, int heightTwips) {
+    kept_ = {leftTwips, topTwips, std::max(0, widthTwips), std::max(0, heightTwips)};
     setGeometry(TwipsToPixelsX(leftTwips), TwipsToPixelsY(topTwips), std::max(0, TwipsToPixelsX(widthTwips)),
                 std::max(0, TwipsToPixelsY(heightTwips)));
     FitImage();

@@ -2,6 +2,7 @@
 // A picture box with a persistent image: what is drawn on its canvas stays and the widget
 // repaints from the image, which can be handed on (to the clipboard, to another picture).
 #include "PainterCanvas.h"
+#include "Twips.h"
 #include <QImage>
 #include <QWidget>
 
@@ -64,6 +65,7 @@ private:
     mutable QImage image_;
     mutable PainterCanvas canvas_;
     int border_ = 1;
+    KeptGeometry kept_;
 };
 
 } // namespace qv

@@ -1,4 +1,7 @@
 #include "Twips.h"
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtMath>
@@ -41,6 +44,17 @@ int ScreenWidthTwips() {
 int ScreenHeightTwips() {
     QScreen* s = Primary();
     return (s ? s->geometry().height() : 1024) * TwipsPerPixelY();
+}
+
+static int Kept(int kept, int pixels, int (*toPixels)(double), double (*toTwips)(double)) {
+    if (kept >= 0 && std::max(0, toPixels(kept)) == pixels) return kept;
+    return static_cast<int>(std::lround(toTwips(pixels)));
+}
+int KeptGeometry::Left(const QWidget& w) const { return Kept(left, w.x(), TwipsToPixelsX, PixelsToTwipsX); }
+int KeptGeometry::Top(const QWidget& w) const { return Kept(top, w.y(), TwipsToPixelsY, PixelsToTwipsY); }
+int KeptGeometry::Width(const QWidget& w) const { return Kept(width, w.width(), TwipsToPixelsX, PixelsToTwipsX); }
+int KeptGeometry::Height(const QWidget& w) const {
+    return Kept(height, w.height(), TwipsToPixelsY, PixelsToTwipsY);
 }
 
 } // namespace qv
