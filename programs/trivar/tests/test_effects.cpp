@@ -1,0 +1,118 @@
+// Effects, specific effects and the reduced model of the 2^3 design.
+#include "TrivarFixtures.h"
+#include "trivar/Effects.h"
+#include <gtest/gtest.h>
+#include <cmath>
+
+using namespace qv::trivar;
+using namespace qv::trivar::testing;
+
+TEST(Effects, OneMainEffectAlone)
+{
+    const DesignGeometry d = PrepareDesign({0, 0, 0}, {5, 1, 1});
+    const ReducedModel m = ComputeEffects(d, OnlyAMatters(), SignificanceThreshold(0));
+    EXPECT_DOUBLE_EQ(m.Effect[1], 4);
+    EXPECT_DOUBLE_EQ(m.Specific[1], 4.0 / 5);
+    for (int k : {0, 2, 3, 4, 5, 6, 7}) {
+        EXPECT_EQ(m.Effect[k], 0) << k;
+        EXPECT_EQ(m.Coefficient[k], 0) << k;
+    }
+    EXPECT_DOUBLE_EQ(m.Coefficient[1], m.Specific[1]);
+    EXPECT_DOUBLE_EQ(m.Constant, 12);
+    for (double r : m.Residual) EXPECT_NEAR(r, 0, 1e-12);
+    EXPECT_NEAR(m.ResidualVariance, 0, 1e-24);
+}
+
+// The decision uses the coded coefficient, so it does not depend on the factors' units: a
+// 4-unit effect of A over 60 .. 80 °C stays (its specific effect 0.2 is below the threshold).
+TEST(Effects, KeepingDoesNotDependOnUnits)
+{
+    const DesignGeometry d = PrepareDesign({60, 0, 0}, {80, 1, 1});
+    const double threshold = SignificanceThreshold(0.5);
+    EXPECT_NEAR(threshold, 0.81388, 5e-6);
+    const ReducedModel m = ComputeEffects(d, OnlyAMatters(), threshold);
+    EXPECT_DOUBLE_EQ(m.Specific[1], 0.2);
+    EXPECT_DOUBLE_EQ(m.Coefficient[1], 0.2);
+    EXPECT_DOUBLE_EQ(ModelValue(m, d, 2), 14); // run "a"
+    EXPECT_DOUBLE_EQ(ModelValue(m, d, 1), 10);
+}
+
+TEST(Effects, CodedCoefficientEqualToTheThresholdIsDropped)
+{
+    const DesignGeometry d = PrepareDesign({0, 0, 0}, {1, 1, 1});
+    const RunValues y = OnlyAMatters(); // coded coefficient of A: 2
+    EXPECT_EQ(ComputeEffects(d, y, 2).Coefficient[1], 0);
+    EXPECT_NE(ComputeEffects(d, y, 1.999999).Coefficient[1], 0);
+    const ReducedModel none = ComputeEffects(d, y, 2);
+    for (int j = 1; j <= RunCount; ++j) EXPECT_DOUBLE_EQ(ModelValue(none, d, j), 12);
+    EXPECT_DOUBLE_EQ(none.ResidualVariance, 8 * 4.0 / 7); // the divisor stays 7
+}
+
+// The sample design against a least-squares fit of the full model (exact rational arithmetic on
+// the normal equations): in -1/+1 units 62.03, 4.1325, 2.3325, -0.4175, 1.865, 0.24, -0.105,
+// 0.1525; in the real units 0.41325, 2.3325, -0.0835, 0.1865, 0.0048, -0.021, 0.00305.
+TEST(Effects, SampleDesign)
+{
+    const DesignGeometry d = PrepareDesign(SampleLow, SampleHigh);
+    const ReducedModel full = ComputeEffects(d, SampleYields, 0);
+    const RunValues effect{0, 8.265, 4.665, -0.835, 3.73, 0.48, -0.21, 0.305};
+    const RunValues real{0, 0.41325, 2.3325, -0.0835, 0.1865, 0.0048, -0.021, 0.00305};
+    for (int k = 0; k < RunCount; ++k) {
+        EXPECT_NEAR(full.Effect[k], effect[k], 1e-12) << k;
+        EXPECT_NEAR(full.Specific[k], real[k], 1e-12) << k;
+        EXPECT_NEAR(full.Coefficient[k], real[k], 1e-12) << k;
+    }
+    EXPECT_NEAR(full.Constant, 62.03, 1e-12);
+    for (int j = 1; j <= RunCount; ++j) EXPECT_NEAR(ModelValue(full, d, j), SampleYields[j - 1], 1e-10) << j;
+    EXPECT_NEAR(full.ResidualVariance, 0, 1e-20);
+
+    // s = 0.5 keeps A, B and AB (coded 4.1325, 2.3325, 1.865 above 0.81388); comparing the
+    // specific effects would have kept B alone.
+    const ReducedModel reduced = ComputeEffects(d, SampleYields, SignificanceThreshold(0.5));
+    const RunValues kept{0, 0.41325, 2.3325, 0, 0.1865, 0, 0, 0};
+    for (int k = 0; k < RunCount; ++k) EXPECT_NEAR(reduced.Coefficient[k], kept[k], 1e-12) << k;
+    double squares = 0;
+    for (int j = 1; j <= RunCount; ++j) {
+        EXPECT_NEAR(reduced.Residual[j - 1], SampleYields[j - 1] - ModelValue(reduced, d, j), 1e-12);
+        squares += reduced.Residual[j - 1] * reduced.Residual[j - 1];
+    }
+    // The dropped terms' coded coefficients squared, times 8 runs, over 7.
+    EXPECT_NEAR(reduced.ResidualVariance, 8 * (0.4175 * 0.4175 + 0.24 * 0.24 + 0.105 * 0.105 + 0.1525 * 0.1525) / 7,
+                1e-10);
+    EXPECT_NEAR(reduced.ResidualVariance, squares / 7, 1e-12);
+}
+
+TEST(ModelText, SignsAndTerms)
+{
+    struct Case {
+        RunValues coef;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{}, " R = "},
+        {{0, 0, 0, 0, 0, 0, -0.5, 0}, " R = - 0.5•BC "},
+        {{0, 0, 0, 0, 0, 0, 0.5, 0}, " R = + 0.5•BC "},
+        {{0, 0.41325, 2.3325, 0, 0.1865, 0, 0, 0}, " R = 0.41325•A + 2.3325•B + 0.1865•AB "},
+        {{0, -2, 0, 1E-05, 0, 0, 0, -0.125}, " R = - 2•A + 1E-05•C - 0.125•ABC "},
+        {{0, 0.1 + 0.2, 0, 0, 0, 0, 0, 0}, " R = 0.3•A "}, // 15 digits, not rounded further
+        {{0, 0, 0, 0, 0, 4.25, 0, 0}, " R = + 4.25•AC "},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ModelLineText(c.coef), QString::fromUtf8(c.text));
+}
+
+TEST(ModelText, WrapsAfterTheTermThatPassesTheEdge)
+{
+    const RunValues coef{0, 1, 2, 3, 4, 5, 6, 7};
+    const auto width = [](const QString& t) { return 100.0 * t.size(); };
+    // "1•A " is 400 wide, "+ 2•B " 600, "+ 4•AB " 700, "+ 7•ABC " 800; edge at 1000.
+    const QStringList lines = WrapModelTerms(coef, 0, 1000, width);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], QString::fromUtf8("1•A + 2•B + 3•C ")); // 1000 after B is not past it
+    EXPECT_EQ(lines[1], QString::fromUtf8("+ 4•AB + 5•AC "));
+    EXPECT_EQ(lines[2], QString::fromUtf8("+ 6•BC + 7•ABC ")); // 700 after BC: ABC follows
+    EXPECT_EQ(lines.join(""), ModelLineText(coef).mid(5));
+
+    // No term: one empty line after " R = "; a wide edge: one line.
+    EXPECT_EQ(WrapModelTerms(RunValues{}, 0, 1000, width), QStringList{QString()});
+    EXPECT_EQ(WrapModelTerms(coef, 0, 1E9, width).size(), 1);
+}
