@@ -1,7 +1,6 @@
 #include "trivar/Ascent.h"
 #include "NumberText.h"
 #include <algorithm>
-#include <optional>
 
 namespace qv::trivar {
 
@@ -22,6 +21,14 @@ AxisWindow LimitWindow(double lower, double upper)
     w.Start = lower - margin;
     w.End = upper + margin;
     w.Range = w.End - w.Start;
+    return w;
+}
+
+GraphWindows LimitWindows(const OptimizationLimits& limits)
+{
+    GraphWindows w;
+    for (int k = 0; k < FactorCount; ++k) w.Factor[k] = LimitWindow(limits.Lower[k], limits.Upper[k]);
+    w.Target = LimitWindow(limits.TargetLower, limits.TargetUpper);
     return w;
 }
 

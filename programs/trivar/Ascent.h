@@ -26,6 +26,13 @@ struct AxisWindow {
 };
 AxisWindow LimitWindow(double lower, double upper);
 
+// The abscissas of the three factor graphs and of the target graph.
+struct GraphWindows {
+    std::array<AxisWindow, FactorCount> Factor;
+    AxisWindow Target;
+};
+GraphWindows LimitWindows(const OptimizationLimits& limits);
+
 // The eight fields of the limits dialog in the order A from, A to, B from, B to, C from, C to,
 // target from, target to.
 using LimitFields = std::array<QString, 8>;

@@ -119,6 +119,10 @@ TEST(LimitWindows, TwentiethMargins)
     const OptimizationLimits l = DesignLimits(SampleLow, SampleHigh, SampleYields);
     EXPECT_EQ(l.TargetLower, 57.03);
     EXPECT_EQ(l.TargetUpper, 70.49);
+    const GraphWindows all = LimitWindows(l);
+    EXPECT_DOUBLE_EQ(all.Factor[1].Start, 3.9);
+    EXPECT_DOUBLE_EQ(all.Factor[2].End, 20.5);
+    EXPECT_DOUBLE_EQ(all.Target.Start, 57.03 - (70.49 - 57.03) / 20);
 }
 
 // The sample's reduced model (A, B, AB, all rising) peaks at the corner of high A and B; C is not
