@@ -52,7 +52,7 @@ ColumnClickOutcome ChooseDesignColumn(SharedState& state, DesignColumns& columns
 {
     using Kind = ColumnClickOutcome::Kind;
     const int step = state.DataWindowStep;
-    if (step < 1 || step > 4) return {Kind::Declined, {}};
+    if (step < 1 || step > 4 || c < 1) return {Kind::Declined, {}};
 
     QString refusal;
     if (step == 2 && c == columns.A) refusal = "2nd parameter cannot be the same as the 1st one";
