@@ -67,8 +67,8 @@ double ModelValue(const ReducedModel& model, const Deviation& d);
 // The reduced model at run j = 1 .. 8.
 double ModelValue(const ReducedModel& model, const DesignGeometry& design, int run);
 
-// The text of one kept term: "0.41325•A ", "+ 2.3325•B ", "- 0.5•BC "; "" when the coefficient
-// is 0. A positive A term has no "+ " (it is the first term whenever it is kept).
+// The text of the kept term at index effect (1 A .. 7 ABC): "0.41325•A ", "+ 2.3325•B ",
+// "- 0.5•BC "; "" when the coefficient is 0. A positive A term has no "+ " (it is the first term whenever it is kept).
 QString ModelTermText(const RunValues& coefficient, int effect);
 // The model line without wrapping: " R = " and every kept term.
 QString ModelLineText(const RunValues& coefficient);
