@@ -68,6 +68,10 @@ DistanceOutcome ComputeGroupDistances(const DataTable& t, const GroupSelection& 
         return out;
     };
     const int m = t.RowCount;
+    // The choice never hands over other groups; they would reach outside the table.
+    for (const auto& [first, last] : {std::pair{g.FirstA, g.LastA}, std::pair{g.FirstB, g.LastB}})
+        if (first < 1 || last < first || last > t.ColumnCount) return out;
+    if (m < 1) return out;
     if (const int row = EmptyDimension(t, g.FirstA, g.LastA)) return refuse(EmptyDimensionText('A', row));
     if (const int row = EmptyDimension(t, g.FirstB, g.LastB)) return refuse(EmptyDimensionText('B', row));
 

@@ -37,7 +37,8 @@ struct DistanceOutcome {
 };
 // The raw-data scale, the group means and distances and the two other scales. Refused, with a
 // message and no results: a group without a value in some dimension, all values equal, identical
-// group means (D = 0) and every object on the line through the means (all h 0).
+// group means (D = 0) and every object on the line through the means (all h 0). Groups outside
+// the table or without columns, which the choice never gives, are not accepted (no message).
 DistanceOutcome ComputeGroupDistances(const DataTable& table, const GroupSelection& groups);
 
 // The axis rule: a twentieth of the span as margin on each side and the suite's tick.

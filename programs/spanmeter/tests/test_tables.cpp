@@ -31,7 +31,7 @@ TEST(SpanmeterTables, MirrorGroups)
     EXPECT_EQ(legend[4], (QStringList{"number of data points per col.", "3"}));
     EXPECT_EQ(legend[5][0], "total distance in N-dim. space is");
     EXPECT_EQ(legend[5][1], FormatSignificant(4.0, 4, 9));
-    EXPECT_EQ(LeadingNumberValue(legend[5][1]), 4);
+    EXPECT_EQ(legend[5][1], " 4.000");
 
     const TableTexts means = MeansTableTexts(r);
     ASSERT_EQ(means.size(), 5u); // two header rows and M = 3 dimensions
