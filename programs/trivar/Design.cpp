@@ -88,6 +88,7 @@ DesignReadOutcome ReadFileDesign(SharedState& state, const DataTable& table, con
     DesignReadOutcome out;
     const auto refuse = [&](const QString& message) {
         out.Message = message;
+        out.Input = DesignInput{}; // nothing read so far counts
         Refuse(state, message, "Change data");
         return out;
     };
