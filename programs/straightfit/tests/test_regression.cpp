@@ -363,9 +363,10 @@ TEST_F(Straightfit, RefusalsOfTheColumnChoice)
          "Abscissa range is 0, end of calculations, select other abscissa vector !", 1, false},
         {"ordinate range 0", {"1", "2", "3"}, {"5", "5", "5"},
          "Ordinate range is 0, end of calculations, select other ordinate vector !", 2, true},
-        // A span above 1E-14 whose sum of squares lies below it.
-        {"Sxx 0", {"0", "0", "1E-08"}, {"1", "2", "3"}, "Sxx=0, end of calculations, select other abscissa vector !",
-         1, false},
+        // A span just above 1E-14 of the values' size whose sum of squares is not above the
+        // square of that fraction of the sum of x^2: 68 units of the last place of 1.
+        {"Sxx 0", {"1", "1", "1.000000000000015"}, {"1", "2", "3"},
+         "Sxx=0, end of calculations, select other abscissa vector !", 1, false},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,115 @@
+#include "LineFit.h"
+#include <algorithm>
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+// One weight per pair, or 1 for all; a template so the unweighted loops carry no weight at all.
+struct UnitWeights {
+    double operator[](size_t) const { return 1; }
+};
+
+template <typename Weights>
+LineFitOutcome Fit(std::span<const double> x, std::span<const double> y, const Weights& w)
+{
+    LineFitOutcome fit;
+    const size_t n = x.size();
+    fit.n = static_cast<int>(n);
+    if (n < 3) return fit;
+
+    double W = 0, sx = 0, sy = 0;
+    for (size_t i = 0; i < n; ++i) {
+        W += w[i];
+        sx += w[i] * x[i];
+        sy += w[i] * y[i];
+    }
+    double xm = sx / W, ym = sy / W;
+
+    // Centred sums, with the sums of the deviations themselves: they are the rounding error of
+    // the means, which corrects the means and the sums (all-equal x then give Sxx of rounding
+    // size only, not the mean's error squared).
+    double cx = 0, cy = 0, Sxx = 0, Syy = 0, Sxy = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const double dx = x[i] - xm, dy = y[i] - ym;
+        cx += w[i] * dx;
+        cy += w[i] * dy;
+        Sxx += w[i] * dx * dx;
+        Syy += w[i] * dy * dy;
+        Sxy += w[i] * dx * dy;
+    }
+    Sxx = std::max(0.0, Sxx - cx * cx / W);
+    Syy = std::max(0.0, Syy - cy * cy / W);
+    Sxy -= cx * cy / W;
+    xm += cx / W;
+    ym += cy / W;
+
+    fit.xm = xm;
+    fit.ym = ym;
+    fit.Sxx = Sxx;
+    fit.Syy = Syy;
+    fit.Sxy = Sxy;
+    // The data's own scale: the sum of w x^2 is Sxx + W xm^2.
+    const double scale = Sxx + W * xm * xm;
+    if (!(W > 0) || !std::isfinite(scale) || !std::isfinite(Syy) || !std::isfinite(Sxy) ||
+        !(Sxx > NegligibleSpread * NegligibleSpread * scale))
+        return fit;
+
+    fit.b = Sxy / Sxx;
+    fit.a = ym - fit.b * xm;
+    // Residuals about the line in centred form: y - a - b x without the intercept's size.
+    double ss = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const double r = (y[i] - ym) - fit.b * (x[i] - xm);
+        ss += w[i] * r * r;
+    }
+    fit.s2 = ss / static_cast<double>(n - 2);
+    fit.r2 = Syy > 0 ? Sxy * Sxy / Sxx / Syy : 0;
+    fit.Degenerate = !std::isfinite(fit.b) || !std::isfinite(fit.a) || !std::isfinite(fit.s2);
+    return fit;
+}
+
+} // namespace
+
+bool RangeIsNegligible(double range, double largestMagnitude)
+{
+    return !(range > NegligibleSpread * largestMagnitude);
+}
+
+LineFitOutcome FitWeightedLine(std::span<const double> x, std::span<const double> y, std::span<const double> w)
+{
+    if (y.size() != x.size() || (!w.empty() && w.size() != x.size())) {
+        LineFitOutcome mismatch;
+        mismatch.n = static_cast<int>(std::min(x.size(), y.size()));
+        return mismatch;
+    }
+    return w.empty() ? Fit(x, y, UnitWeights{}) : Fit(x, y, w);
+}
+
+RegressionState LineStatistics(const LineFitOutcome& fit, int probabilityIndex)
+{
+    RegressionState l;
+    l.n = fit.n;
+    l.xm = fit.xm;
+    l.ym = fit.ym;
+    l.Sxx = fit.Sxx;
+    l.Syy = fit.Syy;
+    l.Sxy = fit.Sxy;
+    l.b = fit.b;
+    l.a = fit.a;
+    l.s2 = fit.s2;
+    l.r2 = fit.r2;
+    if (fit.Degenerate) return l;
+    l.Vb = l.s2 / l.Sxx;
+    l.Va = l.s2 * (1.0 / l.n + l.xm * l.xm / l.Sxx);
+    l.f = l.n - 2;
+    l.TTable = StudentTTable(l.f);
+    l.p = l.TTable.Level(probabilityIndex);
+    l.t = l.TTable.T(probabilityIndex);
+    l.CIb = l.t * std::sqrt(l.Vb);
+    l.CIa = l.t * std::sqrt(l.Va);
+    return l;
+}
+
+} // namespace qv
