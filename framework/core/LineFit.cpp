@@ -56,14 +56,33 @@ LineFitOutcome Fit(std::span<const double> x, std::span<const double> y, const W
         !(Sxx > NegligibleSpread * NegligibleSpread * scale))
         return fit;
 
-    fit.b = Sxy / Sxx;
-    fit.a = ym - fit.b * xm;
-    // Residuals about the line in centred form: y - a - b x without the intercept's size.
-    double ss = 0;
+    double b = Sxy / Sxx;
+    double a = ym - b * xm;
+    // The residuals about this line, each free of the rounding of y - a - b x: b x is split
+    // into its rounded product and that product's exact error, y minus it likewise, so what
+    // is left is the residual to its own last digits even where y and b x agree in nearly all
+    // theirs. Fitting the line to them once more mends the slope's last digit and the
+    // intercept's extrapolation from xm to 0, which in plain arithmetic loses as many digits
+    // as xm / a is large.
+    double sr = 0, sdr = 0, ss = 0;
     for (size_t i = 0; i < n; ++i) {
-        const double r = (y[i] - ym) - fit.b * (x[i] - xm);
+        const double p = b * x[i];
+        const double pe = std::fma(b, x[i], -p);
+        const double s = y[i] - p;
+        const double v = s - y[i];
+        const double se = (y[i] - (s - v)) - (p + v);
+        const double r = (s - a) + (se - pe);
+        sr += w[i] * r;
+        sdr += w[i] * (x[i] - xm) * r;
         ss += w[i] * r * r;
     }
+    const double c = sr / W, db = sdr / Sxx;
+    b += db;
+    a += c - db * xm;
+    // The residuals about the mended line: their projection on 1 and x taken out.
+    ss = std::max(0.0, ss - c * sr - db * sdr);
+    fit.b = b;
+    fit.a = a;
     fit.s2 = ss / static_cast<double>(n - 2);
     fit.r2 = Syy > 0 ? Sxy * Sxy / Sxx / Syy : 0;
     fit.Degenerate = !std::isfinite(fit.b) || !std::isfinite(fit.a) || !std::isfinite(fit.s2);
