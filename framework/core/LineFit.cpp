@@ -6,6 +6,22 @@ namespace qv {
 
 namespace {
 
+// The rounding error of the product p = a * b: a * b = p + ProductError(a, b, p) exactly.
+// Without a fused multiply-add in hardware the library's fma is slow; the factors are then
+// split into halves whose products are exact.
+double ProductError(double a, double b, double p)
+{
+#ifdef FP_FAST_FMA
+    return std::fma(a, b, -p);
+#else
+    constexpr double Splitter = 134217729; // 2^27 + 1
+    const double ca = Splitter * a, cb = Splitter * b;
+    const double ah = ca - (ca - a), al = a - ah;
+    const double bh = cb - (cb - b), bl = b - bh;
+    return ((ah * bh - p) + ah * bl + al * bh) + al * bl;
+#endif
+}
+
 // One weight per pair, or 1 for all; a template so the unweighted loops carry no weight at all.
 struct UnitWeights {
     double operator[](size_t) const { return 1; }
@@ -67,7 +83,7 @@ LineFitOutcome Fit(std::span<const double> x, std::span<const double> y, const W
     double sr = 0, sdr = 0, ss = 0;
     for (size_t i = 0; i < n; ++i) {
         const double p = b * x[i];
-        const double pe = std::fma(b, x[i], -p);
+        const double pe = ProductError(b, x[i], p);
         const double s = y[i] - p;
         const double v = s - y[i];
         const double se = (y[i] - (s - v)) - (p + v);
