@@ -95,8 +95,8 @@ FitOutcome ComputeRegression(SharedState& state, StraightfitState& st, bool weig
         state.InputStatus = "Error";
         return FitOutcome::SxxZero;
     }
-    const RegressionState line = LineStatistics(fit, state.ProbabilityIndex);
-    st.Regression = line;
+    st.Regression = LineStatistics(fit, state.ProbabilityIndex);
+    const RegressionState& line = st.Regression;
     st.Weights = std::move(weights->Weights);
     st.WeightFactor = weights->WeightFactor;
     st.WeightSum = weights->WeightSum;

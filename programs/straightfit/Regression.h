@@ -3,8 +3,8 @@
 // user's standard-deviation formula, the least-squares line with its statistics, and the
 // computational parts of the commands that change the fit. No window is touched here: the
 // windows call these functions and show what they return.
-#include "NumberText.h" // PlainNumberText
 #include "LineFit.h"
+#include "NumberText.h" // PlainNumberText
 #include "SharedState.h"
 #include "Statistics.h"
 #include "UserFunction.h"
