@@ -1,5 +1,5 @@
 // ParseNumber over any text: nothing crashes, the four outcomes agree with what ParseNumber
-// reports, and a canonical text reads back to itself and to the value it spells.
+// reports, and a canonical text reads back to itself and to the finite value it spells.
 #include "FuzzSupport.h"
 #include "NumberText.h"
 #include "SharedState.h"
@@ -103,6 +103,8 @@ void CheckText(const QString& text)
         QV_FUZZ_CHECK(std::memcmp(&value, &expected, sizeof value) == 0 || (value == 0 && expected == 0),
                       Show(canonical) + " value " + std::to_string(value) + " expected " + std::to_string(expected));
         QV_FUZZ_CHECK(LeadingNumberValue(again) == value || std::isnan(value), Show(canonical));
+        // A number is a real: a text beyond their range is refused.
+        QV_FUZZ_CHECK(std::isfinite(value), Show(canonical));
         break;
     }
     }

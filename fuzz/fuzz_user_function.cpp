@@ -18,7 +18,7 @@ namespace {
 const char* const Tokens[] = {"x", "-x", "+", "-", "*", "/", "(", ")", "ln", "log", "exp", "exp10", "sqr", "^2",
                               "0", "1", "2", "-1", "0.5", "227", "99", "1E+49", "1E-99", ""};
 
-QString AnyToken(FuzzedDataProvider& in, bool& allFinite)
+QString AnyToken(FuzzedDataProvider& in)
 {
     const int kind = in.ConsumeIntegralInRange<int>(0, 9);
     if (kind < 8) return QString::fromLatin1(Tokens[in.ConsumeIntegralInRange<size_t>(0, std::size(Tokens) - 1)]);
@@ -26,11 +26,7 @@ QString AnyToken(FuzzedDataProvider& in, bool& allFinite)
     const std::string raw = in.ConsumeBytesAsString(in.ConsumeIntegralInRange<size_t>(0, 12));
     const QString text = QString::fromLatin1(raw.data(), qsizetype(raw.size()));
     QString canonical;
-    if (kind == 8 && ScanNumber(text, canonical) == NumberScan::Number) {
-        if (!std::isfinite(LeadingNumberValue(canonical))) allFinite = false;
-        return canonical;
-    }
-    if (!std::isfinite(LeadingNumberValue(text))) allFinite = false;
+    if (kind == 8 && ScanNumber(text, canonical) == NumberScan::Number) return canonical;
     return text;
 }
 
@@ -53,9 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     if (!raw.empty()) std::memcpy(&x, raw.data(), raw.size());
 
     UserFunction fn;
-    bool allFinite = std::isfinite(x);
     const int tokens = in.ConsumeIntegralInRange<int>(0, UserFunctionCells);
-    for (int i = 0; i < tokens; ++i) fn.Tokens[size_t(i)] = AnyToken(in, allFinite);
+    for (int i = 0; i < tokens; ++i) fn.Tokens[size_t(i)] = AnyToken(in);
     // Count normally tells the tokens in use; a count that does not fit the cells must not be
     // trusted either.
     const int countKind = in.ConsumeIntegralInRange<int>(0, 7);
@@ -70,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     const bool fault = state.InputStatus == "Error";
     QV_FUZZ_CHECK(!fault || y == 0, what);
     QV_FUZZ_CHECK(prompter.messages <= 1 && (prompter.messages == 0 || fault), what + " " + Show(prompter.lastText));
-    // Over finite numbers every step keeps a finite value or reports the fault.
-    QV_FUZZ_CHECK(fault || !allFinite || std::isfinite(y), what);
+    // Whatever x and the constants are, a result is a real or the fault is reported.
+    QV_FUZZ_CHECK(fault || std::isfinite(y), what);
     QV_FUZZ_CHECK(fn.WorkCount >= 0 && fn.WorkCount <= UserFunctionCells, what);
 
     // The working list is rebuilt from the tokens each time: the same x gives the same outcome.

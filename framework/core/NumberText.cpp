@@ -109,7 +109,11 @@ NumberScan ScanNumber(QStringView text, QString& canonical)
     const int mantissaDigits = expo == ExpYes ? digits - exponentDigits : digits;
     if (mantissaDigits == 0 || exponentDigits == 0) return NumberScan::Refused;
 
-    canonical = QString(reinterpret_cast<const QChar*>(buf.constData() + pos), end - pos);
+    // A text whose value overflows a real is no number, as a three-digit exponent is none. With
+    // at most two exponent digits only a text of more than 200 characters can reach 1E+308.
+    const QStringView result(buf.constData() + pos, end - pos);
+    if (result.size() > 200 && !std::isfinite(LeadingNumberValue(result))) return NumberScan::Refused;
+    canonical = result.toString();
     return NumberScan::Number;
 }
 
@@ -316,6 +320,14 @@ double NumericValue(const Cell& cell)
     case Cell::Kind::Missing: break;
     }
     return 0;
+}
+
+std::optional<double> FiniteValue(const Cell& cell)
+{
+    if (cell.IsMissing()) return std::nullopt;
+    const double v = NumericValue(cell);
+    if (!std::isfinite(v)) return std::nullopt;
+    return v;
 }
 
 } // namespace qv

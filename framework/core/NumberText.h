@@ -44,5 +44,9 @@ QString PlainNumberText(double value);
 
 // The value of a cell that is not missing (a missing cell gives 0).
 double NumericValue(const Cell& cell);
+// The value of a cell as the routines that collect pairs take it: nullopt for a missing cell
+// and for one whose value is not finite (a computed NaN or infinity is no measurement), so
+// such a cell leaves its row out like a missing one.
+std::optional<double> FiniteValue(const Cell& cell);
 
 } // namespace qv

@@ -46,6 +46,10 @@ int ReduceBinary(UserFunction& fn, int first, int last, const char* op1, const c
         if (i == last) break; // no right operand: not applied
         const double left = NumericValue(w[i - 1]);
         const double right = NumericValue(w[i + 1]);
+        if (!std::isfinite(left) || !std::isfinite(right)) {
+            Fail(state);
+            return last;
+        }
         double v;
         if (op1[0] == '*') {
             if (!isOp1 && right == 0) {
@@ -151,7 +155,9 @@ int ReduceFunctions(UserFunction& fn, int first, int last, SharedState& state)
         const double v = NumericValue(w[i + 2]);
         double y = 0;
         bool fault = false;
-        if (IsToken(w[i], "ln")) {
+        if (!std::isfinite(v)) { // an x of NaN or infinity passes the domain tests below
+            fault = true;
+        } else if (IsToken(w[i], "ln")) {
             fault = v <= 0;
             if (!fault) y = std::log(v);
         } else if (IsToken(w[i], "log")) {
@@ -170,7 +176,7 @@ int ReduceFunctions(UserFunction& fn, int first, int last, SharedState& state)
             fault = std::fabs(v) > 1E49;
             if (!fault) y = v * v;
         }
-        if (fault) {
+        if (fault || !std::isfinite(y)) {
             Fail(state);
             return last;
         }
@@ -242,7 +248,13 @@ double EvaluateUserFunction(UserFunction& fn, double x, SharedState& state)
     if (Failed(state)) return 0;
     ReduceAddSub(fn, 0, last, state);
     if (Failed(state)) return 0;
-    return NumericValue(fn.WorkTokens[0]);
+    // A lone operand reaches here unchecked: an x or a constant beyond the range of reals.
+    const double y = NumericValue(fn.WorkTokens[0]);
+    if (!std::isfinite(y)) {
+        Fail(state);
+        return 0;
+    }
+    return y;
 }
 
 } // namespace qv

@@ -27,8 +27,9 @@ struct UserFunction {
 // The formula's value at x. Sets state.InputStatus to "" at its start and to "Error" on any
 // fault; the result is then 0 and must not be used. Faults of the bracket structure are shown in
 // boxes titled "Define Function"; domain faults (ln or log of v <= 0, exp of v > 227, exp10 of
-// v > 99, sqr of v < 0, square of |v| > 1E49, division by 0, a result too large for a real) and an
-// operator without a left operand or a bracket group without anything inside are silent.
+// v > 99, sqr of v < 0, square of |v| > 1E49, division by 0, a result too large for a real, an
+// operand, x included, or a function value that is not finite) and an operator without a left
+// operand or a bracket group without anything inside are silent.
 // A formula without tokens gives 0 without a fault.
 double EvaluateUserFunction(UserFunction& fn, double x, SharedState& state);
 

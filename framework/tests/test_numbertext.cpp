@@ -99,6 +99,30 @@ TEST(ParseNumber, RefusedTextsAreWarnedAndFlagged) {
     }
 }
 
+// A text whose value is beyond the range of reals is refused like a three-digit exponent;
+// long texts whose value is a real stay numbers.
+TEST(ParseNumber, ValuesBeyondTheRangeOfRealsAreRefused) {
+    const QString zeros400(400, u'0');
+    for (const QString& text : {"1" + zeros400, "-1" + zeros400, "1" + QString(300, u'0') + "E+09",
+                                "9" + QString(1000000, u'9')}) {
+        SCOPED_TRACE(text.left(12).toStdString());
+        ScriptedPrompter p;
+        p.ExpectMessage(Refusal(text), AnswerOk);
+        SharedState s(p);
+        EXPECT_EQ(ParseNumber(text, s), QString(""));
+        EXPECT_EQ(s.InputStatus, "InputError");
+        EXPECT_TRUE(p.Done());
+    }
+    for (const QString& text : {"1" + QString(308, u'0'), "1" + QString(300, u'0') + "E+08",
+                                "0." + zeros400 + "1", "1" + QString(250, u'0') + "E-99"}) {
+        SCOPED_TRACE(text.left(12).toStdString());
+        const ParseResult r = ParseNumberQuiet(text);
+        ASSERT_TRUE(r && !r->isEmpty());
+        EXPECT_TRUE(std::isfinite(LeadingNumberValue(*r)));
+    }
+    EXPECT_EQ(LeadingNumberValue(*ParseNumberQuiet("1" + QString(308, u'0'))), 1E308);
+}
+
 TEST(ParseNumber, EmptyAndBlankTextsAreQuiet) {
     ScriptedPrompter p;
     SharedState s(p);

@@ -170,6 +170,19 @@ TEST(ReadDataBytes, UnreadableEntryContinueYes) {
     EXPECT_EQ(CellTexts(s.Table), QStringList({"-", "3", "-", "4"}));
 }
 
+// A field whose value overflows a real is an unreadable entry like any other.
+TEST(ReadDataBytes, ValueBeyondTheRangeOfRealsIsUnreadable) {
+    const QString huge = "1" + QString(400, u'0');
+    ScriptedPrompter p;
+    p.ExpectMessage(Refusal(huge)).ExpectMessage(ContinueQuestion, AnswerYes);
+    SharedState s(p);
+    const QByteArray file = "2,1\r\n\"x\",\"\"\r\n" + huge.toLatin1() + "\r\n\"4\"\r\n";
+    ASSERT_TRUE(ReadDataBytes(file, s));
+    EXPECT_TRUE(p.Done());
+    EXPECT_EQ(s.InputStatus, "");
+    EXPECT_EQ(CellTexts(s.Table), QStringList({"-", "4"}));
+}
+
 TEST(ReadDataBytes, UnreadableEntryContinueNo) {
     ScriptedPrompter p;
     p.ExpectMessage(Refusal("1.5E+105")).ExpectMessage(ContinueQuestion, AnswerNo);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
+#include <string>
 
 using namespace qv;
 
@@ -105,6 +107,46 @@ TEST(EvaluateUserFunction, EdgeCases)
         // The tokens themselves are never reduced.
         EXPECT_EQ(fn.Formula, Formula(c.tokens).Formula);
         for (int i = 0; i < fn.Count; ++i) EXPECT_EQ(fn.Tokens[i], Formula(c.tokens).Tokens[i]);
+    }
+}
+
+// Every operand and every function value must be a real: an x of NaN or infinity, or a
+// constant too long for a real, is the silent fault, never a result.
+TEST(EvaluateUserFunction, NonFiniteValuesAreFaults)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::string huge = "1" + std::string(309, '0');
+    const Case cases[] = {
+        {{"x"}, inf, 0, true, nullptr},
+        {{"x"}, -inf, 0, true, nullptr},
+        {{"x"}, nan, 0, true, nullptr},
+        {{"-x"}, -inf, 0, true, nullptr},
+        {{"(", "x", ")"}, inf, 0, true, nullptr},
+        {{"x", "7"}, inf, 0, true, nullptr},
+        {{"sqr", "(", "x", ")"}, inf, 0, true, nullptr},
+        {{"ln", "(", "x", ")"}, inf, 0, true, nullptr},
+        {{"log", "(", "x", ")"}, nan, 0, true, nullptr},
+        {{"exp", "(", "x", ")"}, nan, 0, true, nullptr},
+        {{"exp", "(", "-x", ")"}, inf, 0, true, nullptr}, // e to the minus infinity is no 0
+        {{"^2", "(", "x", ")"}, nan, 0, true, nullptr},
+        {{"1", "/", "x"}, inf, 0, true, nullptr},
+        {{"x", "*", "0"}, inf, 0, true, nullptr},
+        {{huge.c_str()}, 1, 0, true, nullptr},
+        {{"2", "*", huge.c_str()}, 1, 0, true, nullptr},
+        {{"sqr", "(", huge.c_str(), ")"}, 1, 0, true, nullptr},
+        // Near the largest real everything finite still counts.
+        {{"x", "*", "1"}, 1.7E308, 1.7E308, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        UserFunction fn = Formula(c.tokens);
+        SCOPED_TRACE(testing::Message() << "y = " << fn.Formula.left(20).toStdString() << " at x = " << c.x);
+        ScriptedPrompter p;
+        SharedState s(p);
+        const double y = EvaluateUserFunction(fn, c.x, s);
+        EXPECT_EQ(s.InputStatus.toStdString(), c.fault ? "Error" : "");
+        EXPECT_EQ(y, c.value);
+        EXPECT_TRUE(p.Transcript().isEmpty());
     }
 }
 

@@ -81,40 +81,6 @@ std::optional<WeightSet> ComputeWeights(SharedState& state, StraightfitState& st
     return set;
 }
 
-std::optional<RegressionState> FitWeightedLine(std::span<const double> x, std::span<const double> y,
-                                               std::span<const double> w, int n, int probabilityIndex)
-{
-    if (n < 3 || static_cast<size_t>(n) > x.size() || static_cast<size_t>(n) > y.size() ||
-        static_cast<size_t>(n) > w.size())
-        return std::nullopt;
-    RegressionState l;
-    l.n = n;
-    l.xm = WeightedMean(x, w, n);
-    l.ym = WeightedMean(y, w, n);
-    // Sums of the deviations from the means, not of the raw values: no digits are lost to the
-    // size of the means.
-    for (int i = 0; i < n; ++i) {
-        const double dx = x[i] - l.xm, dy = y[i] - l.ym;
-        l.Sxx += w[i] * dx * dx;
-        l.Syy += w[i] * dy * dy;
-        l.Sxy += w[i] * dx * dy;
-    }
-    if (!(l.Sxx >= MinimumSxx)) return std::nullopt;
-    l.b = l.Sxy / l.Sxx;
-    l.a = l.ym - l.b * l.xm;
-    l.s2 = std::max(0.0, (l.Syy - l.b * l.Sxy) / (n - 2));
-    l.r2 = l.Syy > 0 ? l.Sxy * l.Sxy / l.Sxx / l.Syy : 0;
-    l.Vb = l.s2 / l.Sxx;
-    l.Va = l.s2 * (1.0 / n + l.xm * l.xm / l.Sxx);
-    l.f = n - 2;
-    l.TTable = StudentTTable(l.f);
-    l.p = l.TTable.Level(probabilityIndex);
-    l.t = l.TTable.T(probabilityIndex);
-    l.CIb = l.t * std::sqrt(l.Vb);
-    l.CIa = l.t * std::sqrt(l.Va);
-    return l;
-}
-
 FitOutcome ComputeRegression(SharedState& state, StraightfitState& st, bool weighted)
 {
     std::optional<WeightSet> weights = ComputeWeights(state, st, weighted);
@@ -122,22 +88,23 @@ FitOutcome ComputeRegression(SharedState& state, StraightfitState& st, bool weig
         state.InputStatus = "Error";
         return FitOutcome::WeightingFailed;
     }
-    const int n = st.Regression.n;
-    std::optional<RegressionState> line =
-        FitWeightedLine(st.X, st.Y, weights->Weights, n, state.ProbabilityIndex);
-    if (!line) {
+    const size_t n = std::min({static_cast<size_t>(std::max(st.Regression.n, 0)), st.X.size(), st.Y.size()});
+    const LineFitOutcome fit = FitWeightedLine(std::span(st.X).first(n), std::span(st.Y).first(n),
+                                               std::span(weights->Weights).first(n));
+    if (fit.Degenerate) {
         state.InputStatus = "Error";
         return FitOutcome::SxxZero;
     }
-    st.Regression = *line;
+    st.Regression = LineStatistics(fit, state.ProbabilityIndex);
+    const RegressionState& line = st.Regression;
     st.Weights = std::move(weights->Weights);
     st.WeightFactor = weights->WeightFactor;
     st.WeightSum = weights->WeightSum;
     st.CentredX.assign(st.X.size(), 0);
     st.CentredY.assign(st.Y.size(), 0);
-    for (int i = 0; i < n; ++i) {
-        st.CentredX[i] = st.X[i] - line->xm;
-        st.CentredY[i] = st.Y[i] - line->ym;
+    for (size_t i = 0; i < n; ++i) {
+        st.CentredX[i] = st.X[i] - line.xm;
+        st.CentredY[i] = st.Y[i] - line.ym;
     }
     state.Weighted = weighted;
     state.InputStatus = QString();
@@ -169,11 +136,11 @@ ColumnChoiceOutcome SelectVectorsAndCompute(SharedState& state, StraightfitState
     const auto validColumn = [&](int c) { return c >= 1 && c <= table.ColumnCount; };
     if (validColumn(state.XColumn) && validColumn(state.YColumn)) {
         for (int row = 1; row <= table.RowCount; ++row) {
-            const Cell& cx = table.At(state.XColumn, row);
-            const Cell& cy = table.At(state.YColumn, row);
-            if (cx.IsMissing() || cy.IsMissing()) continue;
-            st.X[n] = NumericValue(cx);
-            st.Y[n] = NumericValue(cy);
+            const std::optional<double> x = FiniteValue(table.At(state.XColumn, row));
+            const std::optional<double> y = FiniteValue(table.At(state.YColumn, row));
+            if (!x || !y) continue;
+            st.X[n] = *x;
+            st.Y[n] = *y;
             st.Weights[n] = 1;
             ++n;
         }
@@ -194,7 +161,7 @@ ColumnChoiceOutcome SelectVectorsAndCompute(SharedState& state, StraightfitState
     g.XStart = g.XMin - (g.XMax - g.XMin) / 20;
     g.XEnd = g.XMax + (g.XMax - g.XMin) / 20;
     g.XRange = g.XEnd - g.XStart;
-    if (!(g.XRange >= MinimumSpan))
+    if (RangeIsNegligible(g.XRange, std::max(std::fabs(g.XMin), std::fabs(g.XMax))))
         return Refuse(state, "Abscissa range is 0, end of calculations, select other abscissa vector !", 1,
                       AbscissaInstruction());
     g.XTick = TickInterval(g.XRange);
@@ -202,7 +169,7 @@ ColumnChoiceOutcome SelectVectorsAndCompute(SharedState& state, StraightfitState
     g.YStart = g.YMin - (g.YMax - g.YMin) / 20;
     g.YEnd = g.YMax + (g.YMax - g.YMin) / 20;
     g.YRange = g.YEnd - g.YStart;
-    if (!(g.YRange >= MinimumSpan))
+    if (RangeIsNegligible(g.YRange, std::max(std::fabs(g.YMin), std::fabs(g.YMax))))
         return Refuse(state, "Ordinate range is 0, end of calculations, select other ordinate vector !", 2,
                       OrdinateInstruction(state.XColumn));
     g.YTick = TickInterval(g.YRange);

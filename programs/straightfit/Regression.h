@@ -3,6 +3,7 @@
 // user's standard-deviation formula, the least-squares line with its statistics, and the
 // computational parts of the commands that change the fit. No window is touched here: the
 // windows call these functions and show what they return.
+#include "LineFit.h"
 #include "NumberText.h" // PlainNumberText
 #include "SharedState.h"
 #include "Statistics.h"
@@ -13,10 +14,6 @@
 #include <vector>
 
 namespace qv {
-
-// Spans and sums of squares below this are refused: the line would be fitted to rounding noise.
-inline constexpr double MinimumSpan = 1E-14;
-inline constexpr double MinimumSxx = 1E-14;
 
 // The program's own records beside the shared state. The weighting switch is the shared
 // state's Weighted, the regression graph's scale its Scale.
@@ -54,18 +51,12 @@ struct WeightSet {
 // "Error" and returns nullopt; nothing of st is changed.
 std::optional<WeightSet> ComputeWeights(SharedState& state, StraightfitState& st, bool weighted);
 
-// The weighted least-squares line through the first n pairs, with its t at probabilityIndex.
-// nullopt when n < 3 or Sxx < MinimumSxx. A residual variance that rounding leaves below 0 (a
-// perfect line) is 0; r^2 of a line with Syy = 0 is 0.
-std::optional<RegressionState> FitWeightedLine(std::span<const double> x, std::span<const double> y,
-                                               std::span<const double> w, int n, int probabilityIndex);
-
 enum class FitOutcome { Done, WeightingFailed, SxxZero };
 
 // Refits the pairs in st, weighted or not. Only a fit that succeeds is kept: then the line, the
 // weights, the centred vectors and state.Weighted = weighted are stored together. On failure
-// nothing changes, InputStatus = "Error" (the weighting's message has been shown; an Sxx below
-// MinimumSxx shows none, the caller does).
+// nothing changes, InputStatus = "Error" (the weighting's message has been shown; a degenerate
+// line, x without spread, shows none, the caller does).
 FitOutcome ComputeRegression(SharedState& state, StraightfitState& st, bool weighted);
 // The same with the current weighting; the probability dialog's recompute. The detection
 // limits stay as they are.

@@ -7,6 +7,7 @@
 #include <QTextStream>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <vector>
 
 using namespace qv;
@@ -147,7 +148,10 @@ TEST_F(Straightfit, RowsWithAnEmptyCellAreSkipped)
     EXPECT_EQ(state.Scale.YMax, 11);
 }
 
-TEST_F(Straightfit, NistNorrisToTenDigits)
+// The certified values to 13 digits at least, also with x in units 1E8 times larger (the texts
+// get an exponent, so the scaled values are exact decimals): the slope and its standard
+// deviation scale, the rest stays.
+TEST_F(Straightfit, NistNorrisToThirteenDigitsAtAnyScale)
 {
     QFile file(QString(QUORVANE_TEST_DATA) + "/norris.txt");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
@@ -162,26 +166,67 @@ TEST_F(Straightfit, NistNorrisToTenDigits)
         xs.push_back(f[1]);
     }
     ASSERT_EQ(xs.size(), 36u);
-    state.Table.Resize(36, 2);
-    for (int r = 1; r <= 36; ++r) {
-        state.Table.At(1, r) = Cell::FromText(*ParseNumberQuiet(xs[r - 1]));
-        state.Table.At(2, r) = Cell::FromText(*ParseNumberQuiet(ys[r - 1]));
+    const struct {
+        const char* exponent;
+        double scale;
+    } scales[] = {{"", 1}, {"E-08", 1E-8}};
+    for (const auto& sc : scales) {
+        SCOPED_TRACE(sc.exponent);
+        state.Table.Resize(36, 2);
+        for (int r = 1; r <= 36; ++r) {
+            state.Table.At(1, r) = Cell::FromText(*ParseNumberQuiet(xs[r - 1] + sc.exponent));
+            state.Table.At(2, r) = Cell::FromText(*ParseNumberQuiet(ys[r - 1]));
+        }
+        state.XColumn = 1;
+        state.YColumn = 2;
+        Choose();
+        const RegressionState& r = st.Regression;
+        const auto near13 = [](double actual, double certified) {
+            return std::fabs(actual - certified) <= 1e-13 * std::fabs(certified);
+        };
+        EXPECT_PRED2(near13, r.b, 1.00211681802045 / sc.scale);
+        EXPECT_PRED2(near13, r.a, -0.262323073774029);
+        EXPECT_PRED2(near13, std::sqrt(r.s2), 0.884796396144373);
+        EXPECT_PRED2(near13, r.r2, 0.999993745883712);
+        // The certified standard deviations of the estimates are sqrt(Vb) and sqrt(Va).
+        EXPECT_PRED2(near13, std::sqrt(r.Vb), 0.429796848199937E-03 / sc.scale);
+        EXPECT_PRED2(near13, std::sqrt(r.Va), 0.232818234301152);
+        EXPECT_EQ(r.f, 34);
     }
+}
+
+// Concentrations in mol/L: a span of 1E-8 is as good as a span of 1.
+TEST_F(Straightfit, SmallAbscissaeAreFitted)
+{
+    state.Table = TableOf({{"1E-08", "2E-08", "3E-08"}, {"1", "2", "3.1"}});
     state.XColumn = 1;
     state.YColumn = 2;
     Choose();
-    const RegressionState& r = st.Regression;
-    const auto near10 = [](double actual, double certified) {
-        return std::fabs(actual - certified) <= 1e-10 * std::fabs(certified);
-    };
-    EXPECT_PRED2(near10, r.b, 1.00211681802045);
-    EXPECT_PRED2(near10, r.a, -0.262323073774029);
-    EXPECT_PRED2(near10, std::sqrt(r.s2), 0.884796396144373);
-    EXPECT_PRED2(near10, r.r2, 0.999993745883712);
-    // The certified standard deviations of the estimates are sqrt(Vb) and sqrt(Va).
-    EXPECT_PRED2(near10, std::sqrt(r.Vb), 0.429796848199937E-03);
-    EXPECT_PRED2(near10, std::sqrt(r.Va), 0.232818234301152);
-    EXPECT_EQ(r.f, 34);
+    EXPECT_NEAR(st.Regression.b, 1.05E8, 1E-13 * 1.05E8);
+    EXPECT_NEAR(st.Regression.a, -1 / 15.0, 1E-14);
+    EXPECT_NEAR(state.Scale.XRange, 2.2E-8, 1E-22);
+}
+
+// A real that is not finite (a computed NaN or infinity) leaves its row out like a missing cell.
+TEST_F(Straightfit, NonFiniteRealsAreLeftOutOfThePairs)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    state.Table = TableOf({{"1", "2", "3", "4", "5", "6"}, {"2.1", "3.9", "6.2", "7.8", "10.1", "1"}});
+    state.Table.At(2, 2) = Cell::FromReal(nan);
+    state.Table.At(1, 4) = Cell::FromReal(inf);
+    state.Table.At(2, 6) = Cell::FromReal(-inf);
+    state.Table.At(1, 3) = Cell::FromReal(3); // a finite real is a value as any other
+    state.XColumn = 1;
+    state.YColumn = 2;
+    Choose();
+    ASSERT_EQ(st.Regression.n, 3);
+    EXPECT_EQ(st.X[0], 1);
+    EXPECT_EQ(st.X[1], 3);
+    EXPECT_EQ(st.X[2], 5);
+    EXPECT_EQ(state.Scale.YMax, 10.1);
+    EXPECT_NEAR(st.Regression.b, 2, 1e-13);
+    EXPECT_TRUE(std::isfinite(st.Regression.s2));
 }
 
 TEST_F(Straightfit, WeightsSumToNAndSolveTheWeightedNormalEquations)
@@ -363,9 +408,10 @@ TEST_F(Straightfit, RefusalsOfTheColumnChoice)
          "Abscissa range is 0, end of calculations, select other abscissa vector !", 1, false},
         {"ordinate range 0", {"1", "2", "3"}, {"5", "5", "5"},
          "Ordinate range is 0, end of calculations, select other ordinate vector !", 2, true},
-        // A span above 1E-14 whose sum of squares lies below it.
-        {"Sxx 0", {"0", "0", "1E-08"}, {"1", "2", "3"}, "Sxx=0, end of calculations, select other abscissa vector !",
-         1, false},
+        // A span just above 1E-14 of the values' size whose sum of squares is not above the
+        // square of that fraction of the sum of x^2: 68 units of the last place of 1.
+        {"Sxx 0", {"1", "1", "1.000000000000015"}, {"1", "2", "3"},
+         "Sxx=0, end of calculations, select other abscissa vector !", 1, false},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.name);
