@@ -186,8 +186,7 @@ WidthChoice ChooseFilterWidth(SharedState& state, ZuderoState& z) {
     const QString type = z.Filter.FilterType;
     if (type == FilterNone) {
         z.Filter.FilterWidth = 1;
-        SmoothSeries(state, z);
-        return WidthChoice::Smoothed;
+        return SmoothSeries(state, z) ? WidthChoice::Smoothed : WidthChoice::Unchanged;
     }
     QString question;
     if (type == FilterBoxCar)
@@ -218,8 +217,7 @@ WidthChoice ChooseFilterWidth(SharedState& state, ZuderoState& z) {
             z.SelectMode = "Order";
             return WidthChoice::AskOrder;
         }
-        SmoothSeries(state, z);
-        return WidthChoice::Smoothed;
+        return SmoothSeries(state, z) ? WidthChoice::Smoothed : WidthChoice::Unchanged;
     }
 }
 

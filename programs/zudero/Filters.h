@@ -94,7 +94,7 @@ struct FilterWidthCheck {
 FilterWidthCheck CheckFilterWidth(const QString& filterType, double value, int pointCount);
 
 enum class WidthChoice {
-    Unchanged, // cancelled, an empty answer, or no filter type chosen yet
+    Unchanged, // cancelled, an empty answer, no filter type chosen yet, or no series to smooth
     Smoothed,  // the series was smoothed with the new width: show the graph
     AskOrder,  // a Savitzky-Golay width was taken: the order dialog comes next (SelectMode "Order")
 };
