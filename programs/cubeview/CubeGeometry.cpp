@@ -1,0 +1,192 @@
+#include "cubeview/CubeGeometry.h"
+#include "NumberText.h"
+#include <cmath>
+
+namespace qv::cubeview {
+
+void CubeProjection(CubeviewState& cube, GraphScale& g) {
+    cube.Factors.X = 1 / (cube.Abscissa.End - cube.Abscissa.Start);
+    cube.Factors.Y = 1 / (cube.Ordinate.End - cube.Ordinate.Start);
+    cube.Factors.Z = 1 / (cube.Height.End - cube.Height.Start);
+
+    const double s = std::sin(cube.Rotation.Radians), c = std::cos(cube.Rotation.Radians);
+    CubeCorners& k = cube.Corners;
+    k.RX = {0, c, -s, c - s, 0, c, -s, c - s};
+    k.RY = {0, s, c, c + s, 0, s, c, c + s};
+    k.RZ = {0, 0, 0, 0, 1, 1, 1, 1};
+    for (size_t i = 0; i < 8; ++i) {
+        k.U[i] = k.RX[i];
+        k.V[i] = k.RZ[i] + cube.Rotation.DepthFactor * k.RY[i];
+    }
+
+    // The outermost corners for the sign of the angle (corner numbers, 1-based).
+    const auto U = [&](int corner) { return k.U[static_cast<size_t>(corner - 1)]; };
+    const auto V = [&](int corner) { return k.V[static_cast<size_t>(corner - 1)]; };
+    if (cube.Rotation.Angle < 1) {
+        g.XStart = U(1), g.XEnd = U(4), g.YStart = V(2), g.YEnd = V(7);
+    } else {
+        g.XStart = U(3), g.XEnd = U(2), g.YStart = V(1), g.YEnd = V(8);
+    }
+    g.XRange = g.XEnd - g.XStart;
+    g.YRange = g.YEnd - g.YStart;
+}
+
+UnitPoint MapToUnitCube(const CubeviewState& cube, double x, double y, double z) {
+    return {(x - cube.Abscissa.Start) * cube.Factors.X, (y - cube.Ordinate.Start) * cube.Factors.Y,
+            (z - cube.Height.Start) * cube.Factors.Z};
+}
+
+ProjectedPoint ProjectCubePoint(const CubeviewState& cube, double a, double b, double c) {
+    const CubeCorners& k = cube.Corners;
+    ProjectedPoint p;
+    p.RX = k.RX[0] + a * (k.RX[1] - k.RX[0]) + b * (k.RX[2] - k.RX[0]);
+    p.RY = k.RY[0] + b * (k.RY[2] - k.RY[0]) + a * (k.RY[1] - k.RY[0]);
+    p.RZ = k.RZ[0] + c * (k.RZ[4] - k.RZ[0]);
+    p.U = p.RX;
+    p.V = p.RZ + cube.Rotation.DepthFactor * p.RY;
+    return p;
+}
+
+QString AbscissaInstruction() { return "Select column for abscissa x"; }
+QString OrdinateInstruction(int xColumn) {
+    return "Column " + QString::number(xColumn) + " is abscissa x." + "\n" + "Select column for ordinate y";
+}
+QString HeightInstruction(int yColumn) {
+    return "Column " + QString::number(yColumn) + " is ordinate y." + "\n" + "Select column for height z";
+}
+
+namespace {
+
+CollectionOutcome Refuse(SharedState& state, const QString& text, int step, std::optional<QString> proceed) {
+    state.MsgBox(text, Exclamation);
+    state.DataWindowStep = step;
+    return {false, std::move(proceed)};
+}
+
+// The extremes of the first n values, searched from +-1E30 as the program always has.
+void Extremes(const std::vector<double>& v, int n, double& lo, double& hi) {
+    lo = 1E30;
+    hi = -1E30;
+    for (int i = 0; i < n; ++i) {
+        if (v[static_cast<size_t>(i)] < lo) lo = v[static_cast<size_t>(i)];
+        if (v[static_cast<size_t>(i)] > hi) hi = v[static_cast<size_t>(i)];
+    }
+}
+
+} // namespace
+
+CollectionOutcome CollectCubePoints(SharedState& state, CubeviewState& cube) {
+    const DataTable& table = state.Table;
+    CubePoints& p = cube.Points;
+    const size_t rows = static_cast<size_t>(std::max(table.RowCount, 0));
+    p.Count = 0;
+    p.X.assign(rows, 0);
+    p.Y.assign(rows, 0);
+    p.Z.assign(rows, 0);
+    cube.Corners = CubeCorners{};
+
+    const auto validColumn = [&](int c) { return c >= 1 && c <= table.ColumnCount; };
+    if (validColumn(p.XColumn) && validColumn(p.YColumn) && validColumn(p.ZColumn)) {
+        for (int row = 1; row <= table.RowCount; ++row) {
+            const Cell& x = table.At(p.XColumn, row);
+            const Cell& y = table.At(p.YColumn, row);
+            const Cell& z = table.At(p.ZColumn, row);
+            if (x.IsMissing() || y.IsMissing() || z.IsMissing()) continue;
+            const size_t i = static_cast<size_t>(p.Count++);
+            p.X[i] = NumericValue(x);
+            p.Y[i] = NumericValue(y);
+            p.Z[i] = NumericValue(z);
+        }
+    }
+    if (p.Count <= 2)
+        return Refuse(state, QString("Less than 3 data points") + "\n" + "Choose other vectors", 3, std::nullopt);
+
+    double lo, hi;
+    Extremes(p.X, p.Count, lo, hi);
+    const std::optional<AxisWindow> abscissa = FitAxisWindow(lo, hi, 20);
+    if (!abscissa)
+        return Refuse(state, "Abscissa range is 0, end of calculations, select other abscissa vector !", 1,
+                      AbscissaInstruction());
+    Extremes(p.Y, p.Count, lo, hi);
+    const std::optional<AxisWindow> ordinate = FitAxisWindow(lo, hi, 20);
+    if (!ordinate)
+        return Refuse(state, "Ordinate range is 0, end of calculations, select other ordinate vector !", 2,
+                      OrdinateInstruction(p.XColumn));
+    Extremes(p.Z, p.Count, lo, hi);
+    const std::optional<AxisWindow> height = FitAxisWindow(lo, hi, 20);
+    if (!height)
+        return Refuse(state, "Range for height z is 0, end of calculations, select other vector for height !", 3,
+                      HeightInstruction(p.YColumn));
+
+    cube.Abscissa = *abscissa;
+    cube.Ordinate = *ordinate;
+    cube.Height = *height;
+    cube.Rotation.Angle = StartAngle;
+    cube.Rotation.Radians = DegreesToRadians(StartAngle);
+    cube.Rotation.DepthFactor = 0.2;
+    return {true, std::nullopt};
+}
+
+CollectionOutcome ClickDataColumn(SharedState& state, CubeviewState& cube, int c) {
+    CubePoints& p = cube.Points;
+    const QString column = QString::number(c);
+    const auto confirmed = [&](const QString& what) {
+        return state.MsgBox("Confirm column " + column + " as " + what, YesNo | Question) == AnswerYes;
+    };
+    switch (state.DataWindowStep) {
+    case 1:
+        if (!confirmed("abscissa x")) return {};
+        p.XColumn = c;
+        state.DataWindowStep = 2;
+        return {false, OrdinateInstruction(c)};
+    case 2:
+        if (c == p.XColumn) {
+            state.MsgBox("The ordinate y can not be the same as the abscissa x", Exclamation);
+            return {};
+        }
+        if (!confirmed("ordinate y")) return {};
+        p.YColumn = c;
+        state.DataWindowStep = 3;
+        return {false, HeightInstruction(c)};
+    case 3:
+        if (c == p.XColumn || c == p.YColumn) {
+            state.MsgBox("The height z can not be the same as the abscissa x or the ordinate y", Exclamation);
+            return {};
+        }
+        if (!confirmed("height z")) return {};
+        p.ZColumn = c;
+        return CollectCubePoints(state, cube);
+    default:
+        return {};
+    }
+}
+
+DialAngle DialAngleAt(double x, double y) {
+    if (x < 0 && y < 0) return {-90, -1.570795};
+    if (x < 0 && y > 0) return {90, 1.570795};
+    if (x == 0) return {0, 0};
+    const int angle = static_cast<int>(std::floor(std::atan(y / x) * 180 / CubePi));
+    return {angle, DegreesToRadians(angle)};
+}
+
+bool TurnDial(CubeRotation& rotation, int button, double x, double y) {
+    if (button != 1 || rotation.DialReady != -1) return false;
+    const DialAngle d = DialAngleAt(x, y);
+    rotation.Angle = d.Angle;
+    rotation.Radians = d.Radians;
+    return true;
+}
+
+QString RotationAngleText(int angle) { return QString::number(angle) + " °"; }
+
+std::array<std::array<QString, 2>, 6> CubeResultsRows(const CubeviewState& cube) {
+    const CubePoints& p = cube.Points;
+    return {{{"abscissa is column", QString::number(p.XColumn)},
+             {"ordinate is column", QString::number(p.YColumn)},
+             {"height is column", QString::number(p.ZColumn)},
+             {"number of data points", QString::number(p.Count)},
+             {QString(), QString()},
+             {"rotation angle", RotationAngleText(cube.Rotation.Angle)}}};
+}
+
+} // namespace qv::cubeview
