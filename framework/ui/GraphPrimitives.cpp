@@ -49,6 +49,10 @@ void PrintXAxisTitle(Canvas& c, const GraphScale& g, const QString& text) {
     PrintAt(c, g.XEnd - W(c, text), g.YStart - 1.2 * g.YTickLength - 1.2 * H(c, text), text);
 }
 
+void PrintXCaptionLeft(Canvas& c, const GraphScale& g, const QString& text) {
+    PrintAt(c, g.XStart, g.YStart - 1.2 * g.YTickLength - 1.2 * H(c, text), text);
+}
+
 void DrawXTicks(Canvas& c, const GraphScale& g) {
     for (double v : TickValues(g.XStart, g.XEnd, g.XTick)) {
         DrawXTick(c, g, v);

@@ -25,6 +25,8 @@ void PrintXTickLabel(Canvas& target, const GraphScale& g, double x, const QStrin
 // The axis titles: above the frame's top-left / right-aligned under the x tick labels.
 void PrintYAxisTitle(Canvas& target, const GraphScale& g, const QString& text);
 void PrintXAxisTitle(Canvas& target, const GraphScale& g, const QString& text);
+// A second caption of the x axis at the height of its title, starting at the axis's left end.
+void PrintXCaptionLeft(Canvas& target, const GraphScale& g, const QString& text);
 // All ticks of an axis with their labels by the tick rule (none for a scale that cannot be drawn).
 void DrawXTicks(Canvas& target, const GraphScale& g);
 void DrawYTicks(Canvas& target, const GraphScale& g);

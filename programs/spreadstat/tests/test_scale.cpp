@@ -1,0 +1,129 @@
+#include "NumberText.h"
+#include "ScriptedPrompter.h"
+#include "SharedState.h"
+#include "spreadstat/Scale.h"
+#include <gtest/gtest.h>
+
+using namespace qv;
+using namespace qv::spreadstat;
+
+namespace {
+
+struct ScaleSession {
+    ScriptedPrompter prompter;
+    SharedState state{prompter};
+    SpreadstatState st;
+    ScaleSession()
+    {
+        const double values[] = {7, 8, 8, 9, 10, 10, 11, 12, 12, 13};
+        state.Table.Resize(10, 1);
+        for (int r = 1; r <= 10; ++r)
+            state.Table.At(1, r) = Cell::FromText(*ParseNumberQuiet(PlainNumberText(values[r - 1])));
+        st.Stats.Column = 1;
+        EXPECT_TRUE(ComputeSpreadstat(state, st).Success);
+    }
+};
+
+void ExpectSameScale(const GraphScale& a, const GraphScale& b)
+{
+    EXPECT_EQ(a.XStart, b.XStart);
+    EXPECT_EQ(a.XEnd, b.XEnd);
+    EXPECT_EQ(a.XRange, b.XRange);
+    EXPECT_EQ(a.XTick, b.XTick);
+}
+
+TEST(SpreadstatScale, FieldsShowTheOutermostLimitsOfTheShownGraph)
+{
+    ScaleSession s;
+    const SampleStatistics& st = s.st.Stats;
+    EXPECT_EQ(ScaleEntryTextsFor(s.st, "Mean"),
+              (ScaleEntryTexts{FormatSignificant(st.PopulationLimitLow, 4, 9), FormatSignificant(st.PopulationLimitHigh, 4, 9),
+                               FormatSignificant(s.st.MeanGraphScale.XStart, 4, 9),
+                               FormatSignificant(s.st.MeanGraphScale.XEnd, 4, 9), " 2.000"}));
+    const ScaleEntryTexts sd = ScaleEntryTextsFor(s.st, "Stdv");
+    EXPECT_EQ(sd.XMin, FormatSignificant(st.StdvLimitLow, 4, 9));
+    EXPECT_EQ(sd.XStart, "0");
+    EXPECT_EQ(sd.XEnd, FormatSignificant(s.st.StdvGraphScale.XEnd, 4, 9));
+}
+
+TEST(SpreadstatScale, TickBoundsOfEachGraph)
+{
+    struct Case {
+        const char* view;
+        ScaleEntryTexts texts;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"Mean", {"", "", "0", "20", "1"}, true},     // range / 20
+        {"Mean", {"", "", "0", "20", "0.95"}, false}, // below range / 20
+        {"Mean", {"", "", "0", "20", "20"}, true},
+        {"Mean", {"", "", "0", "20", "21"}, false},
+        {"Stdv", {"", "", "0", "50", "1"}, true},     // range / 50
+        {"Stdv", {"", "", "0", "50", "0.9"}, false},
+        {"Stdv", {"", "", "0", "50", "0"}, false},
+        {"Stdv", {"", "", "0", "50", "-5"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.view << " tick " << c.texts.XInterval.toStdString());
+        ScaleSession s;
+        const SpreadstatState before = s.st;
+        const ScaleEntryOutcome out = ApplyScaleEntries(s.state, s.st, c.view, c.texts);
+        EXPECT_EQ(out.Success, c.accepted);
+        const GraphScale& shown = QString(c.view) == "Mean" ? s.st.MeanGraphScale : s.st.StdvGraphScale;
+        const GraphScale& other = QString(c.view) == "Mean" ? s.st.StdvGraphScale : s.st.MeanGraphScale;
+        const GraphScale& otherBefore = QString(c.view) == "Mean" ? before.StdvGraphScale : before.MeanGraphScale;
+        ExpectSameScale(other, otherBefore);
+        if (c.accepted) {
+            EXPECT_TRUE(out.Message.isEmpty());
+            EXPECT_EQ(shown.XStart, 0);
+            EXPECT_EQ(shown.XRange, shown.XEnd);
+            EXPECT_EQ(shown.XTick, LeadingNumberValue(c.texts.XInterval));
+        } else {
+            EXPECT_EQ(out.Message, "Entry for TIC INTERVAL ABSCISSA is to small or to high. Try again");
+            EXPECT_EQ(out.Focus, ScaleField::XInterval);
+            // Nothing of the refused entries is in force, for an Exit after the warning.
+            ExpectSameScale(shown, QString(c.view) == "Mean" ? before.MeanGraphScale : before.StdvGraphScale);
+        }
+    }
+}
+
+TEST(SpreadstatScale, RefusedEntriesLeaveTheScaleAndACorrectionWorks)
+{
+    ScaleSession s;
+    const GraphScale before = s.st.MeanGraphScale;
+    struct Case {
+        const char* name;
+        ScaleEntryTexts texts;
+        QString warning; // from the number parser
+        QString message;
+        ScaleField focus;
+        bool clear;
+    };
+    const Case cases[] = {
+        {"end below start", {"", "", "12", "8", "1"}, "", "Entry for ABSCISSA TO is to small. Try again", ScaleField::XEnd,
+         false},
+        {"end at start", {"", "", "8", "8", "1"}, "", "Entry for ABSCISSA TO is to small. Try again", ScaleField::XEnd, false},
+        {"empty start", {"", "", "", "8", "1"}, "", "", ScaleField::XStart, true},
+        {"unreadable tick", {"", "", "0", "20", "x1"}, "Entry 'x1' is not a readable number.*", "", ScaleField::XInterval,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.warning.isEmpty()) s.prompter.ExpectMessage(c.warning);
+        const ScaleEntryOutcome out = ApplyScaleEntries(s.state, s.st, "Mean", c.texts);
+        EXPECT_FALSE(out.Success);
+        EXPECT_EQ(out.Message, c.message);
+        EXPECT_EQ(out.Focus, c.focus);
+        EXPECT_EQ(out.ClearField, c.clear);
+        EXPECT_EQ(s.state.InputStatus, "");
+        EXPECT_TRUE(s.prompter.Done());
+        ExpectSameScale(s.st.MeanGraphScale, before);
+    }
+    ASSERT_TRUE(ApplyScaleEntries(s.state, s.st, "Mean", {"", "", "4", "16", "2"}).Success);
+    EXPECT_EQ(s.st.MeanGraphScale.XStart, 4);
+    EXPECT_EQ(s.st.MeanGraphScale.XEnd, 16);
+    EXPECT_EQ(s.st.MeanGraphScale.XRange, 12);
+    EXPECT_EQ(s.st.MeanGraphScale.XTick, 2);
+}
+
+} // namespace
