@@ -158,6 +158,7 @@ LoadOutcome LoadTwoColumns(SharedState& state, DuomeanState& st)
     st.Values1 = first.values;
     st.Values2 = second.values;
     st.Input = input;
+    st.ManualEntry = false;
     st.Results = RunDuomeanTests(input);
     state.ViewMode = NoScan;
     return {true, QString(), state.DataWindowStep, QString()};
@@ -189,7 +190,7 @@ ManualEntryOutcome ReadManualEntry(SharedState& state, DuomeanState& st, const M
             state.InputStatus = QString();
             return {false, QString(), order[i].id, true};
         }
-        double v = parsed->toDouble();
+        double v = LeadingNumberValue(*parsed);
         if (order[i].count) {
             // Rounded to a whole number as a 16-bit count, halves to even.
             v = std::nearbyint(v);

@@ -104,7 +104,7 @@ QString SecondSetPrompt(int firstColumn);
 // deviation of at least MinimumSd each) and runs the tests. Only a pair that passes both checks
 // is stored: on refusal DuomeanInput, the values and the results stay as they were. A refused
 // first column puts the choice back to step 1, a refused second one keeps step 2. On success
-// state.ViewMode = "" (no scan).
+// state.ViewMode = "" (no scan) and the data are no longer typed ones (ManualEntry false).
 LoadOutcome LoadTwoColumns(SharedState& state, DuomeanState& st);
 
 // The fields of the manual-entry window in the order they are read.

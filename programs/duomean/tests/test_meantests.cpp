@@ -153,8 +153,10 @@ TEST(LoadTwoColumns, ReadsBothSetsAndRuns)
     s.state.DataWindowStep = 2;
     s.st.FirstColumn = 1;
     s.st.SecondColumn = 2;
+    s.st.ManualEntry = true;
     const LoadOutcome out = LoadTwoColumns(s.state, s.st);
     ASSERT_TRUE(out.Success);
+    EXPECT_FALSE(s.st.ManualEntry);
     EXPECT_EQ(s.st.Values1, (std::vector<double>{9, 10, 11}));
     EXPECT_EQ(s.st.Input.N1, 3);
     EXPECT_EQ(s.st.Input.N2, 4);

@@ -175,8 +175,8 @@ TEST_F(GraphFixture, SdGraphTicksAndLimits)
 TEST_F(GraphFixture, SdGraphOfAHugeScaleDrawsBoundedTicksInsideTheFrame)
 {
     GraphScale& g = st.StdvGraphScale;
-    g.XStart = 1000;
-    g.XEnd = 1E9 * 2;
+    g.XStart = 0;
+    g.XEnd = 1E9 * 2; // a billion times s
     g.XRange = g.XEnd - g.XStart;
     g.XTick = TickInterval(g.XRange);
     DrawSdGraph(canvas, st, state.Table, 1);
