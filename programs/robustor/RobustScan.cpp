@@ -258,6 +258,26 @@ std::vector<ResultRow> RobustResultsRows(const RobustScanState& scan)
     return rows;
 }
 
+std::vector<ValuesRow> RobustValuesRows(const DataTable& table, const RobustScanState& scan)
+{
+    std::vector<ValuesRow> rows;
+    rows.reserve(scan.Values.size() + 2);
+    rows.push_back({"i ", "Abscissa x(i)", "Residual", "Student's", "", "crtitical", "retained"});
+    rows.push_back({"", "", "X(i) - mean", "t-value", "X(i)- median", "Robustor's k", "yes/no"});
+    const auto fs = [](double v) { return FormatSignificant(v, 3, 8); };
+    for (size_t i = 0; i < scan.Values.size(); ++i) {
+        const double x = scan.Values[i];
+        const QString value = table.RoundingOn
+                                  ? FormatSignificant(x, table.RoundingDigits, table.RoundingDigits + 5)
+                                  : ParseNumberQuiet(PlainNumberText(x)).value_or(PlainNumberText(x));
+        const bool eliminated = i < scan.Eliminated.size() && scan.Eliminated[i] == 1;
+        rows.push_back({QString::number(i + 1), value, fs(x - scan.Mean), fs(scan.SD > 0 ? (x - scan.Mean) / scan.SD : 0),
+                        fs(x - scan.Median), fs(i < scan.Scores.size() ? scan.Scores[i] : 0),
+                        eliminated ? "no" : "yes"});
+    }
+    return rows;
+}
+
 QString ColumnAxisTitle(const DataTable& table, int column)
 {
     if (column < 1 || column > table.ColumnCount) return QString();

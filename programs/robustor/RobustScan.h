@@ -6,6 +6,7 @@
 // they return.
 #include "SharedState.h"
 #include <QString>
+#include <array>
 #include <vector>
 
 namespace qv::robustor {
@@ -102,6 +103,14 @@ struct ResultRow {
 std::vector<ResultRow> RobustResultsHeaderRows(const RobustScanState& scan);
 // All rows of the graph window's results: 13, or 18 when values were eliminated.
 std::vector<ResultRow> RobustResultsRows(const RobustScanState& scan);
+
+// The values table: two header rows, then one row per value in the column's order (empty cells
+// skipped, so i counts the values): i, the value (rounded as the data window rounds), its
+// residual from the mean, its t-value, its deviation from the median, its robust score and
+// whether the robust rule retains it.
+inline constexpr int ValuesColumnCount = 7;
+using ValuesRow = std::array<QString, ValuesColumnCount>;
+std::vector<ValuesRow> RobustValuesRows(const DataTable& table, const RobustScanState& scan);
 
 // The top panel's abscissa title: the column's header, two blanks, its dimension.
 QString ColumnAxisTitle(const DataTable& table, int column);

@@ -137,6 +137,40 @@ TEST(RobustScan, FiguresOfTheFirstExample)
     EXPECT_EQ(ColumnAxisTitle(s.state.Table, 1), "Assay  [%]");
 }
 
+TEST(RobustValuesRows, OneRowPerValue)
+{
+    Session s({1, std::nullopt, 2, 3, 4, 100});
+    ASSERT_TRUE(s.Start().Success);
+    std::vector<ValuesRow> rows = RobustValuesRows(s.state.Table, s.rs.Scan);
+    ASSERT_EQ(rows.size(), 2u + 5u);
+    EXPECT_EQ(rows[0], (ValuesRow{"i ", "Abscissa x(i)", "Residual", "Student's", "", "crtitical", "retained"}));
+    EXPECT_EQ(rows[1], (ValuesRow{"", "", "X(i) - mean", "t-value", "X(i)- median", "Robustor's k", "yes/no"}));
+    const RobustScanState& scan = s.rs.Scan;
+    // i counts the values, not the file's rows; only 100 is not retained.
+    const double scores[] = {2, 1, 0, 1, 97};
+    for (int i = 1; i <= 5; ++i) {
+        const ValuesRow& r = rows[static_cast<size_t>(i + 1)];
+        const double x = scan.Values[static_cast<size_t>(i - 1)];
+        EXPECT_EQ(r[0], QString::number(i));
+        EXPECT_EQ(r[2], FormatSignificant(x - scan.Mean, 3, 8));
+        EXPECT_EQ(r[3], FormatSignificant((x - scan.Mean) / scan.SD, 3, 8));
+        EXPECT_EQ(r[4], FormatSignificant(x - 3, 3, 8));
+        EXPECT_EQ(r[5], FormatSignificant(scores[i - 1], 3, 8));
+        EXPECT_EQ(r[6], i == 5 ? "no" : "yes");
+    }
+    EXPECT_EQ(rows[2][1], "1");
+    EXPECT_EQ(rows[6][1], "100");
+
+    // Rounded as the data window rounds; a new k changes the retained column.
+    s.state.Table.RoundingOn = true;
+    s.state.Table.RoundingDigits = 2;
+    s.rs.Scan.K = 100;
+    ASSERT_EQ(RobustScan(s.state, s.rs), ScanOutcome::Done);
+    rows = RobustValuesRows(s.state.Table, s.rs.Scan);
+    EXPECT_EQ(rows[6][1], FormatSignificant(100.0, 2, 7));
+    EXPECT_EQ(rows[6][6], "yes");
+}
+
 TEST(RobustScan, NothingEliminatedGivesThirteenRows)
 {
     Session s(Cells({1, 2, 3, 4, 5, 6}));
