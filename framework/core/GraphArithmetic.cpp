@@ -93,6 +93,11 @@ ScaleCorners ScreenGraphWindow(const GraphScale& g) {
             g.YEnd - 1.125 * g.YRange};
 }
 
+ScaleCorners StackedGraphWindow(const GraphScale& g) {
+    return {g.XStart - 0.15 * g.XRange, g.YEnd + 0.15 * g.YRange, g.XStart + 1.05 * g.XRange,
+            g.YEnd - 1.25 * g.YRange};
+}
+
 PrinterGraphScale ComputePrinterGraphScale(const GraphScale& g, const PageSetup& page, int orientation,
                                            double scaleWidth, double scaleHeight, double currentY) {
     PrinterGraphScale p;

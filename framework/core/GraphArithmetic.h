@@ -46,6 +46,9 @@ struct ScaleCorners {
 // The user scale of a graph picture on screen: 0.15 XRange left of the frame, 0.05 right,
 // 0.075 YRange above and 0.125 below.
 ScaleCorners ScreenGraphWindow(const GraphScale& scale);
+// The user scale of each of two graph pictures stacked in one window: 0.15 XRange left of the
+// frame, 0.05 right, 0.15 YRange above and 0.25 below.
+ScaleCorners StackedGraphWindow(const GraphScale& scale);
 
 // The printer's user scale for a graph whose frame is GraphLengthX by GraphLengthY twips, with
 // the top of the graph window at the printer's current y (twips). scaleWidth and scaleHeight are

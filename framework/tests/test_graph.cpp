@@ -143,6 +143,14 @@ TEST(GraphWindows, ScreenWindowLeavesRoomForLabelsAndTitle) {
     EXPECT_DOUBLE_EQ(picture.ScaleHeight(), w.Bottom - w.Top);
 }
 
+TEST(GraphWindows, StackedWindowLeavesRoomBelowForTheTitle) {
+    const ScaleCorners w = StackedGraphWindow(Scale(10, 30, 5, -1, 3, 1));
+    EXPECT_DOUBLE_EQ(w.Left, 10 - 3);
+    EXPECT_DOUBLE_EQ(w.Right, 10 + 21);
+    EXPECT_DOUBLE_EQ(w.Top, 3 + 0.6);
+    EXPECT_DOUBLE_EQ(w.Bottom, -1 - 1);
+}
+
 namespace {
 // Where a graph point lands on the page (twips from the printable origin) under the scale.
 double PageX(const PrinterGraphScale& p, double x) { return (x - p.LeftEdge) / p.UnitsPerTwipX; }

@@ -133,6 +133,10 @@ void ShiftPrinterOriginAfterGraph(Printer& printer, const GraphScale& g, Printer
 
 void PrintSymbolAt(int column, int code, Canvas& target, const FontSpec& textFont) {
     target.Tab(column);
+    PrintSymbolTo(code, target, textFont);
+}
+
+void PrintSymbolTo(int code, Canvas& target, const FontSpec& textFont) {
     FontSpec f = target.Font();
     f.Name = "Symbol";
     target.SetFont(f);

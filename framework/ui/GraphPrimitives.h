@@ -62,5 +62,8 @@ void ShiftPrinterOriginAfterGraph(Printer& printer, const GraphScale& g, Printer
 // One character of the Symbol font (by its code in that font) at a print column, without ending
 // the line; the font name then goes back to textFont's.
 void PrintSymbolAt(int column, int code, Canvas& target, const FontSpec& textFont);
+// The same at the current print position: the text goes on after the character, at the same
+// height (no shift of the print position).
+void PrintSymbolTo(int code, Canvas& target, const FontSpec& textFont);
 
 } // namespace qv
