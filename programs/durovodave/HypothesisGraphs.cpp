@@ -2,6 +2,7 @@
 #include "GraphArithmetic.h"
 #include "GraphPrimitives.h"
 #include "NormalDistribution.h"
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>

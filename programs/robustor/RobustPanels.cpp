@@ -3,6 +3,7 @@
 #include "GraphPrimitives.h"
 #include "NumberText.h"
 #include <cmath>
+#include <vector>
 
 namespace qv::robustor {
 

@@ -234,11 +234,10 @@ TEST(DrawCumulativeGraph, TicksAndCurves)
         if (l.x1 < l.x2 && l.y2 > l.y1 && l.style == DrawStyle::Solid) ++curve;
     EXPECT_GE(curve, 2 * 120);
     const double L = g.st.Result.CriticalLimit;
-    const Call* solidToOne = nullptr;
+    int solidToOne = 0; // test 2: the test's solid line up to 1
     for (const Call& l : c.Lines())
-        if (l.x1 == L && l.x2 == L && l.y2 == 1) solidToOne = &l;
-    ASSERT_NE(solidToOne, nullptr); // test 2: the test's solid line up to 1
-    EXPECT_EQ(solidToOne->style, DrawStyle::Solid);
+        if (l.x1 == L && l.x2 == L && l.y2 == 1) solidToOne += l.style == DrawStyle::Solid ? 1 : 100;
+    EXPECT_EQ(solidToOne, 1);
 }
 
 TEST(HypothesisResultRows, TenOrElevenRows)
