@@ -10,6 +10,7 @@
 #include "frmComment.h"
 #include <QImage>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -140,6 +141,8 @@ TEST_F(CommentWindow, LoadsTitledAndAsWideAsTheAssumptionLine) {
     frmComment* w = Window();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->findChild<QLabel*>("lblTitle")->text(), "Linear Regression: LOD Explanations");
+    ASSERT_NE(w->SubWindow(), nullptr);
+    EXPECT_EQ(w->SubWindow()->windowTitle(), "Linear Regression: LOD Explanations");
     EXPECT_EQ(fx.state.TextFont, kTextFont) << "the load makes the text font anew";
     w->Picture1().SetFont(kTextFont);
     EXPECT_NEAR(w->WidthTwips(), w->Picture1().TextWidth(LodAssumptionLine()) + 300, 15);

@@ -6,6 +6,9 @@
 #include "ProgramFixture.h"
 #include "TextMeasure.h"
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -153,4 +156,44 @@ TEST_F(Layout, TitleAndFileLabelsCentreOnTheWindowOrLeftOfTheGraph) {
     SetTitleLabel(*form, form->title, "Linear Regression", 1);
     w = WidthTwipsOf(form->title);
     EXPECT_NEAR(LeftTwipsOf(form->title), (12000 - w - 6000 - 130) / 2, 15);
+}
+
+TEST(SmallMainWindow, TheDataWindowIsReachedByScrollingTheArea) {
+    ProgramFixture fx{ProgramParams{}, [](Program&) { return std::vector<MenuSpec>{}; }, {}};
+    fx.Start();
+    fx.program->Main().resize(500, 350);
+    QByteArray file = "40,12\r\n";
+    for (int j = 1; j <= 12; ++j) file += "\"c" + QByteArray::number(j) + "\",\"[u]\"\r\n";
+    for (int i = 1; i <= 40; ++i) {
+        for (int j = 1; j <= 12; ++j) file += (j > 1 ? "," : "") + QByteArray::number(i * j);
+        file += "\r\n";
+    }
+    fx.prompter.ExpectOpenFile(fx.WriteFile("wide.dat", file));
+    fx.program->OpenFileCommand();
+    ProgramFixture::ProcessEvents();
+    Form* data = fx.program->Find("frmData");
+    ASSERT_NE(data, nullptr);
+    auto* grid = data->findChild<FlexGrid*>("grdData");
+    ASSERT_NE(grid, nullptr);
+    QMdiArea* area = static_cast<MainWindow&>(fx.program->Main()).Area();
+    QWidget* view = area->viewport();
+    // The window keeps its full-screen layout and is larger than the area in both directions.
+    ASSERT_GT(data->SubWindow()->width(), view->width());
+    ASSERT_GT(data->SubWindow()->height(), view->height());
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    // Scrolled to the far corner, the grid's own far corner (and its scroll bars) is in view.
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    ProgramFixture::ProcessEvents();
+    const QPoint farCorner = grid->mapTo(view, QPoint(grid->width() - 1, grid->height() - 1));
+    EXPECT_TRUE(view->rect().contains(farCorner))
+        << "grid corner at " << PixelsToTwipsX(farCorner.x()) << ", " << PixelsToTwipsY(farCorner.y())
+        << " twips; area " << PixelsToTwipsX(view->width()) << " x " << PixelsToTwipsY(view->height());
+    // And back at the start, its top left corner.
+    area->horizontalScrollBar()->setValue(0);
+    area->verticalScrollBar()->setValue(0);
+    ProgramFixture::ProcessEvents();
+    EXPECT_TRUE(view->rect().contains(grid->mapTo(view, QPoint(0, 0))));
+    EXPECT_TRUE(fx.prompter.Done());
 }

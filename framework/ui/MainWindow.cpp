@@ -14,8 +14,10 @@ MainWindow::MainWindow(Program& program, const std::vector<MenuSpec>& menus)
     setWindowTitle(program.params().Caption);
     area_->setObjectName("mdiArea");
     area_->setBackground(QColor(RedOf(ColorLightCyan), GreenOf(ColorLightCyan), BlueOf(ColorLightCyan)));
-    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The windows are laid out for the whole screen: in a smaller main window the area scrolls,
+    // so that every part of them stays within reach.
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
     for (const MenuSpec& m : menus) {
         QMenu* menu = menuBar()->addMenu(m.caption);

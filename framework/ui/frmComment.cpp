@@ -19,6 +19,8 @@ int Whole(double twips) { return static_cast<int>(std::lround(twips)); }
 frmComment::frmComment(Program& program, CommentParams params)
     : Form(program, "frmComment"), params_(std::move(params)) {
     SetBackColor(kBack);
+    // The title bar names the explanation as its title label does.
+    SetCaption(params_.Title);
     lblTitle = MakeLabel(this, "lblTitle", params_.Title);
     lblTitle->setAlignment(Qt::AlignCenter);
     PlaceTwips(lblTitle, 0, 100, 4000, 400);
