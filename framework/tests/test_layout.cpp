@@ -3,6 +3,7 @@
 #include "Form.h"
 #include "Layout.h"
 #include "MainWindow.h"
+#include "Placement.h"
 #include "ProgramFixture.h"
 #include "TextMeasure.h"
 #include <QLabel>
@@ -196,4 +197,35 @@ TEST(SmallMainWindow, TheDataWindowIsReachedByScrollingTheArea) {
     ProgramFixture::ProcessEvents();
     EXPECT_TRUE(view->rect().contains(grid->mapTo(view, QPoint(0, 0))));
     EXPECT_TRUE(fx.prompter.Done());
+}
+
+TEST(FreePlace, NearestPlaceClearOfWhatIsTaken) {
+    const QRect area(0, 0, 1000, 800);
+    const QSize size(300, 200);
+    const QRect grid(100, 100, 300, 300); // x 100..399, y 100..399
+    const QRect picture(450, 0, 550, 800);
+    struct Case {
+        const char* what;
+        QList<QRect> taken;
+        QPoint preferred;
+        std::optional<QPoint> want;
+    };
+    const Case cases[] = {
+        {"free already", {grid}, {500, 500}, QPoint(500, 500)},
+        {"over the grid: just below it", {grid}, {120, 300}, QPoint(120, 410)},
+        {"beside the picture's left edge", {grid, picture}, {120, 300}, QPoint(120, 410)},
+        {"pushed into the area", {grid}, {900, 700}, QPoint(700, 600)},
+        {"no room left", {grid, picture, QRect(0, 400, 450, 400)}, {120, 300}, std::nullopt},
+        {"larger than the area", {}, {0, 0}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const QSize s = QString(c.what) == "larger than the area" ? QSize(1200, 100) : size;
+        const std::optional<QPoint> got = FreePlace(s, area, c.taken, c.preferred, 10);
+        ASSERT_EQ(got.has_value(), c.want.has_value()) << c.what;
+        if (!got) continue;
+        EXPECT_EQ(*got, *c.want) << c.what << ": " << got->x() << ", " << got->y();
+        const QRect box(*got, s);
+        EXPECT_TRUE(area.contains(box)) << c.what;
+        for (const QRect& r : c.taken) EXPECT_FALSE(r.adjusted(-10, -10, 10, 10).intersects(box)) << c.what;
+    }
 }
