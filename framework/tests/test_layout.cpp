@@ -161,8 +161,7 @@ TEST_F(Layout, TitleAndFileLabelsCentreOnTheWindowOrLeftOfTheGraph) {
 
 TEST(SmallMainWindow, TheDataWindowIsReachedByScrollingTheArea) {
     ProgramFixture fx{ProgramParams{}, [](Program&) { return std::vector<MenuSpec>{}; }, {}};
-    fx.Start();
-    fx.program->Main().resize(500, 350);
+    fx.Start(); // the main window as large as the screen the windows are laid out for
     QByteArray file = "40,12\r\n";
     for (int j = 1; j <= 12; ++j) file += "\"c" + QByteArray::number(j) + "\",\"[u]\"\r\n";
     for (int i = 1; i <= 40; ++i) {
@@ -178,6 +177,11 @@ TEST(SmallMainWindow, TheDataWindowIsReachedByScrollingTheArea) {
     ASSERT_NE(grid, nullptr);
     QMdiArea* area = static_cast<MainWindow&>(fx.program->Main()).Area();
     QWidget* view = area->viewport();
+    // At full size a window overhangs the area by its frame at most: no scroll bars.
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    fx.program->Main().resize(500, 350);
+    ProgramFixture::ProcessEvents();
     // The window keeps its full-screen layout and is larger than the area in both directions.
     ASSERT_GT(data->SubWindow()->width(), view->width());
     ASSERT_GT(data->SubWindow()->height(), view->height());
