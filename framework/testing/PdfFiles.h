@@ -2,6 +2,7 @@
 // What the poppler tools read from a printed PDF page. nullopt when the tool is not installed,
 // so a test can skip what it cannot check.
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <optional>
 
@@ -13,5 +14,13 @@ std::optional<QString> Poppler(const QString& tool, const QStringList& args);
 std::optional<int> PdfPageCount(const QString& pdf);
 // The text with its layout kept: one printed line per text line.
 std::optional<QString> PdfText(const QString& pdf);
+
+// A printed word and its box in points from the page's top left.
+struct PdfWord {
+    QString Text;
+    double XMin = 0, YMin = 0, XMax = 0, YMax = 0;
+};
+// Every word of the document in reading order.
+std::optional<QList<PdfWord>> PdfWords(const QString& pdf);
 
 } // namespace qv

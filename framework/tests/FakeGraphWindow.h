@@ -8,6 +8,7 @@
 #include "PictureBox.h"
 #include "Program.h"
 #include <QLabel>
+#include <QRect>
 
 namespace qv::testing {
 
@@ -15,6 +16,8 @@ struct GraphWindowLog {
     int loads = 0;
     bool failDrawing = false; // the next loads leave InputStatus "Error"
     GraphScale drawnWith;     // the scale of the last drawing
+    // Where the loads put the results grid (twips: left, top, width, height); empty: nowhere set.
+    QRect resultsTwips;
 };
 
 class FakeGraphWindow : public Form {
@@ -35,7 +38,7 @@ public:
         ++log_.loads;
         SharedState& s = program().state();
         s.CurrentMainWindow = this;
-        SetSizeTwips(9000, 6000);
+        SetGeometryTwips(0, 0, 9000, 6000);
         picGraph->Move(3000, 30, 5000, 5000);
         Canvas& c = picGraph->canvas();
         c.Cls();
@@ -51,6 +54,12 @@ public:
         for (int r = 0; r < 3; ++r) {
             grdResults->SetTextMatrix(r, 0, QString("name %1").arg(r));
             grdResults->SetTextMatrix(r, 1, QString::number(r * 1.5));
+        }
+        if (const QRect& g = log_.resultsTwips; !g.isEmpty()) {
+            grdResults->SetLeft(g.x());
+            grdResults->SetTop(g.y());
+            grdResults->SetWidth(g.width());
+            grdResults->SetHeight(g.height());
         }
     }
     QLabel* lblTitle;

@@ -1,5 +1,6 @@
 // The explanation window: the LOD text with its formulas, the window through the real form and
 // its printed page.
+#include "Fonts.h"
 #include "LodExplanation.h"
 #include "PainterCanvas.h"
 #include "PdfFiles.h"
@@ -8,8 +9,10 @@
 #include "RecordingCanvas.h"
 #include "TextMeasure.h"
 #include "frmComment.h"
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -140,6 +143,8 @@ TEST_F(CommentWindow, LoadsTitledAndAsWideAsTheAssumptionLine) {
     frmComment* w = Window();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->findChild<QLabel*>("lblTitle")->text(), "Linear Regression: LOD Explanations");
+    ASSERT_NE(w->SubWindow(), nullptr);
+    EXPECT_EQ(w->SubWindow()->windowTitle(), "Linear Regression: LOD Explanations");
     EXPECT_EQ(fx.state.TextFont, kTextFont) << "the load makes the text font anew";
     w->Picture1().SetFont(kTextFont);
     EXPECT_NEAR(w->WidthTwips(), w->Picture1().TextWidth(LodAssumptionLine()) + 300, 15);
@@ -178,6 +183,36 @@ TEST_F(CommentWindow, ThePrintedPageHasTheTitleButNoFileLine) {
     EXPECT_TRUE(t.contains("TF : Student's t-factor for p = 0.05"));
     EXPECT_TRUE(t.contains("LOQ < X : 'X \u00B1 CI(X)/2, p = 0.05, M rep. meas.'"));
     EXPECT_EQ(PdfPageCount(fx.printer().WrittenFiles()[0]).value_or(1), 1);
+}
+
+TEST_F(CommentWindow, EveryPrintedLineStartsAtTheLeftMargin) {
+    fx.state.Page.OffsetTop = 900;
+    fx.state.Page.OffsetLeft = 1134; // 20 mm from the printable origin
+    fx.state.Page.PrintableWidth = 9638;
+    fx.state.Page.PrintableHeight = 14570;
+    PrintExplanationCommand(*fx.program);
+    ASSERT_EQ(fx.printer().WrittenFiles().size(), 1);
+    auto words = PdfWords(fx.printer().WrittenFiles()[0]);
+    if (!words) GTEST_SKIP() << "pdftotext is not installed";
+    // The PDF page has no unprintable border: its edge is the printable origin.
+    const double margin = 1134 / 20.0; // points
+    QFont courier = ToQFont(kTextFont);
+    const double column = QFontMetricsF(courier).averageCharWidth() * 72.0 / QFontMetricsF(courier).fontDpi();
+    auto x = [&](const QString& text) {
+        for (const PdfWord& w : *words)
+            if (w.Text == text) return w.XMin;
+        ADD_FAILURE() << "no word " << text.toStdString();
+        return -1.0;
+    };
+    double leftmost = 1e9;
+    for (const PdfWord& w : *words) leftmost = std::min(leftmost, w.XMin);
+    EXPECT_GE(leftmost, margin - 0.5) << "nothing is printed left of the margin";
+    // Lines begun with two blanks, lines begun at column 6 or 10 (also after a line ended by
+    // the column rule), and the legend's column 16.
+    const struct { const char* word; int col; } cases[] = {
+        {"Assumption:", 3}, {"Calculation:", 3}, {"Interpretation:", 3}, {"Calculate", 6},
+        {"Find", 6},        {"->", 10},          {"Student's", 18}};
+    for (const auto& c : cases) EXPECT_NEAR(x(c.word), margin + (c.col - 1) * column, 1.0) << c.word;
 }
 
 TEST_F(CommentWindow, AnExplanationWiderThanThePageIsNotPrinted) {

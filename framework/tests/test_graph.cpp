@@ -3,6 +3,7 @@
 #include "GraphArithmetic.h"
 #include "GraphPrimitives.h"
 #include "RecordingCanvas.h"
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -315,7 +316,32 @@ TEST_F(Drawn, AxesWithTicksLabelsAndTitles) {
     EXPECT_NEAR(xTitle->y1, -1.2 * g.YTickLength - 1.2 * std::fabs(canvas.TextHeight("x  [mg]")), 1e-9);
     const auto* yTitle = canvas.FindText("y  [A]");
     EXPECT_NEAR(yTitle->x1, -2.3 - 3 * g.XTickLength, 1e-9);
-    EXPECT_NEAR(yTitle->y1, 10 + 1.5 * std::fabs(canvas.TextHeight("y  [A]")), 1e-9);
+    // With a tick at the top of the axis the title leaves a line free above its label "10".
+    const double h = std::fabs(canvas.TextHeight("y  [A]"));
+    const auto* ten = canvas.FindText("10");
+    ASSERT_NE(ten, nullptr);
+    EXPECT_NEAR(yTitle->y1, 10 + 2.5 * h, 1e-9);
+    EXPECT_NEAR((yTitle->y1 - h) - ten->y1, h, 1e-9);
+}
+
+TEST_F(Drawn, TheYTitleKeepsItsPlaceWhereTheTopLabelIsLowEnough) {
+    // Top tick at YEnd, just below it, and well below it (documented place 1.5 lines above the
+    // frame unless that leaves less than a line over the top label).
+    const double h = std::fabs(canvas.TextHeight("y"));
+    ASSERT_GT(h, 0);
+    const struct { double yEnd, topTick; } cases[] = {{10, 10}, {10 + 0.5 * h, 10}, {10 + 3 * h, 10}};
+    for (const auto& c : cases) {
+        GraphScale s = Scale(-2.3, 2.7, 1, 0, c.yEnd, 2);
+        canvas.Clear();
+        PrintYAxisTitle(canvas, s, "y");
+        PrintYTickLabel(canvas, s, c.topTick, "10");
+        const auto* title = canvas.FindText("y");
+        const auto* label = canvas.FindText("10");
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(label, nullptr);
+        EXPECT_NEAR(title->y1, std::max(c.yEnd + 1.5 * h, c.topTick + 2.5 * h), 1e-9) << c.yEnd;
+        EXPECT_GE((title->y1 - h) - label->y1, h - 1e-9) << c.yEnd;
+    }
 }
 
 TEST_F(Drawn, AScaleThatCannotBeDrawnGetsAFrameButNoTicks) {

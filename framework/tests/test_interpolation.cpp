@@ -8,6 +8,7 @@
 #include "ProgramFixture.h"
 #include "frmInterpolation.h"
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -100,6 +101,31 @@ TEST_F(InterpolationWindow, InterpolateYShowsTheWindowForX) {
     EXPECT_EQ(w->findChild<QLabel*>("lblM")->text(), "select k ");
     EXPECT_FALSE(w->findChild<QLineEdit*>("txtM")->isHidden());
     EXPECT_EQ(w->KText(), "2");
+}
+
+TEST_F(InterpolationWindow, ItOpensWhereItHidesNothingOfTheGraphWindow) {
+    // A results grid over the window's usual place, the picture to its right.
+    graph.resultsTwips = QRect(100, 3000, 2800, 3000);
+    for (bool yOfX : {true, false}) {
+        StartInterpolation(*fx.program, yOfX);
+        frmInterpolation* w = Window();
+        ASSERT_NE(w, nullptr);
+        auto* g = fx.program->Get<qv::testing::FakeGraphWindow>("frmGraph");
+        ASSERT_NE(g, nullptr);
+        QWidget* view = w->SubWindow()->parentWidget();
+        const QRect window = w->SubWindow()->geometry();
+        EXPECT_TRUE(view->rect().contains(window));
+        for (QWidget* c : {static_cast<QWidget*>(g->grdResults), static_cast<QWidget*>(g->picGraph),
+                           static_cast<QWidget*>(g->lblTitle), static_cast<QWidget*>(g->lblFile)}) {
+            const QRect r(c->mapTo(view, QPoint(0, 0)), c->size());
+            EXPECT_FALSE(window.intersects(r)) << c->objectName().toStdString() << " covered, window at "
+                                               << PixelsToTwipsX(window.x()) << ", " << PixelsToTwipsY(window.y());
+        }
+        // As near its usual place as that allows: straight below the grid.
+        const QRect grid(g->grdResults->mapTo(view, QPoint(0, 0)), g->grdResults->size());
+        EXPECT_EQ(window.x(), TwipsToPixelsX(200));
+        EXPECT_EQ(window.y(), grid.bottom() + 1 + TwipsToPixelsX(60));
+    }
 }
 
 TEST_F(InterpolationWindow, TypedValuesInterpolateOnEnterOnly) {

@@ -3,9 +3,13 @@
 #include "Form.h"
 #include "Layout.h"
 #include "MainWindow.h"
+#include "Placement.h"
 #include "ProgramFixture.h"
 #include "TextMeasure.h"
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -153,4 +157,79 @@ TEST_F(Layout, TitleAndFileLabelsCentreOnTheWindowOrLeftOfTheGraph) {
     SetTitleLabel(*form, form->title, "Linear Regression", 1);
     w = WidthTwipsOf(form->title);
     EXPECT_NEAR(LeftTwipsOf(form->title), (12000 - w - 6000 - 130) / 2, 15);
+}
+
+TEST(SmallMainWindow, TheDataWindowIsReachedByScrollingTheArea) {
+    ProgramFixture fx{ProgramParams{}, [](Program&) { return std::vector<MenuSpec>{}; }, {}};
+    fx.Start(); // the main window as large as the screen the windows are laid out for
+    QByteArray file = "40,12\r\n";
+    for (int j = 1; j <= 12; ++j) file += "\"c" + QByteArray::number(j) + "\",\"[u]\"\r\n";
+    for (int i = 1; i <= 40; ++i) {
+        for (int j = 1; j <= 12; ++j) file += (j > 1 ? "," : "") + QByteArray::number(i * j);
+        file += "\r\n";
+    }
+    fx.prompter.ExpectOpenFile(fx.WriteFile("wide.dat", file));
+    fx.program->OpenFileCommand();
+    ProgramFixture::ProcessEvents();
+    Form* data = fx.program->Find("frmData");
+    ASSERT_NE(data, nullptr);
+    auto* grid = data->findChild<FlexGrid*>("grdData");
+    ASSERT_NE(grid, nullptr);
+    QMdiArea* area = static_cast<MainWindow&>(fx.program->Main()).Area();
+    QWidget* view = area->viewport();
+    // At full size a window overhangs the area by its frame at most: no scroll bars.
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    fx.program->Main().resize(500, 350);
+    ProgramFixture::ProcessEvents();
+    // The window keeps its full-screen layout and is larger than the area in both directions.
+    ASSERT_GT(data->SubWindow()->width(), view->width());
+    ASSERT_GT(data->SubWindow()->height(), view->height());
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    // Scrolled to the far corner, the grid's own far corner (and its scroll bars) is in view.
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    ProgramFixture::ProcessEvents();
+    const QPoint farCorner = grid->mapTo(view, QPoint(grid->width() - 1, grid->height() - 1));
+    EXPECT_TRUE(view->rect().contains(farCorner))
+        << "grid corner at " << PixelsToTwipsX(farCorner.x()) << ", " << PixelsToTwipsY(farCorner.y())
+        << " twips; area " << PixelsToTwipsX(view->width()) << " x " << PixelsToTwipsY(view->height());
+    // And back at the start, its top left corner.
+    area->horizontalScrollBar()->setValue(0);
+    area->verticalScrollBar()->setValue(0);
+    ProgramFixture::ProcessEvents();
+    EXPECT_TRUE(view->rect().contains(grid->mapTo(view, QPoint(0, 0))));
+    EXPECT_TRUE(fx.prompter.Done());
+}
+
+TEST(FreePlace, NearestPlaceClearOfWhatIsTaken) {
+    const QRect area(0, 0, 1000, 800);
+    const QSize size(300, 200);
+    const QRect grid(100, 100, 300, 300); // x 100..399, y 100..399
+    const QRect picture(450, 0, 550, 800);
+    struct Case {
+        const char* what;
+        QList<QRect> taken;
+        QPoint preferred;
+        std::optional<QPoint> want;
+    };
+    const Case cases[] = {
+        {"free already", {grid}, {500, 500}, QPoint(500, 500)},
+        {"over the grid: just below it", {grid}, {120, 300}, QPoint(120, 410)},
+        {"beside the picture's left edge", {grid, picture}, {120, 300}, QPoint(120, 410)},
+        {"pushed into the area", {grid}, {900, 700}, QPoint(700, 600)},
+        {"no room left", {grid, picture, QRect(0, 400, 450, 400)}, {120, 300}, std::nullopt},
+        {"larger than the area", {}, {0, 0}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const QSize s = QString(c.what) == "larger than the area" ? QSize(1200, 100) : size;
+        const std::optional<QPoint> got = FreePlace(s, area, c.taken, c.preferred, 10);
+        ASSERT_EQ(got.has_value(), c.want.has_value()) << c.what;
+        if (!got) continue;
+        EXPECT_EQ(*got, *c.want) << c.what << ": " << got->x() << ", " << got->y();
+        const QRect box(*got, s);
+        EXPECT_TRUE(area.contains(box)) << c.what;
+        for (const QRect& r : c.taken) EXPECT_FALSE(r.adjusted(-10, -10, 10, 10).intersects(box)) << c.what;
+    }
 }

@@ -186,6 +186,34 @@ TEST(Process, LauncherNamesFindTheLowerCaseExecutable) {
     EXPECT_TRUE(WaitForFile(dir.filePath("quoted-ran")));
 }
 
+TEST(Process, OnlyAPlainFileNameInTheFolderIsStarted) {
+    // Executables outside the folder, reachable by a path: none of them may start.
+    QTemporaryDir outer;
+    ASSERT_TRUE(outer.isValid());
+    ASSERT_TRUE(QDir(outer.path()).mkdir("bin"));
+    const QString folder = QDir(outer.path()).filePath("bin");
+    WriteScript(outer.filePath("outside"), "touch outside-ran\n", true);
+    ASSERT_TRUE(QDir(folder).mkdir("sub"));
+    WriteScript(QDir(folder).filePath("sub/inner"), "touch inner-ran\n", true);
+    const QString names[] = {outer.filePath("outside"), "../outside", "..", ".", "sub/inner", "sub\\inner",
+                             "./sub/inner", "/bin/true", "   "};
+    for (const QString& name : names) {
+        EXPECT_FALSE(IsPlainProgramName(name)) << name.toStdString();
+        EXPECT_FALSE(StartProgram(folder, name)) << name.toStdString();
+        EXPECT_FALSE(ProgramPresent(folder, name)) << name.toStdString();
+    }
+    QThread::msleep(200);
+    EXPECT_FALSE(QFileInfo::exists(outer.filePath("outside-ran")));
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath("sub/inner-ran")));
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath("inner-ran")));
+    // Present is not the same as startable.
+    WriteScript(QDir(folder).filePath("plain"), "exit 0\n", false);
+    EXPECT_TRUE(IsPlainProgramName("Plain.exe"));
+    EXPECT_TRUE(ProgramPresent(folder, "Plain.exe"));
+    EXPECT_FALSE(StartProgram(folder, "Plain.exe"));
+    EXPECT_FALSE(ProgramPresent(folder, "nothere"));
+}
+
 TEST(Process, ProgramFolderIsTheExecutablesFolder) {
     const QString folder = ProgramFolder();
     EXPECT_FALSE(folder.isEmpty());

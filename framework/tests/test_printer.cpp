@@ -11,6 +11,8 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QImage>
+#include <map>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -285,4 +287,66 @@ TEST_F(PrinterTest, SymbolCharactersPrintAsTheirLetters) {
     EXPECT_TRUE(text->contains(QString::fromUtf8("\u03B1"))) << text->toStdString();
     EXPECT_TRUE(text->contains(QString::fromUtf8("\u00B1"))) << text->toStdString();
     EXPECT_FALSE(text->contains("a ")) << text->toStdString();
+}
+
+namespace {
+
+// The top left of the page, inches by inches, rendered by pdftoppm at dpi without smoothing; a
+// null image when the tool is not installed.
+QImage Rendered(const QString& pdf, int dpi, const QString& stem, double inchesWide, double inchesHigh) {
+    const QString w = QString::number(static_cast<int>(inchesWide * dpi));
+    const QString h = QString::number(static_cast<int>(inchesHigh * dpi));
+    if (!Poppler("pdftoppm", {"-r", QString::number(dpi), "-aa", "no", "-aaVector", "no", "-gray", "-png", "-x", "0",
+                              "-y", "0", "-W", w, "-H", h, "-singlefile", pdf, stem}))
+        return {};
+    return QImage(stem + ".png");
+}
+
+// Dark runs and the dark share along the darkest row near y (pixels) from x0 to x1.
+std::pair<int, double> DarkRuns(const QImage& img, int y, int x0, int x1) {
+    int bestRow = y, bestDark = -1;
+    for (int r = std::max(0, y - 4); r <= std::min(img.height() - 1, y + 4); ++r) {
+        int dark = 0;
+        for (int x = x0; x < x1; ++x) dark += qGray(img.pixel(x, r)) < 128;
+        if (dark > bestDark) bestDark = dark, bestRow = r;
+    }
+    int runs = 0;
+    bool in = false;
+    for (int x = x0; x < x1; ++x) {
+        const bool d = qGray(img.pixel(x, bestRow)) < 128;
+        runs += d && !in;
+        in = d;
+    }
+    return {runs, double(bestDark) / (x1 - x0)};
+}
+
+} // namespace
+
+TEST_F(PrinterTest, DotsAndDashesKeepTheirSizeOnPaperAtAnyResolution) {
+    // A printed band (dotted) and a dashed line, 4 inches long, in the printed line width.
+    Canvas& c = printer.canvas();
+    c.DrawWidth = 2;
+    c.DrawStyle = DrawStyle::Dot;
+    c.Line(1440, 1440, 5 * 1440, 1440);
+    c.DrawStyle = DrawStyle::Dash;
+    c.Line(1440, 2880, 5 * 1440, 2880);
+    ASSERT_TRUE(printer.EndPage());
+    const QString pdf = printer.WrittenFiles().value(0);
+    std::map<int, std::pair<std::pair<int, double>, std::pair<int, double>>> seen;
+    for (int dpi : {150, 600}) {
+        const QImage img = Rendered(pdf, dpi, dir.filePath(QString("page%1").arg(dpi)), 5.2, 2.2);
+        if (img.isNull()) GTEST_SKIP() << "pdftoppm is not installed";
+        const int x0 = dpi + dpi / 10, x1 = 5 * dpi - dpi / 10;
+        const auto dots = DarkRuns(img, dpi, x0, x1);
+        const auto dashes = DarkRuns(img, 2 * dpi, x0, x1);
+        // As on a 96-dpi screen: a dot every 3 screen pixels, a dash every 6.
+        EXPECT_NEAR(dots.first, 3.8 * 96 / 3, 15) << dpi << " dpi";
+        EXPECT_NEAR(dashes.first, 3.8 * 96 / 6, 8) << dpi << " dpi";
+        EXPECT_GT(dots.second, 0.2) << dpi;
+        EXPECT_LT(dots.second, 0.6) << dpi << " dpi: the band must not look solid";
+        EXPECT_GT(dashes.second, 0.5) << dpi;
+        EXPECT_LT(dashes.second, 0.8) << dpi;
+        seen[dpi] = {dots, dashes};
+    }
+    EXPECT_NEAR(seen[150].first.first, seen[600].first.first, 3) << "the same pattern at both resolutions";
 }

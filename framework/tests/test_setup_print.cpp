@@ -93,6 +93,35 @@ TEST_F(SetupPrint, OpensWithThePageSetupInItsUnit) {
     EXPECT_TRUE(form->KeepsInFront());
 }
 
+TEST_F(SetupPrint, TheScaledRangesAreShownWhole) {
+    // Wide numbers as well as the usual ones: the boxes take their texts' width in their font.
+    for (const auto& [start, end] : {std::pair{-2.5, 12.0}, std::pair{-0.0012345, 123456789.0}}) {
+        state().Scale.XStart = start;
+        state().Scale.XEnd = end;
+        state().Scale.YStart = start;
+        state().Scale.YEnd = end;
+        ASSERT_NE(Open(), nullptr);
+        QWidget* frame = form->findChild<QWidget*>("fraGraph");
+        QWidget* paper = form->findChild<QWidget*>("fraPaper");
+        QLineEdit* x = Box("txtXScale");
+        QLineEdit* y = Box("txtYScale");
+        for (QLineEdit* box : {x, y}) {
+            const int textTwips = static_cast<int>(PixelsToTwipsX(box->fontMetrics().horizontalAdvance(box->text())));
+            EXPECT_GE(WidthTwipsOf(box), textTwips + 150) << box->text().toStdString();
+            EXPECT_EQ(box->font(), form->font()) << "the window's font";
+        }
+        // Side by side, inside their frame, with the paper frame and the buttons to the right.
+        EXPECT_LT(LeftTwipsOf(x) + WidthTwipsOf(x), LeftTwipsOf(y));
+        EXPECT_LE(LeftTwipsOf(y) + WidthTwipsOf(y), WidthTwipsOf(frame));
+        EXPECT_EQ(LeftTwipsOf(form->findChild<QWidget*>("txtYLimit")), LeftTwipsOf(y));
+        EXPECT_LT(LeftTwipsOf(frame) + WidthTwipsOf(frame), LeftTwipsOf(paper));
+        EXPECT_LT(LeftTwipsOf(paper) + WidthTwipsOf(paper), form->WidthTwips());
+        EXPECT_GE(LeftTwipsOf(form->findChild<QWidget*>("cmdExit")), LeftTwipsOf(paper));
+        Click("cmdExit");
+        ProgramFixture::ProcessEvents();
+    }
+}
+
 TEST_F(SetupPrint, TypedMarginsAreStoredInTwips) {
     Open();
     Type("txtLeft", "20");

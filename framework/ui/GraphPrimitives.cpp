@@ -1,5 +1,6 @@
 #include "GraphPrimitives.h"
 #include "Printer.h"
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -42,7 +43,13 @@ void PrintXTickLabel(Canvas& c, const GraphScale& g, double x, const QString& te
 }
 
 void PrintYAxisTitle(Canvas& c, const GraphScale& g, const QString& text) {
-    PrintAt(c, g.XStart - 3 * g.XTickLength, g.YEnd + 1.5 * H(c, text), text);
+    const double h = H(c, text);
+    double top = g.YEnd + 1.5 * h;
+    // A tick label at or near the top of the axis reaches half a line above its tick: the title
+    // goes up as far as needed to leave a line free above that label.
+    const std::vector<double> ticks = TickValues(g.YStart, g.YEnd, g.YTick);
+    if (!ticks.empty()) top = std::max(top, *std::max_element(ticks.begin(), ticks.end()) + 2.5 * h);
+    PrintAt(c, g.XStart - 3 * g.XTickLength, top, text);
 }
 
 void PrintXAxisTitle(Canvas& c, const GraphScale& g, const QString& text) {

@@ -15,10 +15,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // Scroll bars on the area while a window reaches beyond it by more than a frame's width.
+    void UpdateScrolling();
+
     Program& program_;
     QMdiArea* area_;
+    bool updatingScroll_ = false;
 };
 
 } // namespace qv

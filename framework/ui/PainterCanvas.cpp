@@ -28,6 +28,35 @@ Qt::PenStyle ToPenStyle(DrawStyle s) {
     return Qt::SolidLine;
 }
 
+// The dash and dot patterns of the styles in pixels of a 96-dpi screen, where they were made.
+QVector<qreal> ScreenPattern(DrawStyle s) {
+    switch (s) {
+    case DrawStyle::Dash: return {4, 2};
+    case DrawStyle::Dot: return {1, 2};
+    case DrawStyle::DashDot: return {4, 2, 1, 2};
+    case DrawStyle::DashDotDot: return {4, 2, 1, 2, 1, 2};
+    default: return {};
+    }
+}
+
+// A pen of width device pixels. On a device finer than the screen (a printer page) the pattern
+// keeps its size on paper: in the device's own pixels its dots and gaps would be too small to
+// see and the line would look solid.
+QPen StyledPen(const QPaintDevice* device, Color color, int width, DrawStyle style) {
+    QPen pen(ToQColor(color), std::max(1, width), ToPenStyle(style));
+    const double perScreenPixel = device && device->logicalDpiX() > 96 ? device->logicalDpiX() / 96.0 : 1.0;
+    const QVector<qreal> pattern = ScreenPattern(style);
+    if (perScreenPixel <= 1 || pattern.isEmpty()) return pen;
+    // The pattern is given in pen widths; a screen pixel of it is perScreenPixel device pixels,
+    // or the pen's width where the pen is wider still.
+    const double unit = std::max<double>(pen.width(), perScreenPixel) / pen.width();
+    QVector<qreal> scaled;
+    for (qreal v : pattern) scaled << v * unit;
+    pen.setDashPattern(scaled);
+    pen.setCapStyle(Qt::FlatCap); // caps would fill the gaps of a fine pattern
+    return pen;
+}
+
 bool IsSymbolFont(const FontSpec& f) { return f.Name.trimmed().compare("Symbol", Qt::CaseInsensitive) == 0; }
 
 
@@ -140,7 +169,7 @@ QString PainterCanvas::Shown(const QString& text) const {
 void PainterCanvas::Line(double x1, double y1, double x2, double y2, Color color) {
     if (DrawStyle == qv::DrawStyle::Transparent) return;
     const QPointF a = ToDevice(x1, y1), b = ToDevice(x2, y2);
-    const QPen pen(ToQColor(color), std::max(1, DrawWidth), ToPenStyle(DrawStyle));
+    const QPen pen = StyledPen(Device(), color, DrawWidth, DrawStyle);
     Paint([&](QPainter& p) {
         p.setPen(pen);
         if (a == b)
@@ -152,7 +181,7 @@ void PainterCanvas::Line(double x1, double y1, double x2, double y2, Color color
 
 void PainterCanvas::Box(double x1, double y1, double x2, double y2, Color color, bool filled) {
     const QRectF r = QRectF(ToDevice(x1, y1), ToDevice(x2, y2)).normalized();
-    const QPen pen(ToQColor(color), std::max(1, DrawWidth), ToPenStyle(DrawStyle));
+    const QPen pen = StyledPen(Device(), color, DrawWidth, DrawStyle);
     Paint([&](QPainter& p) {
         if (filled) {
             p.fillRect(r, ToQColor(color));
@@ -175,7 +204,7 @@ void PainterCanvas::Circle(double x, double y, double radius, Color color) {
         if (DrawStyle == qv::DrawStyle::Transparent)
             p.setPen(Qt::NoPen);
         else
-            p.setPen(QPen(ToQColor(color), std::max(1, DrawWidth), ToPenStyle(DrawStyle)));
+            p.setPen(StyledPen(Device(), color, DrawWidth, DrawStyle));
         if (FillStyle == qv::FillStyle::Solid)
             p.setBrush(ToQColor(FillColor));
         else

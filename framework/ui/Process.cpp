@@ -20,22 +20,38 @@ QStringList Candidates(const QString& name) {
     return names;
 }
 
-} // namespace
-
-bool StartProgram(const QString& folder, const QString& name, QString* tried) {
-    const QDir dir(folder);
-    const QString first = QDir::cleanPath(dir.filePath(name));
-    if (tried) *tried = first;
-    if (name.trimmed().isEmpty()) return false;
+// The first candidate that is a file in the folder, or "".
+QString FoundPath(const QDir& dir, const QString& name, bool executable) {
     for (const QString& n : Candidates(name)) {
         const QString path = QDir::cleanPath(dir.filePath(n));
         const QFileInfo info(path);
-        if (!info.isFile() || !info.isExecutable()) continue;
-        if (tried) *tried = path;
-        // Started directly: no shell sees the name, so blanks and quotes in it are harmless.
-        return QProcess::startDetached(path, {}, folder);
+        if (info.isFile() && (!executable || info.isExecutable())) return path;
     }
-    return false;
+    return {};
+}
+
+} // namespace
+
+bool IsPlainProgramName(const QString& name) {
+    if (name.trimmed().isEmpty() || name == "." || name == "..") return false;
+    // No separator of either kind: the name cannot leave the folder.
+    if (name.contains('/') || name.contains('\\') || name.contains(QChar(0))) return false;
+    return !QDir::isAbsolutePath(name);
+}
+
+bool StartProgram(const QString& folder, const QString& name, QString* tried) {
+    const QDir dir(folder);
+    if (tried) *tried = QDir::cleanPath(dir.filePath(name));
+    if (!IsPlainProgramName(name)) return false;
+    const QString path = FoundPath(dir, name, true);
+    if (path.isEmpty()) return false;
+    if (tried) *tried = path;
+    // Started directly: no shell sees the name, so blanks and quotes in it are harmless.
+    return QProcess::startDetached(path, {}, folder);
+}
+
+bool ProgramPresent(const QString& folder, const QString& name) {
+    return IsPlainProgramName(name) && !FoundPath(QDir(folder), name, false).isEmpty();
 }
 
 QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }

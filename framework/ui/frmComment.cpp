@@ -1,5 +1,6 @@
 #include "frmComment.h"
 #include "Layout.h"
+#include "MarginCanvas.h"
 #include "PictureBox.h"
 #include "Printer.h"
 #include "Program.h"
@@ -19,6 +20,8 @@ int Whole(double twips) { return static_cast<int>(std::lround(twips)); }
 frmComment::frmComment(Program& program, CommentParams params)
     : Form(program, "frmComment"), params_(std::move(params)) {
     SetBackColor(kBack);
+    // The title bar names the explanation as its title label does.
+    SetCaption(params_.Title);
     lblTitle = MakeLabel(this, "lblTitle", params_.Title);
     lblTitle->setAlignment(Qt::AlignCenter);
     PlaceTwips(lblTitle, 0, 100, 4000, 400);
@@ -95,10 +98,16 @@ bool PrintExplanationPage(Program& program, const QString& window) {
     c.CurrentY = page.OffsetTop;
     PrintTitleBlock(c, page, *form);
     const double y = c.CurrentY;
-    c.Scale(-page.OffsetLeft, -y, page.PrintableWidth - page.OffsetLeft, page.PrintableHeight - y);
+    // The origin at the left margin below the title, in twips: the whole printable area is
+    // mapped, so that one unit stays one twip of paper (mapping it onto the printable width
+    // between the margins would stretch the text's moves and put x = 0 right of the margin).
+    const double width = c.ScaleWidth(), height = c.ScaleHeight();
+    c.Scale(-page.OffsetLeft, -y, width - page.OffsetLeft, height - y);
     c.CurrentX = 0;
     c.CurrentY = 0;
-    if (form->Params().Draw) form->Params().Draw(c, true);
+    // The scale begins at the printable origin; every line of the text begins at the margin.
+    MarginCanvas text(c, 0);
+    if (form->Params().Draw) form->Params().Draw(text, true);
     c.ScaleTwips();
     printer.EndPage();
     return true;

@@ -5,6 +5,7 @@
 #include "Layout.h"
 #include "NumberText.h"
 #include "PictureBox.h"
+#include "Placement.h"
 #include "Printer.h"
 #include "Program.h"
 #include "TablePrinting.h"
@@ -103,8 +104,11 @@ void frmInterpolation::Load() {
     // Results sent earlier still wait on the open page for their form feed.
     cmdPrint->setVisible(s.PageOpen());
     SetSizeTwips(4280, 3360);
-    // Left of the graph picture, below the main results, where it hides no part of the graph.
-    MoveTwips(200, program().state().ScreenHeight / 3);
+    // Near the left of the graph window, where it hides neither the results nor, when there is
+    // room, the graph.
+    const int left = 200, top = program().state().ScreenHeight / 3;
+    Form* graph = program().Find(hooks_.GraphWindow);
+    if (!graph || !PlaceClearOf(*this, *graph, left, top)) MoveTwips(left, top);
     s.Ready = -1;
     txtInput->setFocus();
 }

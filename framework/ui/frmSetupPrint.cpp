@@ -11,6 +11,8 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <cmath>
 
 namespace qv {
@@ -150,16 +152,17 @@ void frmSetupPrint::Load() {
     Printer& printer = program().printer();
     s.Paper = printer.Paper();
 
-    const int width = LeftTwipsOf(fraPaper) + WidthTwipsOf(fraPaper) + 200;
-    const int height = TopTwipsOf(cmdOk) + HeightTwipsOf(cmdOk) + 500;
-    SetSizeTwips(width, height);
-    MoveTwips((s.ScreenWidth - width) / 2, (s.ScreenHeight - height) / 2);
-
     const QStringList ranges = ScaledRangeTexts();
     txtXScale->setVisible(ranges.size() == 2);
     txtYScale->setVisible(ranges.size() == 2);
     txtXScale->setText(ranges.value(0));
     txtYScale->setText(ranges.value(1));
+    if (!fraGraph->isHidden()) FitScaledRanges();
+
+    const int width = LeftTwipsOf(fraPaper) + WidthTwipsOf(fraPaper) + 200;
+    const int height = TopTwipsOf(cmdOk) + HeightTwipsOf(cmdOk) + 500;
+    SetSizeTwips(width, height);
+    MoveTwips((s.ScreenWidth - width) / 2, (s.ScreenHeight - height) / 2);
 
     txtLineWidth->setText(QString::number(page.LineWidth));
     SetSampleWidth(page.LineWidth);
@@ -174,6 +177,35 @@ void frmSetupPrint::Load() {
         }
     }
     ShowPageSettings();
+}
+
+int frmSetupPrint::BoxWidthFor(const QLineEdit* box, const QString& text) const {
+    // What the box needs for the text in its own font, with its frame and a character of air.
+    const QFontMetrics fm(box->font());
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box);
+    const QSize inner(fm.horizontalAdvance(text) + fm.averageCharWidth() + 4, fm.height());
+    const QSize outer = box->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, inner, box);
+    return static_cast<int>(std::ceil(PixelsToTwipsX(outer.width())));
+}
+
+void frmSetupPrint::FitScaledRanges() {
+    // Both columns take the width of the wider range text (at least their designed width); the
+    // ordinate's column, the frame and what lies right of it move over by what that adds.
+    constexpr int kColumn = 1900, kGap = 100, kFirst = 200;
+    int column = kColumn;
+    for (const QLineEdit* box : {txtXScale, txtYScale}) column = std::max(column, BoxWidthFor(box, box->text()));
+    SetWidthTwips(txtXScale, column);
+    SetWidthTwips(txtYScale, column);
+    const int second = kFirst + column + kGap;
+    for (const char* name : {"lblOrdinate", "txtYScale", "lblYLength", "txtYLength", "lblYLimit", "txtYLimit"})
+        if (auto* w = fraGraph->findChild<QWidget*>(name)) SetLeftTwips(w, second);
+    SetWidthTwips(fraGraph, second + column + kFirst);
+    const int right = LeftTwipsOf(fraGraph) + WidthTwipsOf(fraGraph) + 140;
+    SetLeftTwips(fraPaper, right);
+    SetLeftTwips(cmdExit, right);
+    SetLeftTwips(cmdOk, right + 1050);
 }
 
 QStringList frmSetupPrint::ScaledRangeTexts() {

@@ -59,6 +59,10 @@ private:
     QLabel* MakeCaption(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width);
     int* MarginOf(TextBox* box);
     void SetSampleWidth(int width);
+    // Twips a box needs to show the text whole.
+    int BoxWidthFor(const QLineEdit* box, const QString& text) const;
+    // Sizes the "Scaled range" boxes to their texts and moves what lies right of them.
+    void FitScaledRanges();
     void Refuse(TextBox* box);
 
     QGroupBox* fraUnits;

@@ -42,6 +42,8 @@ const std::vector<ProgramEntry>& ProgramList() {
 
 QString ExecutableName(const QString& fileName) { return fileName.toLower(); }
 
+QString NotInstalledText() { return "The program is not installed in this folder."; }
+
 Launcher::Launcher(Program& program) : QObject(&program), program_(program) { setObjectName("talvLauncher"); }
 
 Launcher& Launcher::Of(Program& program) {
@@ -59,7 +61,10 @@ bool Launcher::StartSelectedProgram() {
         return true;
     }
     if (tried.isEmpty()) tried = QDir(folder).filePath(name);
-    program_.state().MsgBox("The program " + tried + " could not be started.", Exclamation, "TALV Main Menu");
+    QString report = "The program " + tried + " could not be started.";
+    // Most programs of the list are not part of every build: say so rather than leave it open.
+    if (!ProgramPresent(folder, name)) report += "\n" + NotInstalledText();
+    program_.state().MsgBox(report, Exclamation, "TALV Main Menu");
     return false;
 }
 

@@ -16,6 +16,8 @@ struct ProgramEntry {
 const std::vector<ProgramEntry>& ProgramList();
 // The executable a File Name stands for: the name in lower case, in the launcher's own folder.
 QString ExecutableName(const QString& fileName);
+// The line the report of a failed start adds when no file of the program is in the folder.
+QString NotInstalledText();
 
 // What the launcher keeps while it runs. One per process, a child of the Program.
 class Launcher : public QObject {

@@ -64,7 +64,9 @@ TEST_F(TalvTest, AProgramThatCannotStartIsReportedAndTheLauncherStays) {
     for (bool present : {false, true}) {
         // Missing, then present but not executable.
         if (present) WriteFakeProgram(fx(), "duomean", marker, false);
-        fx().prompter.ExpectMessage("The program " + path + " could not be started.");
+        // Only a missing file is reported as not installed.
+        fx().prompter.ExpectMessage("The program " + path + " could not be started." +
+                                    (present ? QString() : "\nThe program is not installed in this folder."));
         grid().ClickCell(23, 0);
         EXPECT_TRUE(fx().prompter.Done()) << present;
         EXPECT_FALSE(fx().quitCalled) << present;

@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QImage>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -162,6 +163,33 @@ TEST_F(Options, SpecificationLimitsAndResidualsShowInTheResults) {
     fx.prompter.ExpectMessage("Plot residuals\nclick YES for plotting, NO for removing", AnswerNo);
     Menu("mnuResidualsItem");
     EXPECT_EQ(Result("factor for residuals"), "(no row)");
+}
+
+TEST_F(Options, TheInterpolationWindowHidesNoResults) {
+    // With the detection limits the results reach their longest; both modes.
+    ComputeLod();
+    for (const char* item : {"mnuInterpolateYItem", "mnuInterpolateXItem"}) {
+        Menu(item);
+        auto* w = fx.program->Get<frmInterpolation>("frmInterpolation");
+        ASSERT_NE(w, nullptr);
+        frmGraph* g = Graph();
+        ASSERT_NE(g, nullptr);
+        ASSERT_TRUE(Result("limit of quantitation LOQ") != "(no row)");
+        QWidget* view = w->SubWindow()->parentWidget();
+        const QRect window = w->SubWindow()->geometry();
+        EXPECT_TRUE(view->rect().contains(window)) << item;
+        for (const char* name : {"grdResults", "grdInterpol", "picGraph", "lblTitle", "lblFile"}) {
+            auto* c = g->findChild<QWidget*>(name);
+            ASSERT_NE(c, nullptr) << name;
+            ASSERT_TRUE(c->isVisible()) << name;
+            const QRect r(c->mapTo(view, QPoint(0, 0)), c->size());
+            EXPECT_FALSE(window.intersects(r))
+                << item << ": covers " << name << " (window at " << PixelsToTwipsX(window.x()) << ", "
+                << PixelsToTwipsY(window.y()) << " twips, " << name << " " << PixelsToTwipsX(r.x()) << ", "
+                << PixelsToTwipsY(r.y()) << " to " << PixelsToTwipsX(r.right()) << ", " << PixelsToTwipsY(r.bottom())
+                << ")";
+        }
+    }
 }
 
 TEST_F(Options, InterpolationOfXIsWiderForOneDeterminationThanForTwo) {

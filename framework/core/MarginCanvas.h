@@ -1,0 +1,46 @@
+#pragma once
+// A canvas whose print lines start at a left margin: a text drawn line by line with character
+// columns (an explanation page) on a target whose scale begins left of the margin, as a printed
+// page's does at the printer's printable origin. Everything else goes to the target unchanged.
+#include "Canvas.h"
+
+namespace qv {
+
+class MarginCanvas : public Canvas {
+public:
+    // left: x of the margin in the target's units. The position starts as the target's.
+    MarginCanvas(Canvas& target, double left);
+
+    void Scale(double x1, double y1, double x2, double y2) override;
+    void ScaleTwips() override;
+    double ScaleLeft() const override { return target_.ScaleLeft(); }
+    double ScaleTop() const override { return target_.ScaleTop(); }
+    double ScaleWidth() const override { return target_.ScaleWidth(); }
+    double ScaleHeight() const override { return target_.ScaleHeight(); }
+
+    void SetFont(const FontSpec& font) override { target_.SetFont(font); }
+    FontSpec Font() const override { return target_.Font(); }
+
+    using Canvas::Line;
+    void Line(double x1, double y1, double x2, double y2, Color color) override;
+    void Box(double x1, double y1, double x2, double y2, Color color, bool filled) override;
+    void Circle(double x, double y, double radius, Color color) override;
+    void PSet(double x, double y, Color color) override;
+
+    // A new line, in the text or at its end, starts at the margin.
+    void Print(const QString& text, bool endLine = true) override;
+    // Columns count from the margin.
+    void Tab(int col) override;
+    double TextWidth(const QString& text) const override { return target_.TextWidth(text); }
+    double TextHeight(const QString& text) const override { return target_.TextHeight(text); }
+    void Cls() override;
+
+private:
+    void Push();
+    void Pull();
+
+    Canvas& target_;
+    double left_;
+};
+
+} // namespace qv
