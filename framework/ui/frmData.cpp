@@ -94,7 +94,7 @@ void frmData::Load() {
     program().Enable(p.CloseFileItem, true);
     program().Enable("mnuData", true);
     program().Enable("mnuRoundItem", true);
-    if (program().DataWindowMenus) program().DataWindowMenus();
+    program().Module().DataWindowMenus();
 
     SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
     PaintBackgroundText(*this);
@@ -172,7 +172,7 @@ void frmData::ChooseColumn(int c) {
         if (s.MsgBox("Confirm column " + QString::number(c) + " as stochastic variable y", YesNo | Question) != AnswerYes)
             return;
         s.YColumn = c;
-        if (program().ComputeHook) program().ComputeHook();
+        program().Module().ColumnsChosen();
     }
 }
 

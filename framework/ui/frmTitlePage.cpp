@@ -29,7 +29,7 @@ void SetTitlePageDefaults(Program& program) {
     s.InputStatus.clear();
     if (p.HasWeighting) s.Weighted = false;
     if (p.HasProbability) s.ProbabilityIndex = 4;
-    if (program.TitlePageDefaults) program.TitlePageDefaults();
+    program.Module().TitlePageDefaults();
     // The page defaults come from the printer's paper as it is now.
     Printer& printer = program.printer();
     printer.canvas().ScaleTwips();

@@ -17,12 +17,16 @@ const std::vector<ProgramEntry>& ProgramList();
 // The executable a File Name stands for: the name in lower case, in the launcher's own folder.
 QString ExecutableName(const QString& fileName);
 
-// What the launcher keeps while it runs. One per process, a child of the Program.
-class Launcher : public QObject {
+// What the launcher keeps while it runs: the launcher's program module.
+class Launcher : public QObject, public ProgramModule {
     Q_OBJECT
 public:
     explicit Launcher(Program& program);
-    static Launcher& Of(Program& program);
+
+    // The launcher's forms; the shell's background stays the start window.
+    void RegisterForms() override;
+    // The launcher's own close ends it; it does not start itself again as the programs do.
+    bool CanClose() override;
 
     QString SelectedProgram; // the file-name cell of the row last clicked
     QString CommentMode;     // "Comment" while the features window is open
@@ -42,14 +46,10 @@ public:
     bool ClosingPress() const { return closingPress_; }
 
 private:
-    Program& program_;
     bool ending_ = false;
     bool closingPress_ = false;
 };
 
 ProgramParams TalvParams();
-std::vector<MenuSpec> TalvMenus(Program& program);
-// The launcher's forms and state; the shell's background stays the start window.
-void SetupTalv(Program& program);
 
 } // namespace qv::talv

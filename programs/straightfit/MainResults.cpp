@@ -1,16 +1,15 @@
-#include "MainResults.h"
+#include "straightfit/MainResults.h"
 #include "FlexGrid.h"
 #include "Form.h"
 #include "Layout.h"
 #include "NumberText.h"
 #include "Program.h"
-#include "Straightfit.h"
 #include "TextMeasure.h"
 #include "Twips.h"
 #include <QLabel>
 #include <cmath>
 
-namespace qv {
+namespace qv::straightfit {
 
 namespace {
 
@@ -126,9 +125,8 @@ void SetRows(FlexGrid& grid, const std::vector<ResultRow>& rows) {
 
 } // namespace
 
-void FillMainResultsHeader(Form& window, FlexGrid& grid) {
+void FillMainResultsHeader(Form& window, FlexGrid& grid, const StraightfitState& st) {
     SharedState& s = window.program().state();
-    const StraightfitState& st = StraightfitProgram::Of(window.program()).st;
     FontSpec font = grid.GridFont();
     CopyFont(s.MainFont, font);
     grid.SetGridFont(font);
@@ -144,13 +142,13 @@ void FillMainResultsHeader(Form& window, FlexGrid& grid) {
     SetRows(grid, MainResultsHeaderRows(s, st));
 }
 
-void FillMainResults(Form& window, FlexGrid& grid) {
-    SetRows(grid, MainResultsRows(window.program().state(), StraightfitProgram::Of(window.program()).st));
+void FillMainResults(Form& window, FlexGrid& grid, const StraightfitState& st) {
+    SetRows(grid, MainResultsRows(window.program().state(), st));
 }
 
-} // namespace qv
+} // namespace qv::straightfit
 
-namespace qv {
+namespace qv::straightfit {
 
 void FitResultsRowHeights(Form& window, FlexGrid& grid) {
     FitGridRowHeights(window, grid);
@@ -160,4 +158,4 @@ void FitResultsRowHeights(Form& window, FlexGrid& grid) {
     grid.SetHeight(grid.Rows() * h + 10);
 }
 
-} // namespace qv
+} // namespace qv::straightfit

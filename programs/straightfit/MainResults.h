@@ -1,15 +1,18 @@
 #pragma once
 // The main results of a regression as name and value texts: the header rows that open both
 // result windows, the rows of the graph window's grid, and the rows of the interpolation grid.
-#include "Regression.h"
+#include "straightfit/Regression.h"
 #include "SharedState.h"
 #include <QString>
 #include <vector>
 
 namespace qv {
-
 class FlexGrid;
 class Form;
+}
+
+namespace qv::straightfit {
+
 
 struct ResultRow {
     QString Name;
@@ -32,11 +35,11 @@ std::vector<QString> InterpolationLabels(const InterpolationState& ip);
 std::vector<ResultRow> InterpolationRows(const InterpolationState& ip, const StraightfitState& st);
 
 // The grid's font, place and its first five rows (both result windows).
-void FillMainResultsHeader(Form& window, FlexGrid& grid);
+void FillMainResultsHeader(Form& window, FlexGrid& grid, const StraightfitState& st);
 // The remaining rows (graph window only).
-void FillMainResults(Form& window, FlexGrid& grid);
+void FillMainResults(Form& window, FlexGrid& grid, const StraightfitState& st);
 // FitGridRowHeights with the row height taken to whole screen pixels, as the grid paints its
 // rows: otherwise every row's rounding adds up and the last rows fall below the grid's edge.
 void FitResultsRowHeights(Form& window, FlexGrid& grid);
 
-} // namespace qv
+} // namespace qv::straightfit

@@ -1,10 +1,10 @@
-#include "Regression.h"
+#include "straightfit/Regression.h"
 #include "GraphArithmetic.h"
 #include "NumberText.h"
 #include <algorithm>
 #include <cmath>
 
-namespace qv {
+namespace qv::straightfit {
 
 namespace {
 
@@ -280,4 +280,4 @@ void ResetForChooseVectors(StraightfitState& st)
     st.UpperSpecLimit = 0;
 }
 
-} // namespace qv
+} // namespace qv::straightfit

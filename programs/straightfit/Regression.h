@@ -12,7 +12,7 @@
 #include <span>
 #include <vector>
 
-namespace qv {
+namespace qv::straightfit {
 
 // Spans and sums of squares below this are refused: the line would be fitted to rounding noise.
 inline constexpr double MinimumSpan = 1E-14;
@@ -105,4 +105,4 @@ void LodCalculationCommand(SharedState& state, StraightfitState& st);
 // Choose Vectors: the detection limits not calculated, no specification limits.
 void ResetForChooseVectors(StraightfitState& st);
 
-} // namespace qv
+} // namespace qv::straightfit

@@ -4,11 +4,11 @@
 // limits, residuals, the marks of an interpolation and the weighting curve, all in the user
 // units of the regression's GraphScale and clipped to its frame.
 #include "Canvas.h"
-#include "Regression.h"
+#include "straightfit/Regression.h"
 #include "SharedState.h"
 #include <QString>
 
-namespace qv {
+namespace qv::straightfit {
 
 // On paper lines are drawn with the printed widths of the page setup.
 enum class GraphTarget { Screen, Printer };
@@ -28,4 +28,4 @@ GraphDrawOutcome DrawRegressionGraph(Canvas& target, GraphTarget kind, SharedSta
 // The axis title of a data column: its header, two blanks, its dimension.
 QString AxisTitle(const DataTable& table, int column);
 
-} // namespace qv
+} // namespace qv::straightfit

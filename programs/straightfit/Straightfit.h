@@ -1,26 +1,27 @@
 #pragma once
+// The linear regression program: its parameters, menu table and menu states, its forms and the
+// commands that are its own.
 #include "Program.h"
-#include "Regression.h"
-#include "RegressionGraph.h"
-#include <QObject>
+#include "straightfit/Regression.h"
+#include "straightfit/RegressionGraph.h"
 
-namespace qv {
+namespace qv::straightfit {
 
 ProgramParams StraightfitParams();
-std::vector<MenuSpec> StraightfitMenus(Program& program);
-// Hooks and forms of the regression program.
-void SetupStraightfit(Program& program);
 
-// The regression program's own state, owned by its Program.
-class StraightfitProgram : public QObject {
-    Q_OBJECT
+class StraightfitProgram : public ProgramModule {
 public:
     explicit StraightfitProgram(Program& program);
-    static StraightfitProgram& Of(Program& program);
     StraightfitState st;
 
+    std::vector<MenuSpec> Menus() override;
+    void RegisterForms() override;
+    MenuStateTable MenuStates() const override;
+    QString MenuView(const QString& window) const override;
+
     // The data window's computation hook.
-    void ColumnsChosen();
+    void ColumnsChosen() override;
+    void BeforeChooseVectors() override;
     void WeightedRegression();
     void FunctionEditorContinue();
     void LodCalculation();
@@ -47,9 +48,6 @@ public:
     // "Error") it returns false; a failure past the curve's start brings the function editor
     // to the front.
     bool DrawRegressionGraph(Canvas& target, GraphTarget kind);
-
-private:
-    Program& program_;
 };
 
-} // namespace qv
+} // namespace qv::straightfit

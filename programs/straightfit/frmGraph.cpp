@@ -1,44 +1,25 @@
-#include "frmGraph.h"
+#include "straightfit/frmGraph.h"
 #include "FlexGrid.h"
 #include "GraphPrimitives.h"
 #include "Layout.h"
-#include "MainResults.h"
+#include "straightfit/MainResults.h"
 #include "NumberText.h"
 #include "Paging.h"
 #include "PictureBox.h"
 #include "PrintedTable.h"
 #include "Printer.h"
 #include "Program.h"
-#include "RegressionGraph.h"
-#include "Straightfit.h"
+#include "straightfit/RegressionGraph.h"
+#include "straightfit/Straightfit.h"
 #include "TablePrinting.h"
 #include "TextMeasure.h"
 #include "frmInterpolation.h"
 #include <QLineEdit>
 #include <cmath>
 
-namespace qv {
+namespace qv::straightfit {
 
 namespace {
-
-void SetMenus(Program& p, bool interpolating) {
-    p.Enable("mnuOpenItem", false);
-    p.Enable("mnuCloseFileItem", true);
-    p.Enable("mnuData", true);
-    p.Enable("mnuRoundItem", false);
-    p.Enable("mnuOptions", true);
-    for (const char* item : {"mnuScaleItem", "mnuSpecLimitsItem", "mnuSetPItem", "mnuDispCommentItem", "mnuLODItem",
-                             "mnuResidualsItem", "mnuInterpolateYItem", "mnuInterpolateXItem", "mnuWeightItem"})
-        p.Enable(item, true);
-    p.Enable("mnuClearItem", interpolating);
-    p.Enable("mnuDisplay", true);
-    p.Enable("mnuDispGraphItem", false);
-    p.Enable("mnuDispValuesItem", true);
-    p.Enable("mnuOutput", true);
-    p.Enable("mnuPrintDataItem", false);
-    for (const char* item : {"mnuPrintGraphItem", "mnuPrintValuesItem", "mnuPrintCommentItem", "mnuClipboardItem"})
-        p.Enable(item, true);
-}
 
 // The interpolation window's boxes follow the value interpolated (when the window is there).
 void ShowInInterpolationWindow(Program& program, const QString& value, const QString& k = {}) {
@@ -49,9 +30,9 @@ void ShowInInterpolationWindow(Program& program, const QString& value, const QSt
         if (auto* m = window->findChild<QLineEdit*>("txtM")) m->setText(k);
 }
 
-void Redraw(Program& program, PictureBox& picture) {
+void Redraw(StraightfitProgram& sf, PictureBox& picture) {
     picture.Cls();
-    StraightfitProgram::Of(program).DrawRegressionGraph(picture.canvas(), GraphTarget::Screen);
+    sf.DrawRegressionGraph(picture.canvas(), GraphTarget::Screen);
     picture.update();
 }
 
@@ -73,7 +54,8 @@ void PrintNameValueRows(Canvas& c, TableLayout& t, const FlexGrid& grid) {
 
 } // namespace
 
-frmGraph::frmGraph(Program& program) : Form(program, "frmGraph") {
+frmGraph::frmGraph(StraightfitProgram& sf) : Form(sf.program(), "frmGraph"), sf_(sf) {
+    Program& program = sf.program();
     SetBackColor(ColorLightCyan);
     SetCaption("Display Graph and Results");
     lblTitle = MakeLabel(this, "lblTitle");
@@ -110,7 +92,6 @@ void frmGraph::Load() {
     Program& p = program();
     SharedState& s = p.state();
     s.CurrentMainWindow = this;
-    SetMenus(p, s.Interpolation.On());
 
     SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
     const int side = HeightTwips() - 30 - 450;
@@ -123,16 +104,16 @@ void frmGraph::Load() {
     // The value last interpolated is read off the line now fitted: the marks and the grid
     // must not show the figures of an earlier fit.
     InterpolationState& ip = s.Interpolation;
-    const RegressionState& line = StraightfitProgram::Of(p).st.Regression;
+    const RegressionState& line = sf_.st.Regression;
     if (ip.ModeYofX != 0 && std::isfinite(ip.X)) ComputeYFromX(ip, line, ip.X);
     if (ip.ModeXofY != 0 && std::isfinite(ip.Y) && !ComputeXFromY(ip, line, ip.Y))
         ip.X = ip.Y = ip.CIX = InterpolationState::None;
 
     SetScreenGraphScale(picGraph->canvas(), s.Scale);
-    if (!StraightfitProgram::Of(p).DrawRegressionGraph(picGraph->canvas(), GraphTarget::Screen)) return;
+    if (!sf_.DrawRegressionGraph(picGraph->canvas(), GraphTarget::Screen)) return;
 
-    FillMainResultsHeader(*this, *grdResults);
-    FillMainResults(*this, *grdResults);
+    FillMainResultsHeader(*this, *grdResults, sf_.st);
+    FillMainResults(*this, *grdResults, sf_.st);
     FitGridColumnsAll(*this, *grdResults, 0, 1);
     FitGridSize(*grdResults);
     FitResultsRowHeights(*this, *grdResults);
@@ -156,16 +137,15 @@ void frmGraph::PlaceInterpolationGrid() {
     }
     g.SetWidth(grdResults->ColWidth(0) + grdResults->ColWidth(1) + 240);
     // After a rebuild the grid shows the interpolation whose marks are in the graph.
-    FillInterpolationGrid(program(), g);
+    FillInterpolationGrid(sf_, g);
     FitResultsRowHeights(*this, g);
     g.SetTop(HeightTwips() - g.Height() - 400);
     g.SetLeft(grdResults->Left());
     g.show();
 }
 
-void FillInterpolationGrid(Program& program, FlexGrid& grid) {
-    const std::vector<ResultRow> rows =
-        InterpolationRows(program.state().Interpolation, StraightfitProgram::Of(program).st);
+void FillInterpolationGrid(StraightfitProgram& sf, FlexGrid& grid) {
+    const std::vector<ResultRow> rows = InterpolationRows(sf.state().Interpolation, sf.st);
     grid.SetRows(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         grid.SetTextMatrix(r, 0, rows[r].Name);
@@ -190,31 +170,32 @@ bool ComputeXFromY(InterpolationState& ip, const RegressionState& line, double y
     return true;
 }
 
-void InterpolateYFromX(Program& program, double x, Form&, PictureBox& picture, FlexGrid& grid) {
-    ComputeYFromX(program.state().Interpolation, StraightfitProgram::Of(program).st.Regression, x);
-    Redraw(program, picture);
-    FillInterpolationGrid(program, grid);
-    ShowInInterpolationWindow(program, FormatSignificant(x, 4, 9));
+void InterpolateYFromX(StraightfitProgram& sf, double x, Form&, PictureBox& picture, FlexGrid& grid) {
+    ComputeYFromX(sf.state().Interpolation, sf.st.Regression, x);
+    Redraw(sf, picture);
+    FillInterpolationGrid(sf, grid);
+    ShowInInterpolationWindow(sf.program(), FormatSignificant(x, 4, 9));
 }
 
 QString ZeroSlopeMessage() {
     return QString("The slope of the regression line is 0.") + "\n" + "X = F(y*) can not be calculated";
 }
 
-bool InterpolateXFromY(Program& program, double yStar, Form&, PictureBox& picture, FlexGrid& grid) {
-    SharedState& s = program.state();
+bool InterpolateXFromY(StraightfitProgram& sf, double yStar, Form&, PictureBox& picture, FlexGrid& grid) {
+    SharedState& s = sf.state();
     InterpolationState& ip = s.Interpolation;
-    if (!ComputeXFromY(ip, StraightfitProgram::Of(program).st.Regression, yStar)) {
+    if (!ComputeXFromY(ip, sf.st.Regression, yStar)) {
         s.MsgBox(ZeroSlopeMessage(), Exclamation, "Interpolation");
         return false;
     }
-    Redraw(program, picture);
-    FillInterpolationGrid(program, grid);
-    ShowInInterpolationWindow(program, FormatSignificant(yStar, 4, 9), QString::number(ip.K));
+    Redraw(sf, picture);
+    FillInterpolationGrid(sf, grid);
+    ShowInInterpolationWindow(sf.program(), FormatSignificant(yStar, 4, 9), QString::number(ip.K));
     return true;
 }
 
-bool PrintGraphPage(Program& program, frmGraph& window, FlexGrid& grid) {
+bool PrintGraphPage(StraightfitProgram& sf, frmGraph& window, FlexGrid& grid) {
+    Program& program = sf.program();
     SharedState& s = program.state();
     Printer& printer = program.printer();
     Canvas& c = printer.canvas();
@@ -223,7 +204,7 @@ bool PrintGraphPage(Program& program, frmGraph& window, FlexGrid& grid) {
 
     SetGraphPrintFont(printer, s.Page);
     if (!SetPrinterGraphScale(printer, s.Page, s.Scale, s.PrinterScale) ||
-        !StraightfitProgram::Of(program).DrawRegressionGraph(c, GraphTarget::Printer)) {
+        !sf.DrawRegressionGraph(c, GraphTarget::Printer)) {
         // Half a graph is no page: drop what was begun.
         printer.KillDoc();
         return false;
@@ -242,4 +223,4 @@ bool PrintGraphPage(Program& program, frmGraph& window, FlexGrid& grid) {
     return printer.EndPage();
 }
 
-} // namespace qv
+} // namespace qv::straightfit

@@ -7,14 +7,18 @@
 #include "Statistics.h"
 
 namespace qv {
-
 class FlexGrid;
 class PictureBox;
+}
+
+namespace qv::straightfit {
+
+class StraightfitProgram;
 
 class frmGraph : public Form {
     Q_OBJECT
 public:
-    explicit frmGraph(Program& program);
+    explicit frmGraph(StraightfitProgram& sf);
     void Load() override;
 
     PictureBox& Picture() { return *picGraph; }
@@ -24,6 +28,7 @@ public:
 private:
     void PlaceInterpolationGrid();
 
+    StraightfitProgram& sf_;
     QLabel* lblTitle;
     QLabel* lblFile;
     PictureBox* picGraph;
@@ -38,11 +43,11 @@ bool ComputeXFromY(InterpolationState& ip, const RegressionState& line, double y
 
 // The interpolations the interpolation window and the graph's mouse ask for: each stores its
 // values, redraws the picture with the marks and fills the interpolation grid.
-void InterpolateYFromX(Program& program, double x, Form& window, PictureBox& picture, FlexGrid& grid);
+void InterpolateYFromX(StraightfitProgram& sf, double x, Form& window, PictureBox& picture, FlexGrid& grid);
 // false, after a message, for a horizontal line: it gives no x for a y.
-bool InterpolateXFromY(Program& program, double yStar, Form& window, PictureBox& picture, FlexGrid& grid);
+bool InterpolateXFromY(StraightfitProgram& sf, double yStar, Form& window, PictureBox& picture, FlexGrid& grid);
 // The interpolation grid's rows for the values stored.
-void FillInterpolationGrid(Program& program, FlexGrid& grid);
+void FillInterpolationGrid(StraightfitProgram& sf, FlexGrid& grid);
 
 // The message that refuses X from y* on a line of slope 0.
 QString ZeroSlopeMessage();
@@ -51,6 +56,6 @@ QString ZeroSlopeMessage();
 // the rows of the results grid (and of the interpolation grid while a mode is on) as
 // "name : value" lines below or beside it; one page. A weighting curve that fails on paper
 // drops the page. false when nothing was printed.
-bool PrintGraphPage(Program& program, frmGraph& window, FlexGrid& grid);
+bool PrintGraphPage(StraightfitProgram& sf, frmGraph& window, FlexGrid& grid);
 
-} // namespace qv
+} // namespace qv::straightfit

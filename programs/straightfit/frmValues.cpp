@@ -1,37 +1,17 @@
-#include "frmValues.h"
+#include "straightfit/frmValues.h"
 #include "FlexGrid.h"
 #include "Layout.h"
-#include "MainResults.h"
+#include "straightfit/MainResults.h"
 #include "NumberText.h"
 #include "Program.h"
-#include "Straightfit.h"
+#include "straightfit/Straightfit.h"
 #include "TextMeasure.h"
 #include "frmBackground.h"
 #include <cmath>
 
-namespace qv {
+namespace qv::straightfit {
 
 namespace {
-
-void SetMenus(Program& p) {
-    p.Enable("mnuOpenItem", false);
-    p.Enable("mnuCloseFileItem", true);
-    p.Enable("mnuData", true);
-    p.Enable("mnuRoundItem", false);
-    p.Enable("mnuOptions", true);
-    for (const char* item : {"mnuSetPItem", "mnuDispCommentItem", "mnuInterpolateYItem", "mnuInterpolateXItem",
-                             "mnuWeightItem"})
-        p.Enable(item, true);
-    for (const char* item : {"mnuScaleItem", "mnuSpecLimitsItem", "mnuLODItem", "mnuResidualsItem", "mnuClearItem"})
-        p.Enable(item, false);
-    p.Enable("mnuDisplay", true);
-    p.Enable("mnuDispGraphItem", true);
-    p.Enable("mnuDispValuesItem", false);
-    p.Enable("mnuOutput", true);
-    p.Enable("mnuPrintDataItem", false);
-    for (const char* item : {"mnuPrintGraphItem", "mnuPrintValuesItem", "mnuPrintCommentItem", "mnuClipboardItem"})
-        p.Enable(item, true);
-}
 
 QString FS(double v, int digits, int length) { return FormatSignificant(v, digits, length); }
 
@@ -44,7 +24,7 @@ QString PairValueText(const SharedState& state, double value) {
     return canonical ? *canonical : QString();
 }
 
-frmValues::frmValues(Program& program) : Form(program, "frmValues") {
+frmValues::frmValues(StraightfitProgram& sf) : Form(sf.program(), "frmValues"), sf_(sf) {
     SetBackColor(ColorLightCyan);
     SetCaption("Table of Values");
     lblTitle = MakeLabel(this, "lblTitle");
@@ -75,7 +55,6 @@ void frmValues::Load() {
     Program& p = program();
     SharedState& s = p.state();
     s.CurrentMainWindow = this;
-    SetMenus(p);
 
     SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
     PaintBackgroundText(*this);
@@ -83,7 +62,7 @@ void frmValues::Load() {
     SetTitleLabel(*this, lblTitle, s.Weighted ? "Weighted Linear Regression: Values" : "Linear Regression: Values");
     SetFileLabel(*this, lblFile);
 
-    FillMainResultsHeader(*this, *grdResults);
+    FillMainResultsHeader(*this, *grdResults, sf_.st);
     FitGridColumnsAll(*this, *grdResults, 0, 1);
     FitGridSize(*grdResults);
     grdResults->SetLeft((WidthTwips() - grdResults->Width() - 100) / 2);
@@ -114,7 +93,7 @@ void frmValues::Load() {
 
 void frmValues::FillValues() {
     const SharedState& s = program().state();
-    const StraightfitState& st = StraightfitProgram::Of(program()).st;
+    const StraightfitState& st = sf_.st;
     const RegressionState& line = st.Regression;
     const DataTable& t = s.Table;
     const int n = std::min<int>(line.n, static_cast<int>(std::min(st.X.size(), st.Y.size())));
@@ -162,4 +141,4 @@ void frmValues::FillValues() {
     }
 }
 
-} // namespace qv
+} // namespace qv::straightfit

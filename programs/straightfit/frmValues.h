@@ -6,15 +6,19 @@
 #include <QString>
 
 namespace qv {
-
 class FlexGrid;
 struct SharedState;
+}
+
+namespace qv::straightfit {
+
 struct StraightfitState;
+class StraightfitProgram;
 
 class frmValues : public Form {
     Q_OBJECT
 public:
-    explicit frmValues(Program& program);
+    explicit frmValues(StraightfitProgram& sf);
     void Load() override;
 
     FlexGrid& Results() { return *grdResults; }
@@ -23,6 +27,7 @@ public:
 private:
     void FillValues();
 
+    StraightfitProgram& sf_;
     QLabel* lblTitle;
     QLabel* lblFile;
     FlexGrid* grdResults;
@@ -36,4 +41,4 @@ inline constexpr Color SummaryRowColor = 0xC0FFFF;
 // otherwise the value's canonical number text.
 QString PairValueText(const SharedState& state, double value);
 
-} // namespace qv
+} // namespace qv::straightfit

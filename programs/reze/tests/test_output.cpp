@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 
 using namespace qv;
+using namespace qv::reze;
 using namespace qv::testing;
 
 namespace {

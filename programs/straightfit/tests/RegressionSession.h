@@ -3,10 +3,10 @@
 // its two columns chosen in the data window, so that the graph window is shown.
 #include "FlexGrid.h"
 #include "ProgramFixture.h"
-#include "Straightfit.h"
+#include "straightfit/Straightfit.h"
 #include "frmData.h"
-#include "frmGraph.h"
-#include "frmValues.h"
+#include "straightfit/frmGraph.h"
+#include "straightfit/frmValues.h"
 #include <QAction>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QStringList& l, std::ostream* os) { *os << "{\"" << l.join("\", \"").toStdString() << "\"}"; }
 
-namespace qv {
+namespace qv::straightfit {
 
 // A file of two columns "conc" [mg/l] and "signal" [mAU].
 inline QByteArray TwoColumnFile(const std::vector<double>& x, const std::vector<double>& y) {
@@ -33,10 +33,10 @@ inline QByteArray ExampleFile() { return TwoColumnFile({1, 2, 3, 4, 5}, {2.1, 3.
 inline QStringList Words(const QString& text) { return text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts); }
 
 struct RegressionSession : ::testing::Test {
-    ProgramFixture fx{StraightfitParams(), StraightfitMenus, SetupStraightfit};
+    ProgramFixture fx{StraightfitParams(), MakeModule<StraightfitProgram>()};
     Program& program() { return *fx.program; }
     SharedState& state() { return fx.state; }
-    StraightfitProgram& sf() { return StraightfitProgram::Of(program()); }
+    StraightfitProgram& sf() { return program().ModuleAs<StraightfitProgram>(); }
     StraightfitState& st() { return sf().st; }
     frmGraph* graph() { return program().Get<frmGraph>("frmGraph"); }
     frmValues* values() { return program().Get<frmValues>("frmValues"); }
@@ -84,4 +84,4 @@ struct RegressionSession : ::testing::Test {
     }
 };
 
-} // namespace qv
+} // namespace qv::straightfit

@@ -5,7 +5,7 @@
 #include "PdfFiles.h"
 #include "Printer.h"
 #include "ProgramFixture.h"
-#include "Straightfit.h"
+#include "straightfit/Straightfit.h"
 #include "TablePrinting.h"
 #include "frmData.h"
 #include <QAction>
@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 using namespace qv;
+using namespace qv::straightfit;
 
 namespace {
 
@@ -27,7 +28,7 @@ QByteArray ThreeColumns(int rows) {
 QStringList Words(const QString& text) { return text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts); }
 
 struct PrintTables : ::testing::Test {
-    ProgramFixture fx{StraightfitParams(), StraightfitMenus, SetupStraightfit};
+    ProgramFixture fx{StraightfitParams(), MakeModule<StraightfitProgram>()};
     frmData* data() { return fx.program->Get<frmData>("frmData"); }
 
     void SetUp() override { fx.Start(); }

@@ -1,5 +1,5 @@
 #include "NumberText.h"
-#include "Regression.h"
+#include "straightfit/Regression.h"
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <vector>
 
 using namespace qv;
+using namespace qv::straightfit;
 
 namespace {
 

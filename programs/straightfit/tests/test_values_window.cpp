@@ -6,6 +6,7 @@
 #include <QLabel>
 
 using namespace qv;
+using namespace qv::straightfit;
 
 namespace {
 
