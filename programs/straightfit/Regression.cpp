@@ -1,4 +1,5 @@
 #include "straightfit/Regression.h"
+#include "CompletePairs.h"
 #include "GraphArithmetic.h"
 #include "NumberText.h"
 #include <algorithm>
@@ -156,8 +157,6 @@ ColumnChoiceOutcome SelectVectorsAndCompute(SharedState& state, StraightfitState
     st.Regression = RegressionState{};
     st.Lod = LimitNotCalculated;
     st.Loq = LimitNotCalculated;
-    st.X.assign(rows, 0);
-    st.Y.assign(rows, 0);
     st.Weights.assign(rows, 0);
     st.CentredX.assign(rows, 0);
     st.CentredY.assign(rows, 0);
@@ -165,19 +164,11 @@ ColumnChoiceOutcome SelectVectorsAndCompute(SharedState& state, StraightfitState
     st.WeightFunction = UserFunction{};
     state.Weighted = false;
 
-    int n = 0;
-    const auto validColumn = [&](int c) { return c >= 1 && c <= table.ColumnCount; };
-    if (validColumn(state.XColumn) && validColumn(state.YColumn)) {
-        for (int row = 1; row <= table.RowCount; ++row) {
-            const Cell& cx = table.At(state.XColumn, row);
-            const Cell& cy = table.At(state.YColumn, row);
-            if (cx.IsMissing() || cy.IsMissing()) continue;
-            st.X[n] = NumericValue(cx);
-            st.Y[n] = NumericValue(cy);
-            st.Weights[n] = 1;
-            ++n;
-        }
-    }
+    CompletePairs pairs = CollectCompletePairs(table, state.XColumn, state.YColumn);
+    const int n = pairs.Count;
+    st.X = std::move(pairs.X);
+    st.Y = std::move(pairs.Y);
+    std::fill(st.Weights.begin(), st.Weights.begin() + n, 1);
     st.Regression.n = n;
     if (n <= 2)
         return Refuse(state, QString("Less than 3 data points") + "\n" + "Choose other vectors", 2,
@@ -191,16 +182,18 @@ ColumnChoiceOutcome SelectVectorsAndCompute(SharedState& state, StraightfitState
     g.YMin = *yMin;
     g.YMax = *yMax;
 
-    g.XStart = g.XMin - (g.XMax - g.XMin) / 20;
-    g.XEnd = g.XMax + (g.XMax - g.XMin) / 20;
+    const AxisSpan x = WidenedByTwentieth(g.XMin, g.XMax);
+    g.XStart = x.Start;
+    g.XEnd = x.End;
     g.XRange = g.XEnd - g.XStart;
     if (!(g.XRange >= MinimumSpan))
         return Refuse(state, "Abscissa range is 0, end of calculations, select other abscissa vector !", 1,
                       AbscissaInstruction());
     g.XTick = TickInterval(g.XRange);
 
-    g.YStart = g.YMin - (g.YMax - g.YMin) / 20;
-    g.YEnd = g.YMax + (g.YMax - g.YMin) / 20;
+    const AxisSpan y = WidenedByTwentieth(g.YMin, g.YMax);
+    g.YStart = y.Start;
+    g.YEnd = y.End;
     g.YRange = g.YEnd - g.YStart;
     if (!(g.YRange >= MinimumSpan))
         return Refuse(state, "Ordinate range is 0, end of calculations, select other ordinate vector !", 2,

@@ -4,14 +4,12 @@
 // limits, residuals, the marks of an interpolation and the weighting curve, all in the user
 // units of the regression's GraphScale and clipped to its frame.
 #include "Canvas.h"
+#include "FittedLine.h"
 #include "straightfit/Regression.h"
 #include "SharedState.h"
 #include <QString>
 
 namespace qv::straightfit {
-
-// On paper lines are drawn with the printed widths of the page setup.
-enum class GraphTarget { Screen, Printer };
 
 enum class GraphDrawOutcome {
     Drawn,

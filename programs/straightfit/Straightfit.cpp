@@ -8,6 +8,7 @@
 #include "frmDefFunction.h"
 #include "frmDefScale.h"
 #include "straightfit/frmGraph.h"
+#include "LineGraph.h"
 #include "frmInterpolation.h"
 #include "frmSetProbab.h"
 #include "straightfit/frmValues.h"
@@ -144,14 +145,7 @@ void StraightfitProgram::RegisterForms() {
         });
     });
     program.RegisterForm("frmInterpolation", [sf](Program& prog) {
-        InterpolationHooks hooks;
-        hooks.InterpolateYFromX = [sf](double x) { sf->InterpolateYFromX(x); };
-        hooks.InterpolateXFromY = [sf](double y) { return sf->InterpolateXFromY(y); };
-        hooks.Line = [sf] {
-            const RegressionState& line = sf->st.Regression;
-            return InterpolationLine{line.b, sf->st.Lod, sf->st.Loq, line.p};
-        };
-        return new frmInterpolation(prog, hooks);
+        return new frmInterpolation(prog, LineInterpolationHooks(prog, *sf));
     });
     program.RegisterForm("frmComment", [](Program& prog) {
         SharedState* s = &prog.state();
@@ -223,34 +217,13 @@ void StraightfitProgram::InterpolateXCommand() {
     StartInterpolation(program(), false);
 }
 
-void StraightfitProgram::InterpolateYFromX(double x) {
-    if (auto* g = program().Get<frmGraph>("frmGraph")) straightfit::InterpolateYFromX(*this, x, *g, g->Picture(), g->InterpolationGrid());
-}
+void StraightfitProgram::InterpolateYFromX(double x) { LineInterpolationHooks(program(), *this).InterpolateYFromX(x); }
 
 bool StraightfitProgram::InterpolateXFromY(double yStar) {
-    auto* g = program().Get<frmGraph>("frmGraph");
-    return g && straightfit::InterpolateXFromY(*this, yStar, *g, g->Picture(), g->InterpolationGrid());
+    return LineInterpolationHooks(program(), *this).InterpolateXFromY(yStar);
 }
 
-void StraightfitProgram::PrintGraphCommand() {
-    SharedState& s = program().state();
-    Canvas& c = program().printer().canvas();
-    c.ScaleTwips();
-    c.ForeColor = ColorPrintText;
-    auto* graph = program().Get<frmGraph>("frmGraph");
-    if (!graph || program().CurrentMainWindow() != graph) {
-        program().SwitchMainWindow("frmGraph");
-        graph = program().Get<frmGraph>("frmGraph");
-        if (!graph) return;
-        if (s.InputStatus == "Error") {
-            // The graph window's weighting curve failed and was warned; paper would fail alike.
-            s.InputStatus.clear();
-            return;
-        }
-    }
-    PrintGraphPage(*this, *graph, graph->Results());
-    if (s.InputStatus == "Error") s.InputStatus.clear();
-}
+void StraightfitProgram::PrintGraphCommand() { qv::PrintGraphCommand(program(), *this); }
 
 void StraightfitProgram::PrintValuesCommand() { program().PrintValuesCommand(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The linear regression program: its parameters, menu table and menu states, its forms and the
 // commands that are its own.
+#include "FittedLine.h"
 #include "Program.h"
 #include "straightfit/Regression.h"
 #include "straightfit/RegressionGraph.h"
@@ -9,10 +10,19 @@ namespace qv::straightfit {
 
 ProgramParams StraightfitParams();
 
-class StraightfitProgram : public ProgramModule {
+// The program's module, and the line its windows show.
+class StraightfitProgram : public ProgramModule, public FittedLine {
 public:
     explicit StraightfitProgram(Program& program);
     StraightfitState st;
+
+    const RegressionState& Line() const override { return st.Regression; }
+    double Lod() const override { return st.Lod; }
+    double Loq() const override { return st.Loq; }
+    double LowerSpecLimit() const override { return st.LowerSpecLimit; }
+    double UpperSpecLimit() const override { return st.UpperSpecLimit; }
+    double ResidualFactor() const override { return st.ResidualFactor; }
+    bool DrawLineGraph(Canvas& target, GraphTarget kind) override { return DrawRegressionGraph(target, kind); }
 
     std::vector<MenuSpec> Menus() override;
     void RegisterForms() override;

@@ -1,7 +1,7 @@
 #include "straightfit/frmValues.h"
 #include "FlexGrid.h"
 #include "Layout.h"
-#include "straightfit/MainResults.h"
+#include "LineResults.h"
 #include "NumberText.h"
 #include "Program.h"
 #include "straightfit/Straightfit.h"
@@ -62,7 +62,7 @@ void frmValues::Load() {
     SetTitleLabel(*this, lblTitle, s.Weighted ? "Weighted Linear Regression: Values" : "Linear Regression: Values");
     SetFileLabel(*this, lblFile);
 
-    FillMainResultsHeader(*this, *grdResults, sf_.st);
+    FillMainResultsHeader(*this, *grdResults, sf_);
     FitGridColumnsAll(*this, *grdResults, 0, 1);
     FitGridSize(*grdResults);
     grdResults->SetLeft((WidthTwips() - grdResults->Width() - 100) / 2);

@@ -309,7 +309,7 @@ TEST_F(GraphWindow, InterpolateYFromXMarksTheGraphAndFillsItsGrid) {
     EXPECT_EQ(grid.Width(), grid.ColWidth(0) + grid.ColWidth(1) + 240);
     EXPECT_EQ(grid.Top(), g.HeightTwips() - grid.Height() - 400);
 
-    InterpolateYFromX(sf(), 2.5, g, g.Picture(), grid);
+    InterpolateYFromX(program(), sf(), 2.5, g, g.Picture(), grid);
     // Y = 5.025, CI = t s sqrt(1/5 + 0.25/10) = 0.28463, CL(y) = t s sqrt(1.225) = 0.66415.
     EXPECT_EQ(GridRows(grid), QStringList({"Interpolation Y=f(x)|", "selected x| 2.500", "calculated Y(x)| 5.025",
                                            "CI(Y)| \u00B1 0.285", "CL(Y)| 4.740 ...  5.310",
@@ -378,7 +378,7 @@ TEST_F(GraphWindow, InterpolateXFromYNearAndAboveTheDetectionLimits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.yStar);
-        ASSERT_TRUE(InterpolateXFromY(sf(), c.yStar, g, g.Picture(), grid));
+        ASSERT_TRUE(InterpolateXFromY(program(), sf(), c.yStar, g, g.Picture(), grid));
         EXPECT_EQ(GridRows(grid).mid(1), c.rows);
         RecordingCanvas canvas = Record();
         const std::vector<Call> lines = AfterAxes(canvas, RecordingCanvas::Kind::Line);
@@ -412,7 +412,7 @@ TEST_F(GraphWindow, InterpolateXIsRefusedOnAHorizontalLine) {
     state().Interpolation.ModeXofY = 1;
     frmGraph& g = *graph();
     fx.prompter.ExpectMessage(ZeroSlopeMessage());
-    EXPECT_FALSE(InterpolateXFromY(sf(), 1.5, g, g.Picture(), g.InterpolationGrid()));
+    EXPECT_FALSE(InterpolateXFromY(program(), sf(), 1.5, g, g.Picture(), g.InterpolationGrid()));
     EXPECT_TRUE(std::isnan(state().Interpolation.X));
 }
 

@@ -75,7 +75,7 @@ TEST_F(PrintResults, AnInterpolationIsListedBelowTheResults) {
     Choose();
     Trigger("mnuInterpolateXItem");
     frmGraph& g = *graph();
-    ASSERT_TRUE(InterpolateXFromY(sf(), 6.02, g, g.Picture(), g.InterpolationGrid()));
+    ASSERT_TRUE(InterpolateXFromY(program(), sf(), 6.02, g, g.Picture(), g.InterpolationGrid()));
     Trigger("mnuPrintGraphItem");
     const auto words = OnlyPage();
     if (!words) GTEST_SKIP() << "the poppler tools are not installed";
