@@ -37,12 +37,6 @@ struct Recorded {
     TablePicture picture{canvas, [this](int w, int h) { width = w, height = h; }};
 };
 
-bool HasLine(const std::vector<Call>& lines, double x1, double y1, double x2, double y2, int width) {
-    for (const Call& l : lines)
-        if (l.x1 == x1 && l.y1 == y1 && l.x2 == x2 && l.y2 == y2 && l.width == width) return true;
-    return false;
-}
-
 struct Clipboard : ::testing::Test {
     ScriptedPrompter prompter;
     SharedState state{prompter};

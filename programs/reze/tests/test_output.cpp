@@ -7,6 +7,7 @@
 #include "Printer.h"
 #include "RezeFixture.h"
 #include "TablePrinting.h"
+#include "TestTexts.h"
 #include "frmSetupPrint.h"
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -17,10 +18,6 @@
 using namespace qv;
 using namespace qv::reze;
 using namespace qv::testing;
-
-namespace {
-QStringList Words(const QString& text) { return text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts); }
-} // namespace
 
 TEST(Output, TheTableIsPrintedWithItsTitleAndFileOnOnePage) {
     Reze r;

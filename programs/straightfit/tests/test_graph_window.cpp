@@ -17,31 +17,10 @@ namespace {
 
 using Call = RecordingCanvas::Call;
 
-bool Near(double a, double b, double tol = 1e-6) { return std::fabs(a - b) <= tol; }
-
-// A line between the two points, drawn either way.
-bool IsLine(const Call& c, double x1, double y1, double x2, double y2, double tol = 1e-6) {
-    return (Near(c.x1, x1, tol) && Near(c.y1, y1, tol) && Near(c.x2, x2, tol) && Near(c.y2, y2, tol)) ||
-           (Near(c.x1, x2, tol) && Near(c.y1, y2, tol) && Near(c.x2, x1, tol) && Near(c.y2, y1, tol));
-}
-
-std::optional<Call> FindLine(const std::vector<Call>& lines, double x1, double y1, double x2, double y2,
-                             double tol = 1e-6) {
-    for (const Call& c : lines)
-        if (IsLine(c, x1, y1, x2, y2, tol)) return c;
-    return std::nullopt;
-}
-
 bool InFrame(double x, double y, const GraphScale& g, double tol = 1e-9) {
     return x >= g.XStart - tol && x <= g.XEnd + tol && y >= g.YStart - tol && y <= g.YEnd + tol;
 }
 
-std::vector<Call> Styled(const std::vector<Call>& calls, DrawStyle style) {
-    std::vector<Call> out;
-    for (const Call& c : calls)
-        if (c.style == style) out.push_back(c);
-    return out;
-}
 
 struct GraphWindow : RegressionSession {
     // The graph drawn again on a recording canvas with the picture's user scale.

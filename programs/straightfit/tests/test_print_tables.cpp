@@ -7,6 +7,7 @@
 #include "ProgramFixture.h"
 #include "straightfit/Straightfit.h"
 #include "TablePrinting.h"
+#include "TestTexts.h"
 #include "frmData.h"
 #include <QAction>
 #include <QLabel>
@@ -25,7 +26,6 @@ QByteArray ThreeColumns(int rows) {
     return f;
 }
 
-QStringList Words(const QString& text) { return text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts); }
 
 struct PrintTables : ::testing::Test {
     ProgramFixture fx{StraightfitParams(), MakeModule<StraightfitProgram>()};
