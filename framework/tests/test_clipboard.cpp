@@ -181,9 +181,9 @@ struct ClipboardDialog : ::testing::Test {
                                                       [&prog](frmClipboard& d) {
                                                           CopyObjectToClipboard(
                                                               prog, d,
-                                                              {{ClipboardObject::Kind::Picture, "frmGraph", "picGraph"},
-                                                               {ClipboardObject::Kind::ResultsTable, "frmGraph", "grdResults"},
-                                                               {ClipboardObject::Kind::ValuesTable, "frmValues", "grdValues"}});
+                                                              {PictureObject("frmGraph", "picGraph"),
+                                                               TableObject("frmGraph", "grdResults", ResultsTableOf),
+                                                               TableObject("frmValues", "grdValues", ValuesTableOf)});
                                                       });
                           });
                           p.PutPictureOnClipboard = [this](const QImage& image) { clipboard.push_back(image); };

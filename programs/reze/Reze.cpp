@@ -7,6 +7,7 @@
 #include "reze/Transforms.h"
 #include "reze/frmDataReze.h"
 #include "reze/frmNewFile.h"
+#include "TableDescription.h"
 #include "frmClipboard.h"
 #include <QClipboard>
 #include <QGuiApplication>
@@ -104,7 +105,7 @@ void RezeProgram::RegisterForms() {
     program().RegisterForm("frmNewFile", [r](Program&) { return new frmNewFile(*r); });
     program().RegisterForm("frmClipboard", [](Program& pr) {
         return new frmClipboard(pr, {"data table"}, [&pr](frmClipboard& dialog) {
-            CopyObjectToClipboard(pr, dialog, {{ClipboardObject::Kind::DataTable, "frmData", "grdData"}});
+            CopyObjectToClipboard(pr, dialog, {TableObject("frmData", "grdData", DataTableOf)});
         });
     });
 }

@@ -2,6 +2,7 @@
 #include "Printer.h"
 #include "Program.h"
 #include "LodExplanation.h"
+#include "TableDescription.h"
 #include "frmClipboard.h"
 #include "frmComment.h"
 #include "frmData.h"
@@ -158,11 +159,10 @@ void StraightfitProgram::RegisterForms() {
     program.RegisterForm("frmClipboard", [](Program& prog) {
         return new frmClipboard(prog, {"graph", "table of main results", "tables of detailed results"},
                                 [&prog](frmClipboard& dialog) {
-                                    CopyObjectToClipboard(
-                                        prog, dialog,
-                                        {{ClipboardObject::Kind::Picture, "frmGraph", "picGraph"},
-                                         {ClipboardObject::Kind::ResultsTable, "frmGraph", "grdResults"},
-                                         {ClipboardObject::Kind::ValuesTable, "frmValues", "grdValues"}});
+                                    CopyObjectToClipboard(prog, dialog,
+                                                          {PictureObject("frmGraph", "picGraph"),
+                                                           TableObject("frmGraph", "grdResults", ResultsTableOf),
+                                                           TableObject("frmValues", "grdValues", ValuesTableOf)});
                                 });
     });
 }
