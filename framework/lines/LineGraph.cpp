@@ -111,7 +111,7 @@ void LineGraphWindow::Load() {
     if (!line_.DrawLineGraph(picGraph->canvas(), GraphTarget::Screen)) return;
 
     FillMainResultsHeader(*this, *grdResults, line_);
-    FillMainResults(*this, *grdResults, line_);
+    results_ = FillMainResults(*this, *grdResults, line_);
     FitGridColumnsAll(*this, *grdResults, 0, 1);
     FitGridSize(*grdResults);
     FitResultsRowHeights(*this, *grdResults);
@@ -120,6 +120,10 @@ void LineGraphWindow::Load() {
     grdResults->show();
 
     if (s.Interpolation.On()) PlaceInterpolationGrid();
+}
+
+const TableDescription* LineGraphWindow::Table(const QString& grid) const {
+    return grid == "grdResults" ? &results_ : nullptr;
 }
 
 void LineGraphWindow::PlaceInterpolationGrid() {

@@ -5,6 +5,7 @@
 // interpolation window's hooks and the printed graph page, all written against FittedLine.
 #include "FittedLine.h"
 #include "Form.h"
+#include "TableDescription.h"
 #include "frmInterpolation.h"
 
 namespace qv {
@@ -22,6 +23,7 @@ public:
     FlexGrid& Results() { return *grdResults; }
     FlexGrid& InterpolationGrid() { return *grdInterpol; }
     FittedLine& Shown() { return line_; }
+    const TableDescription* Table(const QString& grid) const override;
 
 protected:
     // The window's title (what a program's graph is called; it may depend on its options).
@@ -31,6 +33,7 @@ private:
     void PlaceInterpolationGrid();
 
     FittedLine& line_;
+    TableDescription results_;
     QLabel* lblTitle;
     QLabel* lblFile;
     PictureBox* picGraph;

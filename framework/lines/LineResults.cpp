@@ -123,25 +123,33 @@ void SetResultRows(FlexGrid& grid, const std::vector<ResultRow>& rows) {
     }
 }
 
-void FillMainResultsHeader(Form& window, FlexGrid& grid, const FittedLine& line) {
+TableDescription ResultsTable(const std::vector<ResultRow>& rows) {
+    TableDescription t(static_cast<int>(rows.size()), 2, 0, 1);
+    for (int r = 0; r < t.Rows; ++r) {
+        t.SetText(r, 0, rows[r].Name);
+        t.SetText(r, 1, rows[r].Value);
+    }
+    t.AlignAll(CellAlign::CenterCenter);
+    RuleAsResultsTable(t);
+    return t;
+}
+
+TableDescription FillMainResultsHeader(Form& window, FlexGrid& grid, const FittedLine& line) {
     SharedState& s = window.program().state();
     FontSpec font = grid.GridFont();
     CopyFont(s.MainFont, font);
     grid.SetGridFont(font);
     window.Picture1().SetFont(s.MainFont);
     if (auto* file = window.findChild<QLabel*>("lblFile")) grid.SetTop(TopTwipsOf(file) + HeightTwipsOf(file) + 200);
-    grid.SetCols(2);
-    grid.SetFixedRows(0);
-    grid.SetFixedCols(1);
-    for (int c = 0; c < 2; ++c) {
-        grid.SetColAlignment(c, CellAlign::CenterCenter);
-        grid.SetFixedAlignment(c, CellAlign::CenterCenter);
-    }
-    SetResultRows(grid, MainResultsHeaderRows(s, line));
+    TableDescription table = ResultsTable(MainResultsHeaderRows(s, line));
+    FillGrid(grid, table);
+    return table;
 }
 
-void FillMainResults(Form& window, FlexGrid& grid, const FittedLine& line) {
-    SetResultRows(grid, MainResultsRows(window.program().state(), line));
+TableDescription FillMainResults(Form& window, FlexGrid& grid, const FittedLine& line) {
+    TableDescription table = ResultsTable(MainResultsRows(window.program().state(), line));
+    FillGrid(grid, table);
+    return table;
 }
 
 } // namespace qv

@@ -3,6 +3,7 @@
 // result windows, the rows of the graph window's grid, and the rows of the interpolation grid.
 #include "FittedLine.h"
 #include "SharedState.h"
+#include "TableDescription.h"
 #include <QString>
 #include <vector>
 
@@ -33,10 +34,12 @@ std::vector<ResultRow> InterpolationRows(const InterpolationState& ip, const Fit
 
 // The rows into a two-column grid.
 void SetResultRows(FlexGrid& grid, const std::vector<ResultRow>& rows);
-// The grid's font, place and its first five rows (both result windows).
-void FillMainResultsHeader(Form& window, FlexGrid& grid, const FittedLine& line);
-// The remaining rows (graph window only).
-void FillMainResults(Form& window, FlexGrid& grid, const FittedLine& line);
+// Rows of names and values as a results table: both columns centred, the names fixed.
+TableDescription ResultsTable(const std::vector<ResultRow>& rows);
+// The grid's font, place and its first five rows (both result windows); their description.
+TableDescription FillMainResultsHeader(Form& window, FlexGrid& grid, const FittedLine& line);
+// All the rows (graph window only); their description.
+TableDescription FillMainResults(Form& window, FlexGrid& grid, const FittedLine& line);
 // FitGridRowHeights with the row height taken to whole screen pixels, as the grid paints its
 // rows: otherwise every row's rounding adds up and the last rows fall below the grid's edge.
 void FitResultsRowHeights(Form& window, FlexGrid& grid);
