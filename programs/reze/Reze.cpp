@@ -117,7 +117,6 @@ void RezeProgram::TitlePageDefaults() {
     s.ExitStatus.clear();
     st_.EditMode.clear();
     st_.GridClickArmed = false;
-    TitlePageMenus();
 }
 
 RezeProgram::RezeProgram(Program& program) : ProgramModule(program) {
@@ -129,30 +128,33 @@ RezeProgram::RezeProgram(Program& program) : ProgramModule(program) {
 
 frmDataReze* RezeProgram::DataWindow() { return program().Get<frmDataReze>("frmData"); }
 
-void RezeProgram::DisableAllMenus() {
-    for (const char* m : kTopMenus) program().Enable(m, false);
-}
-
-void RezeProgram::TitlePageMenus() {
-    program().Enable("mnuFile", true);
-    for (const char* item : {"mnuNewItem", "mnuOpenItem", "mnuCloseDataItem"}) program().Enable(item, true);
-    for (const char* item : {"mnuSaveItem", "mnuSaveAsItem", "mnuCloseFileItem"}) program().Enable(item, false);
+MenuStateTable RezeProgram::MenuStates() const {
+    QStringList others; // the top menus but File
     for (const char* m : kTopMenus)
-        if (QLatin1String(m) != QLatin1String("mnuFile")) program().Enable(m, false);
+        if (QLatin1String(m) != QLatin1String("mnuFile")) others << m;
+    const QStringList all = QStringList{"mnuFile"} + others;
+    return {
+        {"frmTitlePage", {"mnuFile", "mnuNewItem", "mnuOpenItem", "mnuCloseDataItem"},
+         QStringList{"mnuSaveItem", "mnuSaveAsItem", "mnuCloseFileItem"} + others},
+        {"frmData", all + QStringList{"mnuSaveItem", "mnuSaveAsItem", "mnuCloseFileItem", "mnuCloseDataItem"},
+         {"mnuNewItem", "mnuOpenItem"}},
+        // While an entry, change or transform runs, only its own buttons end it.
+        {"frmData mode", {}, all},
+        // An entry completed: the file can be saved; the rest waits for the window anew.
+        {"frmData complete", {"mnuFile"}, others},
+        {"frmNewFile", {"mnuFile", "mnuCloseDataItem"},
+         others + QStringList{"mnuNewItem", "mnuOpenItem", "mnuSaveItem", "mnuSaveAsItem", "mnuCloseFileItem"}},
+    };
 }
 
-void RezeProgram::DataWindowMenus() {
-    for (const char* m : kTopMenus) program().Enable(m, true);
-    for (const char* item : {"mnuNewItem", "mnuOpenItem"}) program().Enable(item, false);
-    for (const char* item : {"mnuSaveItem", "mnuSaveAsItem", "mnuCloseFileItem", "mnuCloseDataItem"})
-        program().Enable(item, true);
+QString RezeProgram::MenuView(const QString& window) const {
+    if (window == "frmData" && !dataView_.isEmpty()) return window + " " + dataView_;
+    return window;
 }
 
-void RezeProgram::NewFileMenus() {
-    for (const char* m : kTopMenus) program().Enable(m, QLatin1String(m) == QLatin1String("mnuFile"));
-    for (const char* item : {"mnuNewItem", "mnuOpenItem", "mnuSaveItem", "mnuSaveAsItem", "mnuCloseFileItem"})
-        program().Enable(item, false);
-    program().Enable("mnuCloseDataItem", true);
+void RezeProgram::SetDataWindowView(const QString& view) {
+    dataView_ = view;
+    program().UpdateMenus();
 }
 
 void RezeProgram::NewCommand() {

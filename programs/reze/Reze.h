@@ -19,7 +19,12 @@ public:
     // The editor's data window replaces the shell's.
     void RegisterForms() override;
     void TitlePageDefaults() override;
-    void DataWindowMenus() override;
+    // A new data window starts with its own menu states.
+    void DataWindowMenus() override { dataView_.clear(); }
+    MenuStateTable MenuStates() const override;
+    // The data window's view: "" as loaded, "mode" while a mode runs, "complete" after an entry.
+    QString MenuView(const QString& window) const override;
+    void SetDataWindowView(const QString& view);
     bool CanClose() override { return AskToSave(); }
 
     RezeState& editor() { return st_; }
@@ -48,11 +53,6 @@ public:
     // Options.
     void FontInTableCommand();
 
-    // The six top menus off (while a mode runs).
-    void DisableAllMenus();
-    // The menu states of the title page, the data window and the new-file dialog.
-    void TitlePageMenus();
-    void NewFileMenus();
 
 private:
     frmDataReze* DataWindow();
@@ -60,6 +60,7 @@ private:
     bool AskConstant(const QString& prompt);
 
     RezeState st_;
+    QString dataView_;
 };
 
 } // namespace qv::reze

@@ -199,7 +199,7 @@ void frmDataReze::CompleteEntry(bool enableFile) {
     SetProceed(QString("Reze input complete.") + "\n" + "Remember to save (as a new) file");
     SetProceedColor(ColorGreen);
     txtModify->hide();
-    if (enableFile) program().Enable("mnuFile", true);
+    if (enableFile) reze().SetDataWindowView("complete");
 }
 
 void frmDataReze::BeginMode(const QString& title, const QString& prompt, bool armed) {
@@ -213,7 +213,7 @@ void frmDataReze::BeginMode(const QString& title, const QString& prompt, bool ar
     lblTitle->setText(title);
     SetProceed(prompt);
     SetProceedColor(ColorYellow);
-    reze().DisableAllMenus();
+    reze().SetDataWindowView("mode");
     ShowExitButtons(true);
     CenterTitleLabel();
     e.GridClickArmed = armed;

@@ -83,7 +83,6 @@ Color frmNewFile::BoxColor(const QLineEdit* box) {
 void frmNewFile::Load() {
     SharedState& s = program().state();
     s.CurrentMainWindow = this;
-    reze_.NewFileMenus();
     const int width = WidthTwipsOf(lblTitle) + 70;
     const int height = TopTwipsOf(fraInput) + HeightTwipsOf(fraInput) + 560;
     SetSizeTwips(width, height);
