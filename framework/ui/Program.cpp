@@ -352,7 +352,7 @@ void Program::PrintDataCommand() {
 
 void Program::PrintValuesCommand() {
     PrepareTablePrinter(printer());
-    PrintDetailedResultsTable(*this, "frmValues");
+    PrintDetailedResultsTable(*this, module_->ValuesWindow());
 }
 
 } // namespace qv

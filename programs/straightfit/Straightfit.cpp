@@ -181,8 +181,8 @@ void StraightfitProgram::ColumnsChosen() {
 }
 
 void StraightfitProgram::ShowGraphWindow() {
-    if (!program().HasForm("frmGraph")) return; // the results stay in the state
-    program().SwitchMainWindow("frmGraph");
+    if (!program().HasForm(GraphWindow())) return; // the results stay in the state
+    program().SwitchMainWindow(GraphWindow());
 }
 
 void StraightfitProgram::DisplayGraph() {
@@ -196,7 +196,7 @@ void StraightfitProgram::DisplayGraph() {
     }
 }
 
-void StraightfitProgram::DisplayValues() { program().SwitchMainWindow("frmValues"); }
+void StraightfitProgram::DisplayValues() { program().SwitchMainWindow(ValuesWindow()); }
 
 bool StraightfitProgram::DrawRegressionGraph(Canvas& target, GraphTarget kind) {
     const GraphDrawOutcome outcome = straightfit::DrawRegressionGraph(target, kind, program().state(), st);
