@@ -203,7 +203,8 @@ bool PrintGraphPage(Program& program, FittedLine& line, LineGraphWindow& window,
     return printer.EndPage();
 }
 
-InterpolationHooks LineInterpolationHooks(Program& program, FittedLine& line, const QString& graphWindow) {
+InterpolationHooks LineInterpolationHooks(Program& program, FittedLine& line, const QString& firstPrintedLine,
+                                          const QString& graphWindow) {
     Program* p = &program;
     FittedLine* l = &line;
     InterpolationHooks hooks;
@@ -217,6 +218,7 @@ InterpolationHooks LineInterpolationHooks(Program& program, FittedLine& line, co
     };
     hooks.Line = [l] { return InterpolationLine{l->Line().b, l->Lod(), l->Loq(), l->Line().p}; };
     hooks.GraphWindow = graphWindow;
+    hooks.FirstPrintedLine = firstPrintedLine;
     return hooks;
 }
 

@@ -56,8 +56,8 @@ QString ZeroSlopeMessage();
 
 // The interpolation window's hooks for a line shown in the graph window of that name: the
 // interpolations on the window while it is loaded, the line's slope, limits and p for the
-// printed lines.
-InterpolationHooks LineInterpolationHooks(Program& program, FittedLine& line,
+// printed lines, which open with firstPrintedLine (the program's own).
+InterpolationHooks LineInterpolationHooks(Program& program, FittedLine& line, const QString& firstPrintedLine,
                                           const QString& graphWindow = "frmGraph");
 
 // Print Graph and Main Results: the title block, the graph at the printed graph lengths and

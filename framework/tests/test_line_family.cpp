@@ -130,7 +130,7 @@ void SketchProgram::RegisterForms() {
     SketchProgram* sk = this;
     program().RegisterForm("frmGraph", [sk](Program&) { return new frmGraph(*sk); });
     program().RegisterForm("frmInterpolation", [sk](Program& p) {
-        return new frmInterpolation(p, LineInterpolationHooks(p, *sk));
+        return new frmInterpolation(p, LineInterpolationHooks(p, *sk, "Interpolation from SKETCH LINE"));
     });
 }
 
@@ -268,6 +268,19 @@ TEST_F(SecondProgram, InterpolationAndThePrintedPageWork) {
         EXPECT_TRUE(flat.contains(expected)) << expected.toStdString() << " in " << flat.toStdString();
     EXPECT_LT(flat.indexOf("Sketch Line"), flat.indexOf("slope"));
     EXPECT_LT(flat.indexOf("slope"), flat.indexOf("Interpolation Y=f(x)"));
+
+    // The interpolation window's results go on a page of their own under the program's heading.
+    w = program().Get<frmInterpolation>("frmInterpolation");
+    ASSERT_NE(w, nullptr);
+    w->EnterInput("3");
+    w->Send();
+    w->FormFeed();
+    ASSERT_EQ(fx.printer().WrittenFiles().size(), 2);
+    const auto sent = PdfText(fx.printer().WrittenFiles()[1]);
+    ASSERT_TRUE(sent);
+    const QString words = Words(*sent).join(" ");
+    EXPECT_TRUE(words.startsWith("Interpolation from SKETCH LINE")) << words.toStdString();
+    EXPECT_TRUE(words.contains("x = " + FormatSignificant(3, 4, 9).trimmed())) << words.toStdString();
 }
 
 } // namespace

@@ -146,7 +146,7 @@ void StraightfitProgram::RegisterForms() {
         });
     });
     program.RegisterForm("frmInterpolation", [sf](Program& prog) {
-        return new frmInterpolation(prog, LineInterpolationHooks(prog, *sf));
+        return new frmInterpolation(prog, LineInterpolationHooks(prog, *sf, "Interpolation from LINEAR REGRESSION"));
     });
     program.RegisterForm("frmComment", [](Program& prog) {
         SharedState* s = &prog.state();
@@ -215,12 +215,6 @@ void StraightfitProgram::InterpolateXCommand() {
     // The X-from-y* mode on with k = 2 and no value yet; results already sent stay on their open
     // page. The graph is shown anew with the interpolation window, built for this mode, in front.
     StartInterpolation(program(), false);
-}
-
-void StraightfitProgram::InterpolateYFromX(double x) { LineInterpolationHooks(program(), *this).InterpolateYFromX(x); }
-
-bool StraightfitProgram::InterpolateXFromY(double yStar) {
-    return LineInterpolationHooks(program(), *this).InterpolateXFromY(yStar);
 }
 
 void StraightfitProgram::PrintGraphCommand() { qv::PrintGraphCommand(program(), *this); }

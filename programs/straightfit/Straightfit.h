@@ -47,9 +47,6 @@ public:
     // when they are not, the graph shown with the interpolation window in front. Refused for a
     // line of slope 0.
     void InterpolateXCommand();
-    // The interpolations on the graph window now loaded (nothing when it is not).
-    void InterpolateYFromX(double x);
-    bool InterpolateXFromY(double yStar);
     // Output commands: Print Graph and Main Results, Print Table of Detailed Results.
     void PrintGraphCommand();
     void PrintValuesCommand();

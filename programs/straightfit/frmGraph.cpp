@@ -3,11 +3,10 @@
 
 namespace qv::straightfit {
 
-frmGraph::frmGraph(StraightfitProgram& sf) : LineGraphWindow(sf.program(), sf) {}
+frmGraph::frmGraph(StraightfitProgram& sf) : LineGraphWindow(sf.program(), sf), sf_(sf) {}
 
 QString frmGraph::GraphTitle() const {
-    return const_cast<frmGraph*>(this)->program().state().Weighted ? "Weighted Linear Regression"
-                                                                   : "Linear Regression";
+    return sf_.state().Weighted ? "Weighted Linear Regression" : "Linear Regression";
 }
 
 } // namespace qv::straightfit

@@ -14,6 +14,9 @@ public:
 
 protected:
     QString GraphTitle() const override;
+
+private:
+    StraightfitProgram& sf_;
 };
 
 } // namespace qv::straightfit
