@@ -116,15 +116,29 @@ bool Program::IsEnabled(const QString& itemOrMenu) const {
     return a && a->isEnabled();
 }
 
+MenuStateTable ShellMenuStates(const ProgramParams& p) {
+    if (!p.OpensDataFiles) return {};
+    return {
+        // Only the open command until a file is read.
+        {"frmTitlePage", {p.OpenItem}, QStringList{p.CloseFileItem} + p.TitlePageMenusOff},
+        {"frmData", {p.CloseFileItem, "mnuData", "mnuRoundItem"}, {p.OpenItem}},
+    };
+}
+
 void Program::UpdateMenus() {
     if (closing_ || !main_) return;
     Form* f = CurrentMainWindow();
     if (!f) return;
+    const auto apply = [this](const MenuStateRow* row) {
+        if (!row) return;
+        for (const QString& item : row->On) Enable(item, true);
+        for (const QString& item : row->Off) Enable(item, false);
+    };
+    // The shell's row of the window first, then the program's row of its view.
+    const MenuStateTable shell = ShellMenuStates(params_);
+    apply(FindMenuStates(shell, f->Name()));
     const MenuStateTable table = module_->MenuStates();
-    const MenuStateRow* row = FindMenuStates(table, module_->MenuView(f->Name()));
-    if (!row) return;
-    for (const QString& item : row->On) Enable(item, true);
-    for (const QString& item : row->Off) Enable(item, false);
+    apply(FindMenuStates(table, module_->MenuView(f->Name())));
 }
 
 void Program::RegisterForm(const QString& name, FormFactory factory) { factories_[name] = std::move(factory); }

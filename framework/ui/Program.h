@@ -142,6 +142,10 @@ private:
     bool refronting_ = false;
 };
 
+// The menu states every program with data files has, before its own: the title page offers only
+// the open command, the data window the close and the data menu.
+MenuStateTable ShellMenuStates(const ProgramParams& params);
+
 // A program put together: the module made by the factory, the main window from its menu table,
 // the shell's forms and then the module's.
 void AssembleProgram(Program& program, const ModuleFactory& module);

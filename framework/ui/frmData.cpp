@@ -87,13 +87,7 @@ void frmData::FillGrid() {
 
 void frmData::Load() {
     SharedState& s = program().state();
-    const ProgramParams& p = program().params();
     s.CurrentMainWindow = this;
-
-    program().Enable(p.OpenItem, false);
-    program().Enable(p.CloseFileItem, true);
-    program().Enable("mnuData", true);
-    program().Enable("mnuRoundItem", true);
     program().Module().DataWindowMenus();
 
     SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);

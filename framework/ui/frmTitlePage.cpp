@@ -42,11 +42,6 @@ void frmTitlePage::Load() {
     const ProgramParams& p = program().params();
     s.CurrentMainWindow = this;
 
-    // Only the open command until a file is read.
-    program().Enable(p.OpenItem, true);
-    program().Enable(p.CloseFileItem, false);
-    for (const QString& m : p.TitlePageMenusOff) program().Enable(m, false);
-
     s.MainFont = FontSpec{"Arial", static_cast<double>(MainFontSize(s.ScreenWidth, p)), false, false};
     Picture1().SetFont(s.MainFont);
 
