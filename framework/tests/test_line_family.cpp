@@ -242,6 +242,10 @@ TEST_F(SecondProgram, ItsGraphWindowShowsItsLineWithTheFamilysResults) {
     EXPECT_TRUE(program().IsEnabled("mnuOptions"));
     EXPECT_FALSE(program().IsEnabled("mnuOpenItem"));
     EXPECT_FALSE(program().IsEnabled("mnuClearItem"));
+    // The states follow the window in front, whatever was switched in between.
+    program().Enable("mnuOptions", false);
+    program().Show("frmGraph");
+    EXPECT_TRUE(program().IsEnabled("mnuOptions"));
 }
 
 TEST_F(SecondProgram, InterpolationAndThePrintedPageWork) {
