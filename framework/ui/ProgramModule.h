@@ -54,7 +54,8 @@ public:
     virtual void BeforeChooseVectors() {}
     // The program's own switches when the title page is shown.
     virtual void TitlePageDefaults() {}
-    // The program's menu states while the data window is in front (besides the table's).
+    // As the data window loads, before the menu states are applied: the program's own switches
+    // of its menus there (the view its menu states follow, for example).
     virtual void DataWindowMenus() {}
     // false keeps the program open (the save question).
     virtual bool CanClose() { return true; }
