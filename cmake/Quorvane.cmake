@@ -7,12 +7,17 @@ function(quorvane_warnings target)
   endif()
 endfunction()
 
-# quorvane_add_program(NAME <exe> LIB <lib> SOURCES ... [LIBRARIES ...])
-# Builds the program's library from SOURCES and the executable <exe> from main.cpp.
+# quorvane_add_program(NAME <exe> LIB <lib> SOURCES ... [LIBRARIES ...] [INCLUDE_DIR <dir>])
+# Builds the program's library from SOURCES and the executable <exe> from main.cpp. Its sources
+# are included with the program's folder as prefix ("straightfit/frmGraph.h"): the include
+# directory is the folder above the program's own (programs/) unless INCLUDE_DIR says otherwise.
 function(quorvane_add_program)
-  cmake_parse_arguments(P "" "NAME;LIB" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(P "" "NAME;LIB;INCLUDE_DIR" "SOURCES;LIBRARIES" ${ARGN})
+  if(NOT P_INCLUDE_DIR)
+    get_filename_component(P_INCLUDE_DIR ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)
+  endif()
   add_library(${P_LIB} STATIC ${P_SOURCES})
-  target_include_directories(${P_LIB} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(${P_LIB} PUBLIC ${P_INCLUDE_DIR})
   target_link_libraries(${P_LIB} PUBLIC quorvane_ui ${P_LIBRARIES})
   quorvane_warnings(${P_LIB})
   add_executable(${P_NAME} main.cpp)

@@ -2,5 +2,6 @@
 #include "talv/Talv.h"
 
 int main(int argc, char** argv) {
-    return qv::RunProgram(argc, argv, qv::talv::TalvParams(), qv::talv::TalvMenus, qv::talv::SetupTalv);
+    using namespace qv::talv;
+    return qv::RunProgram(argc, argv, TalvParams(), qv::MakeModule<Launcher>());
 }

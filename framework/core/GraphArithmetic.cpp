@@ -10,6 +10,10 @@ bool Finite(double a, double b, double c) { return std::isfinite(a) && std::isfi
 double Sgn(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
 } // namespace
 
+AxisSpan WidenedByTwentieth(double min, double max) {
+    return {min - (max - min) / 20, max + (max - min) / 20};
+}
+
 double TickInterval(double span) {
     if (!std::isfinite(span) || span <= 0) return 0;
     const double p = std::pow(10.0, std::floor(std::log10(span) / 1.0000001));

@@ -14,6 +14,13 @@ namespace qv {
 // not finite).
 double TickInterval(double span);
 
+// An axis's start and end for data from min to max: a twentieth of the data's span beyond each.
+struct AxisSpan {
+    double Start = 0, End = 0;
+    bool operator==(const AxisSpan&) const = default;
+};
+AxisSpan WidenedByTwentieth(double min, double max);
+
 // The whole number of ticks next to start on the side of zero: Int(|start|/tick)*Sgn(start)*tick.
 double FirstTick(double start, double tick);
 

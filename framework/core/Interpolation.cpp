@@ -1,5 +1,6 @@
 #include "Interpolation.h"
 #include "NumberText.h"
+#include <algorithm>
 
 namespace qv {
 
@@ -51,6 +52,23 @@ void PrintXFromYResult(Canvas& printer, const InterpolationState& s, const Inter
         printer.Print("no conf. limits because LOD < X < LOQ", true);
     }
     printer.Print("", true);
+}
+
+void ComputeYFromX(InterpolationState& ip, const RegressionState& line, double x) {
+    ip.X = x;
+    ip.Y = YFromX(line, x);
+    ip.CIY = ConfidenceBandY(line, x);
+    ip.CLY = PredictionBandY(line, x);
+}
+
+bool ComputeXFromY(InterpolationState& ip, const RegressionState& line, double yStar) {
+    const std::optional<double> X = XFromY(line, yStar);
+    const std::optional<double> ci = ConfidenceIntervalX(line, yStar, std::max(1, ip.K));
+    if (!X || !ci) return false;
+    ip.Y = yStar;
+    ip.X = *X;
+    ip.CIX = *ci;
+    return true;
 }
 
 } // namespace qv

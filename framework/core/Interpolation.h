@@ -21,6 +21,11 @@ struct InterpolationLine {
 // the results already sent stay under the one header, and the form feed stays at hand.
 void StartInterpolationMode(InterpolationState& s, bool yOfX);
 
+// The interpolation's values read off the line: Y, CI(Y) and CL(y) at x; X and CI(X) for y*
+// with the stored k (false, nothing changed, for a slope of 0).
+void ComputeYFromX(InterpolationState& ip, const RegressionState& line, double x);
+bool ComputeXFromY(InterpolationState& ip, const RegressionState& line, double yStar);
+
 // "How to proceed: ..." of the window.
 QString InterpolationInstruction();
 

@@ -9,10 +9,27 @@
 
 namespace qv {
 
-ProgramFixture::ProgramFixture(const ProgramParams& params,
-                               const std::function<std::vector<MenuSpec>(Program&)>& menus,
-                               const std::function<void(Program&)>& setup, int screenWidth, int screenHeight)
-    : state(prompter) {
+namespace {
+
+// The framework's tests give their menus and forms as functions.
+class FunctionModule : public ProgramModule {
+public:
+    FunctionModule(Program& program, std::function<std::vector<MenuSpec>(Program&)> menus,
+                   std::function<void(Program&)> setup)
+        : ProgramModule(program), menus_(std::move(menus)), setup_(std::move(setup)) {}
+    std::vector<MenuSpec> Menus() override { return menus_ ? menus_(program()) : std::vector<MenuSpec>{}; }
+    void RegisterForms() override {
+        if (setup_) setup_(program());
+    }
+
+private:
+    std::function<std::vector<MenuSpec>(Program&)> menus_;
+    std::function<void(Program&)> setup_;
+};
+
+} // namespace
+
+void ProgramFixture::Prepare(const ProgramParams& params, int screenWidth, int screenHeight) {
     state.ScreenWidth = screenWidth;
     state.ScreenHeight = screenHeight;
     program = std::make_unique<Program>(state, params);
@@ -24,9 +41,25 @@ ProgramFixture::ProgramFixture(const ProgramParams& params,
         return false;
     };
     program->SetPrinter(std::move(printer));
-    program->BuildMainWindow(menus(*program));
-    RegisterShellForms(*program);
-    if (setup) setup(*program);
+}
+
+ProgramFixture::ProgramFixture(const ProgramParams& params, const ModuleFactory& module, int screenWidth,
+                               int screenHeight)
+    : state(prompter) {
+    const QStringList missing = params.MissingTexts();
+    EXPECT_TRUE(missing.isEmpty()) << "the program gives no " << missing.join(", ").toStdString();
+    Prepare(params, screenWidth, screenHeight);
+    AssembleProgram(*program, module);
+}
+
+ProgramFixture::ProgramFixture(const ProgramParams& params,
+                               const std::function<std::vector<MenuSpec>(Program&)>& menus,
+                               const std::function<void(Program&)>& setup, int screenWidth, int screenHeight)
+    : state(prompter) {
+    Prepare(params, screenWidth, screenHeight);
+    AssembleProgram(*program, [menus, setup](Program& p) -> std::unique_ptr<ProgramModule> {
+        return std::make_unique<FunctionModule>(p, menus, setup);
+    });
 }
 
 ProgramFixture::~ProgramFixture() {

@@ -15,9 +15,17 @@ class Printer;
 
 class ProgramFixture {
 public:
+    // A program as it runs: its parameters (a text it forgot fails the test) and its module.
+    ProgramFixture(const ProgramParams& params, const ModuleFactory& module, int screenWidth = 19200,
+                   int screenHeight = 14400);
+    // A bare program for the framework's tests: a plain module with these menus, and the forms
+    // and hooks setup registers.
     ProgramFixture(const ProgramParams& params, const std::function<std::vector<MenuSpec>(Program&)>& menus,
                    const std::function<void(Program&)>& setup, int screenWidth = 19200, int screenHeight = 14400);
     ~ProgramFixture();
+
+    // The program's own module as its class.
+    template <class M> M& module() { return program->ModuleAs<M>(); }
 
     ScriptedPrompter prompter;
     SharedState state;
@@ -36,6 +44,9 @@ public:
     QString WriteFile(const QString& name, const QByteArray& content);
     // Runs pending deferred deletions so unloaded forms are gone.
     static void ProcessEvents();
+
+private:
+    void Prepare(const ProgramParams& params, int screenWidth, int screenHeight);
 };
 
 } // namespace qv

@@ -146,4 +146,31 @@ void RecordingCanvas::Cls() {
     CurrentY = 0;
 }
 
+bool Near(double a, double b, double tol) { return std::fabs(a - b) <= tol; }
+
+bool IsLine(const RecordingCanvas::Call& c, double x1, double y1, double x2, double y2, double tol) {
+    return (Near(c.x1, x1, tol) && Near(c.y1, y1, tol) && Near(c.x2, x2, tol) && Near(c.y2, y2, tol)) ||
+           (Near(c.x1, x2, tol) && Near(c.y1, y2, tol) && Near(c.x2, x1, tol) && Near(c.y2, y1, tol));
+}
+
+std::optional<RecordingCanvas::Call> FindLine(const std::vector<RecordingCanvas::Call>& lines, double x1, double y1,
+                                              double x2, double y2, double tol) {
+    for (const RecordingCanvas::Call& c : lines)
+        if (IsLine(c, x1, y1, x2, y2, tol)) return c;
+    return std::nullopt;
+}
+
+bool HasLine(const std::vector<RecordingCanvas::Call>& lines, double x1, double y1, double x2, double y2, int width) {
+    for (const RecordingCanvas::Call& l : lines)
+        if (l.x1 == x1 && l.y1 == y1 && l.x2 == x2 && l.y2 == y2 && l.width == width) return true;
+    return false;
+}
+
+std::vector<RecordingCanvas::Call> Styled(const std::vector<RecordingCanvas::Call>& calls, DrawStyle style) {
+    std::vector<RecordingCanvas::Call> out;
+    for (const RecordingCanvas::Call& c : calls)
+        if (c.style == style) out.push_back(c);
+    return out;
+}
+
 } // namespace qv

@@ -5,6 +5,7 @@
 #include "Canvas.h"
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace qv {
@@ -86,5 +87,16 @@ private:
     double left_ = 0, top_ = 0, width_, height_;
     FontSpec font_;
 };
+
+// Queries over recorded lines, in user units with a tolerance.
+bool Near(double a, double b, double tol = 1e-6);
+// A line between the two points, drawn either way.
+bool IsLine(const RecordingCanvas::Call& c, double x1, double y1, double x2, double y2, double tol = 1e-6);
+std::optional<RecordingCanvas::Call> FindLine(const std::vector<RecordingCanvas::Call>& lines, double x1, double y1,
+                                              double x2, double y2, double tol = 1e-6);
+// A line exactly from (x1, y1) to (x2, y2) in this width.
+bool HasLine(const std::vector<RecordingCanvas::Call>& lines, double x1, double y1, double x2, double y2, int width);
+// The calls drawn in this style.
+std::vector<RecordingCanvas::Call> Styled(const std::vector<RecordingCanvas::Call>& calls, DrawStyle style);
 
 } // namespace qv

@@ -37,12 +37,6 @@ struct Recorded {
     TablePicture picture{canvas, [this](int w, int h) { width = w, height = h; }};
 };
 
-bool HasLine(const std::vector<Call>& lines, double x1, double y1, double x2, double y2, int width) {
-    for (const Call& l : lines)
-        if (l.x1 == x1 && l.y1 == y1 && l.x2 == x2 && l.y2 == y2 && l.width == width) return true;
-    return false;
-}
-
 struct Clipboard : ::testing::Test {
     ScriptedPrompter prompter;
     SharedState state{prompter};
@@ -187,9 +181,9 @@ struct ClipboardDialog : ::testing::Test {
                                                       [&prog](frmClipboard& d) {
                                                           CopyObjectToClipboard(
                                                               prog, d,
-                                                              {{ClipboardObject::Kind::Picture, "frmGraph", "picGraph"},
-                                                               {ClipboardObject::Kind::ResultsTable, "frmGraph", "grdResults"},
-                                                               {ClipboardObject::Kind::ValuesTable, "frmValues", "grdValues"}});
+                                                              {PictureObject("frmGraph", "picGraph"),
+                                                               TableObject("frmGraph", "grdResults", ResultsTableOf),
+                                                               TableObject("frmValues", "grdValues", ValuesTableOf)});
                                                       });
                           });
                           p.PutPictureOnClipboard = [this](const QImage& image) { clipboard.push_back(image); };
@@ -282,4 +276,36 @@ TEST_F(ClipboardDialog, OkWithoutAnOptionIsRefusedAndReopeningShowsNone) {
     fx.state.ClipboardChoice = 2;
     fx.program->Show("frmClipboard");
     EXPECT_EQ(Dialog()->SelectedOption(), 2);
+}
+
+TEST_F(Clipboard, OneDescriptionFillsTheGridAndDrawsThePicture) {
+    TableDescription table(3, 3, 1, 1);
+    const char* texts[3][3] = {{"", "run", ""}, {"1", "a", "b"}, {"2", "c", "d"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) table.SetText(r, c, texts[r][c]);
+    table.Merged = {{0, 1, 2}};
+    table.AlignAll(CellAlign::CenterCenter);
+    table.Align[0] = CellAlign::RightCenter;
+    table.Colors = {{2, 2, 0xC0FFFF}};
+    table.ThinColumnRules = {{1, 1, 2}};
+    table.ThickRowRules = {0};
+
+    auto grid = Grid({500, 800, 800}, 3);
+    FillGrid(*grid, table);
+    EXPECT_EQ(grid->FixedRows(), 1);
+    EXPECT_EQ(grid->TextMatrix(0, 2), "run") << "a merged run's text in each of its cells";
+    EXPECT_EQ(grid->TextMatrix(2, 2), "d");
+    EXPECT_EQ(grid->ColAlignment(0), CellAlign::RightCenter);
+    EXPECT_EQ(grid->CellBackColor(2, 2), 0xC0FFFFu);
+
+    Recorded r;
+    ASSERT_TRUE(DrawTablePicture(state, *grid, table, r.picture));
+    EXPECT_EQ(r.canvas.TextStrings(), QStringList({"", "run", "1", "a", "b", "2", "c", "d"}));
+    const Call* run = r.canvas.FindText("run");
+    ASSERT_NE(run, nullptr);
+    EXPECT_DOUBLE_EQ(run->x1, 70 + 500 + (1600 - r.canvas.TextWidth("run")) / 2);
+    const auto lines = r.canvas.Lines();
+    EXPECT_TRUE(HasLine(lines, 70 + 1300, 70 + 240, 70 + 1300, 70 + 720, 1)) << "the rule after column 1, rows 1-2";
+    EXPECT_TRUE(HasLine(lines, 70, 70 + 240, 70 + 2100, 70 + 240, 2)) << "thick under the header";
+    EXPECT_EQ(lines.size(), 4u + 1u + 1u);
 }

@@ -1,6 +1,7 @@
 #include "NumberText.h"
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
+#include "TestTexts.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,6 @@
 using namespace qv;
 
 // Readable QString values in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

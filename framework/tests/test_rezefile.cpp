@@ -2,6 +2,7 @@
 #include "RezeFile.h"
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
+#include "TestTexts.h"
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,8 +17,6 @@
 
 using namespace qv;
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QByteArray& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

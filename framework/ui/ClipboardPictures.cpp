@@ -71,17 +71,6 @@ bool PrepareTablePicture(SharedState& state, const FlexGrid& grid, TablePicture&
     return true;
 }
 
-void RenderGridRows(const FlexGrid& grid, Canvas& picture, const TableLayout& t, int firstRow, int lastRow) {
-    for (int r = firstRow; r <= lastRow && r < grid.Rows(); ++r) {
-        double x = t.TableLeft;
-        for (int col = 0; col < grid.Cols(); ++col) {
-            PrintCentered(picture, x, grid.ColWidth(col), grid.TextMatrix(r, col));
-            x += grid.ColWidth(col);
-        }
-        picture.CurrentY += grid.RowHeight(r);
-    }
-}
-
 void DrawTableFrame(Canvas& picture, const TableLayout& t) {
     picture.DrawWidth = kFrameWidth;
     const double top = t.TableTop + t.RuleOffset;
@@ -115,95 +104,69 @@ void DrawGridRowRules(const FlexGrid& grid, Canvas& picture, const TableLayout& 
     }
 }
 
-void DrawGridColumnRulesSpan(const FlexGrid& grid, Canvas& picture, const TableLayout& t, int firstRow,
-                             int lastRow) {
-    const double y1 = t.TableTop + t.RuleOffset + HeightBefore(grid, firstRow);
-    const double y2 = t.TableTop + t.RuleOffset + HeightBefore(grid, lastRow + 1);
-    double x = t.TableLeft;
-    for (int col = 0; col <= grid.Cols() - 2; ++col) {
-        x += grid.ColWidth(col);
-        picture.Line(x, y1, x, y2);
+bool DrawTablePicture(SharedState& state, const FlexGrid& grid, const TableDescription& table, TablePicture& picture) {
+    if (!PrepareTablePicture(state, grid, picture)) return false;
+    Canvas& c = picture.canvas;
+    const TableLayout& t = state.Layout;
+
+    // Every cell centred in its column, a merged run's text once over the run.
+    c.CurrentX = t.TableLeft;
+    c.CurrentY = table.PictureTextOnFrame ? t.TableTop + t.RuleOffset : t.TableTop;
+    for (int r = 0; r < table.Rows && r < grid.Rows(); ++r) {
+        double x = t.TableLeft;
+        for (int col = 0; col < table.Cols && col < grid.Cols(); ++col) {
+            const MergedRun* run = table.RunAt(r, col);
+            if (!run) {
+                PrintCentered(c, x, grid.ColWidth(col), table.Text(r, col));
+            } else if (col == run->FirstCol) {
+                int width = 0;
+                for (int k = run->FirstCol; k <= run->LastCol && k < grid.Cols(); ++k) width += grid.ColWidth(k);
+                PrintCentered(c, x, width, table.Text(r, col));
+            }
+            x += grid.ColWidth(col);
+        }
+        c.CurrentY += grid.RowHeight(r);
     }
+
+    DrawTableFrame(c, t);
+    if (table.ThinRowRulesFrom >= 0) DrawGridRowRules(grid, c, t, table.ThinRowRulesFrom);
+    const double top = t.TableTop + t.RuleOffset;
+    for (const ColumnRule& rule : table.ThinColumnRules) {
+        const double x = t.TableLeft + WidthBefore(grid, rule.Col + 1);
+        c.Line(x, top + HeightBefore(grid, rule.FirstRow), x, top + HeightBefore(grid, rule.LastRow + 1));
+    }
+    for (int row : table.ThickRowRules) DrawGridRowRule(grid, c, t, row);
+    for (int col : table.ThickColumnRules) DrawGridColumnRule(grid, c, t, col);
+    return true;
+}
+
+bool DrawTablePicture(SharedState& state, const FlexGrid& grid, const TableDescription& table, PictureBox& picture) {
+    TablePicture p = PictureOf(picture);
+    return DrawTablePicture(state, grid, table, p);
 }
 
 bool RenderResultsTable(SharedState& state, const FlexGrid& grid, TablePicture& picture) {
-    if (!PrepareTablePicture(state, grid, picture)) return false;
-    Canvas& c = picture.canvas;
-    const TableLayout& t = state.Layout;
-    c.CurrentY = t.TableTop + t.RuleOffset;
-    RenderGridRows(grid, c, t, 0, grid.Rows() - 1);
-    DrawTableFrame(c, t);
-    DrawGridRowRules(grid, c, t, 0);
-    DrawGridColumnRule(grid, c, t, 0);
-    return true;
+    return DrawTablePicture(state, grid, ResultsTableOf(grid), picture);
 }
 
 bool RenderResultsTable(SharedState& state, const FlexGrid& grid, PictureBox& picture) {
-    TablePicture p = PictureOf(picture);
-    return RenderResultsTable(state, grid, p);
+    return DrawTablePicture(state, grid, ResultsTableOf(grid), picture);
 }
 
 bool RenderValuesTable(SharedState& state, const FlexGrid& grid, TablePicture& picture) {
-    if (!PrepareTablePicture(state, grid, picture)) return false;
-    Canvas& c = picture.canvas;
-    const TableLayout& t = state.Layout;
-    const bool weighted = grid.Cols() > 6;
-    const int lastPointRow = grid.Rows() - 3; // n + 2: two summary rows follow the points
-
-    // Row 0 starts 20 twips below the frame's top line.
-    c.CurrentX = t.TableLeft;
-    c.CurrentY = t.TableTop;
-    for (int col = 0; col <= 3 && col < grid.Cols(); ++col)
-        PrintCentered(c, t.TableLeft + WidthBefore(grid, col), grid.ColWidth(col), grid.TextMatrix(0, col));
-    if (grid.Cols() > 5)
-        PrintCentered(c, t.TableLeft + WidthBefore(grid, 4), grid.ColWidth(4) + grid.ColWidth(5),
-                      grid.TextMatrix(0, 4));
-    if (weighted) PrintCentered(c, t.TableLeft + WidthBefore(grid, 6), grid.ColWidth(6), grid.TextMatrix(0, 6));
-    c.CurrentY += grid.RowHeight(0);
-    RenderGridRows(grid, c, t, 1, grid.Rows() - 1);
-
-    DrawTableFrame(c, t);
-    DrawGridRowRules(grid, c, t, 3);
-    // Thin rules through the header row: after columns 0 to 3, not through the merged header.
-    const double top = t.TableTop + t.RuleOffset;
-    const double bottom = top + grid.RowHeight(0);
-    for (int col = 0; col <= 3 && col < grid.Cols() - 1; ++col) {
-        const double x = t.TableLeft + WidthBefore(grid, col + 1);
-        c.Line(x, top, x, bottom);
-    }
-    if (weighted) {
-        const double x = t.TableLeft + WidthBefore(grid, 6);
-        c.Line(x, top, x, bottom);
-    }
-    DrawGridColumnRulesSpan(grid, c, t, 1, grid.Rows() - 1);
-    for (int row : {0, 2, lastPointRow}) DrawGridRowRule(grid, c, t, row);
-    DrawGridColumnRule(grid, c, t, 0);
-    return true;
+    return DrawTablePicture(state, grid, ValuesTableOf(grid), picture);
 }
 
 bool RenderValuesTable(SharedState& state, const FlexGrid& grid, PictureBox& picture) {
-    TablePicture p = PictureOf(picture);
-    return RenderValuesTable(state, grid, p);
+    return DrawTablePicture(state, grid, ValuesTableOf(grid), picture);
 }
 
 bool DrawDataTable(SharedState& state, const FlexGrid& grid, TablePicture& picture) {
-    if (!PrepareTablePicture(state, grid, picture)) return false;
-    Canvas& c = picture.canvas;
-    const TableLayout& t = state.Layout;
-    c.CurrentY = t.TableTop;
-    RenderGridRows(grid, c, t, 0, grid.Rows() - 1);
-    DrawTableFrame(c, t);
-    DrawGridRowRules(grid, c, t, 3);
-    DrawGridColumnRulesSpan(grid, c, t, 0, grid.Rows() - 1);
-    DrawGridRowRule(grid, c, t, 0);
-    DrawGridRowRule(grid, c, t, 2);
-    DrawGridColumnRule(grid, c, t, 0);
-    return true;
+    return DrawTablePicture(state, grid, DataTableOf(grid), picture);
 }
 
 bool DrawDataTable(SharedState& state, const FlexGrid& grid, PictureBox& picture) {
-    TablePicture p = PictureOf(picture);
-    return DrawDataTable(state, grid, p);
+    return DrawTablePicture(state, grid, DataTableOf(grid), picture);
 }
 
 } // namespace qv

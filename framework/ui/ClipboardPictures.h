@@ -4,6 +4,7 @@
 // column gap, frame and thick rules 2 wide, thin rules 1) whose image is then taken.
 #include "Canvas.h"
 #include "SharedState.h"
+#include "TableDescription.h"
 #include <QString>
 #include <functional>
 
@@ -34,19 +35,20 @@ void CopyPictureToClipboard(Program& program, const PictureBox& picture);
 // or taller than 16-bit twips allow; nothing is drawn then.
 bool PrepareTablePicture(SharedState& state, const FlexGrid& grid, TablePicture& picture);
 
-// The texts of rows firstRow .. lastRow, every cell centred in its column, each row starting at
-// the picture's CurrentY, which then moves down by the row's height.
-void RenderGridRows(const FlexGrid& grid, Canvas& picture, const TableLayout& t, int firstRow, int lastRow);
-
 // The lines, all 20 twips above the boundaries they mark.
 void DrawTableFrame(Canvas& picture, const TableLayout& t);
 void DrawGridRowRule(const FlexGrid& grid, Canvas& picture, const TableLayout& t, int row); // thick, under row
 void DrawGridColumnRule(const FlexGrid& grid, Canvas& picture, const TableLayout& t, int col); // thick, after col
 // Thin rules under every row from firstRow on, stopping 20 twips short of the right edge.
 void DrawGridRowRules(const FlexGrid& grid, Canvas& picture, const TableLayout& t, int firstRow);
-// Thin rules after every column but the last, through rows firstRow .. lastRow.
-void DrawGridColumnRulesSpan(const FlexGrid& grid, Canvas& picture, const TableLayout& t, int firstRow, int lastRow);
 
+// A described table drawn into the picture at the grid's column widths and row heights: every
+// cell centred, a merged run's text once over it, the frame and thick rules 2 wide, thin rules 1
+// (those under the rows stop 20 twips short of the right edge). false on overflow.
+bool DrawTablePicture(SharedState& state, const FlexGrid& grid, const TableDescription& table, TablePicture& picture);
+bool DrawTablePicture(SharedState& state, const FlexGrid& grid, const TableDescription& table, PictureBox& picture);
+
+// The grid's texts with the rules of its kind (see TableDescription.h).
 // A two-part results grid: names and values. false on overflow.
 bool RenderResultsTable(SharedState& state, const FlexGrid& grid, TablePicture& picture);
 bool RenderResultsTable(SharedState& state, const FlexGrid& grid, PictureBox& picture);

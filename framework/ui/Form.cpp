@@ -26,6 +26,8 @@ Form::~Form() {
     delete measure_;
 }
 
+const TableDescription* Form::Table(const QString&) const { return nullptr; }
+
 void Form::Deactivated() {}
 
 int Form::LeftTwips() const { return LeftTwipsOf(sub_ ? static_cast<const QWidget*>(sub_) : this); }

@@ -14,6 +14,7 @@ namespace qv {
 class Program;
 class PictureBox;
 class TextMeasure;
+struct TableDescription;
 
 class Form : public QWidget {
     Q_OBJECT
@@ -35,6 +36,9 @@ public:
     virtual bool KeepsInFront() const { return false; }
     // Called when another window took the front while this one was loaded.
     virtual void Deactivated();
+    // The description the window filled one of its grids from (by the grid's name), which its
+    // printouts and clipboard pictures are made from; nullptr when the window has none.
+    virtual const TableDescription* Table(const QString& grid) const;
 
     // Client geometry in twips, relative to the MDI area.
     int LeftTwips() const;

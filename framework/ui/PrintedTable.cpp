@@ -61,11 +61,15 @@ void PrintGridRowRange(Canvas& printer, TableLayout& t, const FlexGrid& grid, in
 }
 
 void PrintMergedCell(Canvas& printer, TableLayout& t, const FlexGrid& grid, int row, int firstCol, int lastCol) {
+    PrintMergedText(printer, t, grid, grid.TextMatrix(row, firstCol), row, firstCol, lastCol);
+}
+
+void PrintMergedText(Canvas& printer, TableLayout& t, const FlexGrid& grid, const QString& text, int row, int firstCol,
+                     int lastCol) {
     const FlexGridSizes sizes(grid);
     if (!GridRowOnPage(t, sizes, row)) return;
     const int width = MergedRunWidth(t, sizes, firstCol, lastCol);
     if (width == 0) return;
-    const QString text = grid.TextMatrix(row, firstCol);
     printer.CurrentX = t.CursorX + (width - printer.TextWidth(text)) / 2;
     printer.Print(text, false);
     t.CursorX += width;

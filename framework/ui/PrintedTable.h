@@ -43,6 +43,8 @@ void PrintGridRow(Canvas& printer, TableLayout& t, const FlexGrid& grid, int row
 void PrintGridRowRange(Canvas& printer, TableLayout& t, const FlexGrid& grid, int first, int last);
 // The text of a merged run of columns centred over the part of the run in the page's block.
 void PrintMergedCell(Canvas& printer, TableLayout& t, const FlexGrid& grid, int row, int firstCol, int lastCol);
+void PrintMergedText(Canvas& printer, TableLayout& t, const FlexGrid& grid, const QString& text, int row, int firstCol,
+                     int lastCol);
 
 // The outer frame; sets RuleOffset.
 void PrintTableFrame(Canvas& printer, TableLayout& t);

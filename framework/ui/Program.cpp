@@ -6,6 +6,7 @@
 #include "Printer.h"
 #include "Process.h"
 #include "RezeFile.h"
+#include "Shell.h"
 #include "TablePrinting.h"
 #include <QAction>
 #include <QApplication>
@@ -26,7 +27,39 @@ int MainFontSize(int screenWidthTwips, const ProgramParams& params) {
     return params.FontSizeWide;
 }
 
-Program::Program(SharedState& state, ProgramParams params) : state_(state), params_(std::move(params)) {
+QStringList ProgramParams::MissingTexts() const {
+    QStringList missing;
+    const auto need = [&missing](const QString& value, const char* name) {
+        if (value.isEmpty()) missing << QString::fromLatin1(name);
+    };
+    need(Name, "Name");
+    need(MainWindowName, "MainWindowName");
+    need(Caption, "Caption");
+    if (Credits.size() != 3) missing << QStringLiteral("Credits");
+    if (OpensDataFiles) {
+        if (FeatureLines.isEmpty()) missing << QStringLiteral("FeatureLines");
+        need(ReferenceLine, "ReferenceLine");
+        need(RoundPromptFirstLine, "RoundPromptFirstLine");
+        need(DataTitle, "DataTitle");
+        need(CloseItem, "CloseItem");
+        need(OpenItem, "OpenItem");
+        need(CloseFileItem, "CloseFileItem");
+        if (TitlePageMenusOff.isEmpty()) missing << QStringLiteral("TitlePageMenusOff");
+    }
+    return missing;
+}
+
+SharedState& ProgramModule::state() const { return program_.state(); }
+
+void AssembleProgram(Program& program, const ModuleFactory& module) {
+    if (module) program.SetModule(module(program));
+    program.BuildMainWindow(program.Module().Menus());
+    RegisterShellForms(program);
+    program.Module().RegisterForms();
+}
+
+Program::Program(SharedState& state, ProgramParams params)
+    : state_(state), params_(std::move(params)), module_(std::make_unique<ProgramModule>(*this)) {
     LauncherFolder = ProgramFolder();
     Quit = [this] {
         // Qt 6 gives up quitting when a window refuses to close: let the main window go.
@@ -46,6 +79,10 @@ Program::~Program() {
     for (auto& [name, form] : loaded_)
         if (form && form->SubWindow()) form->SubWindow()->deleteLater();
     delete main_;
+}
+
+void Program::SetModule(std::unique_ptr<ProgramModule> module) {
+    if (module) module_ = std::move(module);
 }
 
 MainWindow& Program::Main() { return *main_; }
@@ -77,6 +114,31 @@ void Program::Enable(const QString& itemOrMenu, bool on) {
 bool Program::IsEnabled(const QString& itemOrMenu) const {
     QAction* a = Item(itemOrMenu);
     return a && a->isEnabled();
+}
+
+MenuStateTable ShellMenuStates(const ProgramParams& p) {
+    if (!p.OpensDataFiles) return {};
+    return {
+        // Only the open command until a file is read.
+        {"frmTitlePage", {p.OpenItem}, QStringList{p.CloseFileItem} + p.TitlePageMenusOff},
+        {"frmData", {p.CloseFileItem, "mnuData", "mnuRoundItem"}, {p.OpenItem}},
+    };
+}
+
+void Program::UpdateMenus() {
+    if (closing_ || !main_) return;
+    Form* f = CurrentMainWindow();
+    if (!f) return;
+    const auto apply = [this](const MenuStateRow* row) {
+        if (!row) return;
+        for (const QString& item : row->On) Enable(item, true);
+        for (const QString& item : row->Off) Enable(item, false);
+    };
+    // The shell's row of the window first, then the program's row of its view.
+    const MenuStateTable shell = ShellMenuStates(params_);
+    apply(FindMenuStates(shell, f->Name()));
+    const MenuStateTable table = module_->MenuStates();
+    apply(FindMenuStates(table, module_->MenuView(f->Name())));
 }
 
 void Program::RegisterForm(const QString& name, FormFactory factory) { factories_[name] = std::move(factory); }
@@ -118,6 +180,7 @@ Form* Program::Show(const QString& name) {
         f->raise();
     }
     refronting_ = false;
+    UpdateMenus();
     if (fresh) f->AfterShow();
     return f;
 }
@@ -176,6 +239,7 @@ void Program::SwitchMainWindow(const QString& name) {
 
 void Program::OnSubWindowActivated() {
     if (refronting_ || closing_ || !main_) return;
+    UpdateMenus();
     QMdiSubWindow* active = main_->Area()->activeSubWindow();
     for (auto& [name, form] : loaded_) {
         if (form && form->KeepsInFront() && form->SubWindow() != active) {
@@ -253,13 +317,13 @@ void Program::RoundCommand() {
 }
 
 void Program::ChooseVectorsCommand() {
-    if (ChooseVectorsReset) ChooseVectorsReset();
+    module_->BeforeChooseVectors();
     SwitchMainWindow("frmData");
 }
 
 void Program::CloseProgramCommand() {
     if (closing_) return;
-    if (CanClose && !CanClose()) return;
+    if (!module_->CanClose()) return;
     closing_ = true;
     // The program ends even when the launcher cannot be started.
     StartProgram(LauncherFolder, LauncherName);
@@ -302,7 +366,7 @@ void Program::PrintDataCommand() {
 
 void Program::PrintValuesCommand() {
     PrepareTablePrinter(printer());
-    PrintDetailedResultsTable(*this, "frmValues");
+    PrintDetailedResultsTable(*this, module_->ValuesWindow());
 }
 
 } // namespace qv

@@ -1,6 +1,7 @@
 #pragma once
 // One program process: its shared state, its parameters, its main window with menus, the
 // registry of its forms, and the standard commands every program has.
+#include "ProgramModule.h"
 #include "SharedState.h"
 #include <QObject>
 #include <QPointer>
@@ -21,22 +22,12 @@ class Form;
 class MainWindow;
 class Printer;
 
-struct MenuItemSpec {
-    QString name;
-    QString caption;
-    std::function<void()> handler;
-};
-struct MenuSpec {
-    QString name;
-    QString caption;
-    std::vector<MenuItemSpec> items;
-};
-
-// What differs between the programs' shells.
+// What differs between the programs' shells. The texts have no defaults: every program gives
+// its own (MissingTexts names those it forgot).
 struct ProgramParams {
-    QString Name = "Straightfit";           // shown on the title page
-    QString MainWindowName = "mdiStraightfit";
-    QString Caption = "Linear Regression";   // main window caption
+    QString Name;                           // shown on the title page
+    QString MainWindowName;
+    QString Caption;                        // main window caption
     QStringList FeatureLines;               // "" separates groups
     QString ReferenceLine;                  // measures the title page's width
     int FeatureTextGap = 200;               // from the "Features" label down to the first line
@@ -46,12 +37,17 @@ struct ProgramParams {
     double GraphLengthY = 5670;
     bool HasWeighting = true;
     bool HasProbability = true;
-    QString RoundPromptFirstLine = "Input number of digits (min: 2, max: 14) you want your data to be rounded !";
-    QString DataTitle = "Linear Regression: Raw Reze";
-    QString CloseItem = "mnuCloseStraightfitItem";
-    QString OpenItem = "mnuOpenItem";
-    QString CloseFileItem = "mnuCloseFileItem";
-    QStringList TitlePageMenusOff = {"mnuData", "mnuOptions", "mnuDisplay", "mnuOutput"};
+    // A program that opens data files has a data window, the Round command and a File menu.
+    bool OpensDataFiles = true;
+    QString RoundPromptFirstLine;
+    QString DataTitle;
+    QString CloseItem;
+    QString OpenItem;
+    QString CloseFileItem;
+    QStringList TitlePageMenusOff;
+
+    // The fields a program of this kind must give and left empty.
+    QStringList MissingTexts() const;
 };
 
 class Program : public QObject {
@@ -65,6 +61,13 @@ public:
     SharedState& state() { return state_; }
     const ProgramParams& params() const { return params_; }
 
+    // The program's own part (a plain ProgramModule until a program sets its own).
+    ProgramModule& Module() { return *module_; }
+    const ProgramModule& Module() const { return *module_; }
+    void SetModule(std::unique_ptr<ProgramModule> module);
+    // The module as its own class; the program's tests reach it this way.
+    template <class M> M& ModuleAs() { return dynamic_cast<M&>(*module_); }
+
     // The process's one printer (made on first use).
     Printer& printer();
     void SetPrinter(std::unique_ptr<Printer> printer);
@@ -76,6 +79,9 @@ public:
     QMenu* Menu(const QString& name) const;
     void Enable(const QString& itemOrMenu, bool on);
     bool IsEnabled(const QString& itemOrMenu) const;
+    // The module's menu states for the main window in front (and its view), applied whenever a
+    // window comes to the front.
+    void UpdateMenus();
 
     // Forms.
     void RegisterForm(const QString& name, FormFactory factory);
@@ -108,13 +114,6 @@ public:
     void PrintDataCommand();
     void PrintValuesCommand();
 
-    // Hooks a program supplies.
-    std::function<void()> ComputeHook;          // the data window's last confirmed column
-    std::function<void()> ChooseVectorsReset;   // before Choose Vectors shows the data window
-    std::function<void()> TitlePageDefaults;    // the program's own switches on the title page
-    std::function<void()> DataWindowMenus;      // the program's menu states in the data window
-    std::function<bool()> CanClose;             // false keeps the program open (the save question)
-
     // Where copied pictures go: the system clipboard, cleared first (tests read what is put there).
     std::function<void(const QImage&)> PutPictureOnClipboard;
 
@@ -134,6 +133,7 @@ private:
 
     SharedState& state_;
     ProgramParams params_;
+    std::unique_ptr<ProgramModule> module_;
     MainWindow* main_ = nullptr;
     std::unique_ptr<Printer> printer_;
     std::map<QString, FormFactory> factories_;
@@ -141,6 +141,14 @@ private:
     bool closing_ = false;
     bool refronting_ = false;
 };
+
+// The menu states every program with data files has, before its own: the title page offers only
+// the open command, the data window the close and the data menu.
+MenuStateTable ShellMenuStates(const ProgramParams& params);
+
+// A program put together: the module made by the factory, the main window from its menu table,
+// the shell's forms and then the module's.
+void AssembleProgram(Program& program, const ModuleFactory& module);
 
 // The MainFont size for a screen width in twips.
 int MainFontSize(int screenWidthTwips, const ProgramParams& params);

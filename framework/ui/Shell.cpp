@@ -25,9 +25,7 @@ void StartShell(Program& program) {
     program.Show("frmBackground");
 }
 
-int RunProgram(int argc, char** argv, const ProgramParams& params,
-               const std::function<std::vector<MenuSpec>(Program&)>& menus,
-               const std::function<void(Program&)>& setup) {
+int RunProgram(int argc, char** argv, const ProgramParams& params, const ModuleFactory& module) {
     QApplication app(argc, argv);
     app.setApplicationName(params.Name);
     QtPrompter prompter;
@@ -35,9 +33,7 @@ int RunProgram(int argc, char** argv, const ProgramParams& params,
     state.ScreenWidth = ScreenWidthTwips();
     state.ScreenHeight = ScreenHeightTwips();
     Program program(state, params);
-    program.BuildMainWindow(menus(program));
-    RegisterShellForms(program);
-    if (setup) setup(program);
+    AssembleProgram(program, module);
     StartShell(program);
     return app.exec();
 }

@@ -10,8 +10,6 @@ void RegisterShellForms(Program& program);
 // Shows the main window maximised and starts with the background window.
 void StartShell(Program& program);
 // The whole life of a program process.
-int RunProgram(int argc, char** argv, const ProgramParams& params,
-               const std::function<std::vector<MenuSpec>(Program&)>& menus,
-               const std::function<void(Program&)>& setup);
+int RunProgram(int argc, char** argv, const ProgramParams& params, const ModuleFactory& module);
 
 } // namespace qv

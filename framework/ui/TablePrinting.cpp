@@ -7,6 +7,7 @@
 #include "Printer.h"
 #include "Program.h"
 #include <QLabel>
+#include <algorithm>
 
 namespace qv {
 
@@ -157,109 +158,137 @@ bool BeginGridPage(SharedState& state, PrintTarget& printer, const FlexGrid& gri
     return true;
 }
 
-void PrintRawDataTable(SharedState& state, PrintTarget& printer, const QWidget& window, const FlexGrid& grid) {
+namespace {
+
+// One row of the described table at CursorY: the row header right-aligned, the block's cells
+// centred, a merged run's text once over its part in the block; the line ended.
+void PrintDescribedRow(Canvas& printer, TableLayout& t, const FlexGrid& grid, const TableDescription& table, int row) {
+    printer.CurrentY = t.CursorY;
+    t.CursorX = t.TableLeft;
+    PrintCellRight(printer, t, grid, table.Text(row, 0), 0);
+    for (int col = t.FirstColumnBlock + 1; col <= t.LastColumn; ++col) {
+        const MergedRun* run = table.RunAt(row, col);
+        if (!run)
+            PrintCellCentered(printer, t, grid, table.Text(row, col), col);
+        else if (col == std::max(run->FirstCol, t.FirstColumnBlock + 1))
+            PrintMergedText(printer, t, grid, table.Text(row, run->FirstCol), row, run->FirstCol, run->LastCol);
+    }
+    printer.Print(QString());
+}
+
+// The page's fixed rows, then its data rows, each at its place below them.
+void PrintDescribedRows(Canvas& printer, TableLayout& t, const FlexGrid& grid, const TableDescription& table) {
+    for (int row = 0; row < grid.FixedRows(); ++row) {
+        PrintDescribedRow(printer, t, grid, table, row);
+        t.CursorY += grid.RowHeight(row);
+    }
+    const DataRowRange rows = PageDataRows(t, 1, grid.Rows() - grid.FixedRows());
+    if (rows.Empty()) return;
+    t.CursorY = DataRowTop(t, FlexGridSizes(grid), rows.First);
+    for (int k = rows.First; k <= rows.Last; ++k) {
+        PrintDescribedRow(printer, t, grid, table, k + grid.FixedRows() - 1);
+        t.CursorY += grid.RowHeight(1);
+    }
+}
+
+// The page's rules: the frame, thin rules under the data rows and after the columns (a column
+// with a thick rule has only that), the thick rules after columns and under rows.
+void PrintDescribedRules(Canvas& printer, TableLayout& t, const FlexGrid& grid, const TableDescription& table) {
+    PrintTableFrame(printer, t);
+    if (table.ThinRowRulesFrom >= 0) PrintGridRowRules(printer, t, grid);
+    const auto thick = [&table](int col) {
+        return std::find(table.ThickColumnRules.begin(), table.ThickColumnRules.end(), col) !=
+               table.ThickColumnRules.end();
+    };
+    for (int col = 0; col < table.Cols; ++col) {
+        if (thick(col)) continue;
+        int first = table.Rows, last = -1;
+        for (const ColumnRule& rule : table.ThinColumnRules)
+            if (rule.Col == col) first = std::min(first, rule.FirstRow), last = std::max(last, rule.LastRow);
+        if (first <= last) PrintColumnRuleSpan(printer, t, grid, col, first, last);
+    }
+    for (int col : table.ThickColumnRules) PrintColumnRule(printer, t, grid, col);
+    for (int row : table.ThickRowRules) PrintRowRule(printer, t, grid, row);
+}
+
+// A described table whole from the printer's CurrentY: centred, every cell centred, framed,
+// thin rules between the rows and thick ones after the columns named.
+void PrintWholeTable(Canvas& c, TableLayout& t, const PageSetup& page, const FlexGrid& grid,
+                     const TableDescription& table) {
+    SetPrinterFont(c, grid.GridFont());
+    const int rowHeight = grid.RowHeight(1);
+    t.TableWidth = 0;
+    for (int col = 0; col < grid.Cols(); ++col) t.TableWidth += grid.ColWidth(col) + t.ColumnGap;
+    CentreTable(t, page);
+    t.TableTop = WholeTwips(c.CurrentY);
+    t.TableBottom = t.TableTop + grid.Rows() * rowHeight;
+    for (int r = 0; r < grid.Rows(); ++r) {
+        t.CursorX = t.TableLeft;
+        for (int col = 0; col < grid.Cols(); ++col) PrintCellCentered(c, t, grid, table.Text(r, col), col);
+        c.CurrentY += grid.RowHeight(r);
+    }
+    PrintTableFrame(c, t);
+    if (table.ThinRowRulesFrom >= 0) {
+        int y = t.TableTop + t.RuleOffset;
+        for (int r = std::max(1, table.ThinRowRulesFrom); r < grid.Rows(); ++r) {
+            y += grid.RowHeight(r);
+            c.Line(t.TableLeft, y, t.TableRight, y);
+        }
+    }
+    c.DrawWidth = kThickRuleWidth;
+    for (int col : table.ThickColumnRules) {
+        int x = t.TableLeft;
+        for (int k = 0; k <= col && k < grid.Cols(); ++k) x += grid.ColWidth(k) + t.ColumnGap;
+        c.Line(x, t.TableTop + t.RuleOffset, x, t.TableBottom + t.RuleOffset);
+    }
+    c.DrawWidth = kThinRuleWidth;
+}
+
+// The window's own description of its grid, or the grid's texts with the rules of its kind.
+TableDescription TableOf(const Form& window, const QString& name, const FlexGrid& grid,
+                         TableDescription (*kind)(const FlexGrid&)) {
+    if (const TableDescription* own = window.Table(name)) return *own;
+    return kind(grid);
+}
+
+} // namespace
+
+void PrintPagedTable(SharedState& state, PrintTarget& printer, const QWidget& window, const FlexGrid& grid,
+                     const TableDescription& table, const PagedTableHead& head) {
     Canvas& c = printer.canvas();
     TableLayout& t = state.Layout;
     StartTablePrint(t, c);
-    const int dataRows = grid.Rows() - grid.FixedRows();
     do {
-        PrintTitleAndFileLabels(c, state.Page, window);
+        if (head.Grid && head.Table) {
+            PrintTitleBlock(c, state.Page, window);
+            PrintWholeTable(c, t, state.Page, *head.Grid, *head.Table);
+            c.CurrentY = t.TableBottom + 300;
+        } else {
+            PrintTitleAndFileLabels(c, state.Page, window);
+        }
         if (!BeginGridPage(state, printer, grid)) break;
-        for (int row = 0; row < grid.FixedRows(); ++row) PrintGridRow(c, t, grid, row);
-        PrintGridRowRange(c, t, grid, 1, dataRows);
-
-        PrintTableFrame(c, t);
-        PrintGridRowRules(c, t, grid);
-        for (int col = 1; col <= grid.Cols() - 2; ++col) PrintColumnRuleSpan(c, t, grid, col, 0, grid.Rows() - 1);
-        PrintColumnRule(c, t, grid, 0);
-        // Thick rules under the column numbers and under the dimensions.
-        PrintRowRule(c, t, grid, 0);
-        PrintRowRule(c, t, grid, grid.FixedRows() - 1);
+        PrintDescribedRows(c, t, grid, table);
+        PrintDescribedRules(c, t, grid, table);
     } while (NextTablePage(state, printer, grid));
     EndTablePrint(state);
+}
+
+void PrintRawDataTable(SharedState& state, PrintTarget& printer, const QWidget& window, const FlexGrid& grid) {
+    PrintPagedTable(state, printer, window, grid, DataTableOf(grid));
 }
 
 bool PrintRawDataTable(Program& program, const QString& windowName, const QString& gridName) {
     Form* window = ShowFormForPrint(program, windowName);
     FlexGrid* grid = GridOf(window, gridName);
     if (!grid) return false;
-    PrintRawDataTable(program.state(), program.printer(), *window, *grid);
+    PrintPagedTable(program.state(), program.printer(), *window, *grid, TableOf(*window, gridName, *grid, DataTableOf));
     return true;
 }
 
-namespace {
-
-// The results grid, whole, from the printer's CurrentY: centred, framed, thin rules between
-// the rows and a thick one after column 0.
-void PrintResultsTable(Canvas& c, TableLayout& t, const PageSetup& page, const FlexGrid& results) {
-    SetPrinterFont(c, results.GridFont());
-    const int rowHeight = results.RowHeight(1);
-    t.TableWidth = results.ColWidth(0) + results.ColWidth(1) + 2 * t.ColumnGap;
-    CentreTable(t, page);
-    t.TableTop = WholeTwips(c.CurrentY);
-    t.TableBottom = t.TableTop + results.Rows() * rowHeight;
-    for (int r = 0; r < results.Rows(); ++r) {
-        t.CursorX = t.TableLeft;
-        PrintCellCentered(c, t, results, results.TextMatrix(r, 0), 0);
-        PrintCellCentered(c, t, results, results.TextMatrix(r, 1), 1);
-        c.CurrentY += results.RowHeight(r);
-    }
-    PrintTableFrame(c, t);
-    int y = t.TableTop + t.RuleOffset;
-    for (int r = 1; r < results.Rows(); ++r) {
-        y += results.RowHeight(r);
-        c.Line(t.TableLeft, y, t.TableRight, y);
-    }
-    c.DrawWidth = kThickRuleWidth;
-    const int x = t.TableLeft + results.ColWidth(0) + t.ColumnGap;
-    c.Line(x, t.TableTop + t.RuleOffset, x, t.TableBottom + t.RuleOffset);
-    c.DrawWidth = kThinRuleWidth;
-}
-
-} // namespace
-
 void PrintDetailedResultsTable(SharedState& state, PrintTarget& printer, const QWidget& window,
                                const FlexGrid& resultsGrid, const FlexGrid& valuesGrid) {
-    Canvas& c = printer.canvas();
-    TableLayout& t = state.Layout;
-    StartTablePrint(t, c);
-    const FlexGrid& values = valuesGrid;
-    // Rows: three headers, n points, the means and the residual standard deviation.
-    const int points = values.Rows() - values.FixedRows() - 2;
-    const bool weighted = state.Weighted && values.Cols() > 6;
-    do {
-        PrintTitleBlock(c, state.Page, window);
-        PrintResultsTable(c, t, state.Page, resultsGrid);
-        c.CurrentY = t.TableBottom + 300;
-        if (!BeginGridPage(state, printer, values)) break;
-
-        c.CurrentY = t.CursorY;
-        t.CursorX = t.TableLeft;
-        PrintCellRight(c, t, values, values.TextMatrix(0, 0), 0);
-        for (int col = 1; col <= 3; ++col)
-            if (ColumnOnPage(t, col)) PrintCellCentered(c, t, values, values.TextMatrix(0, col), col);
-        PrintMergedCell(c, t, values, 0, 4, 5);
-        if (weighted && ColumnOnPage(t, 6)) PrintCellCentered(c, t, values, values.TextMatrix(0, 6), 6);
-        c.Print(QString());
-        t.CursorY = t.TableTop + values.RowHeight(0);
-        PrintGridRow(c, t, values, 1);
-        PrintGridRow(c, t, values, 2);
-        PrintGridRowRange(c, t, values, 1, points + 2);
-
-        PrintTableFrame(c, t);
-        PrintGridRowRules(c, t, values);
-        const int lastRow = values.Rows() - 1;
-        for (int col = 1; col <= 3; ++col) PrintColumnRuleSpan(c, t, values, col, 0, lastRow);
-        // Not through the merged header, except that the rule after column 5 closes it against
-        // the weight column.
-        PrintColumnRuleSpan(c, t, values, 4, 1, lastRow);
-        PrintColumnRuleSpan(c, t, values, 5, weighted ? 0 : 1, lastRow);
-        PrintColumnRule(c, t, values, 0);
-        PrintRowRule(c, t, values, 0);
-        PrintRowRule(c, t, values, 2);
-        PrintRowRule(c, t, values, points + 2); // under the last point, above the summary rows
-    } while (NextTablePage(state, printer, values));
-    EndTablePrint(state);
+    const TableDescription results = ResultsTableOf(resultsGrid);
+    PrintPagedTable(state, printer, window, valuesGrid, ValuesTableOf(valuesGrid), {&resultsGrid, &results});
 }
 
 bool PrintDetailedResultsTable(Program& program, const QString& windowName) {
@@ -267,7 +296,9 @@ bool PrintDetailedResultsTable(Program& program, const QString& windowName) {
     FlexGrid* results = GridOf(window, "grdResults");
     FlexGrid* values = GridOf(window, "grdValues");
     if (!results || !values) return false;
-    PrintDetailedResultsTable(program.state(), program.printer(), *window, *results, *values);
+    const TableDescription head = TableOf(*window, "grdResults", *results, ResultsTableOf);
+    PrintPagedTable(program.state(), program.printer(), *window, *values,
+                    TableOf(*window, "grdValues", *values, ValuesTableOf), {results, &head});
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "Canvas.h"
 #include "PrintTarget.h"
 #include "SharedState.h"
+#include "TableDescription.h"
 #include <QString>
 
 class QWidget;
@@ -45,6 +46,20 @@ void PrintCenteredLine(Canvas& printer, const PageSetup& page, const QWidget& co
 // "SetupPrinter". A page that holds no data row is dropped with a message and the same status.
 // false when printing stops.
 bool BeginGridPage(SharedState& state, PrintTarget& printer, const FlexGrid& grid);
+
+// A table printed whole at the head of every page of a paged table (the main results above the
+// detailed results); none: the pages are headed by the window's title and file labels.
+struct PagedTableHead {
+    const FlexGrid* Grid = nullptr; // its widths, heights and font
+    const TableDescription* Table = nullptr;
+};
+
+// A described table on as many pages as it needs, at the grid's widths and heights: column
+// blocks that fit the printable width and row pages that fit its height, the row headers and
+// fixed rows on every page; under each page's heading (and the head table, when there is one).
+// The window is shown already (ShowFormForPrint).
+void PrintPagedTable(SharedState& state, PrintTarget& printer, const QWidget& window, const FlexGrid& grid,
+                     const TableDescription& table, const PagedTableHead& head = {});
 
 // A data window's grid (column numbers, headers, dimensions as fixed rows; row numbers in
 // column 0) on as many pages as it needs. The window is shown already (ShowFormForPrint).

@@ -125,30 +125,31 @@ void CopyObjectToClipboard(Program& program, frmClipboard& dialog, const std::ve
     dialog.Picture().Cls();
     const ClipboardObject& object = objects[choice - 1];
     Form* window = program.Show(object.Window);
-    bool copied = false;
-    if (window) {
-        if (object.What == ClipboardObject::Kind::Picture) {
-            // The picture as drawn on screen, not drawn again for the clipboard.
-            if (auto* pic = window->findChild<PictureBox*>(object.Control)) {
-                CopyPictureToClipboard(program, *pic);
-                copied = true;
-            }
-        } else if (auto* grid = window->findChild<FlexGrid*>(object.Control)) {
-            bool drawn = false;
-            switch (object.What) {
-            case ClipboardObject::Kind::ResultsTable: drawn = RenderResultsTable(s, *grid, dialog.Picture()); break;
-            case ClipboardObject::Kind::ValuesTable: drawn = RenderValuesTable(s, *grid, dialog.Picture()); break;
-            case ClipboardObject::Kind::DataTable: drawn = DrawDataTable(s, *grid, dialog.Picture()); break;
-            case ClipboardObject::Kind::Picture: break;
-            }
-            if (drawn) {
-                CopyPictureToClipboard(program, dialog.Picture());
-                copied = true;
-            }
-        }
-    }
+    const bool copied = window && object.Copy && object.Copy(program, *window, dialog);
     program.Show(dialog.Name());
     if (copied) dialog.ShowComplete();
+}
+
+ClipboardObject PictureObject(const QString& window, const QString& picture) {
+    return {window, [picture](Program& program, Form& w, frmClipboard&) {
+                // The picture as drawn on screen, not drawn again for the clipboard.
+                auto* pic = w.findChild<PictureBox*>(picture);
+                if (!pic) return false;
+                CopyPictureToClipboard(program, *pic);
+                return true;
+            }};
+}
+
+ClipboardObject TableObject(const QString& window, const QString& grid, TableDescription (*kind)(const FlexGrid&)) {
+    return {window, [grid, kind](Program& program, Form& w, frmClipboard& dialog) {
+                auto* g = w.findChild<FlexGrid*>(grid);
+                if (!g) return false;
+                const TableDescription* own = w.Table(grid);
+                const TableDescription table = own ? *own : kind(*g);
+                if (!DrawTablePicture(program.state(), *g, table, dialog.Picture())) return false;
+                CopyPictureToClipboard(program, dialog.Picture());
+                return true;
+            }};
 }
 
 void ClipboardCommand(Program& program) {

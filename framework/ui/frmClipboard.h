@@ -13,7 +13,9 @@ class QRadioButton;
 
 namespace qv {
 
+class FlexGrid;
 class PictureBox;
+struct TableDescription;
 
 class frmClipboard : public Form {
     Q_OBJECT
@@ -48,13 +50,19 @@ private:
     PictureBox* picGraph;
 };
 
-// What one option of the dialog copies.
+// What one option of the dialog copies: the window brought to the front first (it loads and
+// draws itself), and the renderer that puts its object on the clipboard (false when nothing was
+// copied; a table too big has given its message).
 struct ClipboardObject {
-    enum class Kind { Picture, ResultsTable, ValuesTable, DataTable };
-    Kind What = Kind::Picture;
-    QString Window;  // brought to the front first (it loads and draws itself)
-    QString Control; // its picture box or grid
+    QString Window;
+    std::function<bool(Program& program, Form& window, frmClipboard& dialog)> Copy;
 };
+
+// The renderers every program has: a picture box as drawn on screen, and a grid as a ruled table
+// drawn from the window's description of it (or from its texts with the rules of its kind).
+ClipboardObject PictureObject(const QString& window, const QString& picture);
+ClipboardObject TableObject(const QString& window, const QString& grid,
+                            TableDescription (*kind)(const FlexGrid&));
 
 // The OK of the programs whose options each copy one picture or table (Straightfit's: graph,
 // table of main results, tables of detailed results): ClipboardChoice from the selection (none:

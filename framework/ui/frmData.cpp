@@ -87,14 +87,8 @@ void frmData::FillGrid() {
 
 void frmData::Load() {
     SharedState& s = program().state();
-    const ProgramParams& p = program().params();
     s.CurrentMainWindow = this;
-
-    program().Enable(p.OpenItem, false);
-    program().Enable(p.CloseFileItem, true);
-    program().Enable("mnuData", true);
-    program().Enable("mnuRoundItem", true);
-    if (program().DataWindowMenus) program().DataWindowMenus();
+    program().Module().DataWindowMenus();
 
     SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
     PaintBackgroundText(*this);
@@ -172,7 +166,7 @@ void frmData::ChooseColumn(int c) {
         if (s.MsgBox("Confirm column " + QString::number(c) + " as stochastic variable y", YesNo | Question) != AnswerYes)
             return;
         s.YColumn = c;
-        if (program().ComputeHook) program().ComputeHook();
+        program().Module().ColumnsChosen();
     }
 }
 

@@ -29,7 +29,7 @@ void SetTitlePageDefaults(Program& program) {
     s.InputStatus.clear();
     if (p.HasWeighting) s.Weighted = false;
     if (p.HasProbability) s.ProbabilityIndex = 4;
-    if (program.TitlePageDefaults) program.TitlePageDefaults();
+    program.Module().TitlePageDefaults();
     // The page defaults come from the printer's paper as it is now.
     Printer& printer = program.printer();
     printer.canvas().ScaleTwips();
@@ -41,11 +41,6 @@ void frmTitlePage::Load() {
     SharedState& s = program().state();
     const ProgramParams& p = program().params();
     s.CurrentMainWindow = this;
-
-    // Only the open command until a file is read.
-    program().Enable(p.OpenItem, true);
-    program().Enable(p.CloseFileItem, false);
-    for (const QString& m : p.TitlePageMenusOff) program().Enable(m, false);
 
     s.MainFont = FontSpec{"Arial", static_cast<double>(MainFontSize(s.ScreenWidth, p)), false, false};
     Picture1().SetFont(s.MainFont);

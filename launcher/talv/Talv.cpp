@@ -44,16 +44,21 @@ QString ExecutableName(const QString& fileName) { return fileName.toLower(); }
 
 QString NotInstalledText() { return "The program is not installed in this folder."; }
 
-Launcher::Launcher(Program& program) : QObject(&program), program_(program) { setObjectName("talvLauncher"); }
+Launcher::Launcher(Program& program) : ProgramModule(program) {}
 
-Launcher& Launcher::Of(Program& program) {
-    auto* l = program.findChild<Launcher*>("talvLauncher", Qt::FindDirectChildrenOnly);
-    Q_ASSERT(l);
-    return *l;
+void Launcher::RegisterForms() {
+    Launcher* l = this;
+    program().RegisterForm("frmTitlePage", [l](Program&) { return new frmTitlePage(*l); });
+    program().RegisterForm("frmComment", [l](Program&) { return new frmComment(*l); });
+}
+
+bool Launcher::CanClose() {
+    End();
+    return false;
 }
 
 bool Launcher::StartSelectedProgram() {
-    const QString folder = program_.LauncherFolder;
+    const QString folder = program().LauncherFolder;
     const QString name = ExecutableName(SelectedProgram);
     QString tried;
     if (StartProgram(folder, name, &tried)) {
@@ -64,14 +69,14 @@ bool Launcher::StartSelectedProgram() {
     QString report = "The program " + tried + " could not be started.";
     // Most programs of the list are not part of every build: say so rather than leave it open.
     if (!ProgramPresent(folder, name)) report += "\n" + NotInstalledText();
-    program_.state().MsgBox(report, Exclamation, "TALV Main Menu");
+    program().state().MsgBox(report, Exclamation, "TALV Main Menu");
     return false;
 }
 
 void Launcher::End() {
     if (ending_) return;
     ending_ = true;
-    if (program_.Quit) program_.Quit();
+    if (program().Quit) program().Quit();
 }
 
 void Launcher::IgnoreClosingPress() {
@@ -93,25 +98,8 @@ ProgramParams TalvParams() {
     p.SetsGraphLengths = false;
     p.HasWeighting = false;
     p.HasProbability = false;
-    p.DataTitle.clear();
-    p.CloseItem.clear();
-    p.OpenItem.clear();
-    p.CloseFileItem.clear();
-    p.TitlePageMenusOff.clear();
+    p.OpensDataFiles = false;
     return p;
-}
-
-std::vector<MenuSpec> TalvMenus(Program&) { return {}; }
-
-void SetupTalv(Program& program) {
-    auto* launcher = new Launcher(program);
-    program.RegisterForm("frmTitlePage", [](Program& p) { return new frmTitlePage(p); });
-    program.RegisterForm("frmComment", [](Program& p) { return new frmComment(p); });
-    // The launcher's own close ends it; it does not start itself again as the programs do.
-    program.CanClose = [launcher] {
-        launcher->End();
-        return false;
-    };
 }
 
 } // namespace qv::talv

@@ -19,12 +19,16 @@ QString ExecutableName(const QString& fileName);
 // The line the report of a failed start adds when no file of the program is in the folder.
 QString NotInstalledText();
 
-// What the launcher keeps while it runs. One per process, a child of the Program.
-class Launcher : public QObject {
+// What the launcher keeps while it runs: the launcher's program module.
+class Launcher : public QObject, public ProgramModule {
     Q_OBJECT
 public:
     explicit Launcher(Program& program);
-    static Launcher& Of(Program& program);
+
+    // The launcher's forms; the shell's background stays the start window.
+    void RegisterForms() override;
+    // The launcher's own close ends it; it does not start itself again as the programs do.
+    bool CanClose() override;
 
     QString SelectedProgram; // the file-name cell of the row last clicked
     QString CommentMode;     // "Comment" while the features window is open
@@ -44,14 +48,10 @@ public:
     bool ClosingPress() const { return closingPress_; }
 
 private:
-    Program& program_;
     bool ending_ = false;
     bool closingPress_ = false;
 };
 
 ProgramParams TalvParams();
-std::vector<MenuSpec> TalvMenus(Program& program);
-// The launcher's forms and state; the shell's background stays the start window.
-void SetupTalv(Program& program);
 
 } // namespace qv::talv

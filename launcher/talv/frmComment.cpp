@@ -36,7 +36,7 @@ void PrintRaisedSymbol(Canvas& canvas, int code, const QString& restoreFontName)
     canvas.SetFont(font);
 }
 
-frmComment::frmComment(Program& program) : Form(program, "frmComment") {
+frmComment::frmComment(Launcher& launcher) : Form(launcher.program(), "frmComment"), launcher_(launcher) {
     SetBackColor(kCommentBack);
     SetCaption("Feature of Program");
     cmdExit = new QPushButton("Exit", this);
@@ -102,7 +102,7 @@ void frmComment::PrintLine(const FeatureLine& line) {
 
 void frmComment::Load() {
     SharedState& s = program().state();
-    const Launcher& l = Launcher::Of(program());
+    const Launcher& l = launcher_;
 
     // The user's font, measured in the hidden picture.
     FontSpec font{"Arial", 9, false, false};
@@ -161,7 +161,7 @@ void frmComment::Deactivated() { Close(true); }
 void frmComment::Close(bool byOtherClick) {
     if (closing_) return;
     closing_ = true;
-    Launcher& l = Launcher::Of(program());
+    Launcher& l = launcher_;
     l.CommentMode.clear();
     if (byOtherClick) l.IgnoreClosingPress();
     Program& p = program();

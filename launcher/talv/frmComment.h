@@ -10,10 +10,12 @@ namespace qv::talv {
 
 struct FeatureLine;
 
+class Launcher;
+
 class frmComment : public Form {
     Q_OBJECT
 public:
-    explicit frmComment(Program& program);
+    explicit frmComment(Launcher& launcher);
     void Load() override;
     void AfterShow() override;
     // Another window taking the front closes it.
@@ -43,6 +45,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    Launcher& launcher_;
     void PrintPiece(const QString& text, const QString& shown);
     void PrintLine(const FeatureLine& line);
     void TabTo(int column);

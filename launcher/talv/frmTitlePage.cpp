@@ -27,7 +27,8 @@ int HoverRow(double yTwips, int rowHeight, int topRow, int gridHeight, int rows,
     return r >= 1 && r <= last && r <= rows - 1 ? r : 0;
 }
 
-frmTitlePage::frmTitlePage(Program& program) : Form(program, "frmTitlePage", Frame::Borderless) {
+frmTitlePage::frmTitlePage(Launcher& launcher)
+    : Form(launcher.program(), "frmTitlePage", Frame::Borderless), launcher_(launcher) {
     SetBackColor(ColorWhite);
     logo_ = BuildLogoColumn(this, "Quorvane ", "MainMenu");
 
@@ -40,7 +41,7 @@ frmTitlePage::frmTitlePage(Program& program) : Form(program, "frmTitlePage", Fra
     grdProg->viewport()->installEventFilter(this);
 
     Label5 = MakeLabel(this, "Label5", "Click on FILE NAME to start, click on DESCRIPTION for details.");
-    StyleLabel(Label5, 0x00FF00, ColorBlack, program.state().MainFont);
+    StyleLabel(Label5, 0x00FF00, ColorBlack, launcher.state().MainFont);
     Label5->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label5->setLineWidth(1);
 
@@ -50,10 +51,9 @@ frmTitlePage::frmTitlePage(Program& program) : Form(program, "frmTitlePage", Fra
     QPalette pal = cmdQuit->palette();
     pal.setColor(QPalette::ButtonText, QColor(0xFF, 0, 0));
     cmdQuit->setPalette(pal);
-    connect(cmdQuit, &QPushButton::clicked, this, [this] { launcher().End(); });
+    connect(cmdQuit, &QPushButton::clicked, this, [this] { launcher_.End(); });
 }
 
-Launcher& frmTitlePage::launcher() const { return Launcher::Of(const_cast<frmTitlePage*>(this)->program()); }
 
 bool frmTitlePage::KeepsInFront() const { return !launcher().CommentOpen(); }
 

@@ -21,7 +21,7 @@ inline constexpr Color kLitColor = 0x00FFFF;         // yellow
 class frmTitlePage : public Form {
     Q_OBJECT
 public:
-    explicit frmTitlePage(Program& program);
+    explicit frmTitlePage(Launcher& launcher);
     void Load() override;
     // It stays in front of the background unless the features window is open.
     bool KeepsInFront() const override;
@@ -42,10 +42,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    Launcher& launcher() const;
+    Launcher& launcher() const { return launcher_; }
     void FillGrid();
     void PaintRow(int row, bool lit);
 
+    Launcher& launcher_;
     LogoColumn logo_;
     QLabel* Label5;
     QPushButton* cmdQuit;

@@ -12,7 +12,7 @@ namespace qv::talv {
 
 struct Talv {
     explicit Talv(int screenWidth = 19200, int screenHeight = 14400, bool start = true)
-        : fx(TalvParams(), TalvMenus, SetupTalv, screenWidth, screenHeight) {
+        : fx(TalvParams(), MakeModule<Launcher>(), screenWidth, screenHeight) {
         if (start) Start();
     }
     void Start() {
@@ -22,7 +22,7 @@ struct Talv {
     ProgramFixture fx;
     Program& program() { return *fx.program; }
     SharedState& state() { return fx.state; }
-    Launcher& launcher() { return Launcher::Of(program()); }
+    Launcher& launcher() { return fx.module<Launcher>(); }
     frmTitlePage* page() { return program().Get<frmTitlePage>("frmTitlePage"); }
     FlexGrid& grid() { return page()->Grid(); }
     frmComment* comment() { return program().Get<frmComment>("frmComment"); }

@@ -1,18 +1,19 @@
-#include "Reze.h"
+#include "reze/Reze.h"
 #include "NumberText.h"
 #include "RezeFile.h"
-#include "SaveQuestion.h"
+#include "reze/SaveQuestion.h"
 #include "Shell.h"
-#include "TableEdit.h"
-#include "Transforms.h"
-#include "frmDataReze.h"
-#include "frmNewFile.h"
+#include "reze/TableEdit.h"
+#include "reze/Transforms.h"
+#include "reze/frmDataReze.h"
+#include "reze/frmNewFile.h"
+#include "TableDescription.h"
 #include "frmClipboard.h"
 #include <QClipboard>
 #include <QGuiApplication>
 #include <cmath>
 
-namespace qv {
+namespace qv::reze {
 
 namespace {
 const char* const kTopMenus[] = {"mnuFile", "mnuInput", "mnuModify", "mnuTransform", "mnuOptions", "mnuOutput"};
@@ -55,14 +56,15 @@ ProgramParams RezeParams() {
     return p;
 }
 
-std::vector<MenuSpec> RezeMenus(Program& program) {
-    Program* p = &program;
-    const auto cmd = [p](void (RezeProgram::*f)()) { return [p, f] { (RezeProgram::Of(*p).*f)(); }; };
-    const auto mode = [p](const char* m) { return [p, m] { RezeProgram::Of(*p).ModeCommand(m); }; };
+std::vector<MenuSpec> RezeProgram::Menus() {
+    Program* p = &program();
+    RezeProgram* r = this;
+    const auto cmd = [r](void (RezeProgram::*f)()) { return [r, f] { (r->*f)(); }; };
+    const auto mode = [r](const char* m) { return [r, m] { r->ModeCommand(m); }; };
     std::vector<MenuItemSpec> transforms;
     for (const TransformSpec& t : TransformSpecs()) {
         const QString m = t.Mode;
-        transforms.push_back({t.Item, t.Caption, [p, m] { RezeProgram::Of(*p).TransformCommand(m); }});
+        transforms.push_back({t.Item, t.Caption, [r, m] { r->TransformCommand(m); }});
     }
     transforms.push_back({"mnuTransposeItem", "R(i,j) -> T(j,i)", cmd(&RezeProgram::TransposeCommand)});
     return {
@@ -97,103 +99,96 @@ std::vector<MenuSpec> RezeMenus(Program& program) {
     };
 }
 
-void SetupReze(Program& program) {
-    Program* p = &program;
-    RezeProgram::Of(program);
-    program.RegisterForm("frmData", [](Program& pr) { return new frmDataReze(pr); });
-    program.RegisterForm("frmNewFile", [](Program& pr) { return new frmNewFile(pr); });
-    program.RegisterForm("frmClipboard", [](Program& pr) {
+void RezeProgram::RegisterForms() {
+    RezeProgram* r = this;
+    program().RegisterForm("frmData", [r](Program&) { return new frmDataReze(*r); });
+    program().RegisterForm("frmNewFile", [r](Program&) { return new frmNewFile(*r); });
+    program().RegisterForm("frmClipboard", [](Program& pr) {
         return new frmClipboard(pr, {"data table"}, [&pr](frmClipboard& dialog) {
-            CopyObjectToClipboard(pr, dialog, {{ClipboardObject::Kind::DataTable, "frmData", "grdData"}});
+            CopyObjectToClipboard(pr, dialog, {TableObject("frmData", "grdData", DataTableOf)});
         });
     });
-    program.TitlePageDefaults = [p] {
-        SharedState& s = p->state();
-        RezeState& e = RezeProgram::Of(*p).editor();
-        s.Table.Modified = false;
-        s.Table.FilePath = "unnamed file";
-        s.ExitStatus.clear();
-        e.EditMode.clear();
-        e.GridClickArmed = false;
-        RezeProgram::Of(*p).TitlePageMenus();
-    };
-    program.DataWindowMenus = [p] { RezeProgram::Of(*p).DataWindowMenus(); };
-    program.CanClose = [p] { return RezeProgram::Of(*p).AskToSave(); };
 }
 
-RezeProgram::RezeProgram(Program& program) : QObject(&program), program_(program) {
-    setObjectName("RezeProgram");
+void RezeProgram::TitlePageDefaults() {
+    SharedState& s = state();
+    s.Table.Modified = false;
+    s.Table.FilePath = "unnamed file";
+    s.ExitStatus.clear();
+    st_.EditMode.clear();
+    st_.GridClickArmed = false;
+}
+
+RezeProgram::RezeProgram(Program& program) : ProgramModule(program) {
     ClipboardText = [] {
         const QClipboard* c = QGuiApplication::clipboard();
         return c ? c->text() : QString();
     };
 }
 
-RezeProgram& RezeProgram::Of(Program& program) {
-    if (auto* r = program.findChild<RezeProgram*>(QString(), Qt::FindDirectChildrenOnly)) return *r;
-    return *new RezeProgram(program);
-}
+frmDataReze* RezeProgram::DataWindow() { return program().Get<frmDataReze>("frmData"); }
 
-frmDataReze* RezeProgram::DataWindow() { return program_.Get<frmDataReze>("frmData"); }
-
-void RezeProgram::DisableAllMenus() {
-    for (const char* m : kTopMenus) program_.Enable(m, false);
-}
-
-void RezeProgram::TitlePageMenus() {
-    program_.Enable("mnuFile", true);
-    for (const char* item : {"mnuNewItem", "mnuOpenItem", "mnuCloseDataItem"}) program_.Enable(item, true);
-    for (const char* item : {"mnuSaveItem", "mnuSaveAsItem", "mnuCloseFileItem"}) program_.Enable(item, false);
+MenuStateTable RezeProgram::MenuStates() const {
+    QStringList others; // the top menus but File
     for (const char* m : kTopMenus)
-        if (QLatin1String(m) != QLatin1String("mnuFile")) program_.Enable(m, false);
+        if (QLatin1String(m) != QLatin1String("mnuFile")) others << m;
+    const QStringList all = QStringList{"mnuFile"} + others;
+    return {
+        {"frmTitlePage", {"mnuFile", "mnuNewItem", "mnuOpenItem", "mnuCloseDataItem"},
+         QStringList{"mnuSaveItem", "mnuSaveAsItem", "mnuCloseFileItem"} + others},
+        {"frmData", all + QStringList{"mnuSaveItem", "mnuSaveAsItem", "mnuCloseFileItem", "mnuCloseDataItem"},
+         {"mnuNewItem", "mnuOpenItem"}},
+        // While an entry, change or transform runs, only its own buttons end it.
+        {"frmData mode", {}, all},
+        // An entry completed: the file can be saved; the rest waits for the window anew.
+        {"frmData complete", {"mnuFile"}, others},
+        {"frmNewFile", {"mnuFile", "mnuCloseDataItem"},
+         others + QStringList{"mnuNewItem", "mnuOpenItem", "mnuSaveItem", "mnuSaveAsItem", "mnuCloseFileItem"}},
+    };
 }
 
-void RezeProgram::DataWindowMenus() {
-    for (const char* m : kTopMenus) program_.Enable(m, true);
-    for (const char* item : {"mnuNewItem", "mnuOpenItem"}) program_.Enable(item, false);
-    for (const char* item : {"mnuSaveItem", "mnuSaveAsItem", "mnuCloseFileItem", "mnuCloseDataItem"})
-        program_.Enable(item, true);
+QString RezeProgram::MenuView(const QString& window) const {
+    if (window == "frmData" && !dataView_.isEmpty()) return window + " " + dataView_;
+    return window;
 }
 
-void RezeProgram::NewFileMenus() {
-    for (const char* m : kTopMenus) program_.Enable(m, QLatin1String(m) == QLatin1String("mnuFile"));
-    for (const char* item : {"mnuNewItem", "mnuOpenItem", "mnuSaveItem", "mnuSaveAsItem", "mnuCloseFileItem"})
-        program_.Enable(item, false);
-    program_.Enable("mnuCloseDataItem", true);
+void RezeProgram::SetDataWindowView(const QString& view) {
+    dataView_ = view;
+    program().UpdateMenus();
 }
 
 void RezeProgram::NewCommand() {
-    DataTable& t = program_.state().Table;
+    DataTable& t = program().state().Table;
     t.RoundingOn = false;
     // Whatever a refused Open left, a new table has no name: Save cannot hit that file.
     t.FilePath = "unnamed file";
-    program_.SwitchMainWindow("frmNewFile");
+    program().SwitchMainWindow("frmNewFile");
 }
 
 void RezeProgram::OpenCommand() {
     st_.EditMode = "Open";
-    program_.OpenFileCommand();
+    program().OpenFileCommand();
 }
 
 void RezeProgram::SaveCommand() {
-    WriteDataFile(program_.state());
+    WriteDataFile(program().state());
     if (frmDataReze* w = DataWindow()) w->UpdateFileLabel();
 }
 
 void RezeProgram::SaveAsCommand() {
-    SaveDataFileAs(program_.state());
+    SaveDataFileAs(program().state());
     if (frmDataReze* w = DataWindow()) w->UpdateFileLabel();
 }
 
-bool RezeProgram::AskToSave() { return AskSaveChanges(program_.state(), st_.EditMode == "Transpose"); }
+bool RezeProgram::AskToSave() { return AskSaveChanges(program().state(), st_.EditMode == "Transpose"); }
 
 void RezeProgram::CloseFileCommand() {
     if (!AskToSave()) return;
-    program_.Unload(program_.CurrentMainWindow());
-    program_.Show("frmTitlePage");
+    program().Unload(program().CurrentMainWindow());
+    program().Show("frmTitlePage");
 }
 
-void RezeProgram::CloseRezeCommand() { program_.CloseProgramCommand(); }
+void RezeProgram::CloseRezeCommand() { program().CloseProgramCommand(); }
 
 void RezeProgram::ModeCommand(const QString& mode) {
     if (frmDataReze* w = DataWindow()) w->StartMode(mode);
@@ -206,7 +201,7 @@ void RezeProgram::InstructionsCommand() {
                          "- Select option <Input Reze / Import Reze from Excel> in the menu" + "\n" + "\n" +
                          "- Indicate the top left cell of the range in the table where you would like" + "\n" +
                          "  to place the imported data (the table size is adjusted, if necessary).";
-    program_.state().MsgBox(text, OkOnly, "Instructions for Import from Excel");
+    program().state().MsgBox(text, OkOnly, "Instructions for Import from Excel");
 }
 
 void RezeProgram::ImportCommand() {
@@ -214,7 +209,7 @@ void RezeProgram::ImportCommand() {
 }
 
 bool RezeProgram::AskConstant(const QString& prompt) {
-    SharedState& s = program_.state();
+    SharedState& s = program().state();
     for (;;) {
         const QString answer = s.Ask().InputBox(prompt);
         // An empty (or cancelled) box ends the command: otherwise there would be no way out.
@@ -252,22 +247,22 @@ void RezeProgram::TransformCommand(const QString& mode) {
 
 void RezeProgram::TransposeCommand() {
     if (!DataWindow()) return;
-    TransposeTable(program_.state().Table, st_.Backup);
+    TransposeTable(program().state().Table, st_.Backup);
     st_.EditMode = "Transpose";
     st_.GridClickArmed = false;
-    program_.ReloadCurrentMainWindow();
+    program().ReloadCurrentMainWindow();
 }
 
 void RezeProgram::FontInTableCommand() {
-    SharedState& s = program_.state();
+    SharedState& s = program().state();
     FontSpec chosen = s.MainFont;
     if (!s.Ask().ChooseFont(chosen)) return;
     s.MainFont.Name = chosen.Name;
     s.MainFont.Size = chosen.Size;
     s.MainFont.Bold = chosen.Bold;
-    program_.Unload(program_.CurrentMainWindow());
+    program().Unload(program().CurrentMainWindow());
     st_.EditMode = "Open";
-    program_.Show("frmData");
+    program().Show("frmData");
 }
 
-} // namespace qv
+} // namespace qv::reze

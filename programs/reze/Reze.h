@@ -1,28 +1,32 @@
 #pragma once
 // The data-file editor: its shell parameters, menus, state and commands.
 #include "Program.h"
-#include "RezeState.h"
-#include <QObject>
+#include "reze/RezeState.h"
 #include <functional>
 
-namespace qv {
+namespace qv::reze {
 
 class frmDataReze;
 
 ProgramParams RezeParams();
-std::vector<MenuSpec> RezeMenus(Program& program);
-// Forms and hooks of the editor (after RegisterShellForms).
-void SetupReze(Program& program);
 
-// The editor's records and its menu commands; one per program, a child of it.
-class RezeProgram : public QObject {
-    Q_OBJECT
+// The editor's records, menu table and commands: the editor's program module.
+class RezeProgram : public ProgramModule {
 public:
     explicit RezeProgram(Program& program);
-    // The program's editor, made on first use.
-    static RezeProgram& Of(Program& program);
 
-    Program& program() { return program_; }
+    std::vector<MenuSpec> Menus() override;
+    // The editor's data window replaces the shell's.
+    void RegisterForms() override;
+    void TitlePageDefaults() override;
+    // A new data window starts with its own menu states.
+    void DataWindowMenus() override { dataView_.clear(); }
+    MenuStateTable MenuStates() const override;
+    // The data window's view: "" as loaded, "mode" while a mode runs, "complete" after an entry.
+    QString MenuView(const QString& window) const override;
+    void SetDataWindowView(const QString& view);
+    bool CanClose() override { return AskToSave(); }
+
     RezeState& editor() { return st_; }
     // The text the import pastes (the clipboard's; tests give their own).
     std::function<QString()> ClipboardText;
@@ -49,20 +53,14 @@ public:
     // Options.
     void FontInTableCommand();
 
-    // The six top menus off (while a mode runs).
-    void DisableAllMenus();
-    // The menu states of the title page, the data window and the new-file dialog.
-    void TitlePageMenus();
-    void DataWindowMenus();
-    void NewFileMenus();
 
 private:
     frmDataReze* DataWindow();
     // The constant of a transform; false when the user gave none (empty or cancelled box).
     bool AskConstant(const QString& prompt);
 
-    Program& program_;
     RezeState st_;
+    QString dataView_;
 };
 
-} // namespace qv
+} // namespace qv::reze

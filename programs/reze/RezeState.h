@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <vector>
 
-namespace qv {
+namespace qv::reze {
 
 // A cell of the data window's grid: row 1 header, row 2 dimension, row i + 2 table row i;
 // column j table column j.
@@ -47,4 +47,4 @@ struct RezeState {
     int ImportLastColumn = 0;
 };
 
-} // namespace qv
+} // namespace qv::reze

@@ -1,7 +1,7 @@
-#include "SaveQuestion.h"
+#include "reze/SaveQuestion.h"
 #include "RezeFile.h"
 
-namespace qv {
+namespace qv::reze {
 
 bool AskSaveChanges(SharedState& state, bool nameRequired) {
     DataTable& t = state.Table;
@@ -29,4 +29,4 @@ bool AskSaveChanges(SharedState& state, bool nameRequired) {
     }
 }
 
-} // namespace qv
+} // namespace qv::reze

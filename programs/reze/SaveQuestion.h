@@ -2,7 +2,7 @@
 // The save question the programs that change data files ask before a changed table is given up.
 #include "SharedState.h"
 
-namespace qv {
+namespace qv::reze {
 
 // Asks "The Reze File has been modified. Should the changes be saved?" while the table is
 // modified; nothing is asked (and ExitStatus keeps its value) when it is not. Yes saves, asking
@@ -12,4 +12,4 @@ namespace qv {
 // Returns false when the program is to stay as it is ("Exit").
 bool AskSaveChanges(SharedState& state, bool nameRequired = false);
 
-} // namespace qv
+} // namespace qv::reze

@@ -1,10 +1,10 @@
-#include "TableEdit.h"
+#include "reze/TableEdit.h"
 #include "NumberText.h"
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
-namespace qv {
+namespace qv::reze {
 
 void SaveTableBackup(TableBackup& backup, const DataTable& table, int rows, int columns) {
     rows = std::clamp(rows, 0, table.RowCount);
@@ -303,4 +303,4 @@ QString GeneralNumberText(double v) {
     return s;
 }
 
-} // namespace qv
+} // namespace qv::reze

@@ -1,11 +1,11 @@
 #pragma once
 // What the editor does to its table, without any window: backups, rows and columns added and
 // deleted, the transpose, typed entries, the entry walks, the pasted block, the new-file sizes.
-#include "RezeState.h"
+#include "reze/RezeState.h"
 #include "SharedState.h"
 #include <optional>
 
-namespace qv {
+namespace qv::reze {
 
 // Sizes the backup to rows x columns and copies headers, dimensions and cells into it.
 void SaveTableBackup(TableBackup& backup, const DataTable& table, int rows, int columns);
@@ -74,4 +74,4 @@ void MakeNewTable(DataTable& table, int rows, int columns);
 // A real in the general number format: at most 15 significant digits, exponent form as 1.5E-06.
 QString GeneralNumberText(double v);
 
-} // namespace qv
+} // namespace qv::reze

@@ -1,14 +1,14 @@
-#include "Transforms.h"
+#include "reze/Transforms.h"
 #include "NumberText.h"
 #include "Statistics.h"
-#include "TableEdit.h"
+#include "reze/TableEdit.h"
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
 
-namespace qv {
+namespace qv::reze {
 
 const std::vector<TransformSpec>& TransformSpecs() {
     static const std::vector<TransformSpec> specs = {
@@ -195,4 +195,4 @@ bool TransformColumn(DataTable& table, const QString& mode, int source, int resu
     return true;
 }
 
-} // namespace qv
+} // namespace qv::reze

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-namespace qv {
+namespace qv::reze {
 
 struct TransformSpec {
     const char* Mode;        // EditMode while the transform runs
@@ -55,4 +55,4 @@ bool TransformColumn(DataTable& table, const QString& mode, int source, int resu
 // Why ND cannot normalise a column ("" when it can); mean and spread are set when it can.
 QString NormalizeRefusal(const DataTable& table, int column, double& mean, double& spread);
 
-} // namespace qv
+} // namespace qv::reze

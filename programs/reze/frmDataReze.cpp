@@ -1,21 +1,21 @@
-#include "frmDataReze.h"
+#include "reze/frmDataReze.h"
 #include "Controls.h"
 #include "FlexGrid.h"
 #include "Fonts.h"
 #include "Layout.h"
 #include "NumberText.h"
 #include "Program.h"
-#include "Reze.h"
-#include "TableEdit.h"
+#include "reze/Reze.h"
+#include "reze/TableEdit.h"
 #include "TextMeasure.h"
-#include "Transforms.h"
+#include "reze/Transforms.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
 
-namespace qv {
+namespace qv::reze {
 
 namespace {
 constexpr Color kEntryCell = 0x80FFFF;
@@ -45,7 +45,7 @@ bool IsWalk(const QString& mode) {
 }
 } // namespace
 
-frmDataReze::frmDataReze(Program& program) : frmData(program) {
+frmDataReze::frmDataReze(RezeProgram& reze) : frmData(reze.program()), reze_(reze) {
     // Room in the frame for four prompt lines and the entry box under them.
     PlaceTwips(fraProceed, 0, 0, 4800, 1550);
     PlaceTwips(lblProceed, 100, 250, 4600, 850);
@@ -59,7 +59,6 @@ frmDataReze::frmDataReze(Program& program) : frmData(program) {
     connect(cmdExitFile, &QPushButton::clicked, this, [this] { ExitFile(); });
 }
 
-RezeProgram& frmDataReze::reze() { return RezeProgram::Of(program()); }
 RezeState& frmDataReze::ed() { return reze().editor(); }
 
 QString frmDataReze::TitleText() const { return lblTitle->text(); }
@@ -200,7 +199,7 @@ void frmDataReze::CompleteEntry(bool enableFile) {
     SetProceed(QString("Reze input complete.") + "\n" + "Remember to save (as a new) file");
     SetProceedColor(ColorGreen);
     txtModify->hide();
-    if (enableFile) program().Enable("mnuFile", true);
+    if (enableFile) reze().SetDataWindowView("complete");
 }
 
 void frmDataReze::BeginMode(const QString& title, const QString& prompt, bool armed) {
@@ -214,7 +213,7 @@ void frmDataReze::BeginMode(const QString& title, const QString& prompt, bool ar
     lblTitle->setText(title);
     SetProceed(prompt);
     SetProceedColor(ColorYellow);
-    reze().DisableAllMenus();
+    reze().SetDataWindowView("mode");
     ShowExitButtons(true);
     CenterTitleLabel();
     e.GridClickArmed = armed;
@@ -509,4 +508,4 @@ void frmDataReze::TransformClick(int col) {
     txtTransform->setFocus();
 }
 
-} // namespace qv
+} // namespace qv::reze

@@ -1,20 +1,20 @@
 #pragma once
 // The editor's data window: the shared data window with the entry box, the transform box, the
 // two exit buttons and the modes of the editor in place of the column choice.
-#include "RezeState.h"
+#include "reze/RezeState.h"
 #include "frmData.h"
 
 class QLineEdit;
 class QPushButton;
 
-namespace qv {
+namespace qv::reze {
 
 class RezeProgram;
 
 class frmDataReze : public frmData {
     Q_OBJECT
 public:
-    explicit frmDataReze(Program& program);
+    explicit frmDataReze(RezeProgram& reze);
 
     QLineEdit* EntryBox() const { return txtModify; }
     QLineEdit* TransformBox() const { return txtTransform; }
@@ -39,8 +39,9 @@ protected:
     QString CellText(int column, int row) override;
 
 private:
+    RezeProgram& reze_;
     RezeState& ed();
-    RezeProgram& reze();
+    RezeProgram& reze() { return reze_; }
     void BeginMode(const QString& title, const QString& prompt, bool armed);
     void ShowExitButtons(bool entry);
     void SetProceedColor(Color c);
@@ -66,4 +67,4 @@ private:
     QPushButton* cmdExitFile;
 };
 
-} // namespace qv
+} // namespace qv::reze

@@ -1,17 +1,17 @@
-#include "frmNewFile.h"
+#include "reze/frmNewFile.h"
 #include "Controls.h"
 #include "Fonts.h"
 #include "Program.h"
-#include "Reze.h"
+#include "reze/Reze.h"
 #include "RezeFile.h"
-#include "TableEdit.h"
+#include "reze/TableEdit.h"
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace qv {
+namespace qv::reze {
 
 namespace {
 
@@ -29,7 +29,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
 }
 } // namespace
 
-frmNewFile::frmNewFile(Program& program) : Form(program, "frmNewFile") {
+frmNewFile::frmNewFile(RezeProgram& reze) : Form(reze.program(), "frmNewFile"), reze_(reze) {
     SetBackColor(ColorDialogGrey);
     SetCaption("Create New Reze File");
     lblTitle = MakeLabel(this, "lblTitle", "Define size of new file !");
@@ -83,7 +83,6 @@ Color frmNewFile::BoxColor(const QLineEdit* box) {
 void frmNewFile::Load() {
     SharedState& s = program().state();
     s.CurrentMainWindow = this;
-    RezeProgram::Of(program()).NewFileMenus();
     const int width = WidthTwipsOf(lblTitle) + 70;
     const int height = TopTwipsOf(fraInput) + HeightTwipsOf(fraInput) + 560;
     SetSizeTwips(width, height);
@@ -96,7 +95,7 @@ void frmNewFile::OptionClick(int index) {
     static const char* modes[] = {"RowByRow", "ColByCol", "Empty"};
     if (index < 1 || index > 3) return;
     if (!optInput[index - 1]->isChecked()) optInput[index - 1]->setChecked(true);
-    RezeProgram::Of(program()).editor().EditMode = modes[index - 1];
+    reze_.editor().EditMode = modes[index - 1];
 }
 
 void frmNewFile::keyPressEvent(QKeyEvent* e) {
@@ -109,7 +108,7 @@ void frmNewFile::keyPressEvent(QKeyEvent* e) {
 
 void frmNewFile::Exit() {
     Program& p = program();
-    RezeState& ed = RezeProgram::Of(p).editor();
+    RezeState& ed = reze_.editor();
     ed.EditMode.clear();
     p.state().Table.Modified = false;
     p.Unload(this);
@@ -119,7 +118,7 @@ void frmNewFile::Exit() {
 void frmNewFile::Ok() {
     Program& p = program();
     SharedState& s = p.state();
-    RezeState& ed = RezeProgram::Of(p).editor();
+    RezeState& ed = reze_.editor();
     PaintBox(txtEnterRows, ColorYellow);
     PaintBox(txtEnterColumns, ColorYellow);
     const NewFileCheck c = CheckNewFile(s, txtEnterRows->text(), txtEnterColumns->text(), ed.EditMode);
@@ -142,4 +141,4 @@ void frmNewFile::Ok() {
     p.Show("frmData");
 }
 
-} // namespace qv
+} // namespace qv::reze

@@ -7,12 +7,14 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace qv {
+namespace qv::reze {
+
+class RezeProgram;
 
 class frmNewFile : public Form {
     Q_OBJECT
 public:
-    explicit frmNewFile(Program& program);
+    explicit frmNewFile(RezeProgram& reze);
     void Load() override;
     bool KeepsInFront() const override { return true; }
     void Deactivated() override;
@@ -27,6 +29,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    RezeProgram& reze_;
     QLabel* lblTitle;
     QLabel* lblRows;
     QLabel* lblColumns;
@@ -38,4 +41,4 @@ private:
     QPushButton* cmdExit;
 };
 
-} // namespace qv
+} // namespace qv::reze

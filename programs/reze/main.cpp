@@ -1,6 +1,7 @@
-#include "Reze.h"
 #include "Shell.h"
+#include "reze/Reze.h"
 
 int main(int argc, char** argv) {
-    return qv::RunProgram(argc, argv, qv::RezeParams(), qv::RezeMenus, qv::SetupReze);
+    using namespace qv::reze;
+    return qv::RunProgram(argc, argv, RezeParams(), qv::MakeModule<RezeProgram>());
 }

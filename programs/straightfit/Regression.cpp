@@ -1,10 +1,11 @@
-#include "Regression.h"
+#include "straightfit/Regression.h"
+#include "CompletePairs.h"
 #include "GraphArithmetic.h"
 #include "NumberText.h"
 #include <algorithm>
 #include <cmath>
 
-namespace qv {
+namespace qv::straightfit {
 
 namespace {
 
@@ -123,8 +124,6 @@ ColumnChoiceOutcome SelectVectorsAndCompute(SharedState& state, StraightfitState
     st.Regression = RegressionState{};
     st.Lod = LimitNotCalculated;
     st.Loq = LimitNotCalculated;
-    st.X.assign(rows, 0);
-    st.Y.assign(rows, 0);
     st.Weights.assign(rows, 0);
     st.CentredX.assign(rows, 0);
     st.CentredY.assign(rows, 0);
@@ -132,19 +131,11 @@ ColumnChoiceOutcome SelectVectorsAndCompute(SharedState& state, StraightfitState
     st.WeightFunction = UserFunction{};
     state.Weighted = false;
 
-    int n = 0;
-    const auto validColumn = [&](int c) { return c >= 1 && c <= table.ColumnCount; };
-    if (validColumn(state.XColumn) && validColumn(state.YColumn)) {
-        for (int row = 1; row <= table.RowCount; ++row) {
-            const std::optional<double> x = FiniteValue(table.At(state.XColumn, row));
-            const std::optional<double> y = FiniteValue(table.At(state.YColumn, row));
-            if (!x || !y) continue;
-            st.X[n] = *x;
-            st.Y[n] = *y;
-            st.Weights[n] = 1;
-            ++n;
-        }
-    }
+    CompletePairs pairs = CollectCompletePairs(table, state.XColumn, state.YColumn);
+    const int n = pairs.Count;
+    st.X = std::move(pairs.X);
+    st.Y = std::move(pairs.Y);
+    std::fill(st.Weights.begin(), st.Weights.begin() + n, 1);
     st.Regression.n = n;
     if (n <= 2)
         return Refuse(state, QString("Less than 3 data points") + "\n" + "Choose other vectors", 2,
@@ -158,16 +149,18 @@ ColumnChoiceOutcome SelectVectorsAndCompute(SharedState& state, StraightfitState
     g.YMin = *yMin;
     g.YMax = *yMax;
 
-    g.XStart = g.XMin - (g.XMax - g.XMin) / 20;
-    g.XEnd = g.XMax + (g.XMax - g.XMin) / 20;
+    const AxisSpan x = WidenedByTwentieth(g.XMin, g.XMax);
+    g.XStart = x.Start;
+    g.XEnd = x.End;
     g.XRange = g.XEnd - g.XStart;
     if (RangeIsNegligible(g.XRange, std::max(std::fabs(g.XMin), std::fabs(g.XMax))))
         return Refuse(state, "Abscissa range is 0, end of calculations, select other abscissa vector !", 1,
                       AbscissaInstruction());
     g.XTick = TickInterval(g.XRange);
 
-    g.YStart = g.YMin - (g.YMax - g.YMin) / 20;
-    g.YEnd = g.YMax + (g.YMax - g.YMin) / 20;
+    const AxisSpan y = WidenedByTwentieth(g.YMin, g.YMax);
+    g.YStart = y.Start;
+    g.YEnd = y.End;
     g.YRange = g.YEnd - g.YStart;
     if (RangeIsNegligible(g.YRange, std::max(std::fabs(g.YMin), std::fabs(g.YMax))))
         return Refuse(state, "Ordinate range is 0, end of calculations, select other ordinate vector !", 2,
@@ -247,4 +240,4 @@ void ResetForChooseVectors(StraightfitState& st)
     st.UpperSpecLimit = 0;
 }
 
-} // namespace qv
+} // namespace qv::straightfit

@@ -13,7 +13,7 @@
 #include <span>
 #include <vector>
 
-namespace qv {
+namespace qv::straightfit {
 
 // The program's own records beside the shared state. The weighting switch is the shared
 // state's Weighted, the regression graph's scale its Scale.
@@ -96,4 +96,4 @@ void LodCalculationCommand(SharedState& state, StraightfitState& st);
 // Choose Vectors: the detection limits not calculated, no specification limits.
 void ResetForChooseVectors(StraightfitState& st);
 
-} // namespace qv
+} // namespace qv::straightfit

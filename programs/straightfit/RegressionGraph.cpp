@@ -1,9 +1,9 @@
-#include "RegressionGraph.h"
+#include "straightfit/RegressionGraph.h"
 #include "GraphPrimitives.h"
 #include <algorithm>
 #include <cmath>
 
-namespace qv {
+namespace qv::straightfit {
 
 namespace {
 
@@ -184,4 +184,4 @@ GraphDrawOutcome DrawRegressionGraph(Canvas& c, GraphTarget kind, SharedState& s
     return outcome;
 }
 
-} // namespace qv
+} // namespace qv::straightfit

@@ -4,14 +4,12 @@
 // limits, residuals, the marks of an interpolation and the weighting curve, all in the user
 // units of the regression's GraphScale and clipped to its frame.
 #include "Canvas.h"
-#include "Regression.h"
+#include "FittedLine.h"
+#include "straightfit/Regression.h"
 #include "SharedState.h"
 #include <QString>
 
-namespace qv {
-
-// On paper lines are drawn with the printed widths of the page setup.
-enum class GraphTarget { Screen, Printer };
+namespace qv::straightfit {
 
 enum class GraphDrawOutcome {
     Drawn,
@@ -28,4 +26,4 @@ GraphDrawOutcome DrawRegressionGraph(Canvas& target, GraphTarget kind, SharedSta
 // The axis title of a data column: its header, two blanks, its dimension.
 QString AxisTitle(const DataTable& table, int column);
 
-} // namespace qv
+} // namespace qv::straightfit

@@ -1,18 +1,20 @@
-#include "Straightfit.h"
+#include "straightfit/Straightfit.h"
 #include "Printer.h"
 #include "Program.h"
 #include "LodExplanation.h"
+#include "TableDescription.h"
 #include "frmClipboard.h"
 #include "frmComment.h"
 #include "frmData.h"
 #include "frmDefFunction.h"
 #include "frmDefScale.h"
-#include "frmGraph.h"
+#include "straightfit/frmGraph.h"
+#include "LineGraph.h"
 #include "frmInterpolation.h"
 #include "frmSetProbab.h"
-#include "frmValues.h"
+#include "straightfit/frmValues.h"
 
-namespace qv {
+namespace qv::straightfit {
 
 ProgramParams StraightfitParams() {
     ProgramParams p;
@@ -47,13 +49,18 @@ ProgramParams StraightfitParams() {
     p.Credits = {"Quorvane statistics suite",
                  "Statistics for\nanalytical chemistry:\nregression, calibration,\nvalidation, tests\nand tables",
                  "Version 0.1"};
+    p.RoundPromptFirstLine = "Input number of digits (min: 2, max: 14) you want your data to be rounded !";
     p.DataTitle = "Linear Regression: Raw Reze";
     p.CloseItem = "mnuCloseStraightfitItem";
+    p.OpenItem = "mnuOpenItem";
+    p.CloseFileItem = "mnuCloseFileItem";
+    p.TitlePageMenusOff = {"mnuData", "mnuOptions", "mnuDisplay", "mnuOutput"};
     return p;
 }
 
-std::vector<MenuSpec> StraightfitMenus(Program& program) {
-    Program* p = &program;
+std::vector<MenuSpec> StraightfitProgram::Menus() {
+    Program* p = &program();
+    StraightfitProgram* sf = this;
     return {
         {"mnuFile", "File",
          {{"mnuOpenItem", "Open File", [p] { p->OpenFileCommand(); }},
@@ -65,48 +72,67 @@ std::vector<MenuSpec> StraightfitMenus(Program& program) {
         {"mnuOptions", "Options",
          {{"mnuFontsItem", "Font", [p] { p->FontCommand(); }},
           {"mnuScaleItem", "Scale", [p] { p->Show("frmDefScale"); }},
-          {"mnuSpecLimitsItem", "Specification Limits", [p] { StraightfitProgram::Of(*p).SpecificationLimits(); }},
+          {"mnuSpecLimitsItem", "Specification Limits", [sf] { sf->SpecificationLimits(); }},
           {"mnuSetPItem", "Select p", [p] { p->Show("frmSetProbab"); }},
           {"mnuDispCommentItem", "LOD Explanations", [p] { p->Show("frmComment"); }},
-          {"mnuLODItem", "LOD Calculation", [p] { StraightfitProgram::Of(*p).LodCalculation(); }},
-          {"mnuResidualsItem", "Residuals  On/Off", [p] { StraightfitProgram::Of(*p).Residuals(); }},
+          {"mnuLODItem", "LOD Calculation", [sf] { sf->LodCalculation(); }},
+          {"mnuResidualsItem", "Residuals  On/Off", [sf] { sf->Residuals(); }},
           {"mnuInterpolateYItem", "Interpolate Y=F(x)", [p] { InterpolateYCommand(*p); }},
-          {"mnuInterpolateXItem", "Interpolate X = F(y*)", [p] { StraightfitProgram::Of(*p).InterpolateXCommand(); }},
+          {"mnuInterpolateXItem", "Interpolate X = F(y*)", [sf] { sf->InterpolateXCommand(); }},
           {"mnuClearItem", "Clear Interpolation", [p] { ClearInterpolationCommand(*p); }},
-          {"mnuWeightItem", "Weighted Regression", [p] { StraightfitProgram::Of(*p).WeightedRegression(); }}}},
+          {"mnuWeightItem", "Weighted Regression", [sf] { sf->WeightedRegression(); }}}},
         {"mnuDisplay", "Display",
-         {{"mnuDispGraphItem", "Display Graph and Main Results", [p] { StraightfitProgram::Of(*p).DisplayGraph(); }},
-          {"mnuDispValuesItem", "Display Table of Detailed Results", [p] { StraightfitProgram::Of(*p).DisplayValues(); }}}},
+         {{"mnuDispGraphItem", "Display Graph and Main Results", [sf] { sf->DisplayGraph(); }},
+          {"mnuDispValuesItem", "Display Table of Detailed Results", [sf] { sf->DisplayValues(); }}}},
         {"mnuOutput", "Output",
          {{"mnuSetupPrinterItem", "Setup Printer", [p] { p->SetupPrinterCommand(); }},
           {"mnuSetupPrintItem", "Setup Print Job", [p] { p->SetupPrintJobCommand(); }},
           {"mnuPrintDataItem", "Print Table of Raw Reze", [p] { p->PrintDataCommand(); }},
-          {"mnuPrintGraphItem", "Print Graph and Main Results", [p] { StraightfitProgram::Of(*p).PrintGraphCommand(); }},
-          {"mnuPrintValuesItem", "Print Table of Detailed Results", [p] { StraightfitProgram::Of(*p).PrintValuesCommand(); }},
+          {"mnuPrintGraphItem", "Print Graph and Main Results", [sf] { sf->PrintGraphCommand(); }},
+          {"mnuPrintValuesItem", "Print Table of Detailed Results", [sf] { sf->PrintValuesCommand(); }},
           {"mnuPrintCommentItem", "Print LOD Explanations", [p] { PrintExplanationCommand(*p); }},
           {"mnuClipboardItem", "Copy to Clipboard", [p] { ClipboardCommand(*p); }}}},
     };
 }
 
-void SetupStraightfit(Program& program) {
-    Program* p = &program;
-    program.DataWindowMenus = [p] {
-        p->Enable("mnuOptions", true);
-        for (const char* item : {"mnuScaleItem", "mnuSpecLimitsItem", "mnuSetPItem", "mnuDispCommentItem",
+namespace {
+const char* const kInterpolatingGraph = "frmGraph interpolating";
+} // namespace
+
+MenuStateTable StraightfitProgram::MenuStates() const {
+    const QStringList options = {"mnuScaleItem", "mnuSpecLimitsItem", "mnuSetPItem", "mnuDispCommentItem",
                                  "mnuLODItem", "mnuResidualsItem", "mnuInterpolateYItem", "mnuInterpolateXItem",
-                                 "mnuClearItem", "mnuWeightItem"})
-            p->Enable(item, false);
-        p->Enable("mnuDisplay", false);
-        p->Enable("mnuOutput", true);
-        p->Enable("mnuPrintDataItem", true);
-        for (const char* item : {"mnuPrintGraphItem", "mnuPrintValuesItem", "mnuPrintCommentItem", "mnuClipboardItem"})
-            p->Enable(item, false);
+                                 "mnuWeightItem"};
+    const QStringList outputs = {"mnuPrintGraphItem", "mnuPrintValuesItem", "mnuPrintCommentItem", "mnuClipboardItem"};
+    // The graph and table windows: no new file, no rounding, no raw-data printout.
+    const QStringList results = QStringList{"mnuCloseFileItem", "mnuData", "mnuOptions", "mnuDisplay", "mnuOutput"} +
+                                outputs;
+    const QStringList resultsOff = {"mnuOpenItem", "mnuRoundItem", "mnuPrintDataItem"};
+    return {
+        {"frmData", {"mnuOptions", "mnuOutput", "mnuPrintDataItem"},
+         options + QStringList{"mnuClearItem", "mnuDisplay"} + outputs},
+        {"frmGraph", results + options + QStringList{"mnuDispValuesItem"},
+         resultsOff + QStringList{"mnuClearItem", "mnuDispGraphItem"}},
+        {kInterpolatingGraph, results + options + QStringList{"mnuClearItem", "mnuDispValuesItem"},
+         resultsOff + QStringList{"mnuDispGraphItem"}},
+        {"frmValues",
+         results + QStringList{"mnuSetPItem", "mnuDispCommentItem", "mnuInterpolateYItem", "mnuInterpolateXItem",
+                               "mnuWeightItem", "mnuDispGraphItem"},
+         resultsOff + QStringList{"mnuScaleItem", "mnuSpecLimitsItem", "mnuLODItem", "mnuResidualsItem",
+                                  "mnuClearItem", "mnuDispValuesItem"}},
     };
-    auto* sf = new StraightfitProgram(program);
-    program.ComputeHook = [sf] { sf->ColumnsChosen(); };
-    program.ChooseVectorsReset = [sf] { ResetForChooseVectors(sf->st); };
-    program.RegisterForm("frmGraph", [](Program& prog) { return new frmGraph(prog); });
-    program.RegisterForm("frmValues", [](Program& prog) { return new frmValues(prog); });
+}
+
+QString StraightfitProgram::MenuView(const QString& window) const {
+    if (window == "frmGraph" && program().state().Interpolation.On()) return kInterpolatingGraph;
+    return window;
+}
+
+void StraightfitProgram::RegisterForms() {
+    Program& program = this->program();
+    StraightfitProgram* sf = this;
+    program.RegisterForm("frmGraph", [sf](Program&) { return new frmGraph(*sf); });
+    program.RegisterForm("frmValues", [sf](Program&) { return new frmValues(*sf); });
     program.RegisterForm("frmDefFunction", [sf](Program& prog) {
         return new frmDefFunction(prog, sf->st.WeightFunction, "Define Weighting Function",
                                   [sf] { sf->FunctionEditorContinue(); });
@@ -120,16 +146,9 @@ void SetupStraightfit(Program& program) {
         });
     });
     program.RegisterForm("frmInterpolation", [sf](Program& prog) {
-        InterpolationHooks hooks;
-        hooks.InterpolateYFromX = [sf](double x) { sf->InterpolateYFromX(x); };
-        hooks.InterpolateXFromY = [sf](double y) { return sf->InterpolateXFromY(y); };
-        hooks.Line = [sf] {
-            const RegressionState& line = sf->st.Regression;
-            return InterpolationLine{line.b, sf->st.Lod, sf->st.Loq, line.p};
-        };
-        return new frmInterpolation(prog, hooks);
+        return new frmInterpolation(prog, LineInterpolationHooks(prog, *sf, "Interpolation from LINEAR REGRESSION"));
     });
-    program.RegisterForm("frmComment", [sf](Program& prog) {
+    program.RegisterForm("frmComment", [](Program& prog) {
         SharedState* s = &prog.state();
         return new frmComment(prog, {LodExplanationTitle(), LodAssumptionLine(), [s](Canvas& target, bool onPrinter) {
                                          // The error probabilities are the same for every f.
@@ -140,58 +159,53 @@ void SetupStraightfit(Program& program) {
     program.RegisterForm("frmClipboard", [](Program& prog) {
         return new frmClipboard(prog, {"graph", "table of main results", "tables of detailed results"},
                                 [&prog](frmClipboard& dialog) {
-                                    CopyObjectToClipboard(
-                                        prog, dialog,
-                                        {{ClipboardObject::Kind::Picture, "frmGraph", "picGraph"},
-                                         {ClipboardObject::Kind::ResultsTable, "frmGraph", "grdResults"},
-                                         {ClipboardObject::Kind::ValuesTable, "frmValues", "grdValues"}});
+                                    CopyObjectToClipboard(prog, dialog,
+                                                          {PictureObject("frmGraph", "picGraph"),
+                                                           TableObject("frmGraph", "grdResults", ResultsTableOf),
+                                                           TableObject("frmValues", "grdValues", ValuesTableOf)});
                                 });
     });
 }
 
-StraightfitProgram::StraightfitProgram(Program& program) : QObject(&program), program_(program) {
-    setObjectName("straightfitProgram");
-}
+StraightfitProgram::StraightfitProgram(Program& program) : ProgramModule(program) {}
 
-StraightfitProgram& StraightfitProgram::Of(Program& program) {
-    return *program.findChild<StraightfitProgram*>("straightfitProgram", Qt::FindDirectChildrenOnly);
-}
+void StraightfitProgram::BeforeChooseVectors() { ResetForChooseVectors(st); }
 
 void StraightfitProgram::ColumnsChosen() {
-    ColumnChoiceOutcome outcome = SelectVectorsAndCompute(program_.state(), st);
+    ColumnChoiceOutcome outcome = SelectVectorsAndCompute(program().state(), st);
     if (!outcome.Success) {
-        if (auto* data = program_.Get<frmData>("frmData")) data->SetProceed(outcome.ProceedText);
+        if (auto* data = program().Get<frmData>("frmData")) data->SetProceed(outcome.ProceedText);
         return;
     }
     ShowGraphWindow();
 }
 
 void StraightfitProgram::ShowGraphWindow() {
-    if (!program_.HasForm("frmGraph")) return; // the results stay in the state
-    program_.SwitchMainWindow("frmGraph");
+    if (!program().HasForm(GraphWindow())) return; // the results stay in the state
+    program().SwitchMainWindow(GraphWindow());
 }
 
 void StraightfitProgram::DisplayGraph() {
     ShowGraphWindow();
-    SharedState& s = program_.state();
+    SharedState& s = program().state();
     if (s.InputStatus == "Error") {
         // The weighting curve could not be drawn and has been warned about; the editor, when
         // the formula must change, goes in front of the graph that was begun.
         s.InputStatus.clear();
-        if (program_.IsLoaded("frmDefFunction")) program_.Show("frmDefFunction");
+        if (program().IsLoaded("frmDefFunction")) program().Show("frmDefFunction");
     }
 }
 
-void StraightfitProgram::DisplayValues() { program_.SwitchMainWindow("frmValues"); }
+void StraightfitProgram::DisplayValues() { program().SwitchMainWindow(ValuesWindow()); }
 
 bool StraightfitProgram::DrawRegressionGraph(Canvas& target, GraphTarget kind) {
-    const GraphDrawOutcome outcome = qv::DrawRegressionGraph(target, kind, program_.state(), st);
-    if (outcome == GraphDrawOutcome::CurveFailedLater) program_.Show("frmDefFunction");
+    const GraphDrawOutcome outcome = straightfit::DrawRegressionGraph(target, kind, program().state(), st);
+    if (outcome == GraphDrawOutcome::CurveFailedLater) program().Show("frmDefFunction");
     return outcome == GraphDrawOutcome::Drawn;
 }
 
 void StraightfitProgram::InterpolateXCommand() {
-    SharedState& s = program_.state();
+    SharedState& s = program().state();
     if (st.Regression.b == 0) {
         // A horizontal line gives no x for any y.
         s.MsgBox(ZeroSlopeMessage(), Exclamation, "Interpolation");
@@ -200,73 +214,46 @@ void StraightfitProgram::InterpolateXCommand() {
     if (st.Lod == LimitNotCalculated) ComputeDetectionLimits(st.Regression, st.Lod, st.Loq, s);
     // The X-from-y* mode on with k = 2 and no value yet; results already sent stay on their open
     // page. The graph is shown anew with the interpolation window, built for this mode, in front.
-    StartInterpolation(program_, false);
+    StartInterpolation(program(), false);
 }
 
-void StraightfitProgram::InterpolateYFromX(double x) {
-    if (auto* g = program_.Get<frmGraph>("frmGraph")) qv::InterpolateYFromX(program_, x, *g, g->Picture(), g->InterpolationGrid());
-}
+void StraightfitProgram::PrintGraphCommand() { qv::PrintGraphCommand(program(), *this); }
 
-bool StraightfitProgram::InterpolateXFromY(double yStar) {
-    auto* g = program_.Get<frmGraph>("frmGraph");
-    return g && qv::InterpolateXFromY(program_, yStar, *g, g->Picture(), g->InterpolationGrid());
-}
-
-void StraightfitProgram::PrintGraphCommand() {
-    SharedState& s = program_.state();
-    Canvas& c = program_.printer().canvas();
-    c.ScaleTwips();
-    c.ForeColor = ColorPrintText;
-    auto* graph = program_.Get<frmGraph>("frmGraph");
-    if (!graph || program_.CurrentMainWindow() != graph) {
-        program_.SwitchMainWindow("frmGraph");
-        graph = program_.Get<frmGraph>("frmGraph");
-        if (!graph) return;
-        if (s.InputStatus == "Error") {
-            // The graph window's weighting curve failed and was warned; paper would fail alike.
-            s.InputStatus.clear();
-            return;
-        }
-    }
-    PrintGraphPage(program_, *graph, graph->Results());
-    if (s.InputStatus == "Error") s.InputStatus.clear();
-}
-
-void StraightfitProgram::PrintValuesCommand() { program_.PrintValuesCommand(); }
+void StraightfitProgram::PrintValuesCommand() { program().PrintValuesCommand(); }
 
 void StraightfitProgram::WeightedRegression() {
-    if (WeightedRegressionCommand(program_.state(), st) == WeightCommandOutcome::ShowEditor)
-        program_.Show("frmDefFunction");
+    if (WeightedRegressionCommand(program().state(), st) == WeightCommandOutcome::ShowEditor)
+        program().Show("frmDefFunction");
     else
         ShowGraphWindow();
 }
 
 void StraightfitProgram::FunctionEditorContinue() {
-    SharedState& s = program_.state();
+    SharedState& s = program().state();
     if (WeightedRegressionContinue(s, st)) {
-        program_.Unload("frmDefFunction");
+        program().Unload("frmDefFunction");
         ShowGraphWindow();
         if (s.InputStatus == "Error") {
             // The weighting curve could not be drawn; the graph window brought the editor back.
             s.InputStatus.clear();
-            program_.Unload("frmGraph");
+            program().Unload("frmGraph");
         }
         return;
     }
-    if (auto* editor = program_.Get<frmDefFunction>("frmDefFunction")) editor->HideContinue();
+    if (auto* editor = program().Get<frmDefFunction>("frmDefFunction")) editor->HideContinue();
     s.InputStatus.clear();
-    program_.Unload("frmGraph");
+    program().Unload("frmGraph");
 }
 
-void StraightfitProgram::Residuals() { ResidualsCommand(program_, st.ResidualFactor, st.ResidualBase); }
+void StraightfitProgram::Residuals() { ResidualsCommand(program(), st.ResidualFactor, st.ResidualBase); }
 
 void StraightfitProgram::SpecificationLimits() {
-    SpecificationLimitsCommand(program_, st.LowerSpecLimit, st.UpperSpecLimit);
+    SpecificationLimitsCommand(program(), st.LowerSpecLimit, st.UpperSpecLimit);
 }
 
 void StraightfitProgram::LodCalculation() {
-    LodCalculationCommand(program_.state(), st);
+    LodCalculationCommand(program().state(), st);
     ShowGraphWindow();
 }
 
-} // namespace qv
+} // namespace qv::straightfit

@@ -1,26 +1,37 @@
 #pragma once
+// The linear regression program: its parameters, menu table and menu states, its forms and the
+// commands that are its own.
+#include "FittedLine.h"
 #include "Program.h"
-#include "Regression.h"
-#include "RegressionGraph.h"
-#include <QObject>
+#include "straightfit/Regression.h"
+#include "straightfit/RegressionGraph.h"
 
-namespace qv {
+namespace qv::straightfit {
 
 ProgramParams StraightfitParams();
-std::vector<MenuSpec> StraightfitMenus(Program& program);
-// Hooks and forms of the regression program.
-void SetupStraightfit(Program& program);
 
-// The regression program's own state, owned by its Program.
-class StraightfitProgram : public QObject {
-    Q_OBJECT
+// The program's module, and the line its windows show.
+class StraightfitProgram : public ProgramModule, public FittedLine {
 public:
     explicit StraightfitProgram(Program& program);
-    static StraightfitProgram& Of(Program& program);
     StraightfitState st;
 
+    const RegressionState& Line() const override { return st.Regression; }
+    double Lod() const override { return st.Lod; }
+    double Loq() const override { return st.Loq; }
+    double LowerSpecLimit() const override { return st.LowerSpecLimit; }
+    double UpperSpecLimit() const override { return st.UpperSpecLimit; }
+    double ResidualFactor() const override { return st.ResidualFactor; }
+    bool DrawLineGraph(Canvas& target, GraphTarget kind) override { return DrawRegressionGraph(target, kind); }
+
+    std::vector<MenuSpec> Menus() override;
+    void RegisterForms() override;
+    MenuStateTable MenuStates() const override;
+    QString MenuView(const QString& window) const override;
+
     // The data window's computation hook.
-    void ColumnsChosen();
+    void ColumnsChosen() override;
+    void BeforeChooseVectors() override;
     void WeightedRegression();
     void FunctionEditorContinue();
     void LodCalculation();
@@ -36,9 +47,6 @@ public:
     // when they are not, the graph shown with the interpolation window in front. Refused for a
     // line of slope 0.
     void InterpolateXCommand();
-    // The interpolations on the graph window now loaded (nothing when it is not).
-    void InterpolateYFromX(double x);
-    bool InterpolateXFromY(double yStar);
     // Output commands: Print Graph and Main Results, Print Table of Detailed Results.
     void PrintGraphCommand();
     void PrintValuesCommand();
@@ -47,9 +55,6 @@ public:
     // "Error") it returns false; a failure past the curve's start brings the function editor
     // to the front.
     bool DrawRegressionGraph(Canvas& target, GraphTarget kind);
-
-private:
-    Program& program_;
 };
 
-} // namespace qv
+} // namespace qv::straightfit

@@ -1,37 +1,17 @@
-#include "frmValues.h"
+#include "straightfit/frmValues.h"
 #include "FlexGrid.h"
 #include "Layout.h"
-#include "MainResults.h"
+#include "LineResults.h"
 #include "NumberText.h"
 #include "Program.h"
-#include "Straightfit.h"
+#include "straightfit/Straightfit.h"
 #include "TextMeasure.h"
 #include "frmBackground.h"
 #include <cmath>
 
-namespace qv {
+namespace qv::straightfit {
 
 namespace {
-
-void SetMenus(Program& p) {
-    p.Enable("mnuOpenItem", false);
-    p.Enable("mnuCloseFileItem", true);
-    p.Enable("mnuData", true);
-    p.Enable("mnuRoundItem", false);
-    p.Enable("mnuOptions", true);
-    for (const char* item : {"mnuSetPItem", "mnuDispCommentItem", "mnuInterpolateYItem", "mnuInterpolateXItem",
-                             "mnuWeightItem"})
-        p.Enable(item, true);
-    for (const char* item : {"mnuScaleItem", "mnuSpecLimitsItem", "mnuLODItem", "mnuResidualsItem", "mnuClearItem"})
-        p.Enable(item, false);
-    p.Enable("mnuDisplay", true);
-    p.Enable("mnuDispGraphItem", true);
-    p.Enable("mnuDispValuesItem", false);
-    p.Enable("mnuOutput", true);
-    p.Enable("mnuPrintDataItem", false);
-    for (const char* item : {"mnuPrintGraphItem", "mnuPrintValuesItem", "mnuPrintCommentItem", "mnuClipboardItem"})
-        p.Enable(item, true);
-}
 
 QString FS(double v, int digits, int length) { return FormatSignificant(v, digits, length); }
 
@@ -44,7 +24,7 @@ QString PairValueText(const SharedState& state, double value) {
     return canonical ? *canonical : QString();
 }
 
-frmValues::frmValues(Program& program) : Form(program, "frmValues") {
+frmValues::frmValues(StraightfitProgram& sf) : Form(sf.program(), "frmValues"), sf_(sf) {
     SetBackColor(ColorLightCyan);
     SetCaption("Table of Values");
     lblTitle = MakeLabel(this, "lblTitle");
@@ -75,7 +55,6 @@ void frmValues::Load() {
     Program& p = program();
     SharedState& s = p.state();
     s.CurrentMainWindow = this;
-    SetMenus(p);
 
     SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
     PaintBackgroundText(*this);
@@ -83,7 +62,7 @@ void frmValues::Load() {
     SetTitleLabel(*this, lblTitle, s.Weighted ? "Weighted Linear Regression: Values" : "Linear Regression: Values");
     SetFileLabel(*this, lblFile);
 
-    FillMainResultsHeader(*this, *grdResults);
+    results_ = FillMainResultsHeader(*this, *grdResults, sf_);
     FitGridColumnsAll(*this, *grdResults, 0, 1);
     FitGridSize(*grdResults);
     grdResults->SetLeft((WidthTwips() - grdResults->Width() - 100) / 2);
@@ -105,24 +84,14 @@ void frmValues::Load() {
     FitGridSize(g);
     FitGridToForm(*this, g);
     g.SetLeft((WidthTwips() - g.Width() - 100) / 2);
-
-    const int n = g.Rows() - 5;
-    for (int row : {n + 3, n + 4})
-        for (int col = 1; col <= lastCol; ++col) g.SetCellBackColor(row, col, SummaryRowColor);
     g.show();
 }
 
-void frmValues::FillValues() {
-    const SharedState& s = program().state();
-    const StraightfitState& st = StraightfitProgram::Of(program()).st;
+TableDescription ValuesTable(const SharedState& s, const StraightfitState& st) {
     const RegressionState& line = st.Regression;
     const DataTable& t = s.Table;
     const int n = std::min<int>(line.n, static_cast<int>(std::min(st.X.size(), st.Y.size())));
-    FlexGrid& g = *grdValues;
-    g.SetRows(n + 5);
-    g.SetCols(s.Weighted ? 7 : 6);
-    g.SetFixedRows(3);
-    g.SetFixedCols(1);
+    TableDescription g(n + 5, s.Weighted ? 7 : 6, 3, 1);
 
     const QString xHeader = t.Headers.value(s.XColumn - 1), xDimension = t.Dimensions.value(s.XColumn - 1);
     const QString yHeader = t.Headers.value(s.YColumn - 1), yDimension = t.Dimensions.value(s.YColumn - 1);
@@ -133,33 +102,44 @@ void frmValues::FillValues() {
         {"", xDimension, yDimension, yDimension, yDimension, "[%]", ""},
     };
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < g.Cols(); ++c) g.SetTextMatrix(r, c, header[r][c]);
+        for (int c = 0; c < g.Cols; ++c) g.SetText(r, c, header[r][c]);
 
     for (int i = 0; i < n; ++i) {
         const int row = i + 3;
         const double calculated = YFromX(line, st.X[i]);
         const double residual = st.Y[i] - calculated;
-        g.SetTextMatrix(row, 0, QString::number(i + 1));
-        g.SetTextMatrix(row, 1, PairValueText(s, st.X[i]));
-        g.SetTextMatrix(row, 2, PairValueText(s, st.Y[i]));
-        g.SetTextMatrix(row, 3, FS(calculated, 5, 10));
-        g.SetTextMatrix(row, 4, FS(residual, 3, 8));
-        g.SetTextMatrix(row, 5, calculated == 0 ? QString("not calc.") : FS(residual / calculated * 100, 3, 8));
-        if (s.Weighted) g.SetTextMatrix(row, 6, FS(st.Weights[i], 3, 8));
+        g.SetText(row, 0, QString::number(i + 1));
+        g.SetText(row, 1, PairValueText(s, st.X[i]));
+        g.SetText(row, 2, PairValueText(s, st.Y[i]));
+        g.SetText(row, 3, FS(calculated, 5, 10));
+        g.SetText(row, 4, FS(residual, 3, 8));
+        g.SetText(row, 5, calculated == 0 ? QString("not calc.") : FS(residual / calculated * 100, 3, 8));
+        if (s.Weighted) g.SetText(row, 6, FS(st.Weights[i], 3, 8));
     }
-    g.SetTextMatrix(n + 3, 1, FS(line.xm, 5, 10));
-    g.SetTextMatrix(n + 3, 2, FS(line.ym, 5, 10));
-    g.SetTextMatrix(n + 3, 4, "0");
-    g.SetTextMatrix(n + 3, 5, "Means");
-    g.SetTextMatrix(n + 4, 4, FS(std::sqrt(line.s2), 3, 8));
-    g.SetTextMatrix(n + 4, 5, "resid. SD");
+    g.SetText(n + 3, 1, FS(line.xm, 5, 10));
+    g.SetText(n + 3, 2, FS(line.ym, 5, 10));
+    g.SetText(n + 3, 4, "0");
+    g.SetText(n + 3, 5, "Means");
+    g.SetText(n + 4, 4, FS(std::sqrt(line.s2), 3, 8));
+    g.SetText(n + 4, 5, "resid. SD");
 
-    g.SetColAlignment(0, CellAlign::RightCenter);
-    g.SetFixedAlignment(0, CellAlign::RightCenter);
-    for (int c = 1; c < g.Cols(); ++c) {
-        g.SetColAlignment(c, CellAlign::CenterCenter);
-        g.SetFixedAlignment(c, CellAlign::CenterCenter);
-    }
+    g.AlignAll(CellAlign::CenterCenter);
+    g.Align[0] = g.FixedAlign[0] = CellAlign::RightCenter;
+    for (int row : {n + 3, n + 4})
+        for (int col = 1; col < g.Cols; ++col) g.Colors.push_back({row, col, SummaryRowColor});
+    RuleAsValuesTable(g);
+    return g;
 }
 
-} // namespace qv
+void frmValues::FillValues() {
+    values_ = ValuesTable(program().state(), sf_.st);
+    FillGrid(*grdValues, values_);
+}
+
+const TableDescription* frmValues::Table(const QString& grid) const {
+    if (grid == "grdValues") return &values_;
+    if (grid == "grdResults") return &results_;
+    return nullptr;
+}
+
+} // namespace qv::straightfit

@@ -1,6 +1,7 @@
 #include "Shell.h"
-#include "Straightfit.h"
+#include "straightfit/Straightfit.h"
 
 int main(int argc, char** argv) {
-    return qv::RunProgram(argc, argv, qv::StraightfitParams(), qv::StraightfitMenus, qv::SetupStraightfit);
+    using namespace qv::straightfit;
+    return qv::RunProgram(argc, argv, StraightfitParams(), qv::MakeModule<StraightfitProgram>());
 }

@@ -4,10 +4,10 @@
 #include "FlexGrid.h"
 #include "MainWindow.h"
 #include "ProgramFixture.h"
-#include "Reze.h"
+#include "reze/Reze.h"
 #include "RezeFile.h"
-#include "frmDataReze.h"
-#include "frmNewFile.h"
+#include "reze/frmDataReze.h"
+#include "reze/frmNewFile.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 namespace qv::testing {
+
+using namespace qv::reze;
 
 // Enter pressed in a text box after typing text into it.
 inline void TypeAndEnter(QLineEdit* box, const QString& text) {
@@ -36,18 +38,18 @@ inline QByteArray ReadAll(const QString& path) {
 }
 
 struct Reze {
-    ProgramFixture fx{RezeParams(), RezeMenus, SetupReze};
+    ProgramFixture fx{RezeParams(), MakeModule<RezeProgram>()};
     QString clipboard;
 
     Reze() {
-        RezeProgram::Of(program()).ClipboardText = [this] { return clipboard; };
+        fx.module<RezeProgram>().ClipboardText = [this] { return clipboard; };
         fx.Start();
     }
     Program& program() { return *fx.program; }
     SharedState& state() { return fx.state; }
     DataTable& table() { return fx.state.Table; }
-    RezeState& editor() { return RezeProgram::Of(program()).editor(); }
-    RezeProgram& reze() { return RezeProgram::Of(program()); }
+    RezeState& editor() { return fx.module<RezeProgram>().editor(); }
+    RezeProgram& reze() { return fx.module<RezeProgram>(); }
     ScriptedPrompter& ask() { return fx.prompter; }
     frmDataReze* data() { return program().Get<frmDataReze>("frmData"); }
     frmNewFile* newFile() { return program().Get<frmNewFile>("frmNewFile"); }

@@ -1,8 +1,9 @@
 // The data window's entry modes through the real forms.
 #include "RezeFixture.h"
-#include "TableEdit.h"
+#include "reze/TableEdit.h"
 
 using namespace qv;
+using namespace qv::reze;
 using namespace qv::testing;
 
 TEST(Entry, NewTableTypedRowByRowIsSavedAndReadBackAlike) {

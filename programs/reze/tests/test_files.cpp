@@ -1,12 +1,13 @@
 // Title page, new-file dialog, the file commands and the save question on every close path.
 #include "RezeFixture.h"
-#include "SaveQuestion.h"
+#include "reze/SaveQuestion.h"
 #include <QDir>
 #include <QMainWindow>
 #include <csignal>
 #include <sys/resource.h>
 
 using namespace qv;
+using namespace qv::reze;
 using namespace qv::testing;
 
 namespace {

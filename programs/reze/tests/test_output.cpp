@@ -7,6 +7,7 @@
 #include "Printer.h"
 #include "RezeFixture.h"
 #include "TablePrinting.h"
+#include "TestTexts.h"
 #include "frmSetupPrint.h"
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -15,11 +16,8 @@
 #include <QRegularExpression>
 
 using namespace qv;
+using namespace qv::reze;
 using namespace qv::testing;
-
-namespace {
-QStringList Words(const QString& text) { return text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts); }
-} // namespace
 
 TEST(Output, TheTableIsPrintedWithItsTitleAndFileOnOnePage) {
     Reze r;

@@ -1,12 +1,13 @@
 // The editor's table routines without windows.
 #include "NumberText.h"
-#include "SaveQuestion.h"
+#include "reze/SaveQuestion.h"
 #include "ScriptedPrompter.h"
-#include "TableEdit.h"
+#include "reze/TableEdit.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace qv;
+using namespace qv::reze;
 
 namespace {
 DataTable Numbered(int rows, int columns) {

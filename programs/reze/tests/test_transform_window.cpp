@@ -1,8 +1,9 @@
 // Transforms, transpose and the clipboard import through the data window.
 #include "RezeFixture.h"
-#include "TableEdit.h"
+#include "reze/TableEdit.h"
 
 using namespace qv;
+using namespace qv::reze;
 using namespace qv::testing;
 
 namespace {

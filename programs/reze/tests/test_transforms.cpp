@@ -3,14 +3,15 @@
 #include "RezeFile.h"
 #include "ScriptedPrompter.h"
 #include "Statistics.h"
-#include "TableEdit.h"
-#include "Transforms.h"
+#include "reze/TableEdit.h"
+#include "reze/Transforms.h"
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
 using namespace qv;
+using namespace qv::reze;
 
 namespace {
 constexpr double kNone = -999999; // the expected result is an empty cell

@@ -3,40 +3,29 @@
 // its two columns chosen in the data window, so that the graph window is shown.
 #include "FlexGrid.h"
 #include "ProgramFixture.h"
-#include "Straightfit.h"
+#include "TestTables.h"
+#include "TestTexts.h"
+#include "straightfit/Straightfit.h"
 #include "frmData.h"
-#include "frmGraph.h"
-#include "frmValues.h"
+#include "straightfit/frmGraph.h"
+#include "straightfit/frmValues.h"
 #include <QAction>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <vector>
 
-// Texts in failure messages as text.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << "{\"" << l.join("\", \"").toStdString() << "\"}"; }
-
-namespace qv {
-
-// A file of two columns "conc" [mg/l] and "signal" [mAU].
-inline QByteArray TwoColumnFile(const std::vector<double>& x, const std::vector<double>& y) {
-    QByteArray f = QByteArray::number(static_cast<int>(x.size())) + ",2\r\n\"conc\",\"[mg/l]\"\r\n\"signal\",\"[mAU]\"\r\n";
-    for (size_t i = 0; i < x.size(); ++i)
-        f += "\"" + QByteArray::number(x[i], 'g', 15) + "\",\"" + QByteArray::number(y[i], 'g', 15) + "\"\r\n";
-    return f;
-}
+namespace qv::straightfit {
 
 // The regression example: b = 1.99, a = 0.05, s = 0.18886, f = 3.
 inline QByteArray ExampleFile() { return TwoColumnFile({1, 2, 3, 4, 5}, {2.1, 3.9, 6.2, 7.8, 10.1}); }
 
-inline QStringList Words(const QString& text) { return text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts); }
 
 struct RegressionSession : ::testing::Test {
-    ProgramFixture fx{StraightfitParams(), StraightfitMenus, SetupStraightfit};
+    ProgramFixture fx{StraightfitParams(), MakeModule<StraightfitProgram>()};
     Program& program() { return *fx.program; }
     SharedState& state() { return fx.state; }
-    StraightfitProgram& sf() { return StraightfitProgram::Of(program()); }
+    StraightfitProgram& sf() { return program().ModuleAs<StraightfitProgram>(); }
     StraightfitState& st() { return sf().st; }
     frmGraph* graph() { return program().Get<frmGraph>("frmGraph"); }
     frmValues* values() { return program().Get<frmValues>("frmValues"); }
@@ -84,4 +73,4 @@ struct RegressionSession : ::testing::Test {
     }
 };
 
-} // namespace qv
+} // namespace qv::straightfit

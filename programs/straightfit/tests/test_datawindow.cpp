@@ -2,7 +2,7 @@
 #include "FlexGrid.h"
 #include "Form.h"
 #include "ProgramFixture.h"
-#include "Straightfit.h"
+#include "straightfit/Straightfit.h"
 #include "TextMeasure.h"
 #include "frmData.h"
 #include <QElapsedTimer>
@@ -10,19 +10,26 @@
 #include <gtest/gtest.h>
 
 using namespace qv;
+using namespace qv::straightfit;
 
 namespace {
 
-struct DataWindow : ::testing::Test {
-    ProgramFixture fx{StraightfitParams(), StraightfitMenus, SetupStraightfit};
+// Straightfit with its computation counted instead of run.
+struct CountingStraightfit : StraightfitProgram {
+    using StraightfitProgram::StraightfitProgram;
+    void ColumnsChosen() override { ++computed; }
     int computed = 0;
+};
+
+struct DataWindow : ::testing::Test {
+    ProgramFixture fx{StraightfitParams(), MakeModule<CountingStraightfit>()};
+    int& computed = fx.module<CountingStraightfit>().computed;
     Program& program() { return *fx.program; }
     SharedState& state() { return fx.state; }
     frmData* data() { return program().Get<frmData>("frmData"); }
 
     void SetUp() override {
         fx.Start();
-        program().ComputeHook = [this] { ++computed; };
     }
     // Opens a file through the dialog; `then` scripts the questions that follow the dialog.
     void Open(const QByteArray& content, const QString& name = "table.dat",

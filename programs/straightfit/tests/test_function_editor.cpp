@@ -1,12 +1,13 @@
 // The function editor through the real window, and the weighting commands it serves.
 #include "RegressionSession.h"
-#include "Straightfit.h"
+#include "straightfit/Straightfit.h"
 #include "frmData.h"
 #include "frmDefFunction.h"
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
 using namespace qv;
+using namespace qv::straightfit;
 
 namespace {
 
@@ -90,12 +91,12 @@ TEST_F(Editor, ExitDiscardsTheFormula) {
 TEST_F(Editor, ContinueAsksTheMinimalSdAndFitsWeighted) {
     Choose();
     fx.prompter.ExpectMessage("Perform weighted Straight Fit\nclick YES for calculation, NO for removing", AnswerYes);
-    StraightfitProgram::Of(program()).WeightedRegression();
+    program().ModuleAs<StraightfitProgram>().WeightedRegression();
     ASSERT_NE(editor(), nullptr);
     Type(*editor(), {"0.5"});
     editor()->Ok();
     fx.prompter.ExpectInput("If a std. dev. being used for calculating the weights is near zero or negative*", "0.1");
-    StraightfitProgram::Of(program()).FunctionEditorContinue();
+    program().ModuleAs<StraightfitProgram>().FunctionEditorContinue();
     ProgramFixture::ProcessEvents();
     EXPECT_TRUE(fx.state.Weighted);
     EXPECT_DOUBLE_EQ(st().MinimumWeightSd, 0.1);
@@ -109,14 +110,14 @@ TEST_F(Editor, ContinueAsksTheMinimalSdAndFitsWeighted) {
 TEST_F(Editor, AFailingWeightingKeepsTheEditorAndHidesContinue) {
     Choose();
     fx.prompter.ExpectMessage("Perform weighted Straight Fit*", AnswerYes);
-    StraightfitProgram::Of(program()).WeightedRegression();
+    program().ModuleAs<StraightfitProgram>().WeightedRegression();
     // Fine at x = 2, undefined at x = 1 (square root of a negative number).
     Type(*editor(), {"sqr", "(", "x", "-", "1,5", ")"});
     editor()->Ok();
     ASSERT_TRUE(editor()->ContinueShown());
     fx.prompter.ExpectInput("If a std. dev.*", "")
         .ExpectMessage("Calculation error for x = 1. Function must be changed");
-    StraightfitProgram::Of(program()).FunctionEditorContinue();
+    program().ModuleAs<StraightfitProgram>().FunctionEditorContinue();
     ASSERT_NE(editor(), nullptr);
     EXPECT_FALSE(editor()->ContinueShown());
     EXPECT_FALSE(fx.state.Weighted);

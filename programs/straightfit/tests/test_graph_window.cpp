@@ -11,36 +11,16 @@
 #include <optional>
 
 using namespace qv;
+using namespace qv::straightfit;
 
 namespace {
 
 using Call = RecordingCanvas::Call;
 
-bool Near(double a, double b, double tol = 1e-6) { return std::fabs(a - b) <= tol; }
-
-// A line between the two points, drawn either way.
-bool IsLine(const Call& c, double x1, double y1, double x2, double y2, double tol = 1e-6) {
-    return (Near(c.x1, x1, tol) && Near(c.y1, y1, tol) && Near(c.x2, x2, tol) && Near(c.y2, y2, tol)) ||
-           (Near(c.x1, x2, tol) && Near(c.y1, y2, tol) && Near(c.x2, x1, tol) && Near(c.y2, y1, tol));
-}
-
-std::optional<Call> FindLine(const std::vector<Call>& lines, double x1, double y1, double x2, double y2,
-                             double tol = 1e-6) {
-    for (const Call& c : lines)
-        if (IsLine(c, x1, y1, x2, y2, tol)) return c;
-    return std::nullopt;
-}
-
 bool InFrame(double x, double y, const GraphScale& g, double tol = 1e-9) {
     return x >= g.XStart - tol && x <= g.XEnd + tol && y >= g.YStart - tol && y <= g.YEnd + tol;
 }
 
-std::vector<Call> Styled(const std::vector<Call>& calls, DrawStyle style) {
-    std::vector<Call> out;
-    for (const Call& c : calls)
-        if (c.style == style) out.push_back(c);
-    return out;
-}
 
 struct GraphWindow : RegressionSession {
     // The graph drawn again on a recording canvas with the picture's user scale.
@@ -308,7 +288,7 @@ TEST_F(GraphWindow, InterpolateYFromXMarksTheGraphAndFillsItsGrid) {
     EXPECT_EQ(grid.Width(), grid.ColWidth(0) + grid.ColWidth(1) + 240);
     EXPECT_EQ(grid.Top(), g.HeightTwips() - grid.Height() - 400);
 
-    InterpolateYFromX(program(), 2.5, g, g.Picture(), grid);
+    InterpolateYFromX(program(), sf(), 2.5, g, g.Picture(), grid);
     // Y = 5.025, CI = t s sqrt(1/5 + 0.25/10) = 0.28463, CL(y) = t s sqrt(1.225) = 0.66415.
     EXPECT_EQ(GridRows(grid), QStringList({"Interpolation Y=f(x)|", "selected x| 2.500", "calculated Y(x)| 5.025",
                                            "CI(Y)| \u00B1 0.285", "CL(Y)| 4.740 ...  5.310",
@@ -377,7 +357,7 @@ TEST_F(GraphWindow, InterpolateXFromYNearAndAboveTheDetectionLimits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.yStar);
-        ASSERT_TRUE(InterpolateXFromY(program(), c.yStar, g, g.Picture(), grid));
+        ASSERT_TRUE(InterpolateXFromY(program(), sf(), c.yStar, g, g.Picture(), grid));
         EXPECT_EQ(GridRows(grid).mid(1), c.rows);
         RecordingCanvas canvas = Record();
         const std::vector<Call> lines = AfterAxes(canvas, RecordingCanvas::Kind::Line);
@@ -411,7 +391,7 @@ TEST_F(GraphWindow, InterpolateXIsRefusedOnAHorizontalLine) {
     state().Interpolation.ModeXofY = 1;
     frmGraph& g = *graph();
     fx.prompter.ExpectMessage(ZeroSlopeMessage());
-    EXPECT_FALSE(InterpolateXFromY(program(), 1.5, g, g.Picture(), g.InterpolationGrid()));
+    EXPECT_FALSE(InterpolateXFromY(program(), sf(), 1.5, g, g.Picture(), g.InterpolationGrid()));
     EXPECT_TRUE(std::isnan(state().Interpolation.X));
 }
 

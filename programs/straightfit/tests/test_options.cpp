@@ -9,15 +9,15 @@
 #include "Printer.h"
 #include "ProgramFixture.h"
 #include "RecordingCanvas.h"
-#include "Straightfit.h"
+#include "straightfit/Straightfit.h"
 #include "Twips.h"
 #include "frmClipboard.h"
 #include "frmComment.h"
 #include "frmDefScale.h"
-#include "frmGraph.h"
+#include "straightfit/frmGraph.h"
 #include "frmInterpolation.h"
 #include "frmSetProbab.h"
-#include "frmValues.h"
+#include "straightfit/frmValues.h"
 #include <QAction>
 #include <QImage>
 #include <QLineEdit>
@@ -26,13 +26,14 @@
 #include <gtest/gtest.h>
 
 using namespace qv;
+using namespace qv::straightfit;
 
 namespace {
 
 struct Options : ::testing::Test {
-    ProgramFixture fx{StraightfitParams(), StraightfitMenus, SetupStraightfit};
+    ProgramFixture fx{StraightfitParams(), MakeModule<StraightfitProgram>()};
     std::vector<QImage> clipboard;
-    StraightfitState& st() { return StraightfitProgram::Of(*fx.program).st; }
+    StraightfitState& st() { return fx.module<StraightfitProgram>().st; }
     SharedState& s() { return fx.state; }
     frmGraph* Graph() { return fx.program->Get<frmGraph>("frmGraph"); }
     void Menu(const char* item) {
@@ -62,7 +63,7 @@ struct Options : ::testing::Test {
         }
         s().XColumn = 1;
         s().YColumn = 2;
-        StraightfitProgram::Of(*fx.program).ColumnsChosen();
+        fx.module<StraightfitProgram>().ColumnsChosen();
         ProgramFixture::ProcessEvents();
         ASSERT_NE(Graph(), nullptr);
     }
@@ -125,7 +126,7 @@ TEST_F(Options, DefineScaleRedrawsTheGraphOnTheNewFrame) {
     // Only the point at x = 3 lies strictly inside 2 < x < 4.
     RecordingCanvas c;
     SetScreenGraphScale(c, s().Scale);
-    ASSERT_TRUE(StraightfitProgram::Of(*fx.program).DrawRegressionGraph(c, GraphTarget::Screen));
+    ASSERT_TRUE(fx.module<StraightfitProgram>().DrawRegressionGraph(c, GraphTarget::Screen));
     int points = 0;
     for (const auto& circle : c.Circles()) points += circle.x1 > 2 && circle.x1 < 4;
     EXPECT_EQ(points, 1);

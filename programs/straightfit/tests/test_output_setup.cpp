@@ -2,7 +2,7 @@
 #include "MainWindow.h"
 #include "Printer.h"
 #include "ProgramFixture.h"
-#include "Straightfit.h"
+#include "straightfit/Straightfit.h"
 #include "frmSetupPrint.h"
 #include <QAction>
 #include <QPageLayout>
@@ -10,9 +10,10 @@
 #include <gtest/gtest.h>
 
 using namespace qv;
+using namespace qv::straightfit;
 
 TEST(OutputSetup, MenuItemsOpenTheDialogAndThePrinterSetup) {
-    ProgramFixture fx{StraightfitParams(), StraightfitMenus, SetupStraightfit};
+    ProgramFixture fx{StraightfitParams(), MakeModule<StraightfitProgram>()};
     fx.Start();
     fx.program->Item("mnuSetupPrintItem")->trigger();
     auto* dialog = fx.program->Get<frmSetupPrint>("frmSetupPrint");

@@ -6,6 +6,7 @@
 #include <QLabel>
 
 using namespace qv;
+using namespace qv::straightfit;
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST_F(PrintResults, AnInterpolationIsListedBelowTheResults) {
     Choose();
     Trigger("mnuInterpolateXItem");
     frmGraph& g = *graph();
-    ASSERT_TRUE(InterpolateXFromY(program(), 6.02, g, g.Picture(), g.InterpolationGrid()));
+    ASSERT_TRUE(InterpolateXFromY(program(), sf(), 6.02, g, g.Picture(), g.InterpolationGrid()));
     Trigger("mnuPrintGraphItem");
     const auto words = OnlyPage();
     if (!words) GTEST_SKIP() << "the poppler tools are not installed";

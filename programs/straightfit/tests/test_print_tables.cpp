@@ -5,8 +5,9 @@
 #include "PdfFiles.h"
 #include "Printer.h"
 #include "ProgramFixture.h"
-#include "Straightfit.h"
+#include "straightfit/Straightfit.h"
 #include "TablePrinting.h"
+#include "TestTexts.h"
 #include "frmData.h"
 #include <QAction>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace qv;
+using namespace qv::straightfit;
 
 namespace {
 
@@ -24,10 +26,9 @@ QByteArray ThreeColumns(int rows) {
     return f;
 }
 
-QStringList Words(const QString& text) { return text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts); }
 
 struct PrintTables : ::testing::Test {
-    ProgramFixture fx{StraightfitParams(), StraightfitMenus, SetupStraightfit};
+    ProgramFixture fx{StraightfitParams(), MakeModule<StraightfitProgram>()};
     frmData* data() { return fx.program->Get<frmData>("frmData"); }
 
     void SetUp() override { fx.Start(); }

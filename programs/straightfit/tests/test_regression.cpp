@@ -1,6 +1,7 @@
 #include "NumberText.h"
-#include "Regression.h"
+#include "straightfit/Regression.h"
 #include "ScriptedPrompter.h"
+#include "TestTables.h"
 #include "SharedState.h"
 #include <gtest/gtest.h>
 #include <QFile>
@@ -11,29 +12,13 @@
 #include <vector>
 
 using namespace qv;
+using namespace qv::straightfit;
 
 namespace {
 
 const QString MinimalSdPrompt = "If a std. dev. being used for calculating the weights is near zero or negative, "
                                 "this results in a bias for the respective data points.\n"
                                 "For this case enter the minimal std. deviation in units of *";
-
-// A table from its columns; nullptr is a missing cell.
-DataTable TableOf(std::initializer_list<std::vector<const char*>> columns)
-{
-    DataTable t;
-    const int rows = static_cast<int>(columns.begin()->size());
-    t.Resize(rows, static_cast<int>(columns.size()));
-    int c = 1;
-    for (const auto& column : columns) {
-        t.Header(c) = QString("c%1").arg(c);
-        t.Dimension(c) = QString("[u%1]").arg(c);
-        for (int r = 1; r <= rows; ++r)
-            if (column[r - 1]) t.At(c, r) = Cell::FromText(*ParseNumberQuiet(column[r - 1]));
-        ++c;
-    }
-    return t;
-}
 
 UserFunction Formula(std::initializer_list<const char*> tokens)
 {

@@ -3,7 +3,7 @@
 #include "Form.h"
 #include "MainWindow.h"
 #include "ProgramFixture.h"
-#include "Straightfit.h"
+#include "straightfit/Straightfit.h"
 #include "frmData.h"
 #include "frmTitlePage.h"
 #include <QAction>
@@ -14,11 +14,12 @@
 #include <gtest/gtest.h>
 
 using namespace qv;
+using namespace qv::straightfit;
 
 namespace {
 
 struct Shell : ::testing::Test {
-    ProgramFixture fx{StraightfitParams(), StraightfitMenus, SetupStraightfit};
+    ProgramFixture fx{StraightfitParams(), MakeModule<StraightfitProgram>()};
     Program& program() { return *fx.program; }
     SharedState& state() { return fx.state; }
 
@@ -93,7 +94,7 @@ TEST_F(Shell, TitlePageLayoutFollowsItsText) {
 TEST(TitlePage, ALargerFontStretchesThePageToTheText) {
     ProgramParams p = StraightfitParams();
     p.FontSizeWide = 14;
-    ProgramFixture fx(p, StraightfitMenus, SetupStraightfit);
+    ProgramFixture fx(p, MakeModule<StraightfitProgram>());
     fx.Start();
     auto* title = fx.program->Get<frmTitlePage>("frmTitlePage");
     ASSERT_NE(title, nullptr);

@@ -1,11 +1,14 @@
 // The table window of detailed results through the real forms.
+#include "ClipboardPictures.h"
 #include "NumberText.h"
+#include "RecordingCanvas.h"
 #include "RegressionSession.h"
 #include "TextMeasure.h"
 #include "frmDefFunction.h"
 #include <QLabel>
 
 using namespace qv;
+using namespace qv::straightfit;
 
 namespace {
 
@@ -71,6 +74,34 @@ TEST_F(ValuesWindow, TheExamplePointByPoint) {
         {"mnuPrintCommentItem", true}, {"mnuClipboardItem", true},
     };
     for (const Item& item : items) EXPECT_EQ(program().IsEnabled(item.name), item.on) << item.name;
+}
+
+TEST_F(ValuesWindow, TheTableIsDescribedOnceForTheGridThePictureAndThePage) {
+    Choose();
+    frmValues& w = Show();
+    const TableDescription* table = w.Table("grdValues");
+    ASSERT_NE(table, nullptr);
+    const FlexGrid& g = w.Values();
+    ASSERT_EQ(table->Rows, g.Rows());
+    ASSERT_EQ(table->Cols, g.Cols());
+    for (int r = 0; r < g.Rows(); ++r)
+        for (int c = 0; c < g.Cols(); ++c) EXPECT_EQ(g.TextMatrix(r, c), table->Text(r, c)) << r << "," << c;
+    ASSERT_EQ(table->Merged.size(), 1u);
+    EXPECT_EQ(table->RunAt(0, 5), table->RunAt(0, 4));
+    EXPECT_EQ(table->ThickRowRules, (std::vector<int>{0, 2, g.Rows() - 3}));
+
+    // The picture writes the description's texts row by row, the merged header once.
+    RecordingCanvas canvas(20000, 20000);
+    TablePicture picture{canvas, {}};
+    ASSERT_TRUE(DrawTablePicture(state(), g, *table, picture));
+    QStringList expected;
+    for (int r = 0; r < table->Rows; ++r)
+        for (int c = 0; c < table->Cols; ++c)
+            if (!table->RunAt(r, c) || table->RunAt(r, c)->FirstCol == c) expected << table->Text(r, c);
+    EXPECT_EQ(canvas.TextStrings(), expected);
+    // The results above it are described by the window too.
+    ASSERT_NE(w.Table("grdResults"), nullptr);
+    EXPECT_EQ(w.Table("grdResults")->Text(2, 1), "5");
 }
 
 TEST_F(ValuesWindow, RoundingChangesOnlyThePairs) {

@@ -1,10 +1,9 @@
-#include "MainResults.h"
+#include "LineResults.h"
 #include "FlexGrid.h"
 #include "Form.h"
 #include "Layout.h"
 #include "NumberText.h"
 #include "Program.h"
-#include "Straightfit.h"
 #include "TextMeasure.h"
 #include "Twips.h"
 #include <QLabel>
@@ -28,8 +27,8 @@ QString RelativeLimitText(double halfWidth, double value) {
     return " \u00B1" + FS(std::fabs(halfWidth / value) * 100, 3, 8) + " %";
 }
 
-std::vector<ResultRow> MainResultsHeaderRows(const SharedState& state, const StraightfitState& st) {
-    const RegressionState& l = st.Regression;
+std::vector<ResultRow> MainResultsHeaderRows(const SharedState& state, const FittedLine& line) {
+    const RegressionState& l = line.Line();
     return {
         {"abscissa is column", QString::number(state.XColumn)},
         {"ordinate is column", QString::number(state.YColumn)},
@@ -39,9 +38,9 @@ std::vector<ResultRow> MainResultsHeaderRows(const SharedState& state, const Str
     };
 }
 
-std::vector<ResultRow> MainResultsRows(const SharedState& state, const StraightfitState& st) {
-    const RegressionState& l = st.Regression;
-    std::vector<ResultRow> rows = MainResultsHeaderRows(state, st);
+std::vector<ResultRow> MainResultsRows(const SharedState& state, const FittedLine& fitted) {
+    const RegressionState& l = fitted.Line();
+    std::vector<ResultRow> rows = MainResultsHeaderRows(state, fitted);
     const std::vector<ResultRow> line = {
         {},
         {"slope ", FS(l.b, 4, 9)},
@@ -57,19 +56,20 @@ std::vector<ResultRow> MainResultsRows(const SharedState& state, const Straightf
         {"coeff. of det. r\u00B2", FS(l.r2, 5, 9)},
     };
     rows.insert(rows.end(), line.begin(), line.end());
-    if (st.LowerSpecLimit != 0 || st.UpperSpecLimit != 0) {
+    const double lower = fitted.LowerSpecLimit(), upper = fitted.UpperSpecLimit();
+    if (lower != 0 || upper != 0) {
         rows.push_back({});
-        if (st.LowerSpecLimit != 0) rows.push_back({"lower spec. limit", PlainNumberText(st.LowerSpecLimit)});
-        if (st.UpperSpecLimit != 0) rows.push_back({"upper spec. limit", PlainNumberText(st.UpperSpecLimit)});
+        if (lower != 0) rows.push_back({"lower spec. limit", PlainNumberText(lower)});
+        if (upper != 0) rows.push_back({"upper spec. limit", PlainNumberText(upper)});
     }
-    if (st.Lod != LimitNotCalculated) {
+    if (fitted.Lod() != LimitNotCalculated) {
         rows.push_back({});
-        rows.push_back({"limit of detection LOD", FS(st.Lod, 4, 9)});
-        rows.push_back({"limit of quantitation LOQ", FS(st.Loq, 4, 9)});
+        rows.push_back({"limit of detection LOD", FS(fitted.Lod(), 4, 9)});
+        rows.push_back({"limit of quantitation LOQ", FS(fitted.Loq(), 4, 9)});
     }
-    if (st.ResidualFactor != 0) {
+    if (fitted.ResidualFactor() != 0) {
         rows.push_back({});
-        rows.push_back({"factor for residuals", PlainNumberText(st.ResidualFactor)});
+        rows.push_back({"factor for residuals", PlainNumberText(fitted.ResidualFactor())});
     }
     return rows;
 }
@@ -80,7 +80,8 @@ std::vector<QString> InterpolationLabels(const InterpolationState& ip) {
     return {"Interpolation X=f(y*)", "selected y*", "selected k", "calculated X(y*)", "CI(X)", "CL(X)"};
 }
 
-std::vector<ResultRow> InterpolationRows(const InterpolationState& ip, const StraightfitState& st) {
+std::vector<ResultRow> InterpolationRows(const InterpolationState& ip, const FittedLine& line) {
+    const double lod = line.Lod(), loq = line.Loq();
     const std::vector<QString> labels = InterpolationLabels(ip);
     std::vector<ResultRow> rows;
     for (const QString& label : labels) rows.push_back({label, QString()});
@@ -98,14 +99,14 @@ std::vector<ResultRow> InterpolationRows(const InterpolationState& ip, const Str
     rows[1].Value = FS(ip.Y, 4, 9);
     rows[2].Value = QString::number(ip.K);
     rows[3].Value = FS(X, 4, 9);
-    if (st.Regression.b < 0 || X >= st.Loq) {
+    if (line.Line().b < 0 || X >= loq) {
         rows[4] = {"CI(X)", " \u00B1" + FS(ip.CIX, 3, 8)};
-        rows[5] = {"CL(X)", st.Lod > X - ip.CIX ? "< LOD ... " + FS(X + ip.CIX, 4, 9)
+        rows[5] = {"CL(X)", lod > X - ip.CIX ? "< LOD ... " + FS(X + ip.CIX, 4, 9)
                                                 : Interval(X - ip.CIX, X + ip.CIX, 4, 9)};
     } else {
         rows[4] = {"no conf. limits because", QString()};
-        if (X < st.Lod) {
-            rows[3].Value = "<" + FS(st.Lod, 4, 9);
+        if (X < lod) {
+            rows[3].Value = "<" + FS(lod, 4, 9);
             rows[5] = {"X < LOD", QString()};
         } else {
             rows[5] = {"LOD < X < LOQ", QString()};
@@ -114,9 +115,7 @@ std::vector<ResultRow> InterpolationRows(const InterpolationState& ip, const Str
     return rows;
 }
 
-namespace {
-
-void SetRows(FlexGrid& grid, const std::vector<ResultRow>& rows) {
+void SetResultRows(FlexGrid& grid, const std::vector<ResultRow>& rows) {
     grid.SetRows(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         grid.SetTextMatrix(r, 0, rows[r].Name);
@@ -124,28 +123,33 @@ void SetRows(FlexGrid& grid, const std::vector<ResultRow>& rows) {
     }
 }
 
-} // namespace
+TableDescription ResultsTable(const std::vector<ResultRow>& rows) {
+    TableDescription t(static_cast<int>(rows.size()), 2, 0, 1);
+    for (int r = 0; r < t.Rows; ++r) {
+        t.SetText(r, 0, rows[r].Name);
+        t.SetText(r, 1, rows[r].Value);
+    }
+    t.AlignAll(CellAlign::CenterCenter);
+    RuleAsResultsTable(t);
+    return t;
+}
 
-void FillMainResultsHeader(Form& window, FlexGrid& grid) {
+TableDescription FillMainResultsHeader(Form& window, FlexGrid& grid, const FittedLine& line) {
     SharedState& s = window.program().state();
-    const StraightfitState& st = StraightfitProgram::Of(window.program()).st;
     FontSpec font = grid.GridFont();
     CopyFont(s.MainFont, font);
     grid.SetGridFont(font);
     window.Picture1().SetFont(s.MainFont);
     if (auto* file = window.findChild<QLabel*>("lblFile")) grid.SetTop(TopTwipsOf(file) + HeightTwipsOf(file) + 200);
-    grid.SetCols(2);
-    grid.SetFixedRows(0);
-    grid.SetFixedCols(1);
-    for (int c = 0; c < 2; ++c) {
-        grid.SetColAlignment(c, CellAlign::CenterCenter);
-        grid.SetFixedAlignment(c, CellAlign::CenterCenter);
-    }
-    SetRows(grid, MainResultsHeaderRows(s, st));
+    TableDescription table = ResultsTable(MainResultsHeaderRows(s, line));
+    FillGrid(grid, table);
+    return table;
 }
 
-void FillMainResults(Form& window, FlexGrid& grid) {
-    SetRows(grid, MainResultsRows(window.program().state(), StraightfitProgram::Of(window.program()).st));
+TableDescription FillMainResults(Form& window, FlexGrid& grid, const FittedLine& line) {
+    TableDescription table = ResultsTable(MainResultsRows(window.program().state(), line));
+    FillGrid(grid, table);
+    return table;
 }
 
 } // namespace qv

@@ -1,0 +1,18 @@
+#pragma once
+// The pairs a two-column computation works on: the rows where neither cell is missing.
+#include "DataTable.h"
+#include <vector>
+
+namespace qv {
+
+struct CompletePairs {
+    // As many entries as the table has rows, of which the first Count are the pairs in row order.
+    std::vector<double> X, Y;
+    int Count = 0;
+};
+
+// The complete pairs of columns xColumn and yColumn (1-based); none when either column is not
+// in the table.
+CompletePairs CollectCompletePairs(const DataTable& table, int xColumn, int yColumn);
+
+} // namespace qv
