@@ -68,6 +68,14 @@ TEST_F(Keepdate, TheWorkedExample)
     EXPECT_EQ(ApplyTimeUnit(state, st, Months).Then, TimeDialogOutcome::Graph);
     EXPECT_EQ(st.FirstLimitTime, 27);  // 90 %
     EXPECT_EQ(st.SecondLimitTime, 14); // 95 %
+    // The exact quantile qt(0.95, 3) = 2.3533634 (the lower limit of a two-sided 90 % confidence
+    // band of the line, as a statistics package's linear model predicts it) gives the same lives.
+    RegressionState exact = st.Line;
+    exact.t = 2.3533634;
+    const thermorate::LimitCrossings c =
+        thermorate::SearchLimitCrossings(exact, 1, 60, 90, 95, thermorate::BoundSide::Lower);
+    EXPECT_EQ(c.FirstLimitTime, 27);
+    EXPECT_EQ(c.SecondLimitTime, 14);
     // The axes: time from 0 to the longest life, content down to the limits.
     EXPECT_DOUBLE_EQ(st.Scale.XStart, -27.0 / 20);
     EXPECT_DOUBLE_EQ(st.Scale.XEnd, 27 + 27.0 / 20);
