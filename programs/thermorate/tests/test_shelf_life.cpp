@@ -185,6 +185,31 @@ TEST_F(ShelfLife, TheRateLineGivesTheSlopeAtAnyTemperature)
     EXPECT_EQ(TemperatureFromAbscissa(st, 1.0), std::floor(1 / st.RateTemperatureScale.XEnd - 273.16));
 }
 
+TEST_F(ShelfLife, TheSampleStudyFromFileToStorageLives)
+{
+    state.Table.FilePath = QUORVANE_SAMPLES "/QUELTA2.DAT";
+    ASSERT_TRUE(ReadStabilityDataFile(state, st));
+    EXPECT_EQ(st.SetCount, 3);
+    EXPECT_FALSE(StabilityTableRefusal(state.Table));
+    EXPECT_TRUE(EnterTemperature(state, st, "40").ClearBox);
+    EXPECT_TRUE(EnterTemperature(state, st, "50").ClearBox);
+    ASSERT_TRUE(EnterTemperature(state, st, "60").ShowTimeDialog);
+    // The blank cells of the shorter sets are no pairs.
+    EXPECT_EQ(st.Results.At(1, ColN), 7);
+    EXPECT_EQ(st.Results.At(2, ColN), 6);
+    EXPECT_NEAR(st.Results.At(1, ColSlope), -0.2499102, 5e-7);
+    EXPECT_NEAR(st.Results.At(3, ColSlope), -1.9835789, 5e-7);
+    EXPECT_NEAR(st.RateSlope, -10806.463, 5e-3);
+    EXPECT_NEAR(ActivationEnergy(st.RateSlope), 89.877, 5e-4);
+    ASSERT_TRUE(ApplyTimeUnit(state, st, Months));
+    const double lives[3][2] = {{18, 36}, {6, 12}, {2, 4}};
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(st.Results.At(i, ColLife95), lives[i - 1][0]) << i;
+        EXPECT_EQ(st.Results.At(i, ColLife90), lives[i - 1][1]) << i;
+    }
+    EXPECT_EQ(st.AssayTimeScale.XMax, 24);
+}
+
 TEST(RelativeResidualText, IsNotCalculatedForAZeroValueOrFit)
 {
     EXPECT_EQ(RelativeResidualText(0, 2), "not calc.");
