@@ -152,6 +152,34 @@ InterpolationOutcome InterpolateStorageLife(SharedState& state, ThermorateState&
     return InterpolationOutcome::Shown;
 }
 
+InterpolationOutcome InterpolateAtAbscissa(SharedState& state, ThermorateState& st, double x)
+{
+    st.SelectedTemperature = TemperatureFromAbscissa(st, x);
+    st.InterpolatedSlope = InterpolatedSlopeAt(st, st.SelectedTemperature);
+    return InterpolateStorageLife(state, st);
+}
+
+TypedTemperatureOutcome EnterInterpolationTemperature(SharedState& state, ThermorateState& st, const QString& text)
+{
+    TypedTemperatureOutcome out;
+    const ParseResult parsed = ParseNumber(text, state);
+    if (state.InputStatus == "InputError") {
+        state.InputStatus.clear();
+        out.ClearBox = true;
+        return out;
+    }
+    const double t = parsed && !parsed->isEmpty() ? parsed->toDouble() : 0.0;
+    if (const auto refusal = TemperatureRefusal(t)) {
+        state.MsgBox(*refusal, Exclamation);
+        out.ClearBox = true;
+        return out;
+    }
+    st.SelectedTemperature = t;
+    st.InterpolatedSlope = InterpolatedSlopeAt(st, t);
+    out.Result = InterpolateStorageLife(state, st);
+    return out;
+}
+
 QString RelativeResidualText(double y, double fitted)
 {
     if (y == 0 || fitted == 0) return QStringLiteral("not calc.");

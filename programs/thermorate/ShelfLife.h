@@ -61,6 +61,20 @@ enum class InterpolationOutcome {
 // (Yes: OtherTimesWanted; No: the result is shown all the same).
 InterpolationOutcome InterpolateStorageLife(SharedState& state, ThermorateState& st);
 
+// A temperature chosen with the mouse at abscissa x of the rate graph: SelectedTemperature and
+// InterpolatedSlope from it, then InterpolateStorageLife.
+InterpolationOutcome InterpolateAtAbscissa(SharedState& state, ThermorateState& st, double x);
+
+// Enter in the result window's temperature box.
+struct TypedTemperatureOutcome {
+    bool ClearBox = false; // unreadable or refused: the box is emptied and keeps the focus
+    std::optional<InterpolationOutcome> Result; // set when interpolated
+};
+// The typed temperature as it stands (not rounded; empty counts as 0). An unreadable entry gets
+// the parser's warning (status cleared again); one at or below -273.16 °C is refused with
+// TemperatureRefusal's box, as its kelvin value would divide by 0 or be negative.
+TypedTemperatureOutcome EnterInterpolationTemperature(SharedState& state, ThermorateState& st, const QString& text);
+
 // (y - Y) / Y in per cent as the values tables show it; "not calc." for y = 0 or Y = 0.
 QString RelativeResidualText(double y, double fitted);
 

@@ -2,6 +2,7 @@
 // Small stability tables for the tests: columns of values, a missing cell as nullopt.
 #include "DataTable.h"
 #include "NumberText.h"
+#include <algorithm>
 #include <optional>
 #include <vector>
 

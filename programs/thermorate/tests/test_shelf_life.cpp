@@ -210,6 +210,41 @@ TEST_F(ShelfLife, TheSampleStudyFromFileToStorageLives)
     EXPECT_EQ(st.AssayTimeScale.XMax, 24);
 }
 
+TEST_F(ShelfLife, ATemperatureTypedOrDraggedGivesTheLivesThere)
+{
+    Compute(ExampleStudy, ExampleTemperatures);
+    ASSERT_TRUE(ApplyTimeUnit(state, st, Months));
+    st.InterpolationTimes = {0, 3, 6, 9, 12};
+
+    // Typed at 40 °C: the rate line's slope there, a little off the set's own.
+    TypedTemperatureOutcome typed = EnterInterpolationTemperature(state, st, "40");
+    ASSERT_EQ(typed.Result, InterpolationOutcome::Shown);
+    EXPECT_EQ(st.SelectedTemperature, 40);
+    EXPECT_EQ(st.InterpolatedSlope, InterpolatedSlopeAt(st, 40));
+    EXPECT_NEAR(st.MeanIntercept, (100.0 + 100.1 + 99.9) / 3, 1e-9);
+    EXPECT_GT(st.StorageLife90, st.StorageLife95);
+    EXPECT_GT(st.StorageLife95, 0);
+
+    // A colder temperature lives longer; a typed one is not rounded.
+    const double at40 = st.StorageLife90;
+    typed = EnterInterpolationTemperature(state, st, "25.5");
+    EXPECT_EQ(st.SelectedTemperature, 25.5);
+    EXPECT_GT(st.StorageLife90, at40);
+
+    for (const char* cold : {"-273.16", "-400"}) {
+        prompter.ExpectMessage("Temperature must be above -273.16 °C");
+        typed = EnterInterpolationTemperature(state, st, cold);
+        EXPECT_TRUE(typed.ClearBox);
+        EXPECT_FALSE(typed.Result);
+        EXPECT_EQ(st.SelectedTemperature, 25.5);
+    }
+
+    // Dragged: whole degrees rounded down.
+    EXPECT_EQ(InterpolateAtAbscissa(state, st, 1 / (273.16 + 40.7)), InterpolationOutcome::Shown);
+    EXPECT_EQ(st.SelectedTemperature, 40);
+    EXPECT_EQ(st.StorageLife90, at40);
+}
+
 TEST(RelativeResidualText, IsNotCalculatedForAZeroValueOrFit)
 {
     EXPECT_EQ(RelativeResidualText(0, 2), "not calc.");
