@@ -59,6 +59,8 @@ SixLevelT StudentTSixLevels(int f)
 
 double StudentT95(int f) { return StudentTTable(f).StudentT[3]; }
 
+double OneSidedT95(int f) { return StudentTTable(f).T(OneSidedT95Index); }
+
 ChiSquareValues ChiSquareQuantiles(double f)
 {
     ChiSquareValues v;

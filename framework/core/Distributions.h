@@ -23,6 +23,12 @@ SixLevelT StudentTSixLevels(int f);
 // The two-sided t at p = 0.05 (entry 4 of StudentTTable). f below 1 is taken as 1.
 double StudentT95(int f);
 
+// The one-sided 95 % t: the two-sided t at p = 0.1 (entry 3 of StudentTTable), which the
+// shelf-life bounds use. f below 1 is taken as 1.
+double OneSidedT95(int f);
+// The ProbabilityIndex of that entry, for LineStatistics.
+inline constexpr int OneSidedT95Index = 3;
+
 // Level k (1..6) at index k - 1. Upper is the quantile at 1 - p/2, Lower the one at p/2.
 struct ChiSquareValues {
     std::array<double, SixLevelCount> ProbabilityLevels = SixProbabilityLevels;

@@ -36,6 +36,23 @@ TEST(StudentTSixLevels, AreRowsTwoToSevenOfTheTable)
     EXPECT_NEAR(StudentT95(30), 2.0424677, 1e-7);
 }
 
+TEST(OneSidedT95, IsThePointOneRowAndMatchesTheQuantile)
+{
+    // The polynomial's values, and qt(0.95, f) of an independent statistics package within 0.001.
+    const struct {
+        int f;
+        double polynomial, quantile;
+    } cases[] = {{1, 6.3139622, 6.3137515}, {2, 2.9208174, 2.9199856}, {5, 2.0147284, 2.0150484},
+                 {10, 1.8127940, 1.8124611}, {30, 1.6973215, 1.6972609}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.f);
+        EXPECT_EQ(OneSidedT95(c.f), StudentTTable(c.f).T(3));
+        EXPECT_NEAR(OneSidedT95(c.f), c.polynomial, 1e-7);
+        EXPECT_NEAR(OneSidedT95(c.f), c.quantile, 1e-3);
+    }
+    EXPECT_EQ(OneSidedT95(0), OneSidedT95(1));
+}
+
 TEST(ChiSquareQuantiles, ThePolynomialValues)
 {
     const ChiSquareValues c10 = ChiSquareQuantiles(10);
