@@ -30,4 +30,23 @@ double ColumnStdDev(const DataTable& table, int column, double mean, int count)
     return std::sqrt(squares / (count - 1));
 }
 
+QList<QStringList> ColumnSummaryRows(const DataTable& table, int first, int last, std::span<const double> mean,
+                                     std::span<const double> sd, std::span<const int> count,
+                                     const QString& relativeLabel)
+{
+    QStringList number{QString()}, header{QString()}, dimension{QString()}, means{"mean"}, sds{"std. dev."},
+        relative{relativeLabel}, n{"N"};
+    for (int g = first; g <= last; ++g) {
+        const size_t i = static_cast<size_t>(g);
+        number << QString::number(g);
+        header << table.Headers.value(g - 1);
+        dimension << table.Dimensions.value(g - 1);
+        means << FormatSignificant(mean[i], 5, 10);
+        sds << FormatSignificant(sd[i], 3, 8);
+        relative << (mean[i] == 0 ? QStringLiteral("not calc.") : FormatSignificant(sd[i] / mean[i] * 100, 3, 8));
+        n << QString::number(count[i]);
+    }
+    return {number, header, dimension, means, sds, relative, n};
+}
+
 } // namespace qv

@@ -1,4 +1,5 @@
 #include "homoset/RangeTest.h"
+#include "ColumnStatistics.h"
 #include "Distributions.h"
 #include "NumberPattern.h"
 #include "NumberText.h"
@@ -156,22 +157,8 @@ QString FormatDifference(double difference, double smallerMean)
 
 ValueTable MeansTable(const DataTable& table, const HomosetState& st)
 {
-    ValueTable t;
-    t.FixedRows = 3;
-    QStringList number{QString()}, header{QString()}, dimension{QString()}, mean{"mean"}, sd{"std. dev."},
-        rsd{"rel. std. dev. [%]"}, n{"N"};
-    for (int g = st.Range.FirstColumn; g <= st.Range.LastColumn; ++g) {
-        const double m = st.Mean[At(g)], s = st.StdDev[At(g)];
-        number << QString::number(g);
-        header << table.Headers.value(g - 1);
-        dimension << table.Dimensions.value(g - 1);
-        mean << FormatSignificant(m, 5, 10);
-        sd << FormatSignificant(s, 3, 8);
-        rsd << (m == 0 ? QStringLiteral("not calc.") : FormatSignificant(s / m * 100, 3, 8));
-        n << QString::number(st.Count[At(g)]);
-    }
-    t.Cells = {number, header, dimension, mean, sd, rsd, n};
-    return t;
+    return {3, ColumnSummaryRows(table, st.Range.FirstColumn, st.Range.LastColumn, st.Mean, st.StdDev, st.Count,
+                                 "rel. std. dev. [%]")};
 }
 
 ValueTable RangeTestTable(const DataTable& table, const HomosetState& st, const QString& view)

@@ -1,4 +1,4 @@
-#include "HomosetFixtures.h"
+#include "ColumnTables.h"
 #include "RangeChoice.h"
 #include "ScriptedPrompter.h"
 #include "homoset/ColumnChoice.h"
@@ -7,7 +7,7 @@
 
 using namespace qv;
 using namespace qv::homoset;
-using namespace qv::homoset::testing;
+using namespace qv::testing;
 
 namespace {
 

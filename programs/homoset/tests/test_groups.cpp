@@ -1,5 +1,5 @@
 #include "Distributions.h"
-#include "HomosetFixtures.h"
+#include "ColumnTables.h"
 #include "NumberText.h"
 #include "ScriptedPrompter.h"
 #include "homoset/Groups.h"
@@ -8,7 +8,7 @@
 
 using namespace qv;
 using namespace qv::homoset;
-using namespace qv::homoset::testing;
+using namespace qv::testing;
 
 namespace {
 

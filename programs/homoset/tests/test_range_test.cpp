@@ -1,4 +1,4 @@
-#include "HomosetFixtures.h"
+#include "ColumnTables.h"
 #include "NumberText.h"
 #include "homoset/Groups.h"
 #include "homoset/RangeTest.h"
@@ -6,7 +6,7 @@
 
 using namespace qv;
 using namespace qv::homoset;
-using namespace qv::homoset::testing;
+using namespace qv::testing;
 
 namespace {
 

@@ -1,10 +1,12 @@
 #pragma once
-// Small data tables for the Homoset tests: one column per group, NaN for an empty cell.
+// Small data tables for the tests of programs that take each column as a group of values: one
+// vector per column, NaN for an empty cell; headers "G1", "G2", ..., every dimension "[mg]".
 #include "DataTable.h"
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
-namespace qv::homoset::testing {
+namespace qv::testing {
 
 inline constexpr double Empty = std::nan("");
 
@@ -23,4 +25,4 @@ inline DataTable MakeTable(const std::vector<std::vector<double>>& columns)
     return t;
 }
 
-} // namespace qv::homoset::testing
+} // namespace qv::testing
