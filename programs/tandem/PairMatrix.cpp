@@ -15,20 +15,38 @@ size_t PairIndex(const PairMatrix& m, int j, int k)
     return static_cast<size_t>(std::min(j, k)) * size + static_cast<size_t>(std::max(j, k));
 }
 
+// A column's cells read once: whether each row holds a value, and its numeric value.
+struct ColumnValues {
+    std::vector<char> present;
+    std::vector<double> value;
+};
+
+ColumnValues ReadColumn(const DataTable& table, int column)
+{
+    ColumnValues v;
+    v.present.resize(static_cast<size_t>(table.RowCount));
+    v.value.resize(static_cast<size_t>(table.RowCount));
+    for (int row = 1; row <= table.RowCount; ++row) {
+        const Cell& cell = table.At(column, row);
+        const size_t i = static_cast<size_t>(row - 1);
+        v.present[i] = !cell.IsMissing();
+        v.value[i] = v.present[i] ? NumericValue(cell) : 0;
+    }
+    return v;
+}
+
 struct Values {
     std::vector<double> x, y;
 };
 
 // The rows in which both columns hold a value.
-Values CompleteRows(const DataTable& table, int j, int k)
+Values CompleteRows(const ColumnValues& a, const ColumnValues& b)
 {
     Values v;
-    for (int row = 1; row <= table.RowCount; ++row) {
-        const Cell& a = table.At(j, row);
-        const Cell& b = table.At(k, row);
-        if (a.IsMissing() || b.IsMissing()) continue;
-        v.x.push_back(NumericValue(a));
-        v.y.push_back(NumericValue(b));
+    for (size_t i = 0; i < a.present.size(); ++i) {
+        if (!a.present[i] || !b.present[i]) continue;
+        v.x.push_back(a.value[i]);
+        v.y.push_back(b.value[i]);
     }
     return v;
 }
@@ -44,9 +62,9 @@ double MeanOf(const std::vector<double>& values)
     return sum / static_cast<double>(values.size());
 }
 
-PairStatistics PairOf(const DataTable& table, int j, int k)
+PairStatistics PairOf(const ColumnValues& a, const ColumnValues& b)
 {
-    const Values v = CompleteRows(table, j, k);
+    const Values v = CompleteRows(a, b);
     PairStatistics p;
     const int n = static_cast<int>(v.x.size());
     p.PairCount = n;
@@ -97,8 +115,11 @@ PairMatrix ComputePairMatrix(const DataTable& table, int first, int last)
         m.Mean[i] = ColumnMeanAndCount(table, c, m.Count[i]);
         m.StdDev[i] = ColumnStdDev(table, c, m.Mean[i], m.Count[i]);
     }
+    std::vector<ColumnValues> columns;
+    for (int c = first; c <= last; ++c) columns.push_back(ReadColumn(table, c));
     for (int j = first; j <= last; ++j)
-        for (int k = j + 1; k <= last; ++k) m.Pair(j, k) = PairOf(table, j, k);
+        for (int k = j + 1; k <= last; ++k)
+            m.Pair(j, k) = PairOf(columns[static_cast<size_t>(j - first)], columns[static_cast<size_t>(k - first)]);
     return m;
 }
 
