@@ -99,7 +99,7 @@ double FCritical95(double f1, double f2)
            6.53 / (f1 + 11.533) + 3.993 / (f2 + 11.533) - 88.889 / ((f1 + 11.533) * (f2 + 11.533));
 }
 
-double TTailProbability(double t, int nu)
+double TTailProbability(double t, int nu, std::optional<double> floor)
 {
     nu = std::max(nu, 1);
     const double theta = std::atan(t / std::sqrt(static_cast<double>(nu)));
@@ -127,7 +127,9 @@ double TTailProbability(double t, int nu)
         }
         A = 2 * (theta + S) / 3.14159;
     }
-    return 0.5 - A / 2;
+    const double p = 0.5 - A / 2;
+    if (floor && p <= 0) return *floor;
+    return p;
 }
 
 } // namespace qv

@@ -5,6 +5,7 @@
 // the same figures; only where a polynomial leaves the distribution is another method used.
 #include "Statistics.h"
 #include <array>
+#include <optional>
 
 namespace qv {
 
@@ -59,7 +60,8 @@ double FCritical95(double f1, double f2);
 
 // The probability that Student's t with nu degrees of freedom exceeds t (t >= 0), by the series
 // in the angle atan(t / sqrt(nu)), with pi taken as 3.14159 as the system has it. nu below 1 is
-// taken as 1.
-double TTailProbability(double t, int nu);
+// taken as 1. For a large t that pi makes the series end at or below 0; a program that cannot
+// show such a probability passes floor, which is then returned in its place.
+double TTailProbability(double t, int nu, std::optional<double> floor = std::nullopt);
 
 } // namespace qv

@@ -207,4 +207,16 @@ TEST(TTailProbability, SeriesForOddAndEvenDegrees)
     EXPECT_EQ(TTailProbability(1.5, 0), TTailProbability(1.5, 1));
 }
 
+TEST(TTailProbability, FloorTakesOnlyWhatTheSeriesLeavesAtOrBelowZero)
+{
+    // pi = 3.14159 lets the odd series pass 1 for a large t: without a floor the result is below 0.
+    EXPECT_LT(TTailProbability(1E9, 1), 0);
+    EXPECT_LT(TTailProbability(1E9, 3), 0);
+    EXPECT_EQ(TTailProbability(1E9, 1, 1E-10), 1E-10);
+    EXPECT_EQ(TTailProbability(1E9, 3, 1E-10), 1E-10);
+    // A probability the series gives above 0 is not touched.
+    EXPECT_EQ(TTailProbability(2.0, 4, 1E-10), TTailProbability(2.0, 4));
+    EXPECT_EQ(TTailProbability(0, 5, 1E-10), 0.5);
+}
+
 } // namespace
