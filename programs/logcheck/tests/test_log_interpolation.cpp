@@ -84,7 +84,7 @@ TEST_F(LogInterpolation, XAtFiftyFromTwoDeterminations)
     EXPECT_EQ(printer.Texts()[3].x1, 567);
 }
 
-TEST(LogInterpolationTexts, TheDocumentsExampleAndPowersBeyondTheReals)
+TEST(LogInterpolationTexts, BackTransformedLimitsAndPowersBeyondTheReals)
 {
     // log x = 1 with LY = 2 and CL = 0.1: 10, 100, 79.43 ... 125.9 and half their width 23.2.
     const QStringList shown = LogYInterpolationValues({1, 2, 0.1, 0.2});
