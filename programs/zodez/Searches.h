@@ -2,9 +2,10 @@
 // The two searches along the fitted line that the validation results report: where the
 // relative standard deviation of the line's Y(x) rises above 15 % (the precision limit of the
 // validation graph), and where the confidence half-width reaches half the signal (the results'
-// last row). Both walk down from the right in fixed steps, as the results have always been found, but
-// end after MaxSearchSteps steps: a line that never gets there (a falling line, a line far more
-// precise than the step can resolve, one without residual scatter) is "not reached".
+// last row). Both walk down from the right in fixed steps, as the results have always been
+// found, but end after MaxSearchSteps steps: a line that never gets there (a falling line, a
+// line far more precise than the step can resolve, one without residual scatter) is "not
+// reached".
 #include "SharedState.h"
 #include "Statistics.h"
 #include <optional>
