@@ -330,4 +330,11 @@ std::optional<double> FiniteValue(const Cell& cell)
     return v;
 }
 
+QString DataValueText(const DataTable& table, double value)
+{
+    if (table.RoundingOn) return FormatSignificant(value, table.RoundingDigits, table.RoundingDigits + 5);
+    const ParseResult canonical = ParseNumberQuiet(PlainNumberText(value));
+    return canonical ? *canonical : QString();
+}
+
 } // namespace qv

@@ -49,4 +49,8 @@ double NumericValue(const Cell& cell);
 // such a cell leaves its row out like a missing one.
 std::optional<double> FiniteValue(const Cell& cell);
 
+// A data value in a program's table: FormatSignificant(value, d, d + 5) while the table's
+// rounding to d digits is on, else the value's canonical number text.
+QString DataValueText(const DataTable& table, double value);
+
 } // namespace qv

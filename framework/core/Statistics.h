@@ -69,5 +69,9 @@ double MeanOfValues(std::span<const double> values, int ValueCount);
 // Sample standard deviation about mean with ValueCount - 1 in the denominator; 0 when every
 // deviation is 0 and when ValueCount < 2 (no spread can be estimated from one value).
 double StdDevOfValues(std::span<const double> values, double mean, int ValueCount);
+// The same mean and standard deviation under the names the validation programs call them by,
+// with the count n given explicitly: one implementation for both.
+inline double MeanOfN(std::span<const double> v, int n) { return MeanOfValues(v, n); }
+inline double StdDevOfN(std::span<const double> v, double mean, int n) { return StdDevOfValues(v, mean, n); }
 
 } // namespace qv
