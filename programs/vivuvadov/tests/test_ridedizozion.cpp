@@ -128,13 +128,13 @@ TEST(VivuvadovRidedizozion, LimitsAgreeWithAnIndependentIntegration)
     };
     Session s(Example);
     ASSERT_EQ(s.Run().Result, RunOutcome::ShowGraph);
-    // The table's limits are its first row above 2.5 % and its last below 97.5 %, read off a sum
-    // that lags a row: within two of its steps of the integrated quantiles.
+    // The table's limits are its first row above 2.5 % and its last below 97.5 %: within one of
+    // its steps of the integrated quantiles (4.43847 and 4.61980).
     const double step = 2 * w / 499;
-    EXPECT_NEAR(s.vs.Crossing.LowerLimit, quantile(2.5), 2 * step);
-    EXPECT_NEAR(s.vs.Crossing.UpperLimit, quantile(97.5), 2 * step);
-    EXPECT_NEAR(quantile(2.5), 4.4396, 2 * step);
-    EXPECT_NEAR(quantile(97.5), 4.6195, 2 * step);
+    EXPECT_NEAR(s.vs.Crossing.LowerLimit, quantile(2.5), step);
+    EXPECT_NEAR(s.vs.Crossing.UpperLimit, quantile(97.5), step);
+    EXPECT_NEAR(quantile(2.5), 4.43847, 5E-5);
+    EXPECT_NEAR(quantile(97.5), 4.61980, 5E-5);
 }
 
 TEST(VivuvadovRidedizozion, SymmetryAndNewProbability)
