@@ -234,3 +234,21 @@ TEST(MocklineAssumptions, FailingSdFunctionReopensTheEditor)
     EXPECT_EQ(s.state.InputStatus, "");
     EXPECT_FALSE(s.ms.Assumptions.Simulated);
 }
+
+TEST(MocklineAssumptions, AcceptRecomputesAcceptedCosts)
+{
+    Session s;
+    s.ms.Factors.MachinePrepMinutes = s.ms.Factors.MachineIdleMinutes = 60;
+    s.ms.Factors.MachineRunMinutes = 1;
+    s.ms.Factors.CalibrationsPerDay = 1;
+    s.ms.Factors.SamplesPerDay = 10;
+    ASSERT_EQ(s.Accept().Result, AcceptOutcome::ShowGraph);
+    EXPECT_EQ(s.ms.Costs.MachineHoursPerSample, 0); // no cost computation has run yet
+    s.ms.CostsAccepted = "Costs";
+    ASSERT_EQ(s.Accept().Result, AcceptOutcome::ShowGraph);
+    EXPECT_NEAR(s.ms.Costs.MachineHoursPerSample, (120 + 5 * 3 + 10 * 2) / 60.0 / 10, 1E-12);
+    ASSERT_TRUE(SetSolutionCount(s.ms.Draft, 8, 1, 10, s.state));
+    s.boxes.NumberCS = "8";
+    ASSERT_EQ(s.Accept().Result, AcceptOutcome::ShowGraph);
+    EXPECT_NEAR(s.ms.Costs.MachineHoursPerSample, (120 + 8 * 3 + 10 * 2) / 60.0 / 10, 1E-12);
+}
