@@ -1,5 +1,6 @@
 #include "mockline/ValueTables.h"
 #include "NumberText.h"
+#include <cmath>
 
 namespace qv::mockline {
 
@@ -56,6 +57,51 @@ QStringList DetailedRowTexts(const MocklineState& ms, int p)
                   fitted == 0 ? NotCalc : FS(100 * (y - fitted) / fitted, 3, 8)};
     if (ms.Assumptions.Weighted) t << FS(c.Weights[size_t(p - 1)], 3, 8);
     return t;
+}
+
+std::vector<QStringList> CheckHeaderRows(const MocklineState& ms)
+{
+    const SimulationAssumptions& a = ms.Assumptions;
+    return {
+        {"i ", "Assumed", "Assumed", "Assumed", "Simulated", "Calculated", "Calculated", "Calculated", "Calculated"},
+        {"", "Concentration x(i)", "Signal y(i)", "SD", "Mean Signal y(i)", "Conc. X(y(i))", "Conc. X(y(i))",
+         "CI of X", "CL of X"},
+        {"", a.ConcHeader, a.SignalHeader, a.SignalHeader, a.SignalHeader, a.ConcHeader, a.ConcHeader, a.ConcHeader,
+         a.ConcHeader},
+        {"", a.ConcDimension, a.SignalDimension, a.SignalDimension, a.SignalDimension, a.ConcDimension, "% -nom",
+         a.ConcDimension, a.ConcDimension},
+    };
+}
+
+std::vector<QStringList> DetailedHeaderRows(const MocklineState& ms)
+{
+    const SimulationAssumptions& a = ms.Assumptions;
+    std::vector<QStringList> rows = {
+        {"i ", "Concentration x(i)", "Signal y(i)", "Calc. Y(x(i))", "Residuals y(i)-Y(x(i))",
+         "Residuals y(i)-Y(x(i))"},
+        {"", a.ConcHeader, a.SignalHeader, a.SignalHeader, "abs.", "rel."},
+        {"", a.ConcDimension, a.SignalDimension, a.SignalDimension, a.SignalDimension, "[%]"},
+    };
+    if (a.Weighted) {
+        rows[0] << "Rel. Weight i";
+        rows[1] << "";
+        rows[2] << "";
+    }
+    return rows;
+}
+
+std::vector<QStringList> DetailedSummaryRows(const MocklineState& ms)
+{
+    const RegressionState& line = ms.Regression;
+    const int columns = ms.Assumptions.Weighted ? 7 : 6;
+    QStringList means(columns), sd(columns);
+    means[1] = FS(line.xm, 5, 10);
+    means[2] = FS(line.ym, 5, 10);
+    means[4] = "0";
+    means[5] = "Means";
+    sd[4] = FS(std::sqrt(line.s2), 3, 8);
+    sd[5] = "resid. SD";
+    return {means, sd};
 }
 
 } // namespace qv::mockline

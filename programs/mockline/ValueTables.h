@@ -4,6 +4,7 @@
 #include "mockline/Accept.h"
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace qv::mockline {
 
@@ -12,5 +13,12 @@ QStringList CheckRowTexts(const MocklineState& ms, int i);
 
 // Columns 0..5 (0..6 weighted) of the detailed row of point p (1-based).
 QStringList DetailedRowTexts(const MocklineState& ms, int p);
+
+// The fixed rows above the data: 4 of 9 columns for the check, 3 of 6 (7 weighted) for the
+// detailed calibration.
+std::vector<QStringList> CheckHeaderRows(const MocklineState& ms);
+std::vector<QStringList> DetailedHeaderRows(const MocklineState& ms);
+// The two shaded rows under the detailed table: "Means" and "resid. SD".
+std::vector<QStringList> DetailedSummaryRows(const MocklineState& ms);
 
 } // namespace qv::mockline

@@ -14,10 +14,10 @@ double Square(double v)
     return v * v;
 }
 
-// The standard error of the line's mean y at x.
+// The standard error of the line's mean y at x: the confidence band without its t.
 double MeanSe(const RegressionState& line, double x)
 {
-    return std::sqrt((1.0 / line.n + Square(x - line.xm) / line.Sxx) * line.s2);
+    return ConfidenceBandY(line, x) / line.t;
 }
 
 void Pairs(const DataTable& table, int xColumn, int yColumn, std::vector<double>& x, std::vector<double>& y)

@@ -128,6 +128,10 @@ TEST(MocklineValueTables, CheckRowBranchesAndZeroDivisors)
     c.Y[1] = 0;
     EXPECT_EQ(DetailedRowTexts(ms, 2)[5], FormatSignificant(-100.0, 3, 8)); // y = 0, Y^ = 1
     EXPECT_EQ(DetailedRowTexts(ms, 2).size(), 6);
+    EXPECT_EQ(DetailedSummaryRows(ms)[1][4], FormatSignificant(0.1, 3, 8));
     a.Weighted = true;
     EXPECT_EQ(DetailedRowTexts(ms, 2).size(), 7);
+    for (const QStringList& row : DetailedHeaderRows(ms)) EXPECT_EQ(row.size(), 7);
+    EXPECT_EQ(DetailedHeaderRows(ms)[0][6], "Rel. Weight i");
+    for (const QStringList& row : CheckHeaderRows(ms)) EXPECT_EQ(row.size(), 9);
 }
