@@ -134,7 +134,9 @@ TEST(MocklineAssumptions, ArbitraryEntryRestartsAtSolutionOne)
 TEST(MocklineAssumptions, AcceptRefusalsStoreNothing)
 {
     Session s;
+    s.state.Interpolation.K = 7; // the interpolation window's k is its own
     ASSERT_EQ(s.Accept().Result, AcceptOutcome::ShowGraph);
+    EXPECT_EQ(s.state.Interpolation.K, 7);
     EXPECT_TRUE(s.ms.Assumptions.Simulated);
     EXPECT_EQ(s.state.ViewMode, "calib");
     EXPECT_EQ(s.ms.Assumptions.ConcDimension, "[mg/l]");
@@ -183,6 +185,14 @@ TEST(MocklineAssumptions, AcceptRefusalsStoreNothing)
         EXPECT_EQ(s.ms.Calibration.Y, accepted.Y);
         s.boxes = keep;
     }
+    // Logarithmic spacing re-checks its bounds at the Accept.
+    s.ms.Draft.Spacing = Logarithmic;
+    s.boxes.Lowest = "0";
+    s.prompter.ExpectMessage("Lower or upper level is <= 0 !. Change corresponding value");
+    EXPECT_EQ(s.Accept().Result, AcceptOutcome::Refused);
+    EXPECT_EQ(s.ms.Assumptions.Spacing, Equidistant);
+    s.boxes.Lowest = "1";
+    s.ms.Draft.Spacing = Equidistant;
     // Accepted: d = 13 and a previous LOQ.
     s.boxes.Clip = "13";
     s.boxes.Loq = "0.5";
