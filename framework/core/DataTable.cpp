@@ -1,5 +1,6 @@
 #include "DataTable.h"
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace qv {
@@ -21,32 +22,36 @@ constexpr auto Nibbles = MakeNibbles();
 
 CellText CellText::FromLatin1(const char* p, std::size_t n) {
     CellText t;
-    if (n <= PackedMax) {
-        bool packable = true;
-        unsigned char packed[14] = {};
-        for (std::size_t k = 0; k < n; ++k) {
-            const signed char v = Nibbles[static_cast<unsigned char>(p[k])];
-            if (v < 0) {
-                packable = false;
-                break;
-            }
-            packed[k / 2] |= static_cast<unsigned char>(k % 2 ? v << 4 : v);
-        }
-        if (packable) {
-            std::memcpy(t.b_, packed, 14);
-            t.b_[14] = static_cast<unsigned char>(PackedTag | n);
-            return t;
-        }
-    }
+    t.SetLatin1(p, n);
+    return t;
+}
+
+void CellText::SetLatin1(const char* p, std::size_t n) {
+    if (IsHeap()) FreeHeap();
+    std::memset(b_, 0, sizeof b_);
     if (n <= BytesMax) {
-        std::memcpy(t.b_, p, n);
-        t.b_[14] = static_cast<unsigned char>(n);
-        return t;
+        std::memcpy(b_, p, n);
+        b_[14] = static_cast<unsigned char>(n);
+        return;
+    }
+    if (n <= PackedMax) {
+        // Two words of nibbles; a character outside the set makes bad negative.
+        std::uint64_t w[2] = {0, 0};
+        int bad = 0;
+        for (std::size_t k = 0; k < n; ++k) {
+            const int v = Nibbles[static_cast<unsigned char>(p[k])];
+            bad |= v;
+            w[k >> 4] |= std::uint64_t(v & 0xF) << ((k & 15) * 4);
+        }
+        if (bad >= 0) {
+            std::memcpy(b_, w, 14);
+            b_[14] = static_cast<unsigned char>(PackedTag | n);
+            return;
+        }
     }
     auto* s = new QString(QString::fromLatin1(p, qsizetype(n)));
-    std::memcpy(t.b_, &s, sizeof s);
-    t.b_[14] = HeapTag;
-    return t;
+    std::memcpy(b_, &s, sizeof s);
+    b_[14] = HeapTag;
 }
 
 CellText::CellText(QStringView text) : b_{} {
@@ -110,7 +115,9 @@ qsizetype CellText::ToLatin1(char* out) const {
     }
     if (tag & PackedTag) {
         const int n = tag & 0x3F;
-        for (int k = 0; k < n; ++k) out[k] = PackedChars[(b_[k / 2] >> (k % 2 ? 4 : 0)) & 0xF];
+        std::uint64_t w[2] = {0, 0};
+        std::memcpy(w, b_, 14);
+        for (int k = 0; k < n; ++k) out[k] = PackedChars[(w[k >> 4] >> ((k & 15) * 4)) & 0xF];
         return n;
     }
     std::memcpy(out, b_, tag);

@@ -4,14 +4,15 @@
 #include <QStringList>
 #include <QStringView>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <vector>
 
 namespace qv {
 
 // A cell's text, held inside the cell so that a table of a million cells is one block:
-// number texts four bits a character (up to 28 characters), other Latin-1 texts of up to
-// 14 characters as bytes, anything else in a string of its own.
+// Latin-1 texts of up to 14 characters as bytes, longer number texts four bits a character
+// (up to 28), anything else in a string of its own. The form follows from the text alone.
 class CellText {
 public:
     static constexpr int PackedMax = 28;
@@ -22,6 +23,7 @@ public:
     explicit CellText(const QString& text) : CellText(QStringView(text)) {}
     // ASCII or Latin-1 bytes.
     static CellText FromLatin1(const char* p, std::size_t n);
+    void SetLatin1(const char* p, std::size_t n);
     CellText(const CellText& other);
     CellText(CellText&& other) noexcept : CellText() { Swap(other); }
     CellText& operator=(const CellText& other) {
@@ -64,9 +66,9 @@ private:
     void FreeHeap();
     void Swap(CellText& o) noexcept {
         unsigned char t[15];
-        for (int k = 0; k < 15; ++k) t[k] = b_[k];
-        for (int k = 0; k < 15; ++k) b_[k] = o.b_[k];
-        for (int k = 0; k < 15; ++k) o.b_[k] = t[k];
+        std::memcpy(t, b_, 15);
+        std::memcpy(b_, o.b_, 15);
+        std::memcpy(o.b_, t, 15);
     }
     bool Equals(const QString& s) const;
 };
@@ -85,7 +87,14 @@ struct Cell {
     static Cell FromText(const QString& t) { return Cell{Kind::Text, CellText(t), LeadingNumberValue(t)}; }
     // A number text read as bytes, with the value already parsed.
     static Cell FromNumberText(const char* p, std::size_t n, double v) {
-        return Cell{Kind::Text, CellText::FromLatin1(p, n), v};
+        Cell c;
+        c.SetNumberText(p, n, v);
+        return c;
+    }
+    void SetNumberText(const char* p, std::size_t n, double v) {
+        kind = Kind::Text;
+        text.SetLatin1(p, n);
+        value = v;
     }
     static Cell FromReal(double v) { return Cell{Kind::Real, {}, v}; }
     bool IsMissing() const { return kind == Kind::Missing; }

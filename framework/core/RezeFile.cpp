@@ -194,23 +194,42 @@ std::optional<qint64> CountValue(std::string_view f)
 }
 
 // A field already in canonical form: [-]digits[.digits][E sign one or two digits]. Most
-// fields of a written file are; they need no scan.
-bool IsCanonical(std::string_view f)
+// fields of a written file are; they need no scan. For up to 15 digits and a small power of
+// ten the value is one exact product or quotient, which is the correctly rounded value
+// (value set, exact true); otherwise the caller parses the text.
+bool IsCanonical(std::string_view f, double& value, bool& exact)
 {
+    static constexpr double Powers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     size_t i = 0;
     const size_t n = f.size();
-    if (i < n && f[i] == '-') ++i;
+    const bool negative = i < n && f[i] == '-';
+    if (negative) ++i;
+    std::uint64_t mantissa = 0;
+    int digits = 0, fraction = 0;
     const size_t digitsFrom = i;
-    while (i < n && unsigned(f[i] - '0') < 10) ++i;
+    for (; i < n && unsigned(f[i] - '0') < 10; ++i, ++digits) mantissa = mantissa * 10 + unsigned(f[i] - '0');
     if (i == digitsFrom) return false;
     if (i < n && f[i] == '.') {
-        ++i;
-        while (i < n && unsigned(f[i] - '0') < 10) ++i;
+        for (++i; i < n && unsigned(f[i] - '0') < 10; ++i, ++digits, ++fraction)
+            mantissa = mantissa * 10 + unsigned(f[i] - '0');
     }
-    if (i == n) return true;
-    if (f[i] != 'E' || n - i < 3 || n - i > 4 || (f[i + 1] != '+' && f[i + 1] != '-')) return false;
-    for (size_t k = i + 2; k < n; ++k)
-        if (unsigned(f[k] - '0') >= 10) return false;
+    int exponent = 0;
+    if (i < n) {
+        if (f[i] != 'E' || n - i < 3 || n - i > 4 || (f[i + 1] != '+' && f[i + 1] != '-')) return false;
+        for (size_t k = i + 2; k < n; ++k) {
+            if (unsigned(f[k] - '0') >= 10) return false;
+            exponent = exponent * 10 + (f[k] - '0');
+        }
+        if (f[i + 1] == '-') exponent = -exponent;
+    }
+    exponent -= fraction;
+    exact = digits <= 15 && exponent >= -22 && exponent <= 22;
+    if (exact) {
+        const double m = double(mantissa);
+        value = exponent >= 0 ? m * Powers[exponent] : m / Powers[-exponent];
+        if (negative) value = -value;
+    }
     return true;
 }
 
@@ -364,28 +383,51 @@ bool ReadDataBytes(const QByteArray& bytes, SharedState& state)
         QVarLengthArray<char, 64> canonical;
         std::optional<FieldReader> firstRefused;
         qint64 firstRefusedAt = 0;
+        // Rows are read into a small row-major block that is then moved into the column-major
+        // store, so that the store is written in runs rather than one cache line per cell.
         Cell* cells = read.Cells.data();
-        for (int i = 0; i < nr; ++i) {
+        const int blockRows = std::max(1, 4096 / nc);
+        std::vector<Cell> block(size_t(blockRows) * size_t(nc));
+        for (int i0 = 0; i0 < nr; i0 += blockRows) {
+            const int i1 = std::min(nr, i0 + blockRows);
+            Cell* b = block.data();
+            for (int i = i0; i < i1; ++i) {
+                for (int j = 0; j < nc; ++j, ++b) {
+                    const FieldReader before = reader;
+                    if (!reader.Next(field)) return FailRead(state);
+                    double value = 0;
+                    bool exact = false;
+                    if (IsCanonical(field, value, exact)) {
+                        b->SetNumberText(field.data(), field.size(),
+                                         exact ? value : CanonicalValue(field.data(), field.size()));
+                        continue;
+                    }
+                    qsizetype from = 0;
+                    const NumberScan scan = ScanNumberLatin1(field, canonical, from);
+                    if (scan == NumberScan::Number) {
+                        const char* c = canonical.constData() + from;
+                        const size_t n = size_t(canonical.size() - from);
+                        b->SetNumberText(c, n, CanonicalValue(c, n));
+                    } else if (scan == NumberScan::Refused && !firstRefused) {
+                        firstRefused = before;
+                        firstRefusedAt = qint64(i) * nc + j;
+                    }
+                    // Missing and a quoted field of blanks (Blank) stay missing cells: the programs
+                    // skip missing cells only, and a cell of blanks holds no value.
+                }
+            }
             for (int j = 0; j < nc; ++j) {
-                const FieldReader before = reader;
-                if (!reader.Next(field)) return FailRead(state);
-                Cell& cell = cells[size_t(j) * size_t(nr) + size_t(i)];
-                if (IsCanonical(field)) {
-                    cell = Cell::FromNumberText(field.data(), field.size(), CanonicalValue(field.data(), field.size()));
-                    continue;
+                Cell* to = cells + size_t(j) * size_t(nr);
+                for (int i = i0; i < i1; ++i) {
+                    Cell& from = block[size_t(i - i0) * size_t(nc) + size_t(j)];
+                    if (from.kind == Cell::Kind::Missing) continue;
+                    // The store's missing cell takes the block's place, leaving it missing.
+                    to[i].kind = from.kind;
+                    to[i].value = from.value;
+                    to[i].text = std::move(from.text);
+                    from.kind = Cell::Kind::Missing;
+                    from.value = 0;
                 }
-                qsizetype from = 0;
-                const NumberScan scan = ScanNumberLatin1(field, canonical, from);
-                if (scan == NumberScan::Number) {
-                    const char* c = canonical.constData() + from;
-                    const size_t n = size_t(canonical.size() - from);
-                    cell = Cell::FromNumberText(c, n, CanonicalValue(c, n));
-                } else if (scan == NumberScan::Refused && !firstRefused) {
-                    firstRefused = before;
-                    firstRefusedAt = qint64(i) * nc + j;
-                }
-                // Missing and a quoted field of blanks (Blank) stay missing cells: the programs
-                // skip missing cells only, and a cell of blanks holds no value.
             }
         }
         if (firstRefused) {
@@ -394,7 +436,9 @@ bool ReadDataBytes(const QByteArray& bytes, SharedState& state)
             const qint64 total = qint64(nr) * nc;
             for (qint64 at = firstRefusedAt; at < total; ++at) {
                 firstRefused->Next(field);
-                if (IsCanonical(field)) continue;
+                double value = 0;
+                bool exact = false;
+                if (IsCanonical(field, value, exact)) continue;
                 qsizetype from = 0;
                 if (ScanNumberLatin1(field, canonical, from) != NumberScan::Refused) continue;
                 ParseNumber(DecodeField(field, kind), state); // its warning and "InputError"
