@@ -11,7 +11,8 @@
 #include <cstring>
 #include <limits>
 #include <string_view>
-#ifdef Q_OS_LINUX
+#include <cerrno>
+#ifdef Q_OS_UNIX
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
@@ -663,20 +664,49 @@ bool WriteDataFile(SharedState& state)
         state.MsgBox(problem, Exclamation);
         return false;
     }
+    const auto refuse = [&](const QString& reason) {
+        state.MsgBox("The file " + t.FilePath + " could not be written." + "\n" + reason + "\n" +
+                         "The data were not saved.",
+                     Exclamation);
+        return false;
+    };
+    // A pipe or a device in the target's place would be replaced by a regular file.
+    if (const QFileInfo target(t.FilePath); target.exists() && !target.isFile())
+        return refuse("It is not a regular file.");
     // Written beside the target and renamed over it when complete: a failed write leaves
     // the old file as it was. The explicit flush matters: commit() does not look at the
     // outcome of its own final flush and would rename a file cut short (full disk).
     const QByteArray bytes = DataFileBytes(t);
     QSaveFile file(t.FilePath);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
-                         file.commit();
+    int failure = 0; // the system's reason for a write cut short
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+#ifdef Q_OS_UNIX
+        // Written here rather than through the device, which reports a full disk as an
+        // unknown error.
+        if (const int fd = file.handle(); fd >= 0) {
+            const char* p = bytes.constData();
+            qint64 left = bytes.size();
+            while (left > 0) {
+                const ssize_t n = ::write(fd, p, size_t(left));
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) {
+                    failure = n < 0 ? errno : ENOSPC;
+                    break;
+                }
+                p += n;
+                left -= n;
+            }
+            written = failure == 0;
+        } else
+#endif
+            written = file.write(bytes) == bytes.size();
+        written = written && file.flush() && file.commit();
+    }
     if (!written) {
-        const QString reason = file.errorString();
+        const QString reason = failure ? QString::fromLocal8Bit(std::strerror(failure)) : file.errorString();
         file.cancelWriting();
-        state.MsgBox("The file " + t.FilePath + " could not be written." + "\n" + reason + "\n" +
-                         "The data were not saved.",
-                     Exclamation);
-        return false;
+        return refuse(reason);
     }
     t.Modified = false;
     state.ExitStatus = "Saved";
