@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -102,7 +103,11 @@ ByteKind Classify(const unsigned char* p, size_t n)
 QString DecodeField(std::string_view bytes, ByteKind kind)
 {
     if (kind == ByteKind::Ascii) return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
-    if (kind == ByteKind::Utf8) return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+    if (kind == ByteKind::Utf8) {
+        // A field's own leading U+FEFF is text, not a byte-order mark.
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        return decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    }
     QString text(qsizetype(bytes.size()), Qt::Uninitialized);
     QChar* out = text.data();
     for (size_t i = 0; i < bytes.size(); ++i) {

@@ -163,6 +163,9 @@ TEST(ReadDataBytes, Encodings) {
     EXPECT_EQ(s.Table.Dimension(1), QString::fromUtf8("\u20AC"));
     ASSERT_TRUE(ReadDataBytes("\xEF\xBB\xBF" "1,1\r\n\"\xC2\xB5g\",\"\"\r\n\"1\"\r\n", s));
     EXPECT_EQ(s.Table.Header(1), QString::fromUtf8("\u00B5g"));
+    // Only the file's first mark is one: inside a field it is text.
+    ASSERT_TRUE(ReadDataBytes("\xEF\xBB\xBF" "1,1\r\n\"\xEF\xBB\xBF\",\"\xC2\xB5\"\r\n\"1\"\r\n", s));
+    EXPECT_EQ(s.Table.Header(1), QString(QChar(0xFEFF)));
     EXPECT_TRUE(p.Transcript().isEmpty());
 }
 
