@@ -3,6 +3,7 @@
 #include "Twips.h"
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -182,6 +183,73 @@ void PainterCanvas::Circle(double x, double y, double radius, Color color) {
             p.setBrush(Qt::NoBrush);
         p.drawEllipse(c, r, r);
     });
+}
+
+void PainterCanvas::Marks(const std::vector<QPointF>& centres, double radius, Color color) {
+    QImage* image = !painter_ && device_ && device_->devType() == QInternal::Image ? static_cast<QImage*>(device_) : nullptr;
+    const bool stampable = image && !image->isNull() &&
+                           (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied);
+    const double r = std::abs(radius / UnitsPerPixelX());
+    if (!stampable || !std::isfinite(r) || r > 64) {
+        Canvas::Marks(centres, radius, color);
+        return;
+    }
+    // The mark as Circle draws it, centred on the middle of the stamp's middle pixel.
+    const int pen = DrawStyle == qv::DrawStyle::Transparent ? 0 : std::max(1, DrawWidth);
+    const int half = int(std::ceil(r + pen)) + 1;
+    const int size = 2 * half + 1;
+    QImage stamp(size, size, QImage::Format_ARGB32_Premultiplied);
+    stamp.fill(Qt::transparent);
+    {
+        QPainter p(&stamp);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        if (pen == 0)
+            p.setPen(Qt::NoPen);
+        else
+            p.setPen(QPen(ToQColor(color), pen, ToPenStyle(DrawStyle)));
+        if (FillStyle == qv::FillStyle::Solid)
+            p.setBrush(ToQColor(FillColor));
+        else
+            p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(half + 0.5, half + 0.5), r, r);
+    }
+    const int w = image->width(), h = image->height();
+    std::vector<unsigned char> marked(size_t(w) * size_t(h), 0);
+    const qsizetype stride = image->bytesPerLine() / 4;
+    auto* pixels = reinterpret_cast<QRgb*>(image->bits());
+    for (const QPointF& c : centres) {
+        const QPointF d = ToDevice(c.x(), c.y());
+        if (!std::isfinite(d.x()) || !std::isfinite(d.y())) continue;
+        if (d.x() < -half - 1 || d.y() < -half - 1 || d.x() > w + half + 1 || d.y() > h + half + 1) continue;
+        const int px = int(std::floor(d.x())), py = int(std::floor(d.y()));
+        // A second point on a marked pixel would stamp the same mark again.
+        if (px >= 0 && py >= 0 && px < w && py < h) {
+            unsigned char& seen = marked[size_t(py) * size_t(w) + size_t(px)];
+            if (seen) continue;
+            seen = 1;
+        }
+        for (int sy = 0; sy < size; ++sy) {
+            const int y = py - half + sy;
+            if (y < 0 || y >= h) continue;
+            const QRgb* from = reinterpret_cast<const QRgb*>(stamp.constScanLine(sy));
+            QRgb* to = pixels + qsizetype(y) * stride;
+            for (int sx = 0; sx < size; ++sx) {
+                const int x = px - half + sx;
+                if (x < 0 || x >= w) continue;
+                const QRgb s = from[sx];
+                const unsigned a = qAlpha(s);
+                if (a == 0) continue;
+                if (a == 255) {
+                    to[x] = s;
+                    continue;
+                }
+                const QRgb t = to[x];
+                const unsigned keep = 255 - a;
+                to[x] = qRgba(qRed(s) + (qRed(t) * keep + 127) / 255, qGreen(s) + (qGreen(t) * keep + 127) / 255,
+                              qBlue(s) + (qBlue(t) * keep + 127) / 255, qAlpha(s) + (qAlpha(t) * keep + 127) / 255);
+            }
+        }
+    }
 }
 
 void PainterCanvas::PSet(double x, double y, Color color) {
