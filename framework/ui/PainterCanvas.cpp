@@ -213,6 +213,18 @@ void PainterCanvas::Marks(const std::vector<QPointF>& centres, double radius, Co
             p.setBrush(Qt::NoBrush);
         p.drawEllipse(QPointF(half + 0.5, half + 0.5), r, r);
     }
+    // Only the stamp's inked pixels are blended.
+    struct StampPixel {
+        int dx, dy;
+        QRgb rgb;
+        unsigned alpha;
+    };
+    std::vector<StampPixel> inked;
+    for (int sy = 0; sy < size; ++sy) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(stamp.constScanLine(sy));
+        for (int sx = 0; sx < size; ++sx)
+            if (qAlpha(line[sx]) != 0) inked.push_back({sx - half, sy - half, line[sx], unsigned(qAlpha(line[sx]))});
+    }
     const int w = image->width(), h = image->height();
     std::vector<unsigned char> marked(size_t(w) * size_t(h), 0);
     const qsizetype stride = image->bytesPerLine() / 4;
@@ -228,26 +240,21 @@ void PainterCanvas::Marks(const std::vector<QPointF>& centres, double radius, Co
             if (seen) continue;
             seen = 1;
         }
-        for (int sy = 0; sy < size; ++sy) {
-            const int y = py - half + sy;
-            if (y < 0 || y >= h) continue;
-            const QRgb* from = reinterpret_cast<const QRgb*>(stamp.constScanLine(sy));
-            QRgb* to = pixels + qsizetype(y) * stride;
-            for (int sx = 0; sx < size; ++sx) {
-                const int x = px - half + sx;
-                if (x < 0 || x >= w) continue;
-                const QRgb s = from[sx];
-                const unsigned a = qAlpha(s);
-                if (a == 0) continue;
-                if (a == 255) {
-                    to[x] = s;
-                    continue;
-                }
-                const QRgb t = to[x];
-                const unsigned keep = 255 - a;
-                to[x] = qRgba(qRed(s) + (qRed(t) * keep + 127) / 255, qGreen(s) + (qGreen(t) * keep + 127) / 255,
-                              qBlue(s) + (qBlue(t) * keep + 127) / 255, qAlpha(s) + (qAlpha(t) * keep + 127) / 255);
+        const bool inside = px >= half && py >= half && px + half < w && py + half < h;
+        QRgb* origin = pixels + qsizetype(py) * stride + px;
+        for (const StampPixel& sp : inked) {
+            if (!inside) {
+                const int x = px + sp.dx, y = py + sp.dy;
+                if (x < 0 || y < 0 || x >= w || y >= h) continue;
             }
+            QRgb& t = origin[qsizetype(sp.dy) * stride + sp.dx];
+            if (sp.alpha == 255) {
+                t = sp.rgb;
+                continue;
+            }
+            const unsigned keep = 255 - sp.alpha;
+            t = qRgba(qRed(sp.rgb) + (qRed(t) * keep + 127) / 255, qGreen(sp.rgb) + (qGreen(t) * keep + 127) / 255,
+                      qBlue(sp.rgb) + (qBlue(t) * keep + 127) / 255, sp.alpha + (qAlpha(t) * keep + 127) / 255);
         }
     }
 }
