@@ -58,6 +58,21 @@ public:
     }
 
     bool Empty(size_t i) const { return length_[i] == 0; }
+    QStringView View(size_t i) const {
+        return QStringView(arena_.data() + offset_[i], qsizetype(length_[i]));
+    }
+    void Reserve(size_t moreChars) {
+        const size_t needed = arena_.size() + moreChars;
+        if (needed > arena_.capacity()) arena_.reserve(std::max(needed, 2 * arena_.capacity()));
+    }
+    // A text appended to the arena (the cell's old text goes stale).
+    void Append(size_t i, const char16_t* p, quint32 n) {
+        stale_ += length_[i];
+        offset_[i] = quint32(arena_.size());
+        arena_.insert(arena_.end(), p, p + n);
+        length_[i] = n;
+    }
+    void Compact() { MaybeCompact(); }
 
     bool Equal(size_t i, size_t j) const {
         return length_[i] == length_[j] &&
@@ -542,6 +557,24 @@ void FlexGrid::SetFixedCols(int n) {
 
 QString FlexGrid::TextMatrix(int row, int col) const {
     return d->Valid(row, col) ? d->texts.Get(d->Index(row, col)) : QString();
+}
+
+QStringView FlexGrid::TextView(int row, int col) const {
+    return d->Valid(row, col) ? d->texts.View(d->Index(row, col)) : QStringView();
+}
+
+void FlexGrid::SetColumnTexts(int col, int firstRow, const char16_t* chars, const quint32* ends, int count) {
+    if (col < 0 || col >= d->cols || firstRow < 0) return;
+    count = std::min(count, d->rows - firstRow);
+    if (count <= 0) return;
+    d->texts.Reserve(ends[count - 1]);
+    quint32 from = 0;
+    for (int k = 0; k < count; ++k) {
+        d->texts.Append(d->Index(firstRow + k, col), chars + from, ends[k] - from);
+        from = ends[k];
+    }
+    d->texts.Compact();
+    viewport()->update();
 }
 
 void FlexGrid::SetTextMatrix(int row, int col, const QString& text) {
