@@ -61,16 +61,20 @@ public:
     QStringView View(size_t i) const {
         return QStringView(arena_.data() + offset_[i], qsizetype(length_[i]));
     }
-    void Reserve(size_t moreChars) {
-        const size_t needed = arena_.size() + moreChars;
-        if (needed > arena_.capacity()) arena_.reserve(std::max(needed, 2 * arena_.capacity()));
-    }
-    // A text appended to the arena (the cell's old text goes stale).
-    void Append(size_t i, const char16_t* p, quint32 n) {
-        stale_ += length_[i];
-        offset_[i] = quint32(arena_.size());
-        arena_.insert(arena_.end(), p, p + n);
-        length_[i] = n;
+    // count texts at the cells index(0), index(1), ...: one block appended to the arena, the
+    // cells' old texts going stale.
+    template <class Index>
+    void AppendBlock(Index index, int count, const char16_t* chars, const quint32* ends) {
+        const auto base = quint32(arena_.size());
+        arena_.insert(arena_.end(), chars, chars + (count ? ends[count - 1] : 0));
+        quint32 from = 0;
+        for (int k = 0; k < count; ++k) {
+            const size_t i = index(k);
+            stale_ += length_[i];
+            offset_[i] = base + from;
+            length_[i] = ends[k] - from;
+            from = ends[k];
+        }
     }
     void Compact() { MaybeCompact(); }
 
@@ -567,12 +571,7 @@ void FlexGrid::SetColumnTexts(int col, int firstRow, const char16_t* chars, cons
     if (col < 0 || col >= d->cols || firstRow < 0) return;
     count = std::min(count, d->rows - firstRow);
     if (count <= 0) return;
-    d->texts.Reserve(ends[count - 1]);
-    quint32 from = 0;
-    for (int k = 0; k < count; ++k) {
-        d->texts.Append(d->Index(firstRow + k, col), chars + from, ends[k] - from);
-        from = ends[k];
-    }
+    d->texts.AppendBlock([&](int k) { return d->Index(firstRow + k, col); }, count, chars, ends);
     d->texts.Compact();
     viewport()->update();
 }
