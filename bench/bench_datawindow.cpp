@@ -1,10 +1,15 @@
-// The data window's load on a table of 100,000 rows by 10 columns.
+// The data window's load on a table of 100,000 rows by 10 columns, beside reading a file of as
+// many cells.
+#include "BenchRatios.h"
 #include "FlexGrid.h"
 #include "Layout.h"
 #include "MainWindow.h"
 #include "Program.h"
 #include "Shell.h"
+#include "RezeFile.h"
 #include "frmData.h"
+#include <QTemporaryDir>
+#include <memory>
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -57,6 +62,25 @@ void BM_DataWindowLoad(benchmark::State& bs) {
 }
 BENCHMARK(BM_DataWindowLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Reading as many cells from a file (which holds at most 32767 rows: 10,000 x 100).
+void BM_ReadDataFile(benchmark::State& bs) {
+    SilentPrompter prompter;
+    QTemporaryDir dir;
+    {
+        SharedState state(prompter);
+        FillTable(state.Table, 10000, 100);
+        state.Table.FilePath = dir.filePath("window.dat");
+        if (!WriteDataFile(state)) bs.SkipWithError("write failed");
+    }
+    for (auto _ : bs) {
+        auto state = std::make_unique<SharedState>(prompter);
+        state->Table.FilePath = dir.filePath("window.dat");
+        if (!ReadDataFile(*state)) bs.SkipWithError("read failed");
+        benchmark::DoNotOptimize(state->Table.Cells.data());
+    }
+}
+BENCHMARK(BM_ReadDataFile)->Unit(benchmark::kMillisecond);
+
 // The column fit alone, over the loaded window's grid.
 void BM_FitGridColumnsAll(benchmark::State& bs) {
     LargeTableProgram large;
@@ -71,7 +95,5 @@ BENCHMARK(BM_FitGridColumnsAll)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return bench::RunWithFigures(argc, argv, {{"BM_DataWindowLoad/iterations:3", "BM_ReadDataFile", 0.5}});
 }

@@ -1,12 +1,17 @@
-// Reading data files of 1,000 and 1,000,000 cells.
+// Reading and writing data files of 1,000 and 1,000,000 cells, each beside a plain loop over
+// the same bytes or values: from_chars for the read, to_chars for the write.
+#include "BenchRatios.h"
 #include "RezeFile.h"
 #include "SharedState.h"
 #include <benchmark/benchmark.h>
 #include <QFile>
 #include <QTemporaryDir>
+#include <charconv>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -20,13 +25,16 @@ public:
     bool ChooseFont(qv::FontSpec&) override { return false; }
 };
 
-// A file of rows x columns cells: typed texts in quotes and computed reals, as the writer
-// writes them, with a missing cell now and then.
-QString MakeFile(const QTemporaryDir& dir, int rows, int columns)
+const QTemporaryDir& Folder()
 {
-    SilentPrompter prompter;
-    qv::SharedState state(prompter);
-    qv::DataTable& t = state.Table;
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// A table of rows x columns cells: typed texts and computed reals, with a missing cell now
+// and then.
+void FillTable(qv::DataTable& t, int rows, int columns)
+{
     t.Resize(rows, columns);
     for (int j = 1; j <= columns; ++j) {
         t.Header(j) = QString("Column %1").arg(j);
@@ -37,37 +45,120 @@ QString MakeFile(const QTemporaryDir& dir, int rows, int columns)
             t.At(j, i) = (i % 2) ? qv::Cell::FromText(QString::number(v, 'g', 6)) : qv::Cell::FromReal(v);
         }
     }
-    t.FilePath = dir.filePath(QString("bench_%1x%2.dat").arg(rows).arg(columns));
-    if (!qv::WriteDataFile(state)) std::fprintf(stderr, "could not write %s\n", qPrintable(t.FilePath));
-    return t.FilePath;
 }
 
-const QTemporaryDir& Folder()
+// The file of such a table as the writer writes it.
+const QString& FileOf(int rows, int columns)
 {
-    static QTemporaryDir dir;
-    return dir;
+    static std::map<std::pair<int, int>, QString> files;
+    QString& path = files[{rows, columns}];
+    if (path.isEmpty()) {
+        SilentPrompter prompter;
+        qv::SharedState state(prompter);
+        FillTable(state.Table, rows, columns);
+        state.Table.FilePath = Folder().filePath(QString("bench_%1x%2.dat").arg(rows).arg(columns));
+        if (!qv::WriteDataFile(state)) std::fprintf(stderr, "could not write %s\n", qPrintable(state.Table.FilePath));
+        path = state.Table.FilePath;
+    }
+    return path;
+}
+
+std::vector<char> FileBytes(const QString& path)
+{
+    std::vector<char> bytes;
+    if (FILE* f = std::fopen(QFile::encodeName(path).constData(), "rb")) {
+        std::fseek(f, 0, SEEK_END);
+        bytes.resize(size_t(std::ftell(f)));
+        std::fseek(f, 0, SEEK_SET);
+        if (std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size()) bytes.clear();
+        std::fclose(f);
+    }
+    return bytes;
 }
 
 void BM_ReadDataFile(benchmark::State& bs)
 {
     const int rows = int(bs.range(0)), columns = int(bs.range(1));
-    static std::map<std::pair<int, int>, QString> files;
-    QString& path = files[{rows, columns}];
-    if (path.isEmpty()) path = MakeFile(Folder(), rows, columns);
+    const QString& path = FileOf(rows, columns);
     const qint64 bytes = QFile(path).size();
     SilentPrompter prompter;
     for (auto _ : bs) {
-        qv::SharedState state(prompter);
-        state.Table.FilePath = path;
-        if (!qv::ReadDataFile(state)) bs.SkipWithError("read failed");
-        benchmark::DoNotOptimize(state.Table.Cells.data());
+        auto state = std::make_unique<qv::SharedState>(prompter);
+        state->Table.FilePath = path;
+        if (!qv::ReadDataFile(*state)) bs.SkipWithError("read failed");
+        benchmark::DoNotOptimize(state->Table.Cells.data());
     }
     bs.SetItemsProcessed(bs.iterations() * qint64(rows) * columns);
     bs.SetBytesProcessed(bs.iterations() * bytes);
-    bs.counters["cells"] = double(rows) * columns;
 }
+BENCHMARK(BM_ReadDataFile)->Args({100, 10})->Args({10000, 100})->Unit(benchmark::kMillisecond);
+
+// The floor: the same file read into memory and every field given to from_chars.
+void BM_ReadFloor(benchmark::State& bs)
+{
+    const QString& path = FileOf(int(bs.range(0)), int(bs.range(1)));
+    for (auto _ : bs) {
+        const std::vector<char> bytes = FileBytes(path);
+        std::vector<double> values;
+        values.reserve(bytes.size() / 4);
+        const char* p = bytes.data();
+        const char* end = p + bytes.size();
+        while (p < end) {
+            if (*p == '"') ++p;
+            double v = 0;
+            const auto r = std::from_chars(p, end, v);
+            if (r.ec == std::errc()) values.push_back(v);
+            p = r.ptr;
+            while (p < end && *p != ',' && *p != '\n') ++p;
+            ++p;
+        }
+        benchmark::DoNotOptimize(values.data());
+    }
+}
+BENCHMARK(BM_ReadFloor)->Args({10000, 100})->Unit(benchmark::kMillisecond);
+
+void BM_WriteDataFile(benchmark::State& bs)
+{
+    SilentPrompter prompter;
+    qv::SharedState state(prompter);
+    FillTable(state.Table, int(bs.range(0)), int(bs.range(1)));
+    state.Table.FilePath = Folder().filePath("written.dat");
+    for (auto _ : bs)
+        if (!qv::WriteDataFile(state)) bs.SkipWithError("write failed");
+}
+BENCHMARK(BM_WriteDataFile)->Args({10000, 100})->Unit(benchmark::kMillisecond);
+
+// The floor: every cell's value through to_chars (15 digits) into one buffer, then written.
+void BM_WriteFloor(benchmark::State& bs)
+{
+    SilentPrompter prompter;
+    qv::SharedState state(prompter);
+    FillTable(state.Table, int(bs.range(0)), int(bs.range(1)));
+    const qv::DataTable& t = state.Table;
+    const std::string path = QFile::encodeName(Folder().filePath("floor.dat")).toStdString();
+    for (auto _ : bs) {
+        std::string out(size_t(t.RowCount) * t.ColumnCount * 24 + 64, '\0');
+        char* p = out.data();
+        for (int i = 1; i <= t.RowCount; ++i) {
+            for (int j = 1; j <= t.ColumnCount; ++j) {
+                if (j > 1) *p++ = ',';
+                p = std::to_chars(p, p + 32, t.At(j, i).value, std::chars_format::general, 15).ptr;
+            }
+            *p++ = '\r';
+            *p++ = '\n';
+        }
+        FILE* f = std::fopen(path.c_str(), "wb");
+        std::fwrite(out.data(), 1, size_t(p - out.data()), f);
+        std::fclose(f);
+    }
+}
+BENCHMARK(BM_WriteFloor)->Args({10000, 100})->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK(BM_ReadDataFile)->Args({100, 10})->Args({10000, 100})->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return qv::bench::RunWithFigures(argc, argv,
+                                     {{"BM_ReadDataFile/10000/100", "BM_ReadFloor/10000/100", 1.5},
+                                      {"BM_WriteDataFile/10000/100", "BM_WriteFloor/10000/100", 1.5}});
+}

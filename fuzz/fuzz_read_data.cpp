@@ -5,6 +5,7 @@
 #include "RezeFile.h"
 #include "SharedState.h"
 #include <QFile>
+#include <cmath>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <memory>
@@ -48,6 +49,9 @@ void CheckRead(bool read, const SharedState& state, const SilentPrompter& prompt
         if (c.kind == Cell::Kind::Text) {
             const ParseResult again = ParseNumberQuiet(c.text);
             QV_FUZZ_CHECK(again && *again == c.text, Show(c.text));
+            // The value kept beside the text is the one the text spells.
+            const double v = LeadingNumberValue(c.text.toString());
+            QV_FUZZ_CHECK(v == c.value || (std::isnan(v) && std::isnan(c.value)), Show(c.text));
         }
     }
     // A question follows every refused entry; No ends the read.

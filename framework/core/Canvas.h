@@ -2,8 +2,10 @@
 // The drawing target of every graph, printed page, clipboard picture and explanation text:
 // the picture-box model with a user scale, a current position and text at character columns.
 #include "Prompter.h"
+#include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace qv {
 
@@ -65,6 +67,11 @@ public:
     // Radius in units of the x axis.
     virtual void Circle(double x, double y, double radius, Color color) = 0;
     virtual void PSet(double x, double y, Color color) = 0;
+    // A round mark of one radius (x units) at each centre, as Circle draws it with the present
+    // styles. A picture on screen may draw the mark once and stamp it.
+    virtual void Marks(const std::vector<QPointF>& centres, double radius, Color color) {
+        for (const QPointF& c : centres) Circle(c.x(), c.y(), radius, color);
+    }
 
     // Prints at the current position. With endLine the position moves to the start of the next
     // line, otherwise just right of the text.

@@ -2,24 +2,105 @@
 // The loaded data file: counts, headers, dimensions and cells.
 #include <QString>
 #include <QStringList>
-#include <optional>
+#include <QStringView>
+#include <cstddef>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace qv {
 
+// A cell's text, held inside the cell so that a table of a million cells is one block:
+// Latin-1 texts of up to 14 characters as bytes, longer number texts four bits a character
+// (up to 28), anything else in a string of its own. The form follows from the text alone.
+class CellText {
+public:
+    static constexpr int PackedMax = 28;
+    static constexpr int BytesMax = 14;
+
+    CellText() noexcept : b_{} {}
+    explicit CellText(QStringView text);
+    explicit CellText(const QString& text) : CellText(QStringView(text)) {}
+    // ASCII or Latin-1 bytes.
+    static CellText FromLatin1(const char* p, std::size_t n);
+    void SetLatin1(const char* p, std::size_t n);
+    CellText(const CellText& other);
+    CellText(CellText&& other) noexcept : CellText() { Swap(other); }
+    CellText& operator=(const CellText& other) {
+        if (this != &other) {
+            CellText copy(other);
+            Swap(copy);
+        }
+        return *this;
+    }
+    CellText& operator=(CellText&& other) noexcept {
+        Swap(other);
+        return *this;
+    }
+    ~CellText() {
+        if (IsHeap()) FreeHeap();
+    }
+
+    qsizetype size() const;
+    bool isEmpty() const { return size() == 0; }
+    QString toString() const;
+    operator QString() const { return toString(); }
+    std::string toStdString() const;
+    // Copies the text as Latin-1 into out (room for Latin1Max() bytes) and returns the count;
+    // -1 when a character is outside Latin-1.
+    qsizetype ToLatin1(char* out) const;
+    qsizetype Latin1Max() const { return IsHeap() ? Heap()->size() : PackedMax; }
+
+    bool operator==(const CellText& other) const;
+    friend bool operator==(const CellText& a, const QString& b) { return a.Equals(b); }
+    friend bool operator==(const CellText& a, QLatin1StringView b) { return a.Equals(QString(b)); }
+    friend bool operator==(const CellText& a, const char* b) { return a.Equals(QString::fromUtf8(b)); }
+
+private:
+    // b_[14]: 0..14 byte length, 0x40 | n packed, 0x80 a heap string whose pointer is in b_[0..7].
+    static constexpr unsigned char PackedTag = 0x40, HeapTag = 0x80;
+    unsigned char b_[15];
+
+    bool IsHeap() const { return b_[14] == HeapTag; }
+    QString* Heap() const;
+    void FreeHeap();
+    void Swap(CellText& o) noexcept {
+        unsigned char t[15];
+        std::memcpy(t, b_, 15);
+        std::memcpy(b_, o.b_, 15);
+        std::memcpy(o.b_, t, 15);
+    }
+    bool Equals(const QString& s) const;
+};
+
+double LeadingNumberValue(QStringView text);
+
 // A cell is missing, a canonical number text (typed or read), or a real computed by a program.
+// A text cell keeps the value its text spells beside it.
 struct Cell {
     enum class Kind : unsigned char { Missing, Text, Real };
     Kind kind = Kind::Missing;
-    QString text;
+    CellText text;
     double value = 0;
 
     static Cell Missing() { return {}; }
-    static Cell FromText(QString t) { return Cell{Kind::Text, std::move(t), 0}; }
+    static Cell FromText(const QString& t) { return Cell{Kind::Text, CellText(t), LeadingNumberValue(t)}; }
+    // A number text read as bytes, with the value already parsed.
+    static Cell FromNumberText(const char* p, std::size_t n, double v) {
+        Cell c;
+        c.SetNumberText(p, n, v);
+        return c;
+    }
+    void SetNumberText(const char* p, std::size_t n, double v) {
+        kind = Kind::Text;
+        text.SetLatin1(p, n);
+        value = v;
+    }
     static Cell FromReal(double v) { return Cell{Kind::Real, {}, v}; }
     bool IsMissing() const { return kind == Kind::Missing; }
     bool operator==(const Cell&) const = default;
 };
+static_assert(sizeof(Cell) == 24, "a cell stays three words");
 
 // Largest count the file format holds (16-bit signed).
 inline constexpr int MaxTableCount = 32767;
@@ -41,6 +122,8 @@ struct DataTable {
         ColumnCount = columns;
         Headers = QStringList();
         Dimensions = QStringList();
+        Headers.reserve(columns);
+        Dimensions.reserve(columns);
         for (int j = 0; j < columns; ++j) {
             Headers.append(QString());
             Dimensions.append(QString());

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 namespace qv {
 
@@ -22,14 +23,17 @@ QString RefusalText(const QString& text)
 
 } // namespace
 
-NumberScan ScanNumber(QStringView text, QString& canonical)
+namespace {
+
+// The scan over UTF-16 or Latin-1 characters; the canonical text (always ASCII) is left in
+// buf from start to its end.
+template <typename Char>
+NumberScan ScanChars(const Char* s, qsizetype n, QVarLengthArray<char, 64>& buf, qsizetype& start)
 {
-    const qsizetype n = text.size();
-    const char16_t* s = text.utf16();
-    if (n == 0 || (n == 1 && s[0] == u' ')) return NumberScan::Missing;
+    if (n == 0 || (n == 1 && s[0] == ' ')) return NumberScan::Missing;
 
     // The text is read from the right; the result grows to the left in buf.
-    QVarLengthArray<char16_t, 64> buf(n + 2);
+    buf.resize(n + 2);
     const qsizetype end = buf.size();
     qsizetype pos = end;
     enum { NoMark, Point, Comma } mark = NoMark;
@@ -39,39 +43,39 @@ NumberScan ScanNumber(QStringView text, QString& canonical)
     int exponentDigits = -1;  // digits right of the "E", once it is seen
 
     for (qsizetype i = n - 1; i >= 1; --i) {
-        const char16_t c = s[i];
+        const char16_t c = static_cast<std::make_unsigned_t<Char>>(s[i]);
         if (IsDigit(c)) {
-            buf[--pos] = c;
+            buf[--pos] = char(c);
             ++digits;
-        } else if (c == u'.') {
+        } else if (c == '.') {
             if (mark == NoMark) {
-                buf[--pos] = u'.';
+                buf[--pos] = '.';
                 mark = Point;
             } else if (mark == Point) {
                 return NumberScan::Refused;
             } // after a decimal comma a point separates thousands
-        } else if (c == u',') {
+        } else if (c == ',') {
             if (mark == NoMark) {
-                buf[--pos] = u'.';
+                buf[--pos] = '.';
                 mark = Comma;
             } else if (mark == Comma) {
                 return NumberScan::Refused;
             }
         } else if (c == u'\'') {
             if (mark == NoMark) return NumberScan::Refused;
-        } else if (c == u' ') {
+        } else if (c == ' ') {
             // dropped
-        } else if (c == u'+' || c == u'-') {
+        } else if (c == '+' || c == '-') {
             if (mark != NoMark || expo != ExpNo) return NumberScan::Refused;
-            buf[--pos] = c;
+            buf[--pos] = char(c);
             signPos = pos;
             expo = ExpHalf;
-        } else if (c == u'e' || c == u'E') {
+        } else if (c == 'e' || c == 'E') {
             // Only a sign and at most two digits may stand right of the "E". Counting what was
             // accepted rather than the characters lets a trailing blank pass.
-            const bool signFirst = pos < end && (buf[pos] == u'+' || buf[pos] == u'-');
+            const bool signFirst = pos < end && (buf[pos] == '+' || buf[pos] == '-');
             if (!signFirst || expo != ExpHalf || end - pos > 3) return NumberScan::Refused;
-            buf[--pos] = u'E';
+            buf[--pos] = 'E';
             expo = ExpYes;
             exponentDigits = digits;
         } else {
@@ -79,17 +83,17 @@ NumberScan ScanNumber(QStringView text, QString& canonical)
         }
     }
 
-    const char16_t first = s[0];
+    const char16_t first = static_cast<std::make_unsigned_t<Char>>(s[0]);
     if (IsDigit(first)) {
-        buf[--pos] = first;
+        buf[--pos] = char(first);
         ++digits;
-    } else if (first == u'.' || first == u',') {
+    } else if (first == '.' || first == ',') {
         if (mark != NoMark) return NumberScan::Refused;
-        buf[--pos] = u'.';
-        buf[--pos] = u'0';
-    } else if (first == u'-') {
-        buf[--pos] = u'-';
-    } else if (first == u' ' || first == u'+') {
+        buf[--pos] = '.';
+        buf[--pos] = '0';
+    } else if (first == '-') {
+        buf[--pos] = '-';
+    } else if (first == ' ' || first == '+') {
         // dropped
     } else {
         return NumberScan::Refused;
@@ -99,22 +103,39 @@ NumberScan ScanNumber(QStringView text, QString& canonical)
         // A sign that no "E" precedes is only the number's own sign when nothing stands left
         // of it ("1-2" would otherwise read as 1 without a word).
         if (pos != signPos) return NumberScan::Refused;
-        if (buf[pos] == u'+') ++pos;
+        if (buf[pos] == '+') ++pos;
     }
     if (pos == end) return NumberScan::Blank; // blanks (and a lone "+") only
     // Blanks or a "+" before the decimal mark ("  .5", "+.5") were dropped: the "0." a leading
     // mark gets is due here as well, or the text would read back as another one.
-    if (buf[pos] == u'.') buf[--pos] = u'0';
+    if (buf[pos] == '.') buf[--pos] = '0';
     // "-", "." or "1E+" spell no number; reading them as 0 or 1 would be a wrong value.
     const int mantissaDigits = expo == ExpYes ? digits - exponentDigits : digits;
     if (mantissaDigits == 0 || exponentDigits == 0) return NumberScan::Refused;
 
     // A text whose value overflows a real is no number, as a three-digit exponent is none. With
     // at most two exponent digits only a text of more than 200 characters can reach 1E+308.
-    const QStringView result(buf.constData() + pos, end - pos);
-    if (result.size() > 200 && !std::isfinite(LeadingNumberValue(result))) return NumberScan::Refused;
-    canonical = result.toString();
+    if (end - pos > 200 &&
+        !std::isfinite(LeadingNumberValue(QString::fromLatin1(buf.constData() + pos, end - pos))))
+        return NumberScan::Refused;
+    start = pos;
     return NumberScan::Number;
+}
+
+} // namespace
+
+NumberScan ScanNumber(QStringView text, QString& canonical)
+{
+    QVarLengthArray<char, 64> buf;
+    qsizetype start = 0;
+    const NumberScan r = ScanChars(text.utf16(), text.size(), buf, start);
+    if (r == NumberScan::Number) canonical = QString::fromLatin1(buf.constData() + start, buf.size() - start);
+    return r;
+}
+
+NumberScan ScanNumberLatin1(std::string_view text, QVarLengthArray<char, 64>& buf, qsizetype& start)
+{
+    return ScanChars(text.data(), qsizetype(text.size()), buf, start);
 }
 
 ParseResult ParseNumberQuiet(const QString& text)
@@ -315,7 +336,7 @@ QString FormatSignificant(const Cell& cell, int digits, int maxLength)
 double NumericValue(const Cell& cell)
 {
     switch (cell.kind) {
-    case Cell::Kind::Text: return LeadingNumberValue(cell.text);
+    case Cell::Kind::Text: return cell.value;
     case Cell::Kind::Real: return cell.value;
     case Cell::Kind::Missing: break;
     }

@@ -4,6 +4,8 @@
 #include "SharedState.h"
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
+#include <string_view>
 #include <optional>
 
 namespace qv {
@@ -23,6 +25,9 @@ enum class NumberScan { Missing, Number, Blank, Refused };
 // The scan itself, for callers that must tell Blank from Refused (the file reader).
 // canonical receives the canonical text when the result is Number.
 NumberScan ScanNumber(QStringView text, QString& canonical);
+// The same scan over Latin-1 bytes (the reader's fields); the canonical text is left in buf
+// from start to its end.
+NumberScan ScanNumberLatin1(std::string_view text, QVarLengthArray<char, 64>& buf, qsizetype& start);
 
 // The number the longest numeric beginning of text spells; 0 when there is none.
 // Leading blanks are skipped (formatted numbers begin with one).

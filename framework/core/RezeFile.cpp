@@ -3,11 +3,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <limits>
+#include <string_view>
+#include <cerrno>
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 #include <new>
 #include <optional>
 
@@ -89,52 +98,28 @@ ByteKind Classify(const unsigned char* p, size_t n)
 }
 
 // Data files are Windows-1252; a file that is valid UTF-8 (written where a text needed
-// characters outside that code page) is read as UTF-8.
-QString DecodeFileText(const QByteArray& bytes)
+// characters outside that code page) is read as UTF-8. The separators are ASCII in both, so
+// the fields are found in the bytes and only texts are decoded.
+QString DecodeField(std::string_view bytes, ByteKind kind)
 {
-    auto p = reinterpret_cast<const unsigned char*>(bytes.constData());
-    size_t n = size_t(bytes.size());
-    const bool bom = n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF;
-    const ByteKind kind = Classify(p + (bom ? 3 : 0), n - (bom ? 3 : 0));
-    if (kind == ByteKind::Ascii) return QString::fromLatin1(bytes.constData() + (bom ? 3 : 0), qsizetype(n - (bom ? 3 : 0)));
-    if (kind == ByteKind::Utf8) return QString::fromUtf8(bytes.constData() + (bom ? 3 : 0), qsizetype(n - (bom ? 3 : 0)));
-    QString text(qsizetype(n), Qt::Uninitialized);
+    if (kind == ByteKind::Ascii) return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+    if (kind == ByteKind::Utf8) {
+        // A field's own leading U+FEFF is text, not a byte-order mark.
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        return decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    }
+    QString text(qsizetype(bytes.size()), Qt::Uninitialized);
     QChar* out = text.data();
-    for (size_t i = 0; i < n; ++i) {
-        const unsigned char b = p[i];
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const unsigned char b = static_cast<unsigned char>(bytes[i]);
         out[i] = QChar(b >= 0x80 && b < 0xA0 ? Cp1252High[b - 0x80] : char16_t(b));
     }
     return text;
 }
 
-// Windows-1252, unless a character is missing from it or the bytes would be taken for
-// UTF-8 on reading; then the whole file is UTF-8.
-QByteArray EncodeFileText(const QString& text)
-{
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    char* out = bytes.data();
-    const auto* in = reinterpret_cast<const char16_t*>(text.utf16());
-    bool nonAscii = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = in[i];
-        if (c < 0x80) {
-            out[i] = char(c);
-            continue;
-        }
-        const auto b = ToCp1252(c);
-        if (!b) return text.toUtf8();
-        out[i] = *b;
-        nonAscii = true;
-    }
-    if (nonAscii && Classify(reinterpret_cast<const unsigned char*>(bytes.constData()), size_t(bytes.size())) ==
-                        ByteKind::Utf8)
-        return text.toUtf8();
-    return bytes;
-}
-
 // ---- Fields ---------------------------------------------------------------------------------
-bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
-bool IsLineEnd(char16_t c) { return c == u'\r' || c == u'\n'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 // The file as a sequence of fields: separated by commas or line ends (CR LF, LF or CR); a
 // field in double quotes may hold commas and line ends and loses its quotes; blanks around an
@@ -142,10 +127,10 @@ bool IsLineEnd(char16_t c) { return c == u'\r' || c == u'\n'; }
 // end or the end of the text ends an empty field.
 class FieldReader {
 public:
-    explicit FieldReader(QStringView text) : p_(text.utf16()), end_(text.utf16() + text.size()) {}
+    FieldReader(const char* begin, const char* end) : p_(begin), end_(end) {}
 
     // The next field; false at the end of the text.
-    bool Next(QStringView& field)
+    bool Next(std::string_view& field)
     {
         for (;;) {
             while (p_ < end_ && IsBlank(*p_)) ++p_;
@@ -155,31 +140,32 @@ public:
         if (p_ == end_) {
             if (!afterComma_) return false;
             afterComma_ = false;
-            field = QStringView();
+            field = std::string_view();
             return true;
         }
-        if (*p_ == u'"') {
-            const char16_t* start = ++p_;
-            while (p_ < end_ && *p_ != u'"') ++p_;
-            field = QStringView(start, p_ - start);
+        if (*p_ == '"') {
+            const char* start = ++p_;
+            const void* quote = std::memchr(p_, '"', size_t(end_ - p_));
+            p_ = quote ? static_cast<const char*>(quote) : end_;
+            field = std::string_view(start, size_t(p_ - start));
             if (p_ < end_) ++p_;
             // What stands between the closing quote and the separator is not part of a field.
-            while (p_ < end_ && *p_ != u',' && !IsLineEnd(*p_)) ++p_;
+            while (p_ < end_ && *p_ != ',' && !IsLineEnd(*p_)) ++p_;
         } else {
-            const char16_t* start = p_;
-            while (p_ < end_ && *p_ != u',' && !IsLineEnd(*p_)) ++p_;
-            const char16_t* stop = p_;
+            const char* start = p_;
+            while (p_ < end_ && *p_ != ',' && !IsLineEnd(*p_)) ++p_;
+            const char* stop = p_;
             while (stop > start && IsBlank(stop[-1])) --stop;
-            field = QStringView(start, stop - start);
+            field = std::string_view(start, size_t(stop - start));
         }
         afterComma_ = false;
         if (p_ < end_) {
-            if (*p_ == u',') {
+            if (*p_ == ',') {
                 afterComma_ = true;
                 ++p_;
-            } else if (*p_ == u'\r') {
+            } else if (*p_ == '\r') {
                 ++p_;
-                if (p_ < end_ && *p_ == u'\n') ++p_;
+                if (p_ < end_ && *p_ == '\n') ++p_;
             } else {
                 ++p_;
             }
@@ -187,36 +173,110 @@ public:
         return true;
     }
 
-    // How many fields follow, counting no further than limit.
-    qint64 CountAhead(qint64 limit) const
-    {
-        FieldReader copy = *this;
-        QStringView f;
-        qint64 n = 0;
-        while (n < limit && copy.Next(f)) ++n;
-        return n;
-    }
+    // Every field but the last after a comma takes at least one byte.
+    qint64 MostFieldsLeft() const { return qint64(end_ - p_) + 1; }
 
 private:
-    const char16_t* p_;
-    const char16_t* end_;
+    const char* p_;
+    const char* end_;
     bool afterComma_ = false;
 };
 
-// A count field: digits with an optional sign; anything else is no count.
-std::optional<qint64> CountValue(QStringView f)
+// A count field: digits with an optional sign, blanks around them; anything else is no count.
+std::optional<qint64> CountValue(std::string_view f)
 {
-    f = f.trimmed();
-    qsizetype i = 0;
+    while (!f.empty() && (f.front() == ' ' || f.front() == '\t')) f.remove_prefix(1);
+    while (!f.empty() && (f.back() == ' ' || f.back() == '\t')) f.remove_suffix(1);
+    size_t i = 0;
     bool negative = false;
-    if (i < f.size() && (f[i] == u'+' || f[i] == u'-')) negative = f[i++] == u'-';
+    if (i < f.size() && (f[i] == '+' || f[i] == '-')) negative = f[i++] == '-';
     if (i == f.size()) return std::nullopt;
     qint64 v = 0;
     for (; i < f.size(); ++i) {
-        if (f[i].unicode() < u'0' || f[i].unicode() > u'9') return std::nullopt;
-        if (v <= MaxTableCount) v = v * 10 + (f[i].unicode() - u'0'); // beyond that the size is all that matters
+        if (f[i] < '0' || f[i] > '9') return std::nullopt;
+        if (v <= MaxTableCount) v = v * 10 + (f[i] - '0'); // beyond that the size is all that matters
     }
     return negative ? -v : v;
+}
+
+// A field already in canonical form: [-]digits[.digits][E sign one or two digits]. Most
+// fields of a written file are; they need no scan. For up to 15 digits and a small power of
+// ten the value is one exact product or quotient, which is the correctly rounded value
+// (value set, exact true); otherwise the caller parses the text.
+bool IsCanonical(std::string_view f, double& value, bool& exact)
+{
+    static constexpr double Powers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    size_t i = 0;
+    const size_t n = f.size();
+    const bool negative = i < n && f[i] == '-';
+    if (negative) ++i;
+    std::uint64_t mantissa = 0;
+    int digits = 0, fraction = 0;
+    const size_t digitsFrom = i;
+    for (; i < n && unsigned(f[i] - '0') < 10; ++i, ++digits) mantissa = mantissa * 10 + unsigned(f[i] - '0');
+    if (i == digitsFrom) return false;
+    if (i < n && f[i] == '.') {
+        for (++i; i < n && unsigned(f[i] - '0') < 10; ++i, ++digits, ++fraction)
+            mantissa = mantissa * 10 + unsigned(f[i] - '0');
+    }
+    int exponent = 0;
+    if (i < n) {
+        if (f[i] != 'E' || n - i < 3 || n - i > 4 || (f[i + 1] != '+' && f[i + 1] != '-')) return false;
+        for (size_t k = i + 2; k < n; ++k) {
+            if (unsigned(f[k] - '0') >= 10) return false;
+            exponent = exponent * 10 + (f[k] - '0');
+        }
+        if (f[i + 1] == '-') exponent = -exponent;
+    }
+    exponent -= fraction;
+    exact = digits <= 15 && exponent >= -22 && exponent <= 22;
+    if (exact) {
+        const double m = double(mantissa);
+        value = exponent >= 0 ? m * Powers[exponent] : m / Powers[-exponent];
+        if (negative) value = -value;
+    }
+    return true;
+}
+
+// The value of a canonical number text.
+double CanonicalValue(const char* p, size_t n)
+{
+    double v = 0;
+    const auto r = std::from_chars(p, p + n, v, std::chars_format::general);
+    if (r.ec == std::errc() && r.ptr == p + n) return v;
+    return LeadingNumberValue(QString::fromLatin1(p, qsizetype(n))); // out of range
+}
+
+// What the machine can still give: a file whose cells would not fit is refused rather than
+// read until the memory runs out.
+qint64 AvailableMemory()
+{
+    qint64 available = std::numeric_limits<qint64>::max();
+#ifdef Q_OS_LINUX
+    if (FILE* f = std::fopen("/proc/meminfo", "r")) {
+        char line[128];
+        while (std::fgets(line, sizeof line, f)) {
+            long long kb = 0;
+            if (std::sscanf(line, "MemAvailable: %lld kB", &kb) == 1) {
+                available = qint64(kb) * 1024;
+                break;
+            }
+        }
+        std::fclose(f);
+    }
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        long long pages = 0;
+        if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(f, "%lld", &pages) != 1) pages = 0;
+            std::fclose(f);
+        }
+        const qint64 used = qint64(pages) * qint64(sysconf(_SC_PAGESIZE));
+        available = std::min(available, std::max<qint64>(0, qint64(limit.rlim_cur) - used));
+    }
+#endif
+    return available;
 }
 
 bool FailRead(SharedState& state)
@@ -296,46 +356,104 @@ QString TableProblem(const DataTable& t)
 bool ReadDataBytes(const QByteArray& bytes, SharedState& state)
 {
     try {
-        const QString text = DecodeFileText(bytes);
-        FieldReader reader(text);
-        QStringView field;
+        const char* begin = bytes.constData();
+        const char* end = begin + bytes.size();
+        // A byte-order mark says nothing about the body, which may still be Windows-1252.
+        if (end - begin >= 3 && std::memcmp(begin, "\xEF\xBB\xBF", 3) == 0) begin += 3;
+        const ByteKind kind = Classify(reinterpret_cast<const unsigned char*>(begin), size_t(end - begin));
+        FieldReader reader(begin, end);
+        std::string_view field;
         std::optional<qint64> rows, columns;
         if (reader.Next(field)) rows = CountValue(field);
         if (rows && reader.Next(field)) columns = CountValue(field);
         if (!rows || !columns || *rows < 1 || *rows > MaxTableCount || *columns < 1 || *columns > MaxTableCount)
             return FailRead(state);
-        // The file must hold every announced field before anything is sized from the counts.
+        // Counts the rest of the file cannot hold are refused before anything is sized from them,
+        // and so are cells that would not fit in memory.
         const qint64 needed = 2 * *columns + *rows * *columns;
-        if (reader.CountAhead(needed) < needed) return FailRead(state);
+        if (reader.MostFieldsLeft() < needed) return FailRead(state);
+        if (*rows * *columns * qint64(sizeof(Cell)) > AvailableMemory()) return FailRead(state);
 
         const int nr = int(*rows), nc = int(*columns);
         // Read into a table of its own: a failed read leaves the previous table whole.
         DataTable read;
         read.Resize(nr, nc);
         for (int j = 1; j <= nc; ++j) {
-            reader.Next(field);
-            read.Header(j) = field.toString();
-            reader.Next(field);
-            read.Dimension(j) = field.toString();
+            if (!reader.Next(field)) return FailRead(state);
+            read.Header(j) = DecodeField(field, kind);
+            if (!reader.Next(field)) return FailRead(state);
+            read.Dimension(j) = DecodeField(field, kind);
         }
-        QString canonical;
-        bool reading = true;
-        for (int i = 1; i <= nr && reading; ++i) {
-            for (int j = 1; j <= nc; ++j) {
-                reader.Next(field);
-                const NumberScan scan = ScanNumber(field, canonical);
-                if (scan == NumberScan::Number) {
-                    read.At(j, i) = Cell::FromText(std::move(canonical));
-                } else if (scan == NumberScan::Refused) {
-                    ParseNumber(field.toString(), state); // its warning and "InputError"
-                    state.InputStatus = "";
-                    if (state.MsgBox(ContinueQuestionText, Question | YesNo) != AnswerYes) {
-                        reading = false;
-                        break;
+        // A refused entry is asked about only once the file is known to hold every field: a
+        // truncated file is refused without a question. Where the first one stood is kept.
+        QVarLengthArray<char, 64> canonical;
+        std::optional<FieldReader> firstRefused;
+        qint64 firstRefusedAt = 0;
+        // Rows are read into a small row-major block that is then moved into the column-major
+        // store, so that the store is written in runs rather than one cache line per cell.
+        Cell* cells = read.Cells.data();
+        const int blockRows = std::max(1, 4096 / nc);
+        std::vector<Cell> block(size_t(blockRows) * size_t(nc));
+        for (int i0 = 0; i0 < nr; i0 += blockRows) {
+            const int i1 = std::min(nr, i0 + blockRows);
+            Cell* b = block.data();
+            for (int i = i0; i < i1; ++i) {
+                for (int j = 0; j < nc; ++j, ++b) {
+                    const FieldReader before = reader;
+                    if (!reader.Next(field)) return FailRead(state);
+                    double value = 0;
+                    bool exact = false;
+                    if (IsCanonical(field, value, exact)) {
+                        b->SetNumberText(field.data(), field.size(),
+                                         exact ? value : CanonicalValue(field.data(), field.size()));
+                        continue;
                     }
+                    qsizetype from = 0;
+                    const NumberScan scan = ScanNumberLatin1(field, canonical, from);
+                    if (scan == NumberScan::Number) {
+                        const char* c = canonical.constData() + from;
+                        const size_t n = size_t(canonical.size() - from);
+                        b->SetNumberText(c, n, CanonicalValue(c, n));
+                    } else if (scan == NumberScan::Refused && !firstRefused) {
+                        firstRefused = before;
+                        firstRefusedAt = qint64(i) * nc + j;
+                    }
+                    // Missing and a quoted field of blanks (Blank) stay missing cells: the programs
+                    // skip missing cells only, and a cell of blanks holds no value.
                 }
-                // Missing and a quoted field of blanks (Blank) stay missing cells: the programs
-                // skip missing cells only, and a cell of blanks holds no value.
+            }
+            for (int j = 0; j < nc; ++j) {
+                Cell* to = cells + size_t(j) * size_t(nr);
+                for (int i = i0; i < i1; ++i) {
+                    Cell& from = block[size_t(i - i0) * size_t(nc) + size_t(j)];
+                    if (from.kind == Cell::Kind::Missing) continue;
+                    // The store's missing cell takes the block's place, leaving it missing.
+                    to[i].kind = from.kind;
+                    to[i].value = from.value;
+                    to[i].text = std::move(from.text);
+                    from.kind = Cell::Kind::Missing;
+                    from.value = 0;
+                }
+            }
+        }
+        if (firstRefused) {
+            // Each refused entry: its warning, then the continue question. No ends the read
+            // there, as done, with the cells after it missing.
+            const qint64 total = qint64(nr) * nc;
+            for (qint64 at = firstRefusedAt; at < total; ++at) {
+                firstRefused->Next(field);
+                double value = 0;
+                bool exact = false;
+                if (IsCanonical(field, value, exact)) continue;
+                qsizetype from = 0;
+                if (ScanNumberLatin1(field, canonical, from) != NumberScan::Refused) continue;
+                ParseNumber(DecodeField(field, kind), state); // its warning and "InputError"
+                state.InputStatus = "";
+                if (state.MsgBox(ContinueQuestionText, Question | YesNo) != AnswerYes) {
+                    for (qint64 later = at + 1; later < total; ++later)
+                        cells[size_t(later % nc) * size_t(nr) + size_t(later / nc)] = Cell{};
+                    break;
+                }
             }
         }
 
@@ -384,7 +502,8 @@ bool OpenDataFile(SharedState& state, const QString& path)
     return true;
 }
 
-QByteArray DataFileBytes(const DataTable& t)
+// The file as text, for the rare file that must be UTF-8.
+static QString DataFileText(const DataTable& t)
 {
     const int rows = std::max(t.RowCount, 0);
     const int columns = std::max(t.ColumnCount, 0);
@@ -410,7 +529,133 @@ QByteArray DataFileBytes(const DataTable& t)
         }
         text += QLatin1String("\r\n");
     }
-    return EncodeFileText(text);
+    return text;
+}
+
+namespace {
+
+// The output bytes, grown by doubling; fields are appended in place.
+class ByteOutput {
+public:
+    explicit ByteOutput(qsizetype reserve) : bytes_(std::max<qsizetype>(reserve, 64), Qt::Uninitialized) {}
+    char* Room(qsizetype n)
+    {
+        if (used_ + n > bytes_.size()) bytes_.resize(std::max(bytes_.size() * 2, used_ + n));
+        return bytes_.data() + used_;
+    }
+    void Commit(qsizetype n) { used_ += n; }
+    void Put(const char* p, qsizetype n)
+    {
+        std::memcpy(Room(n), p, size_t(n));
+        used_ += n;
+    }
+    void Put(char c) { *Room(1) = c, ++used_; }
+    QByteArray Take()
+    {
+        bytes_.truncate(used_);
+        return std::move(bytes_);
+    }
+    const char* Data() const { return bytes_.constData(); }
+    qsizetype Size() const { return used_; }
+
+private:
+    QByteArray bytes_;
+    qsizetype used_ = 0;
+};
+
+// Appends text in quotes as Windows-1252; false when a character is missing from it.
+bool PutQuoted(ByteOutput& out, QStringView text, bool& nonAscii)
+{
+    char* p = out.Room(2 * text.size() + 2);
+    char* const start = p;
+    *p++ = '"';
+    const auto* in = reinterpret_cast<const char16_t*>(text.utf16());
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const char16_t c = in[k];
+        if (c == u'"') {
+            *p++ = '\'';
+            *p++ = '\'';
+        } else if (c < 0x80) {
+            *p++ = char(c);
+        } else {
+            const auto b = ToCp1252(c);
+            if (!b) return false;
+            *p++ = *b;
+            nonAscii = true;
+        }
+    }
+    *p++ = '"';
+    out.Commit(p - start);
+    return true;
+}
+
+void PutReal(ByteOutput& out, double v)
+{
+    if (std::isfinite(v)) {
+        char* p = out.Room(32);
+        const auto r = std::to_chars(p, p + 32, v, std::chars_format::general, 15);
+        char* e = std::find(p, r.ptr, 'e');
+        if (e == r.ptr || r.ptr - e <= 4) {
+            if (e != r.ptr) *e = 'E';
+            out.Commit(r.ptr - p);
+            return;
+        }
+    }
+    const QByteArray field = RealField(v).toLatin1();
+    out.Put(field.constData(), field.size());
+}
+
+} // namespace
+
+QByteArray DataFileBytes(const DataTable& t)
+{
+    const int rows = std::max(t.RowCount, 0);
+    const int columns = std::max(t.ColumnCount, 0);
+    const auto textAt = [](const QStringList& list, int j) { return j - 1 < list.size() ? QStringView(list[j - 1]) : QStringView(); };
+
+    ByteOutput out(32 + qsizetype(columns) * 24 + qsizetype(rows) * columns * 12);
+    bool nonAscii = false;
+    bool fits = true; // every character in Windows-1252
+    char head[32];
+    const int headLength = std::snprintf(head, sizeof head, "%d,%d\r\n", rows, columns);
+    out.Put(head, headLength);
+    for (int j = 1; j <= columns && fits; ++j) {
+        fits = PutQuoted(out, textAt(t.Headers, j), nonAscii);
+        out.Put(',');
+        fits = fits && PutQuoted(out, textAt(t.Dimensions, j), nonAscii);
+        out.Put("\r\n", 2);
+    }
+    const size_t cellCount = t.Cells.size();
+    static const Cell missing;
+    for (int i = 1; i <= rows && fits; ++i) {
+        for (int j = 1; j <= columns; ++j) {
+            const size_t k = size_t(j - 1) * size_t(rows) + size_t(i - 1);
+            const Cell& c = k < cellCount ? t.Cells[k] : missing;
+            if (j > 1) out.Put(',');
+            switch (c.kind) {
+            case Cell::Kind::Missing: out.Put("\" \"", 3); break;
+            case Cell::Kind::Text: {
+                char* p = out.Room(c.text.Latin1Max() + 2);
+                const qsizetype n = c.text.ToLatin1(p + 1);
+                if (n >= 0 && std::find_if(p + 1, p + 1 + n, [](char b) { return b == '"' || (b & 0x80); }) == p + 1 + n) {
+                    p[0] = '"';
+                    p[n + 1] = '"';
+                    out.Commit(n + 2);
+                } else {
+                    fits = PutQuoted(out, c.text.toString(), nonAscii);
+                }
+                break;
+            }
+            case Cell::Kind::Real: PutReal(out, c.value); break;
+            }
+            if (!fits) break;
+        }
+        out.Put("\r\n", 2);
+    }
+    // Windows-1252 bytes that would be taken for UTF-8 on reading make the file UTF-8 as well.
+    if (fits && !(nonAscii && Classify(reinterpret_cast<const unsigned char*>(out.Data()), size_t(out.Size())) == ByteKind::Utf8))
+        return out.Take();
+    return DataFileText(t).toUtf8();
 }
 
 bool WriteDataFile(SharedState& state)
@@ -424,20 +669,49 @@ bool WriteDataFile(SharedState& state)
         state.MsgBox(problem, Exclamation);
         return false;
     }
+    const auto refuse = [&](const QString& reason) {
+        state.MsgBox("The file " + t.FilePath + " could not be written." + "\n" + reason + "\n" +
+                         "The data were not saved.",
+                     Exclamation);
+        return false;
+    };
+    // A pipe or a device in the target's place would be replaced by a regular file.
+    if (const QFileInfo target(t.FilePath); target.exists() && !target.isFile())
+        return refuse("It is not a regular file.");
     // Written beside the target and renamed over it when complete: a failed write leaves
     // the old file as it was. The explicit flush matters: commit() does not look at the
     // outcome of its own final flush and would rename a file cut short (full disk).
     const QByteArray bytes = DataFileBytes(t);
     QSaveFile file(t.FilePath);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
-                         file.commit();
+    int failure = 0; // the system's reason for a write cut short
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+#ifdef Q_OS_UNIX
+        // Written here rather than through the device, which reports a full disk as an
+        // unknown error.
+        if (const int fd = file.handle(); fd >= 0) {
+            const char* p = bytes.constData();
+            qint64 left = bytes.size();
+            while (left > 0) {
+                const ssize_t n = ::write(fd, p, size_t(left));
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) {
+                    failure = n < 0 ? errno : ENOSPC;
+                    break;
+                }
+                p += n;
+                left -= n;
+            }
+            written = failure == 0;
+        } else
+#endif
+            written = file.write(bytes) == bytes.size();
+        written = written && file.flush() && file.commit();
+    }
     if (!written) {
-        const QString reason = file.errorString();
+        const QString reason = failure ? QString::fromLocal8Bit(std::strerror(failure)) : file.errorString();
         file.cancelWriting();
-        state.MsgBox("The file " + t.FilePath + " could not be written." + "\n" + reason + "\n" +
-                         "The data were not saved.",
-                     Exclamation);
-        return false;
+        return refuse(reason);
     }
     t.Modified = false;
     state.ExitStatus = "Saved";

@@ -143,6 +143,57 @@ TEST(PainterCanvasScale, CircleRadiusIsMeasuredAlongXAndFills) {
 
 // ---- text ---------------------------------------------------------------------------------------
 
+// Stamped marks look like the circles they stand for, a point on a marked pixel adds nothing,
+// and a canvas on a painter (printer, picture) still draws real circles.
+TEST(PainterCanvasScale, MarksAreStampedCirclesOncePerPixel) {
+    const std::vector<QPointF> centres = {{20.5, 20.5}, {60.5, 30.5}, {60.6, 30.7}, {99.5, 79.5}, {-50, 10}};
+    const auto draw = [&](bool stamped, QImage& img) {
+        PainterCanvas c(&img);
+        c.Scale(0, 0, 200, 100); // one unit a pixel
+        c.FillStyle = FillStyle::Solid;
+        c.FillColor = RGB(200, 0, 0);
+        if (stamped) {
+            c.Marks(centres, 4.5, RGB(200, 0, 0));
+        } else {
+            for (const QPointF& p : {centres[0], centres[1], centres[3]}) c.Circle(p.x(), p.y(), 4.5, RGB(200, 0, 0));
+        }
+    };
+    QImage circles = WhiteImage(200, 100), stamps = WhiteImage(200, 100);
+    draw(false, circles);
+    draw(true, stamps);
+    int differing = 0, ink = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const QRgb a = circles.pixel(x, y), b = stamps.pixel(x, y);
+            if (!IsWhite(a)) ++ink;
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            if (d > 2) ++differing;
+        }
+    EXPECT_GT(ink, 150);
+    EXPECT_EQ(differing, 0);
+
+    // Through a painter the canvas draws every circle itself, the second one on (60, 30) too.
+    QImage painted = WhiteImage(200, 100);
+    {
+        QPainter painter(&painted);
+        PainterCanvas c(&painter);
+        c.SetArea(QSizeF(200, 100));
+        c.Scale(0, 0, 200, 100);
+        c.FillStyle = FillStyle::Solid;
+        c.FillColor = RGB(200, 0, 0);
+        c.Marks({centres[1]}, 4.5, RGB(200, 0, 0));
+    }
+    QImage one = WhiteImage(200, 100);
+    {
+        PainterCanvas c(&one);
+        c.Scale(0, 0, 200, 100);
+        c.FillStyle = FillStyle::Solid;
+        c.FillColor = RGB(200, 0, 0);
+        c.Circle(centres[1].x(), centres[1].y(), 4.5, RGB(200, 0, 0));
+    }
+    EXPECT_EQ(painted, one);
+}
+
 TEST(PainterCanvasText, TextSitsWithItsTopLeftAtThePosition) {
     QImage img = WhiteImage(400, 300);
     PainterCanvas cv(&img);

@@ -9,11 +9,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <csignal>
 #include <limits>
 #include <random>
+#include <cstdio>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace qv;
 
@@ -151,6 +156,15 @@ TEST(ReadDataBytes, Encodings) {
     ASSERT_TRUE(ReadDataBytes("1,1\r\n\"\xC3\xA9\",\"\xE9\"\r\n\"1\"\r\n", s));
     EXPECT_EQ(s.Table.Header(1), QString::fromUtf8("\u00C3\u00A9"));
     EXPECT_EQ(s.Table.Dimension(1), QString::fromUtf8("\u00E9"));
+    // A UTF-8 byte-order mark in front of either body.
+    ASSERT_TRUE(ReadDataBytes("\xEF\xBB\xBF" "1,1\r\n\"\xB5g\",\"\x80\"\r\n\"1\"\r\n", s));
+    EXPECT_EQ(s.Table.Header(1), QString::fromUtf8("\u00B5g"));
+    EXPECT_EQ(s.Table.Dimension(1), QString::fromUtf8("\u20AC"));
+    ASSERT_TRUE(ReadDataBytes("\xEF\xBB\xBF" "1,1\r\n\"\xC2\xB5g\",\"\"\r\n\"1\"\r\n", s));
+    EXPECT_EQ(s.Table.Header(1), QString::fromUtf8("\u00B5g"));
+    // Only the file's first mark is one: inside a field it is text.
+    ASSERT_TRUE(ReadDataBytes("\xEF\xBB\xBF" "1,1\r\n\"\xEF\xBB\xBF\",\"\xC2\xB5\"\r\n\"1\"\r\n", s));
+    EXPECT_EQ(s.Table.Header(1), QString(QChar(0xFEFF)));
     EXPECT_TRUE(p.Transcript().isEmpty());
 }
 
@@ -261,6 +275,73 @@ TEST(ReadDataBytes, HugeAnnouncedSizesFailFast) {
         EXPECT_EQ(s.InputStatus, "Error");
         EXPECT_TRUE(s.Table.Cells.empty());
     }
+}
+
+namespace {
+// Bytes of address space in use now.
+qint64 AddressSpaceInUse()
+{
+    long long pages = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%lld", &pages) != 1) pages = 0;
+        std::fclose(f);
+    }
+    return qint64(pages) * qint64(sysconf(_SC_PAGESIZE));
+}
+
+// Runs read under an address-space limit of what is in use now plus headroom bytes.
+bool ReadWithHeadroom(const QByteArray& bytes, SharedState& s, qint64 headroom)
+{
+    rlimit saved{};
+    if (getrlimit(RLIMIT_AS, &saved) != 0) return false;
+    rlimit small = saved;
+    small.rlim_cur = rlim_t(AddressSpaceInUse() + headroom);
+    if (setrlimit(RLIMIT_AS, &small) != 0) return false;
+    const bool read = ReadDataBytes(bytes, s);
+    setrlimit(RLIMIT_AS, &saved);
+    return read;
+}
+
+// A file of empty cells: rows lines of columns - 1 commas.
+QByteArray Commas(int rows, int columns)
+{
+    QByteArray bytes = QByteArray::number(rows) + "," + QByteArray::number(columns) + "\r\n";
+    for (int j = 0; j < columns; ++j) bytes += "\"\",\"\"\r\n";
+    QByteArray line(columns - 1, ',');
+    line += "\n";
+    bytes.reserve(bytes.size() + qsizetype(rows) * line.size());
+    for (int i = 0; i < rows; ++i) bytes += line;
+    return bytes;
+}
+} // namespace
+
+// Reading takes the file, the cells present (a few words each) and little else.
+TEST(ReadDataBytes, PeakMemoryFollowsTheCells) {
+    const int rows = 32767, columns = 200;
+    const QByteArray bytes = Commas(rows, columns);
+    ScriptedPrompter p;
+    SharedState s(p);
+    const qint64 cells = qint64(rows) * columns;
+    ASSERT_TRUE(ReadWithHeadroom(bytes, s, 26 * cells + 32 * 1024 * 1024)) << p.Transcript().join("|").toStdString();
+    EXPECT_EQ(s.Table.RowCount, rows);
+    EXPECT_EQ(s.Table.ColumnCount, columns);
+    EXPECT_TRUE(s.Table.At(columns, rows).IsMissing());
+}
+
+// Cells that would not fit in memory are refused with the usual message, the old table kept.
+TEST(ReadDataBytes, CellsThatDoNotFitAreRefused) {
+    const QByteArray bytes = Commas(32767, 3000);
+    ScriptedPrompter p;
+    p.ExpectMessage(NotADataFile);
+    SharedState s(p);
+    s.Table = Previous();
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(ReadWithHeadroom(bytes, s, 256 * 1024 * 1024));
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_TRUE(p.Done());
+    EXPECT_EQ(s.InputStatus, "Error");
+    EXPECT_EQ(s.Table, Previous());
 }
 
 TEST(ReadDataFile, FilesThatCannotBeRead) {
@@ -557,6 +638,9 @@ TEST(WriteDataFile, WriteBreakingOffKeepsTheOldFile) {
     EXPECT_FALSE(written);
     EXPECT_TRUE(p.Done());
     old.ExpectUnchanged(s);
+    // The system's reason, not "Unknown error".
+    ASSERT_FALSE(p.Transcript().isEmpty());
+    EXPECT_TRUE(p.Transcript().last().contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << p.Transcript().last().toStdString();
 }
 
 TEST(WriteDataFile, ReadOnlyTargetKeepsTheOldFile) {
@@ -570,6 +654,26 @@ TEST(WriteDataFile, ReadOnlyTargetKeepsTheOldFile) {
     EXPECT_FALSE(WriteDataFile(s));
     EXPECT_TRUE(p.Done());
     old.ExpectUnchanged(s);
+}
+
+// A pipe or device in the target's place is refused, not replaced by a regular file.
+TEST(WriteDataFile, RefusesATargetThatIsNoRegularFile) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe.dat");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {fifo, dir.path()}) {
+        ScriptedPrompter p;
+        p.ExpectMessage("The file " + path + " could not be written.\nIt is not a regular file.\nThe data were not saved.");
+        SharedState s(p);
+        s.Table.Resize(1, 1);
+        s.Table.FilePath = path;
+        s.Table.Modified = true;
+        EXPECT_FALSE(WriteDataFile(s));
+        EXPECT_TRUE(p.Done());
+        EXPECT_TRUE(s.Table.Modified);
+    }
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+    EXPECT_TRUE(QFileInfo(fifo).exists());
 }
 
 TEST(SaveDataFileAs, CancelledThenYesWritesNothing) {

@@ -58,6 +58,25 @@ public:
     }
 
     bool Empty(size_t i) const { return length_[i] == 0; }
+    QStringView View(size_t i) const {
+        return QStringView(arena_.data() + offset_[i], qsizetype(length_[i]));
+    }
+    // count texts at the cells index(0), index(1), ...: one block appended to the arena, the
+    // cells' old texts going stale.
+    template <class Index>
+    void AppendBlock(Index index, int count, const char16_t* chars, const quint32* ends) {
+        const auto base = quint32(arena_.size());
+        arena_.insert(arena_.end(), chars, chars + (count ? ends[count - 1] : 0));
+        quint32 from = 0;
+        for (int k = 0; k < count; ++k) {
+            const size_t i = index(k);
+            stale_ += length_[i];
+            offset_[i] = base + from;
+            length_[i] = ends[k] - from;
+            from = ends[k];
+        }
+    }
+    void Compact() { MaybeCompact(); }
 
     bool Equal(size_t i, size_t j) const {
         return length_[i] == length_[j] &&
@@ -542,6 +561,19 @@ void FlexGrid::SetFixedCols(int n) {
 
 QString FlexGrid::TextMatrix(int row, int col) const {
     return d->Valid(row, col) ? d->texts.Get(d->Index(row, col)) : QString();
+}
+
+QStringView FlexGrid::TextView(int row, int col) const {
+    return d->Valid(row, col) ? d->texts.View(d->Index(row, col)) : QStringView();
+}
+
+void FlexGrid::SetColumnTexts(int col, int firstRow, const char16_t* chars, const quint32* ends, int count) {
+    if (col < 0 || col >= d->cols || firstRow < 0) return;
+    count = std::min(count, d->rows - firstRow);
+    if (count <= 0) return;
+    d->texts.AppendBlock([&](int k) { return d->Index(firstRow + k, col); }, count, chars, ends);
+    d->texts.Compact();
+    viewport()->update();
 }
 
 void FlexGrid::SetTextMatrix(int row, int col, const QString& text) {

@@ -5,6 +5,7 @@
 #include "Prompter.h"
 #include <QAbstractScrollArea>
 #include <QString>
+#include <QStringView>
 #include <vector>
 
 namespace qv {
@@ -33,6 +34,10 @@ public:
 
     QString TextMatrix(int row, int col) const;
     void SetTextMatrix(int row, int col, const QString& text);
+    // The text without a copy; valid until the grid's texts change.
+    QStringView TextView(int row, int col) const;
+    // count texts down column col from firstRow: text k is chars[ends[k - 1] .. ends[k]).
+    void SetColumnTexts(int col, int firstRow, const char16_t* chars, const quint32* ends, int count);
 
     // Twips. Column -1 / row -1 sets every column / row. A row whose height was never set
     // follows the font.

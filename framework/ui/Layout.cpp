@@ -63,7 +63,7 @@ static void FitColumns(Form& window, FlexGrid& grid, int firstCol, int lastCol, 
     for (int col = firstCol; col <= lastCol; ++col) {
         int width = minimum;
         for (int r = firstRow; r < rows; ++r) {
-            const QString t = grid.TextMatrix(r, col);
+            const QStringView t = grid.TextView(r, col);
             if (t.isEmpty()) continue;
             int w = Whole(m.CellTextWidth(t) + 200);
             if (w > width) width = w;

@@ -3,6 +3,7 @@
 #include "Twips.h"
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -211,6 +212,80 @@ void PainterCanvas::Circle(double x, double y, double radius, Color color) {
             p.setBrush(Qt::NoBrush);
         p.drawEllipse(c, r, r);
     });
+}
+
+void PainterCanvas::Marks(const std::vector<QPointF>& centres, double radius, Color color) {
+    QImage* image = !painter_ && device_ && device_->devType() == QInternal::Image ? static_cast<QImage*>(device_) : nullptr;
+    const bool stampable = image && !image->isNull() &&
+                           (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied);
+    const double r = std::abs(radius / UnitsPerPixelX());
+    if (!stampable || !std::isfinite(r) || r > 64) {
+        Canvas::Marks(centres, radius, color);
+        return;
+    }
+    // The mark as Circle draws it, centred on the middle of the stamp's middle pixel.
+    const int pen = DrawStyle == qv::DrawStyle::Transparent ? 0 : std::max(1, DrawWidth);
+    const int half = int(std::ceil(r + pen)) + 1;
+    const int size = 2 * half + 1;
+    QImage stamp(size, size, QImage::Format_ARGB32_Premultiplied);
+    stamp.fill(Qt::transparent);
+    {
+        QPainter p(&stamp);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        if (pen == 0)
+            p.setPen(Qt::NoPen);
+        else
+            p.setPen(QPen(ToQColor(color), pen, ToPenStyle(DrawStyle)));
+        if (FillStyle == qv::FillStyle::Solid)
+            p.setBrush(ToQColor(FillColor));
+        else
+            p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(half + 0.5, half + 0.5), r, r);
+    }
+    // Only the stamp's inked pixels are blended.
+    struct StampPixel {
+        int dx, dy;
+        QRgb rgb;
+        unsigned alpha;
+    };
+    std::vector<StampPixel> inked;
+    for (int sy = 0; sy < size; ++sy) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(stamp.constScanLine(sy));
+        for (int sx = 0; sx < size; ++sx)
+            if (qAlpha(line[sx]) != 0) inked.push_back({sx - half, sy - half, line[sx], unsigned(qAlpha(line[sx]))});
+    }
+    const int w = image->width(), h = image->height();
+    std::vector<unsigned char> marked(size_t(w) * size_t(h), 0);
+    const qsizetype stride = image->bytesPerLine() / 4;
+    auto* pixels = reinterpret_cast<QRgb*>(image->bits());
+    for (const QPointF& c : centres) {
+        const QPointF d = ToDevice(c.x(), c.y());
+        if (!std::isfinite(d.x()) || !std::isfinite(d.y())) continue;
+        if (d.x() < -half - 1 || d.y() < -half - 1 || d.x() > w + half + 1 || d.y() > h + half + 1) continue;
+        const int px = int(std::floor(d.x())), py = int(std::floor(d.y()));
+        // A second point on a marked pixel would stamp the same mark again.
+        if (px >= 0 && py >= 0 && px < w && py < h) {
+            unsigned char& seen = marked[size_t(py) * size_t(w) + size_t(px)];
+            if (seen) continue;
+            seen = 1;
+        }
+        const bool inside = px >= half && py >= half && px + half < w && py + half < h;
+        QRgb* origin = pixels + qsizetype(py) * stride + px;
+        for (const StampPixel& sp : inked) {
+            if (!inside) {
+                const int x = px + sp.dx, y = py + sp.dy;
+                if (x < 0 || y < 0 || x >= w || y >= h) continue;
+            }
+            QRgb& t = origin[qsizetype(sp.dy) * stride + sp.dx];
+            if (sp.alpha == 255) {
+                t = sp.rgb;
+                continue;
+            }
+            const unsigned keep = 255 - sp.alpha;
+            t = qRgba(qRed(sp.rgb) + (qRed(t) * keep + 127) / 255, qGreen(sp.rgb) + (qGreen(t) * keep + 127) / 255,
+                      qBlue(sp.rgb) + (qBlue(t) * keep + 127) / 255, sp.alpha + (qAlpha(t) * keep + 127) / 255);
+        }
+    }
 }
 
 void PainterCanvas::PSet(double x, double y, Color color) {

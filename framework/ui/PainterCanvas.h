@@ -57,6 +57,9 @@ public:
     void Box(double x1, double y1, double x2, double y2, Color color, bool filled) override;
     void Circle(double x, double y, double radius, Color color) override;
     void PSet(double x, double y, Color color) override;
+    // On an image of its own (a picture box) the mark is drawn once and stamped at each
+    // centre, once per pixel; printers and pictures get real circles.
+    void Marks(const std::vector<QPointF>& centres, double radius, Color color) override;
 
     void Print(const QString& text, bool endLine = true) override;
     void Tab(int col) override;

@@ -21,7 +21,7 @@ double TextMeasure::TextHeight(const QString& text) const {
     return PixelsToTwipsY(fm.height() * static_cast<double>(lines));
 }
 
-double TextMeasure::CellTextWidth(const QString& text) const {
+double TextMeasure::CellTextWidth(QStringView text) const {
     if (!cacheValid_ || !(cachedFor_ == font_)) {
         QFontMetricsF fm(ToQFont(font_));
         for (int c = 0; c < 128; ++c) advance_[c] = fm.horizontalAdvance(QChar(c));
@@ -31,7 +31,7 @@ double TextMeasure::CellTextWidth(const QString& text) const {
     double px = 0;
     for (QChar ch : text) {
         ushort u = ch.unicode();
-        if (u >= 128 || u < 32) return TextWidth(text);
+        if (u >= 128 || u < 32) return TextWidth(text.toString());
         px += advance_[u];
     }
     return PixelsToTwipsX(px);

@@ -14,7 +14,7 @@ public:
     double TextHeight(const QString& text) const; // twips; an empty text has one line's height
     // Sum of the characters' advances, cached per font: what grid columns of a million cells
     // are fitted with. Equal to TextWidth for texts without kerning pairs.
-    double CellTextWidth(const QString& text) const;
+    double CellTextWidth(QStringView text) const;
 
 private:
     FontSpec font_{"Arial", 9, false, false};

@@ -21,15 +21,31 @@ int TwipsPerPixel(double dpi) {
 
 } // namespace
 
-int TwipsPerPixelX() {
-    QScreen* s = Primary();
-    return TwipsPerPixel(s ? s->logicalDotsPerInchX() : 96);
-}
+// Asked for every cell and row of a large grid: the screen's answer is kept until the primary
+// screen or its resolution changes.
+namespace {
+struct ScreenTwips {
+    QScreen* screen = nullptr;
+    bool valid = false;
+    int x = 15, y = 15;
+} kept;
 
-int TwipsPerPixelY() {
+const ScreenTwips& KeptScreenTwips() {
     QScreen* s = Primary();
-    return TwipsPerPixel(s ? s->logicalDotsPerInchY() : 96);
+    if (!kept.valid || kept.screen != s) {
+        kept.screen = s;
+        kept.x = TwipsPerPixel(s ? s->logicalDotsPerInchX() : 96);
+        kept.y = TwipsPerPixel(s ? s->logicalDotsPerInchY() : 96);
+        kept.valid = true;
+        if (s) QObject::connect(s, &QScreen::logicalDotsPerInchChanged, s, [] { kept.valid = false; });
+    }
+    return kept;
 }
+} // namespace
+
+int TwipsPerPixelX() { return KeptScreenTwips().x; }
+
+int TwipsPerPixelY() { return KeptScreenTwips().y; }
 
 int TwipsToPixelsX(double twips) { return qRound(twips / TwipsPerPixelX()); }
 int TwipsToPixelsY(double twips) { return qRound(twips / TwipsPerPixelY()); }

@@ -7,6 +7,8 @@
 #include "TextMeasure.h"
 #include "frmBackground.h"
 #include <QGroupBox>
+#include <charconv>
+#include <vector>
 
 namespace qv {
 
@@ -75,9 +77,33 @@ void frmData::FillGrid() {
         g.SetTextMatrix(1, j, t.Headers.value(j - 1));
         g.SetTextMatrix(2, j, t.Dimensions.value(j - 1));
     }
+    // Column by column into one buffer each: a typed or read text goes in as it is stored, the
+    // rest (rounding, computed reals) as the window's own CellText gives it.
+    std::vector<char16_t> chars;
+    std::vector<quint32> ends(size_t(std::max(t.RowCount, 0)));
+    chars.reserve(size_t(std::max(t.RowCount, 0)) * 8);
+    const auto put = [&](QStringView text) { chars.insert(chars.end(), text.utf16(), text.utf16() + text.size()); };
     for (int i = 1; i <= t.RowCount; ++i) {
-        g.SetTextMatrix(i + 2, 0, QString::number(i));
-        for (int j = 1; j <= t.ColumnCount; ++j) g.SetTextMatrix(i + 2, j, CellText(j, i));
+        char digits[16];
+        const auto r = std::to_chars(digits, digits + sizeof digits, i);
+        chars.insert(chars.end(), digits, r.ptr);
+        ends[size_t(i - 1)] = quint32(chars.size());
+    }
+    g.SetColumnTexts(0, 3, chars.data(), ends.data(), t.RowCount);
+    for (int j = 1; j <= t.ColumnCount; ++j) {
+        chars.clear();
+        for (int i = 1; i <= t.RowCount; ++i) {
+            const Cell& cell = t.At(j, i);
+            if (cell.kind == Cell::Kind::Text && !t.RoundingOn && cell.text.Latin1Max() <= CellText::PackedMax) {
+                char bytes[CellText::PackedMax];
+                const qsizetype n = cell.text.ToLatin1(bytes);
+                for (qsizetype k = 0; k < n; ++k) chars.push_back(char16_t(static_cast<unsigned char>(bytes[k])));
+            } else if (!cell.IsMissing()) {
+                put(CellText(j, i));
+            }
+            ends[size_t(i - 1)] = quint32(chars.size());
+        }
+        g.SetColumnTexts(j, 3, chars.data(), ends.data(), t.RowCount);
     }
     for (int j = 0; j <= t.ColumnCount; ++j) {
         g.SetColAlignment(j, CellAlign::RightCenter);

@@ -145,8 +145,11 @@ GraphDrawOutcome DrawRegressionGraph(Canvas& c, GraphTarget kind, SharedState& s
     c.FillStyle = FillStyle::Solid;
     c.FillColor = c.ForeColor;
     const int n = std::min<int>(line.n, static_cast<int>(std::min(st.X.size(), st.Y.size())));
+    std::vector<QPointF> marks;
+    marks.reserve(size_t(std::max(n, 0)));
     for (int i = 0; i < n; ++i)
-        if (IsInsideFrame(st.X[i], st.Y[i], g)) c.Circle(st.X[i], st.Y[i], g.XRange / 200, c.ForeColor);
+        if (IsInsideFrame(st.X[i], st.Y[i], g)) marks.emplace_back(st.X[i], st.Y[i]);
+    c.Marks(marks, g.XRange / 200, c.ForeColor);
 
     // The centroid cross and the line.
     DrawClippedLine(c, g, line.xm - g.XTickLength, line.ym, line.xm + g.XTickLength, line.ym);

@@ -1,0 +1,148 @@
+#include "DataTable.h"
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace qv {
+
+namespace {
+
+// The characters of a canonical number text, four bits each.
+constexpr char PackedChars[16] = {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '.', '-', '+', 'E', '?', '?'};
+
+constexpr std::array<signed char, 256> MakeNibbles() {
+    std::array<signed char, 256> t{};
+    for (auto& v : t) v = -1;
+    for (int k = 0; k < 14; ++k) t[static_cast<unsigned char>(PackedChars[k])] = static_cast<signed char>(k);
+    return t;
+}
+constexpr auto Nibbles = MakeNibbles();
+
+} // namespace
+
+CellText CellText::FromLatin1(const char* p, std::size_t n) {
+    CellText t;
+    t.SetLatin1(p, n);
+    return t;
+}
+
+void CellText::SetLatin1(const char* p, std::size_t n) {
+    if (IsHeap()) FreeHeap();
+    std::memset(b_, 0, sizeof b_);
+    if (n <= BytesMax) {
+        std::memcpy(b_, p, n);
+        b_[14] = static_cast<unsigned char>(n);
+        return;
+    }
+    if (n <= PackedMax) {
+        // Two words of nibbles; a character outside the set makes bad negative.
+        std::uint64_t w[2] = {0, 0};
+        int bad = 0;
+        for (std::size_t k = 0; k < n; ++k) {
+            const int v = Nibbles[static_cast<unsigned char>(p[k])];
+            bad |= v;
+            w[k >> 4] |= std::uint64_t(v & 0xF) << ((k & 15) * 4);
+        }
+        if (bad >= 0) {
+            std::memcpy(b_, w, 14);
+            b_[14] = static_cast<unsigned char>(PackedTag | n);
+            return;
+        }
+    }
+    auto* s = new QString(QString::fromLatin1(p, qsizetype(n)));
+    std::memcpy(b_, &s, sizeof s);
+    b_[14] = HeapTag;
+}
+
+CellText::CellText(QStringView text) : b_{} {
+    const qsizetype n = text.size();
+    if (n <= PackedMax) {
+        char bytes[PackedMax];
+        bool latin1 = true;
+        for (qsizetype k = 0; k < n; ++k) {
+            const char16_t c = text.utf16()[k];
+            if (c > 0xFF) {
+                latin1 = false;
+                break;
+            }
+            bytes[k] = char(c);
+        }
+        if (latin1) {
+            *this = FromLatin1(bytes, std::size_t(n));
+            return;
+        }
+    }
+    auto* s = new QString(text.toString());
+    std::memcpy(b_, &s, sizeof s);
+    b_[14] = HeapTag;
+}
+
+CellText::CellText(const CellText& other) : b_{} {
+    if (other.IsHeap()) {
+        auto* s = new QString(*other.Heap());
+        std::memcpy(b_, &s, sizeof s);
+        b_[14] = HeapTag;
+    } else {
+        std::memcpy(b_, other.b_, sizeof b_);
+    }
+}
+
+QString* CellText::Heap() const {
+    QString* s;
+    std::memcpy(&s, b_, sizeof s);
+    return s;
+}
+
+void CellText::FreeHeap() { delete Heap(); }
+
+qsizetype CellText::size() const {
+    const unsigned char tag = b_[14];
+    if (tag == HeapTag) return Heap()->size();
+    if (tag & PackedTag) return tag & 0x3F;
+    return tag;
+}
+
+qsizetype CellText::ToLatin1(char* out) const {
+    const unsigned char tag = b_[14];
+    if (tag == HeapTag) {
+        const QString& s = *Heap();
+        const auto* u = reinterpret_cast<const char16_t*>(s.utf16());
+        for (qsizetype k = 0; k < s.size(); ++k) {
+            if (u[k] > 0xFF) return -1;
+            out[k] = char(u[k]);
+        }
+        return s.size();
+    }
+    if (tag & PackedTag) {
+        const int n = tag & 0x3F;
+        std::uint64_t w[2] = {0, 0};
+        std::memcpy(w, b_, 14);
+        for (int k = 0; k < n; ++k) out[k] = PackedChars[(w[k >> 4] >> ((k & 15) * 4)) & 0xF];
+        return n;
+    }
+    std::memcpy(out, b_, tag);
+    return tag;
+}
+
+QString CellText::toString() const {
+    if (IsHeap()) return *Heap();
+    char bytes[PackedMax];
+    const qsizetype n = ToLatin1(bytes);
+    return QString::fromLatin1(bytes, n);
+}
+
+std::string CellText::toStdString() const { return toString().toStdString(); }
+
+bool CellText::operator==(const CellText& other) const {
+    // The form follows from the text alone, so equal texts have equal bytes.
+    if (b_[14] != other.b_[14]) return false;
+    if (IsHeap()) return *Heap() == *other.Heap();
+    return std::memcmp(b_, other.b_, 14) == 0;
+}
+
+bool CellText::Equals(const QString& s) const {
+    if (IsHeap()) return *Heap() == s;
+    return toString() == s;
+}
+
+} // namespace qv
