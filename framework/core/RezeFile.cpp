@@ -209,6 +209,8 @@ bool IsCanonical(std::string_view f, double& value, bool& exact)
                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     size_t i = 0;
     const size_t n = f.size();
+    // A text this long may overflow a real: the full scan decides it.
+    if (n > 200) return false;
     const bool negative = i < n && f[i] == '-';
     if (negative) ++i;
     std::uint64_t mantissa = 0;
