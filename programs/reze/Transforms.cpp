@@ -43,14 +43,6 @@ const TransformSpec* FindTransform(const QString& mode) {
     return nullptr;
 }
 
-float UniformOpen01(std::mt19937_64& rng) {
-    // The top 24 bits give every float step of [0, 1) exactly; 0 is drawn again.
-    for (;;) {
-        const float r = static_cast<float>(rng() >> 40) * (1.0f / 16777216.0f);
-        if (r > 0) return r;
-    }
-}
-
 int ClipDigit(double typed) {
     if (!std::isfinite(typed)) return typed < 0 ? -300 : 300;
     return static_cast<int>(std::lround(std::clamp(typed, -300.0, 300.0)));

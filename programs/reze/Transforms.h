@@ -1,6 +1,7 @@
 #pragma once
 // The twelve column transforms of the editor's Transform menu.
 #include "DataTable.h"
+#include "NormalDistribution.h"
 #include <QString>
 #include <optional>
 #include <random>
@@ -31,9 +32,6 @@ double ClipToDigit(double u, int digit);
 
 // The digit Clip is asked for, as a whole number the constant 10^digit can hold.
 int ClipDigit(double typed);
-
-// A uniform number of single precision in (0, 1): never 0, which has no normal quantile.
-float UniformOpen01(std::mt19937_64& rng);
 
 // How a computed value is shown and stored: the general number form, or, when that is longer
 // than 12 characters, 6 significant digits; Value is what the shown text says.

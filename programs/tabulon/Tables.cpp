@@ -213,9 +213,9 @@ TextTable AccuracyTable(const QString& code)
         body = {{"", "", "", "", "<0.00005", "", "", ""},
                 {"", "", "", "", "", ">0.2 %", "0", ""},
                 {"", "", "", "", "", "0.03 %", ">0.15", ""}};
-        t.Reference = {" Reference:", "     polynomial approximation of the normal distribution function",
-                       "     in 1/(1 + c z), as given in the statistical literature",
-                       "     (standard handbooks of mathematical functions)"};
+        t.Reference = {" Reference:", "     approximation of the normal distribution function by the inverse",
+                       "     sixteenth power of a polynomial of degree six in |z|,",
+                       "     as given in standard handbooks of mathematical functions"};
     } else if (code == FunctionZ) {
         t.Title = "Accuracy and Precision of Approximations to Z-values";
         body = {{"", "", "", "", "<0.006", "", "", ""},
