@@ -1,4 +1,5 @@
 #include "tabulon/Functions.h"
+#include "tabulon/Output.h"
 #include "tabulon/Tables.h"
 #include "Distributions.h"
 #include "NormalDistribution.h"
@@ -358,6 +359,41 @@ TEST(AccuracyTable, LiteralFiguresMatchTheApproximations)
     }
     EXPECT_TRUE(AccuracyTable(FunctionPD).Rows.empty()); // PD has a box, not a window
     EXPECT_TRUE(PdAccuracyText().startsWith("The exact equation is used:\n\n"));
+}
+
+// The F table on pages of rows 0 .. 30: page 1 ends at the blank row 21, page 2 starts with the
+// 0.025 header (row 22); a page that holds the whole rest, or starts after row 20, is not cut.
+TEST(FitValueRowsToPage, FBlockOnANewPage)
+{
+    const int rowHeight = 240;
+    const GridSizeTable grid = GridSizeTable::Uniform(20, 900, 42, rowHeight, 1);
+    TableLayout t;
+    const int bottom = FitValueRowsToPage(t, grid, 1, 0, 31 * rowHeight, true);
+    EXPECT_EQ(t.LastRow, 21);
+    EXPECT_EQ(bottom, 22 * rowHeight);
+    ASSERT_EQ(AdvanceTablePage(t, grid), NextPage::SameBlock);
+    FitValueRowsToPage(t, grid, 1, 0, 31 * rowHeight, true);
+    EXPECT_EQ(t.FirstRow + 1, 22);
+    EXPECT_EQ(t.LastRow, 41);
+
+    const struct {
+        int firstRow, pageRows;
+        bool fTable;
+        int lastRow;
+    } cases[] = {
+        {0, 45, true, 41},  // the whole table fits
+        {14, 40, true, 41}, // the rest fits
+        {4, 20, true, 21},  // rows 5 .. 24 would pass row 20
+        {0, 20, true, 19},  // ends before row 20 anyway
+        {20, 12, true, 31}, // starts at row 21
+        {0, 31, false, 30}, // another function's table
+    };
+    for (const auto& c : cases) {
+        TableLayout l;
+        l.FirstRow = c.firstRow;
+        FitValueRowsToPage(l, grid, 1, 0, c.pageRows * rowHeight, c.fTable);
+        EXPECT_EQ(l.LastRow, c.lastRow) << c.firstRow << " " << c.pageRows;
+    }
 }
 
 } // namespace
