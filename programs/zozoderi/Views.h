@@ -47,4 +47,8 @@ struct MenuStates {
 const std::vector<MenuStates>& MenuStateTable();
 inline const QString CloseCaption = QStringLiteral("Close ZOZODERI");
 
+// The printed graph page stacks the three panels and the legend, each of graph length Y:
+// GraphLengthLimitY(page, PrintedGraphStack) is this program's y limit.
+inline constexpr int PrintedGraphStack = 4;
+
 } // namespace qv::zozoderi
