@@ -49,9 +49,11 @@ bool BinTable::IsBinned() const
 {
     return VectorCount >= 1 && static_cast<int>(Counts.size()) == VectorCount &&
            static_cast<int>(BinCounts.size()) == VectorCount && Bins >= 1 &&
-           static_cast<int>(Percent.size()) == Bins &&
+           static_cast<int>(Percent.size()) == Bins && static_cast<int>(StdDev.size()) == VectorCount &&
            std::all_of(BinCounts.begin(), BinCounts.end(),
-                       [this](const std::vector<int>& c) { return static_cast<int>(c.size()) == Bins; });
+                       [this](const std::vector<int>& c) { return static_cast<int>(c.size()) == Bins; }) &&
+           // A binning stopped at a vector without spread is not one.
+           std::all_of(StdDev.begin(), StdDev.end(), [](double s) { return s > 0; });
 }
 
 double VectorMean(const BinTable& t, int k)

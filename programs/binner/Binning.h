@@ -38,7 +38,8 @@ struct BinTable {
     int HighestCount = 0;
 
     int Last() const { return VectorCount - 1; }
-    // Binned at least once with the current vectors (the arrays match VectorCount and Bins).
+    // Binned with the current vectors and classes, every vector with spread (the arrays match
+    // VectorCount and Bins).
     bool IsBinned() const;
 };
 

@@ -1,6 +1,7 @@
 #include "binner/ClassTable.h"
 #include "NormalDistribution.h"
 #include "NumberText.h"
+#include <algorithm>
 #include <cmath>
 
 namespace qv::binner {
@@ -94,10 +95,11 @@ ClassTable ComputeClassTable(const BinTable& t)
 std::vector<QStringList> ClassTableTexts(const BinTable& t)
 {
     const int bins = t.Bins;
-    std::vector<QStringList> rows(static_cast<size_t>(bins + 8), QStringList(11, QString()));
+    std::vector<QStringList> rows(static_cast<size_t>(std::max(bins, 0) + 8), QStringList(11, QString()));
     rows[0] = {"Bin", "Bin boundaries", "Bin boundaries", "Number of", "% of", "Cumulative",
                "z-values", "z-values", "Delta", "Expected", "Chi²"};
     rows[1] = {"no.", "left", "right", "events", "events", "% of events", "lbb", "ubb", "CP", "frequency", ""};
+    if (!t.IsBinned()) return rows;
     const ClassTable ct = ComputeClassTable(t);
     for (int i = 1; i <= bins; ++i) {
         const ClassRow& r = ct.Classes[i - 1];
@@ -135,6 +137,7 @@ std::vector<QStringList> ClassTableTexts(const BinTable& t)
 std::vector<QStringList> BinnerResultRows(const BinnerState& st)
 {
     const BinTable& t = st.Table;
+    if (!t.IsBinned()) return {};
     const int last = t.Last();
     const double mean = t.Mean[last];
     const auto limits = [mean](double half) {

@@ -41,11 +41,13 @@ struct ClassTable {
 ClassTable ComputeClassTable(const BinTable& t);
 
 // The class grid's texts: 11 columns, Bins + 8 rows (two header rows, the classes, "sum", an
-// empty row, the contributions line, "left", "right", "sum").
+// empty row, the contributions line, "left", "right", "sum"); only the headers for a table that
+// is not binned.
 std::vector<QStringList> ClassTableTexts(const BinTable& t);
 
 // The rows of the results grid (column 0 the label, column 1 the value): the 4 header rows, then
 // rows 4 to 12, and in stack mode 4 more. The relative limits of a mean of 0 are NotCalculated.
+// No rows for a table that is not binned.
 std::vector<QStringList> BinnerResultRows(const BinnerState& st);
 
 } // namespace qv::binner

@@ -237,6 +237,12 @@ TEST(RangeDialog, AcceptWithoutSpreadWarns)
     ASSERT_EQ(ChooseDataColumn(s.state, s.st, 1).Result.Next, BinnerNext::RangeDialog);
     s.prompter.ExpectMessage("Sxx=0, End of calculations");
     EXPECT_EQ(RangeDialogAccept(s.state, s.st, {2, 4, 2, 2, 1}).Next, BinnerNext::DataWindow);
+    // Nothing half-binned reaches a table.
+    EXPECT_FALSE(s.st.Table.IsBinned());
+    EXPECT_TRUE(BinnerResultRows(s.st).empty());
+    const std::vector<QStringList> rows = ClassTableTexts(s.st.Table);
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(rows[2][3], "");
 }
 
 // Column 3 analysed, then stacked up to another column: 3 .. 12 (10 vectors) is accepted,
