@@ -302,10 +302,13 @@ ColumnClickOutcome ChooseDataColumn(SharedState& state, BinnerState& st, int col
     const QString n = QString::number(column);
     if (st.StackMode != StackStacked) {
         if (state.MsgBox("Confirm column " + n + " as data vector", YesNo | Question) != AnswerYes) return out;
+        const BinTable before = t;
         t.AnalysedColumn = column;
         t.VectorCount = 1;
         t.FirstColumn = t.LastColumn = column;
         out.Result = LoadBinVectors(state, st);
+        // A refused column leaves the table describing what was loaded before.
+        if (out.Result.Next == BinnerNext::DataWindow) t = before;
         return out;
     }
     if (state.DataWindowStep != 2) {

@@ -132,6 +132,16 @@ TEST(LoadBinVectors, ProposedClassesAndTooFewValues)
     s.prompter.ExpectMessage(QString("Less than 5 data points") + "\n" + "Choose other vector(s)");
     EXPECT_EQ(LoadBinVectors(s.state, s.st).Next, BinnerNext::DataWindow);
     EXPECT_TRUE(s.st.Table.Values.empty());
+
+    // After a run, a refused column leaves the run's column and results as they were.
+    Session r;
+    r.state.Table = Table({Range(1, 10), Range(1, 3)});
+    ASSERT_EQ(r.Bin(1, "1", "10", "4").Next, BinnerNext::Graph);
+    r.prompter.ExpectMessage("Confirm column 2 as data vector", AnswerYes);
+    r.prompter.ExpectMessage(QString("Less than 5 data points") + "\n" + "Choose other vector(s)");
+    EXPECT_EQ(ChooseDataColumn(r.state, r.st, 2).Result.Next, BinnerNext::DataWindow);
+    EXPECT_EQ(r.st.Table.AnalysedColumn, 1);
+    EXPECT_EQ(BinnerResultRows(r.st)[0], (QStringList{"abscissa is column", "1"}));
 }
 
 TEST(BinVectors, ClassesClosedOnTheLeft)
