@@ -53,7 +53,7 @@ TEST(DrawFunctionGraph, ChiFamilyAndThickCurves)
     EXPECT_EQ(dashed[0].y1, -6);
     EXPECT_EQ(dashed[0].y2, 3);
     // The thick curves end at lg 150 on the 0.05 quantiles.
-    const Call& last = d.LinesOf(8).back();
+    const Call last = d.LinesOf(8).back();
     EXPECT_DOUBLE_EQ(last.x2, Log10(150));
     EXPECT_DOUBLE_EQ(last.y2, Log10(ChiSquareQuantiles(150).ChiSquareLower[2]));
     for (const QString& label : {QString("150"), FormatSignificant(1E-6, 2, 7), QString("0.001"), QString("1000")})
