@@ -288,6 +288,25 @@ BinOutcome RangeDialogAccept(SharedState& state, BinnerState& st, const RangeCho
     return {BinnerNext::Graph, QString()};
 }
 
+void ResetForNewFile(BinnerState& st)
+{
+    st.StackMode = StackSingle;
+    st.NormalOverlay = 0;
+}
+
+void ToggleNormalOverlay(SharedState& state, BinnerState& st)
+{
+    st.NormalOverlay = st.NormalOverlay == 0 ? 1 : 0;
+    state.ViewMode = "Binner";
+}
+
+QString GraphTitle(const BinnerState& st, const QString& viewMode)
+{
+    const bool stacked = st.StackMode == StackStacked;
+    if (viewMode == "NPS") return stacked ? "Stacked Histogram: NPS" : "Histogram: Normal Probability Scale";
+    return stacked ? "Stacked Histogram" : "Histogram";
+}
+
 QString ProceedInstruction(const BinnerState& st)
 {
     if (st.StackMode == StackStacked)

@@ -139,6 +139,13 @@ QString ProceedInstruction(const BinnerState& st);
 // column alone, binned again with the current range and classes, and the graph.
 BinOutcome AskStack(SharedState& state, BinnerState& st);
 
+// Opening a file: single vector, no normal curves.
+void ResetForNewFile(BinnerState& st);
+// "Plot Normal Distribution On/Off": switches the curves and shows the histogram view.
+void ToggleNormalOverlay(SharedState& state, BinnerState& st);
+// The graph window's title in a view ("Binner" or "NPS").
+QString GraphTitle(const BinnerState& st, const QString& viewMode);
+
 // The histogram scale after a binning: abscissa over the range, ordinate 0 .. HighestCount + 1.
 void SetHistogramScales(BinnerState& st);
 // After a binning that keeps the abscissa (a stack, back to one vector): YEnd = HighestCount + 1.

@@ -148,6 +148,17 @@ std::vector<QStringList> AccuracyHeader(const QString& code)
 
 } // namespace
 
+bool HasValuesTable(const QString& code)
+{
+    return code == FunctionChi || code == FunctionF || code == FunctionT || code == FunctionP;
+}
+
+bool HasAccuracyWindow(const QString& code)
+{
+    return code == FunctionChi || code == FunctionF || code == FunctionT || code == FunctionP || code == FunctionCP ||
+           code == FunctionZ;
+}
+
 TextTable ValuesTable(const TabulonState& st)
 {
     const QString& code = st.SelectedFunction;

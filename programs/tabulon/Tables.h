@@ -23,6 +23,11 @@ struct TextTable {
     QStringList Reference; // the accuracy window's reference block, one text per line
 };
 
+// Which functions have which table: values for Chi, F, T and P; accuracy for all but PD, whose
+// "Display Accuracy" shows the box PdAccuracyText instead of a window.
+bool HasValuesTable(const QString& code);
+bool HasAccuracyWindow(const QString& code);
+
 // The table of values of Chi, F, T or P; an empty table for the other functions.
 TextTable ValuesTable(const TabulonState& st);
 

@@ -1,6 +1,8 @@
 #include "binner/Binning.h"
 #include "binner/Graphs.h"
 #include "RecordingCanvas.h"
+#include "ScriptedPrompter.h"
+#include "SharedState.h"
 #include "Statistics.h"
 #include <gtest/gtest.h>
 #include <cmath>
@@ -144,6 +146,37 @@ TEST(DrawProbabilityScale, StackedSqueezesTheOrdinate)
     EXPECT_TRUE(texts.contains(" Stacked NPS (with vertical offset):"));
     EXPECT_EQ(comment.Count(Kind::Tab), 2);
     EXPECT_EQ(texts.last(), ": 2");
+}
+
+// The curves are off after opening a file until the switch is used; a second use removes them.
+TEST(Views, OverlaySwitchAndTitles)
+{
+    ScriptedPrompter prompter;
+    SharedState state(prompter);
+    BinnerState st = Binned({OneToTen()}, 1, 10, 4);
+    st.NormalOverlay = 1;
+    st.StackMode = StackStacked;
+    ResetForNewFile(st);
+    EXPECT_EQ(st.NormalOverlay, 0);
+    EXPECT_EQ(st.StackMode, StackSingle);
+    const DataTable table = Headers(1);
+    const auto lines = [&] {
+        RecordingCanvas c;
+        DrawHistogram(c, st, table, 1);
+        return c.Lines().size();
+    };
+    const size_t without = lines();
+    state.ViewMode = "NPS";
+    ToggleNormalOverlay(state, st);
+    EXPECT_EQ(state.ViewMode, "Binner");
+    EXPECT_GT(lines(), without);
+    ToggleNormalOverlay(state, st);
+    EXPECT_EQ(lines(), without);
+    EXPECT_EQ(GraphTitle(st, "Binner"), "Histogram");
+    EXPECT_EQ(GraphTitle(st, "NPS"), "Histogram: Normal Probability Scale");
+    st.StackMode = StackStacked;
+    EXPECT_EQ(GraphTitle(st, "Binner"), "Stacked Histogram");
+    EXPECT_EQ(GraphTitle(st, "NPS"), "Stacked Histogram: NPS");
 }
 
 } // namespace

@@ -358,6 +358,13 @@ TEST(AccuracyTable, LiteralFiguresMatchTheApproximations)
         EXPECT_EQ(a.Reference[0].left(11), " Reference:");
     }
     EXPECT_TRUE(AccuracyTable(FunctionPD).Rows.empty()); // PD has a box, not a window
+    for (const QString& code : {FunctionChi, FunctionF, FunctionT, FunctionP, FunctionCP, FunctionPD, FunctionZ}) {
+        EXPECT_EQ(HasAccuracyWindow(code), code != FunctionPD) << code.toStdString();
+        EXPECT_EQ(HasAccuracyWindow(code), !AccuracyTable(code).Rows.empty()) << code.toStdString();
+        TabulonState st;
+        SelectFunction(st, code);
+        EXPECT_EQ(HasValuesTable(code), !ValuesTable(st).Rows.empty()) << code.toStdString();
+    }
     EXPECT_TRUE(PdAccuracyText().startsWith("The exact equation is used:\n\n"));
 }
 
