@@ -179,6 +179,55 @@ QStringList LegendLines()
             ""};
 }
 
+namespace {
+const QString WidestExplanationLine = QStringLiteral("  IT IS UNACCEPTABLE TO PERFORM N MEASUREMENTS AND THEN USE ONLY");
+}
+
+void DrawVareziviExplanation(Canvas& target, const FontSpec& textFont)
+{
+    const auto at5 = [&target](const QString& text, bool endLine = true) {
+        target.Tab(5);
+        target.Print(text, endLine);
+    };
+    constexpr int Sigma = 115;
+    target.Print("  NOTES CONCERNING THE INTENTIONS BEHIND THIS PROGRAM");
+    at5("  It demonstrates why more measurements generally improve the reliability of a result:");
+    at5("  -  the confidence limits CL(Xmean) and CL(s) become tighter");
+    at5("  -  the estimate Xmean converges closer to the true (unknown) value µ");
+    at5("  -  the estimate s           converges closer to the true (unknown) value ", false);
+    PrintSymbolTo(Sigma, target, textFont);
+    target.Print(".");
+    target.Print("");
+    target.Print("");
+    at5("  It is also shown how, due to the stochastic nature of the measurement process,");
+    at5("  a few low or high values can lead to a situation where");
+    at5("  -  the CL(Xmean) no longer bracket µ (because of a shift in Xmean)");
+    at5("  -  the CL(s)           no longer bracket ", false);
+    PrintSymbolTo(Sigma, target, textFont);
+    target.Print("  because of  'apparent outlier(s)'.");
+    target.Print("");
+    for (const char* line :
+         {"  IT IS UNACCEPTABLE TO PERFORM N MEASUREMENTS AND THEN USE ONLY",
+          "  N' < N OF THEM IN THE CALCULATION OF THE FINAL RESULTS, EVEN IF N'",
+          "  VALUES YIELD A 'better' RESULT THAN DO N VALUES.", "",
+          "  GMP RULES AND SCIENTIFIC PROPRIETY REQUIRE THAT THE NUMBER OF",
+          "  MEASUREMENTS N IS SET DOWN BEFORE EXPERIMENTS ARE BEGUN,",
+          "  PREFERABLY ON THE BASIS OF CAREFUL PLANING AND VALIDATION.",
+          "  REZE EVALUATION SHOULD BE DONE AFTER THE EXPERIMENTS ARE FINISHED.",
+          "  (In other words, do not do running evaluations and then stop when things 'look right')."})
+        target.Print(QString::fromUtf8(line));
+}
+
+double ExplanationWindowWidth(const Canvas& target) { return std::fabs(target.TextWidth(WidestExplanationLine)) + 700; }
+
+bool ExplanationFitsPage(double windowWidth, int printableWidth) { return windowWidth - 200 <= printableWidth; }
+
+QString ExplanationTooWideMessage()
+{
+    return QString("Printable width to small for printing text on same page") + "\n\n" +
+           "          Adjust font, margins or paper orientation !";
+}
+
 const std::vector<MenuStates>& MenuStateTable()
 {
     static const std::vector<MenuStates> table{

@@ -35,6 +35,15 @@ std::vector<QStringList> ValuesTableRows(const SeriesState& z);
 // window; here it is the plain text).
 QStringList LegendLines();
 
+// The explanation text, lines marked in the documents at character column 5 printed there,
+// the sigma in the Symbol font; textFont is the font the text returns to after the symbol.
+void DrawVareziviExplanation(Canvas& target, const FontSpec& textFont);
+// The explanation window's width: its widest line + 700 twips, measured on target.
+double ExplanationWindowWidth(const Canvas& target);
+// "Print Comment" refuses a page narrower than the window less 200 twips, with this message.
+bool ExplanationFitsPage(double windowWidth, int printableWidth);
+QString ExplanationTooWideMessage();
+
 // The menu states a window's load sets; nullopt where the window leaves an item as it is.
 struct MenuStates {
     QString Window;

@@ -139,4 +139,27 @@ TEST(Views, SubtitleLegendAndMenus)
     }
 }
 
+TEST(Explanation, TextSigmaAndPageWidth)
+{
+    RecordingCanvas c;
+    const FontSpec text{"Arial", 9, false, false};
+    c.SetFont(text);
+    DrawVareziviExplanation(c, text);
+    const QStringList t = c.TextStrings();
+    EXPECT_EQ(t.first(), "  NOTES CONCERNING THE INTENTIONS BEHIND THIS PROGRAM");
+    EXPECT_EQ(t.count(QString(QChar(115))), 2); // the sigma, twice, in the Symbol font
+    EXPECT_EQ(c.Count(RecordingCanvas::Kind::Tab), 8);
+    EXPECT_EQ(c.Font().Name, "Arial");
+    EXPECT_TRUE(t.contains("  because of  'apparent outlier(s)'."));
+
+    const double width = ExplanationWindowWidth(c);
+    EXPECT_DOUBLE_EQ(width, c.TextWidth("  IT IS UNACCEPTABLE TO PERFORM N MEASUREMENTS AND THEN USE ONLY") + 700);
+    const struct {
+        int printable;
+        bool fits;
+    } cases[] = {{static_cast<int>(width - 200), true}, {static_cast<int>(width - 201), false}, {20000, true}};
+    for (const auto& k : cases) EXPECT_EQ(ExplanationFitsPage(std::floor(width), k.printable), k.fits) << k.printable;
+    EXPECT_TRUE(ExplanationTooWideMessage().startsWith("Printable width to small for printing text on same page\n\n"));
+}
+
 } // namespace
