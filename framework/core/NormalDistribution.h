@@ -2,7 +2,6 @@
 // The standard normal distribution as the suite computes it: the cumulative probability by a
 // six-term polynomial approximation (absolute error below about 1.5E-7) and the density.
 // The quantile is NormalQuantile in Statistics.h.
-#include <random>
 
 namespace qv {
 
@@ -12,9 +11,5 @@ double NormalCdf(double x);
 
 // Standard normal density 0.39894228 * exp(-x^2/2).
 double NormalDensity(double x);
-
-// A uniform number of single precision in (0, 1) from the process's generator: never 0, which
-// has no normal quantile. The uniforms every simulation hands to NormalQuantile.
-float UniformOpen01(std::mt19937_64& rng);
 
 } // namespace qv

@@ -1,7 +1,7 @@
 #pragma once
 // The twelve column transforms of the editor's Transform menu.
 #include "DataTable.h"
-#include "NormalDistribution.h"
+#include "RandomNumbers.h"
 #include <QString>
 #include <optional>
 #include <random>

@@ -1,7 +1,7 @@
 #include "zozoderi/Series.h"
 #include "Distributions.h"
 #include "GraphArithmetic.h"
-#include "NormalDistribution.h"
+#include "RandomNumbers.h"
 #include "NumberText.h"
 #include "Statistics.h"
 #include <algorithm>

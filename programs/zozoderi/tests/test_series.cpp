@@ -1,7 +1,7 @@
 #include "zozoderi/Series.h"
 #include "Distributions.h"
 #include "GraphArithmetic.h"
-#include "NormalDistribution.h"
+#include "RandomNumbers.h"
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
 #include "Statistics.h"
