@@ -98,11 +98,14 @@ void ApplyPrinterOrientation(PageSetup& page, const PaperInfo& paper) {
 int MarginTwips(double value, double twipsPerUnit) { return ToInt16(value * twipsPerUnit); }
 
 double GraphLengthLimitX(const PageSetup& page) { return page.PrintableWidth / kGraphLimitFactor; }
-double GraphLengthLimitY(const PageSetup& page) { return page.PrintableHeight / kGraphLimitFactor; }
+double GraphLengthLimitY(const PageSetup& page, int stackedGraphs) {
+    return page.PrintableHeight / kGraphLimitFactor / std::max(stackedGraphs, 1);
+}
 
-void ClipGraphLengths(PageSetup& page) {
+void ClipGraphLengths(PageSetup& page, int stackedGraphs) {
     if (page.GraphLengthX > GraphLengthLimitX(page)) page.GraphLengthX = GraphLengthLimitX(page);
-    if (page.GraphLengthY > GraphLengthLimitY(page)) page.GraphLengthY = GraphLengthLimitY(page);
+    const double limitY = GraphLengthLimitY(page, stackedGraphs);
+    if (page.GraphLengthY > limitY) page.GraphLengthY = limitY;
 }
 
 void SavePageSetup(PageSetup& page) {

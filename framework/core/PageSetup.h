@@ -41,11 +41,12 @@ void ApplyPrinterOrientation(PageSetup& page, const PaperInfo& paper);
 // 16-bit range the page setup holds.
 int MarginTwips(double value, double twipsPerUnit);
 
-// The largest printed graph lengths: the printable size / 1.3.
+// The largest printed graph lengths: the printable size / 1.3. A page that stacks several
+// graphs of length Y one above the other (stackedGraphs) shares the height among them.
 double GraphLengthLimitX(const PageSetup& page);
-double GraphLengthLimitY(const PageSetup& page);
+double GraphLengthLimitY(const PageSetup& page, int stackedGraphs = 1);
 // Cuts both graph lengths to their limits.
-void ClipGraphLengths(PageSetup& page);
+void ClipGraphLengths(PageSetup& page, int stackedGraphs = 1);
 
 // The copies the set-up dialog takes when it opens, and their return by Exit.
 void SavePageSetup(PageSetup& page);

@@ -25,9 +25,9 @@ double Square(double v) { return v * v; }
 double StudentTValues::Level(int probabilityIndex) const { return ProbabilityLevels[ClampIndex(probabilityIndex)]; }
 double StudentTValues::T(int probabilityIndex) const { return StudentT[ClampIndex(probabilityIndex)]; }
 
-StudentTValues StudentTTable(int f)
+StudentTValues StudentTTable(double f)
 {
-    const double r = 1.0 / std::max(f, 1);
+    const double r = f >= 1 ? 1.0 / f : 1.0;
     StudentTValues v;
     v.ProbabilityLevels = {0.5, 0.2, 0.1, 0.05, 0.02, 0.01, 0.002, 0.001, 0.0001};
     v.StudentT = {

@@ -22,8 +22,9 @@ struct StudentTValues {
 };
 
 // The two-sided Student t at p = 0.5 ... 0.0001 as the suite's polynomials in 1/f (they are the
-// system's own values, not exact quantiles). f below 1 is taken as 1: there is no t for f = 0.
-StudentTValues StudentTTable(int f);
+// system's own values, not exact quantiles). f need not be whole (the function graphs step over
+// fractional degrees of freedom). f below 1 is taken as 1: there is no t for f = 0.
+StudentTValues StudentTTable(double f);
 
 // One straight-line fit y = a + b x, as any program fills it.
 struct RegressionState {

@@ -120,6 +120,20 @@ TEST(PageSetupArithmetic, GraphLengthsAreCutToTheirLimits) {
     EXPECT_DOUBLE_EQ(GraphLengthLimitY(page), 13000 / 1.3);
 }
 
+// Three panels and a legend stacked on one page share its height: 4 x length Y <= height / 1.3.
+TEST(PageSetupArithmetic, StackedGraphsShareTheHeight) {
+    PageSetup page;
+    page.PrintableWidth = 9000;
+    page.PrintableHeight = 13000;
+    page.GraphLengthX = 5670;
+    page.GraphLengthY = 5670;
+    EXPECT_DOUBLE_EQ(GraphLengthLimitY(page, 4), 13000 / 1.3 / 4);
+    ClipGraphLengths(page, 4);
+    EXPECT_DOUBLE_EQ(page.GraphLengthY, 2500);
+    EXPECT_DOUBLE_EQ(page.GraphLengthX, 5670);
+    EXPECT_DOUBLE_EQ(GraphLengthLimitY(page, 0), GraphLengthLimitY(page));
+}
+
 TEST(PageSetupArithmetic, ExitPutsBackWhatTheDialogFound) {
     const PaperInfo paper = A4(1);
     PageSetup page;

@@ -75,6 +75,15 @@ TEST(StudentTTable, GuardsDegreesAndIndex)
     EXPECT_EQ(one.Level(12), 0.0001);
 }
 
+// The function graphs step over fractional degrees of freedom: the polynomials take f as it is.
+TEST(StudentTTable, NonWholeDegrees)
+{
+    EXPECT_NEAR(StudentTTable(2.5).T(4), 3.5706051, 5E-8); // the 0.05 polynomial at 1/f = 0.4
+    EXPECT_GT(StudentTTable(1.25).T(4), StudentTTable(1.5).T(4));
+    EXPECT_EQ(StudentTTable(0.5).T(4), StudentTTable(1).T(4));
+    EXPECT_EQ(StudentTTable(std::nan("")).T(4), StudentTTable(1).T(4));
+}
+
 // The line of the regression example x = 1..5, y = 2.1, 3.9, 6.2, 7.8, 10.1 at p = 0.05.
 RegressionState ExampleLine()
 {
