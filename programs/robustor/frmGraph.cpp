@@ -1,7 +1,8 @@
 #include "robustor/frmGraph.h"
 #include "FlexGrid.h"
-#include "GraphPrimitives.h"
+#include "StackedGraphScale.h"
 #include "Layout.h"
+#include "LineResults.h"
 #include "PictureBox.h"
 #include "Program.h"
 #include "TextMeasure.h"
@@ -92,12 +93,12 @@ void frmGraph::Load() {
 
     RobustorState& rs = robustor_.rs;
     picGraph->Cls();
-    SetScreenGraphScale(picGraph->canvas(), rs.TopScale);
+    SetStackedGraphScale(picGraph->canvas(), rs.TopScale);
     DrawTopPanel(picGraph->canvas(), GraphTarget::Screen, s, rs);
     picGraph->show();
     picGraph->update();
     picGraph2->Cls();
-    SetScreenGraphScale(picGraph2->canvas(), rs.BottomScale);
+    SetStackedGraphScale(picGraph2->canvas(), rs.BottomScale);
     DrawBottomPanel(picGraph2->canvas(), GraphTarget::Screen, s, rs);
     picGraph2->show();
     picGraph2->update();
@@ -106,7 +107,7 @@ void frmGraph::Load() {
     results_ = FillRobustResults(*this, *grdResults, rs.Scan);
     FitGridColumnsAll(*this, *grdResults, 0, 1);
     FitGridSize(*grdResults);
-    FitGridRowHeights(*this, *grdResults);
+    FitResultsRowHeights(*this, *grdResults);
     // Centred in the part of the window left of the panels, as the labels are.
     grdResults->SetLeft((left - grdResults->Width()) / 2);
     grdResults->show();

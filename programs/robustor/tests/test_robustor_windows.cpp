@@ -1,5 +1,6 @@
 // The program through its real forms: the data window's column choice, the graph window with
 // its two panels and results, a new k, the values window and Define Scale.
+#include "GraphArithmetic.h"
 #include "NumberText.h"
 #include "PictureBox.h"
 #include "RobustorSession.h"
@@ -77,6 +78,15 @@ TEST_F(Session, TheTwoPanelsAreStackedAtTheRight) {
     EXPECT_NEAR(bottom.Top(), top.Top() + top.Height() + 40, 20);
     EXPECT_NEAR(top.Left() + top.Width(), graph()->WidthTwips() - 130, 20);
     EXPECT_LT(graph()->Results().Left() + graph()->Results().Width(), top.Left());
+    // Each in the stacked graphs' user scale of its own panel scale.
+    const std::pair<PictureBox*, const GraphScale*> panels[] = {{&graph()->TopPicture(), &robustor().rs.TopScale},
+                                                                {&graph()->BottomPicture(), &robustor().rs.BottomScale}};
+    for (auto [picture, scale] : panels) {
+        const ScaleCorners w = StackedGraphWindow(*scale);
+        EXPECT_DOUBLE_EQ(picture->canvas().ScaleTop(), w.Top);
+        EXPECT_DOUBLE_EQ(picture->canvas().ScaleLeft(), w.Left);
+        EXPECT_NEAR(picture->canvas().ScaleHeight(), w.Bottom - w.Top, 1e-9);
+    }
 }
 
 TEST_F(Session, MenuStatesFollowTheWindowInFront) {
