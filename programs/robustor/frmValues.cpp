@@ -57,8 +57,8 @@ void frmValues::Load() {
         return;
     }
 
-    PaintBackgroundText(*this);
     SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
+    PaintBackgroundText(*this);
     SetTitleLabel(*this, lblTitle, "Robustor's Outlier-Test: Values");
     SetFileLabel(*this, lblFile);
 
