@@ -1,7 +1,6 @@
 #include "robustor/Robustor.h"
 #include "FlexGrid.h"
-#include "GraphPrimitives.h"
-#include "NameValueLines.h"
+#include "StackedGraphsPage.h"
 #include "NumberText.h"
 #include "PictureBox.h"
 #include "Printer.h"
@@ -195,38 +194,12 @@ bool PrintRobustGraphPage(RobustorProgram& robustor) {
         s.InputStatus.clear();
         return false;
     }
-    Printer& printer = p.printer();
-    Canvas& c = printer.canvas();
-    c.CurrentY = s.Page.OffsetTop;
-    PrintTitleBlock(c, s.Page, *graph);
-
-    SetGraphPrintFont(printer, s.Page);
-    PrinterGraphScale top;
-    if (!SetPrinterGraphScale(printer, s.Page, rs.TopScale, top)) {
-        printer.KillDoc();
-        return false;
-    }
-    DrawTopPanel(c, GraphTarget::Printer, s, rs);
-    // The lower panel starts below the upper one: the position under it in the upper panel's
-    // units, carried over into twips across the reset of the scale.
-    const double below = rs.TopScale.YStart - 0.3 * rs.TopScale.YRange;
-    const double share = (below - c.ScaleTop()) / c.ScaleHeight();
-    c.ScaleTwips();
-    c.CurrentY = c.ScaleTop() + share * c.ScaleHeight();
-    if (!SetPrinterGraphScale(printer, s.Page, rs.BottomScale, s.PrinterScale)) {
-        printer.KillDoc();
-        return false;
-    }
-    DrawBottomPanel(c, GraphTarget::Printer, s, rs);
-    ShiftPrinterOriginAfterGraph(printer, rs.BottomScale, s.PrinterScale);
-    FontSpec font = c.Font();
-    font.Name = s.MainFont.Name;
-    font.Size = s.MainFont.Size;
-    font.Bold = s.MainFont.Bold;
-    c.SetFont(font);
-    PrintNameValueRows(c, s.Layout, graph->Results());
-    c.ScaleTwips();
-    return printer.EndPage();
+    RobustorState* r = &rs;
+    SharedState* state = &s;
+    return PrintStackedGraphsPage(
+        p, *graph, graph->Results(),
+        {&rs.TopScale, [r, state](Canvas& c) { DrawTopPanel(c, GraphTarget::Printer, *state, *r); }},
+        {&rs.BottomScale, [r, state](Canvas& c) { DrawBottomPanel(c, GraphTarget::Printer, *state, *r); }});
 }
 
 bool PrintRobustCommentPage(RobustorProgram& robustor) {
