@@ -8,6 +8,7 @@
 #include "TextMeasure.h"
 #include "frmDefFunction.h"
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -38,7 +39,18 @@ void frmComment::Load() {
 
     // The window is as wide as the line that measures it; it takes that width and a generous
     // height before the text is drawn, so that nothing of the drawing falls outside the picture.
-    const int width = Whole(Picture1().TextWidth(params_.WidthLine)) + 300;
+    int width = Whole(Picture1().TextWidth(params_.WidthLine)) + 300;
+    if (params_.DrawnWidth && params_.Draw) {
+        // Measured on a window as wide as the screen, then drawn at that width.
+        SetSizeTwips(s.ScreenWidth, 8000);
+        Canvas& m = DrawingCanvas();
+        m.Cls();
+        m.ScaleTwips();
+        m.CurrentX = 0;
+        m.CurrentY = TopTwipsOf(lblTitle) + HeightTwipsOf(lblTitle) + 150;
+        params_.Draw(m, false);
+        width = std::max(params_.DrawnWidth(), WidthTwipsOf(lblTitle) + 400);
+    }
     SetSizeTwips(width, 8000);
     MoveTwips(LeftTwips(), 0);
     Canvas& c = DrawingCanvas();
