@@ -8,6 +8,7 @@
 #include "TextMeasure.h"
 #include "frmDefFunction.h"
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -33,12 +34,23 @@ frmComment::frmComment(Program& program, CommentParams params)
 void frmComment::Load() {
     SharedState& s = program().state();
     SetTitleLabel(*this, lblTitle, params_.Title, 0);
-    s.TextFont = {"Courier New", 9, false, false};
+    s.TextFont = params_.Font;
     Picture1().SetFont(s.TextFont);
 
     // The window is as wide as the line that measures it; it takes that width and a generous
     // height before the text is drawn, so that nothing of the drawing falls outside the picture.
-    const int width = Whole(Picture1().TextWidth(params_.WidthLine)) + 300;
+    int width = Whole(Picture1().TextWidth(params_.WidthLine)) + 300;
+    if (params_.DrawnWidth && params_.Draw) {
+        // Measured on a window as wide as the screen, then drawn at that width.
+        SetSizeTwips(s.ScreenWidth, 8000);
+        Canvas& m = DrawingCanvas();
+        m.Cls();
+        m.ScaleTwips();
+        m.CurrentX = 0;
+        m.CurrentY = TopTwipsOf(lblTitle) + HeightTwipsOf(lblTitle) + 150;
+        params_.Draw(m, false);
+        width = std::max(params_.DrawnWidth(), WidthTwipsOf(lblTitle) + 400);
+    }
     SetSizeTwips(width, 8000);
     MoveTwips(LeftTwips(), 0);
     Canvas& c = DrawingCanvas();

@@ -17,6 +17,11 @@ struct CommentParams {
     // Draws the explanation from the target's current position; onPrinter chooses the
     // vertical steps tuned for paper.
     std::function<void(Canvas& target, bool onPrinter)> Draw;
+    // The window's text font (TextFont while it is shown).
+    FontSpec Font = {"Courier New", 9, false, false};
+    // When given, the window is as wide as the drawing measured it (twips, after Draw on the
+    // window) instead of WidthLine.
+    std::function<int()> DrawnWidth;
 };
 
 class frmComment : public Form {
