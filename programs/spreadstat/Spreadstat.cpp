@@ -93,7 +93,9 @@ MenuStateTable SpreadstatProgram::MenuStates() const {
     const QStringList resultsOff = {"mnuOpenItem", "mnuRoundItem", "mnuPrintDataItem"};
     return {
         {"frmData", {"mnuOptions", "mnuOutput", "mnuPrintDataItem"},
-         QStringList{"mnuScaleItem", "mnuSpecLimitsItem", "mnuDisplay"} + prints},
+         QStringList{"mnuScaleItem", "mnuSpecLimitsItem", "mnuDisplay", "mnuDispGraphItem", "mnuDispGraph2Item",
+                     "mnuDispValuesItem", "mnuDispValues2Item"} +
+             prints},
         {"frmGraph",
          results + QStringList{"mnuScaleItem", "mnuSpecLimitsItem", "mnuDispGraph2Item", "mnuDispValuesItem",
                                "mnuDispValues2Item"},
