@@ -33,7 +33,7 @@ frmComment::frmComment(Program& program, CommentParams params)
 void frmComment::Load() {
     SharedState& s = program().state();
     SetTitleLabel(*this, lblTitle, params_.Title, 0);
-    s.TextFont = {"Courier New", 9, false, false};
+    s.TextFont = params_.TextFont;
     Picture1().SetFont(s.TextFont);
 
     // The window is as wide as the line that measures it; it takes that width and a generous

@@ -17,6 +17,8 @@ struct CommentParams {
     // Draws the explanation from the target's current position; onPrinter chooses the
     // vertical steps tuned for paper.
     std::function<void(Canvas& target, bool onPrinter)> Draw;
+    // The text's font, which WidthLine is measured in (state.TextFont while the window is loaded).
+    FontSpec TextFont = {"Courier New", 9, false, false};
 };
 
 class frmComment : public Form {

@@ -138,7 +138,7 @@ void DrawEquations(Canvas& c, bool onPrinter, const FontSpec& textFont) {
 }
 
 QString FApproximationLine() {
-    return " critical F(f1,f2,p)-value:  rational approximation of the percentage points of the F distribution,";
+    return " critical F(f1,f2,p)-value:  rational approximation of the F distribution's percentage points,";
 }
 
 void DrawReferences(Canvas& c) {
@@ -148,8 +148,8 @@ void DrawReferences(Canvas& c) {
         const char* second;
     };
     const Reference refs[] = {
-        {"International standard on the statistical interpretation of data: comparison of two means,",
-         "with and without the assumption of equal variances"},
+        {"International standard on the statistical interpretation of data, comparison of means,",
+         "with and without equal variances"},
         {"Textbook of statistics for analytical chemistry, chapter on significance tests,",
          "approximate degrees of freedom for unequal variances"},
         {"Textbook of biometry and applied statistics, the two-sample t-test",
@@ -185,15 +185,15 @@ void DrawReferences(Canvas& c) {
 CommentParams ExplanationParams(const QString& mode, SharedState& state) {
     SharedState* s = &state;
     if (mode == ExplainReferences)
-        return {"t-Test: References", FApproximationLine(), [s](Canvas& target, bool) {
-                    s->TextFont = {"Arial", 9, false, false};
+        return {"t-Test: References", FApproximationLine(),
+                [s](Canvas& target, bool) {
                     target.SetFont(s->TextFont);
                     DrawReferences(target);
-                }};
-    return {"t-Test: Equations", QString(95, ' '), [s](Canvas& target, bool onPrinter) {
-                s->TextFont = {"Courier New", 9, false, false};
-                DrawEquations(target, onPrinter, s->TextFont);
-            }};
+                },
+                {"Arial", 9, false, false}};
+    return {"t-Test: Equations", QString(95, ' '),
+            [s](Canvas& target, bool onPrinter) { DrawEquations(target, onPrinter, s->TextFont); },
+            {"Courier New", 9, false, false}};
 }
 
 } // namespace qv::duomean

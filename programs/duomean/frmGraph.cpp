@@ -107,7 +107,8 @@ void frmGraph::Select(const QString& viewMode) {
     picGraph->update();
     const QString comment = ScanComment(viewMode);
     lblComment->setText(comment);
-    SetHeightTwips(lblComment, static_cast<int>(std::lround(Picture1().TextHeight(comment))) + 20);
+    // A little more than the measured text, so that the label's own line spacing cuts no descender.
+    SetHeightTwips(lblComment, static_cast<int>(std::lround(Picture1().TextHeight(comment))) + 120);
     program().UpdateMenus();
 }
 
