@@ -2,6 +2,7 @@
 #include "FlexGrid.h"
 #include "GraphPrimitives.h"
 #include "Layout.h"
+#include "MarginCanvas.h"
 #include "Paging.h"
 #include "PrintedTable.h"
 #include "Printer.h"
@@ -82,25 +83,31 @@ bool PrintResultsCommand(DuomeanProgram& module) {
     c.Scale(-options.OriginX, -y0, width - options.OriginX, height - y0);
     c.CurrentX = 0;
     c.CurrentY = 0;
-    SetWeight(c, s.MainFont, true);
-    c.Print("F-TEST");
-    SetWeight(c, s.MainFont, false);
-    c.Print(QString());
-    c.Tab(5);
-    c.Print(window->FTestText1());
-    c.CurrentY += 100;
-    SetWeight(c, s.MainFont, true);
-    c.Tab(5);
-    c.Print(window->FTestText2());
-    SetWeight(c, s.MainFont, false);
+    {
+        // Every line of these blocks starts at the moved origin, and columns count from there.
+        MarginCanvas text(c, 0);
+        SetWeight(text, s.MainFont, true);
+        text.Print("F-TEST");
+        SetWeight(text, s.MainFont, false);
+        text.Print(QString());
+        text.Tab(5);
+        text.Print(window->FTestText1());
+        text.CurrentY += 100;
+        SetWeight(text, s.MainFont, true);
+        text.Tab(5);
+        text.Print(window->FTestText2());
+        SetWeight(text, s.MainFont, false);
 
-    t.FirstRow = 0;
-    t.FirstColumnBlock = 0;
-    c.CurrentY = WholeTwips(c.CurrentY) + 500;
-    SetWeight(c, s.MainFont, true);
-    c.Print("t-TEST");
-    SetWeight(c, s.MainFont, false);
-    c.Print(QString());
+        t.FirstRow = 0;
+        t.FirstColumnBlock = 0;
+        text.CurrentY = WholeTwips(text.CurrentY) + 500;
+        SetWeight(text, s.MainFont, true);
+        text.Print("t-TEST");
+        SetWeight(text, s.MainFont, false);
+        text.Print(QString());
+        c.CurrentX = 0;
+        c.CurrentY = text.CurrentY;
+    }
 
     const FlexGrid& v = window->Variants();
     if (!BeginGridPage(s, printer, v, options)) return stopped();
@@ -124,11 +131,15 @@ bool PrintResultsCommand(DuomeanProgram& module) {
     for (int col = 5; col <= 6; ++col) PrintColumnRuleSpan(c, t, v, col, 0, v.Rows() - 1);
     PrintRowRule(c, t, v, 2);
 
+    c.CurrentX = 0;
     c.CurrentY = t.TableBottom + 300;
-    SetWeight(c, s.MainFont, true);
-    c.Tab(5);
-    c.Print(window->Interpretation());
-    SetWeight(c, s.MainFont, false);
+    {
+        MarginCanvas text(c, 0);
+        SetWeight(text, s.MainFont, true);
+        text.Tab(5);
+        text.Print(window->Interpretation());
+        SetWeight(text, s.MainFont, false);
+    }
     c.ScaleTwips();
     return printer.EndPage();
 }
