@@ -171,6 +171,7 @@ void DuomeanProgram::RegisterForms() {
 
 void DuomeanProgram::EnterManually() {
     st.ManualEntry = true;
+    EntryReturn = "frmTitlePage";
     program().Unload("frmTitlePage");
     program().Show("frmData2");
 }
@@ -197,13 +198,19 @@ void DuomeanProgram::OpenCommand() {
     }
 }
 
+namespace {
+QString NameOf(const Form* window) { return window ? window->Name() : QStringLiteral("frmTitlePage"); }
+} // namespace
+
 void DuomeanProgram::NewDataSets() {
+    EntryReturn = NameOf(program().CurrentMainWindow());
     program().Unload(program().CurrentMainWindow());
     if (auto* f = qobject_cast<frmData2*>(program().Show("frmData2"))) f->ShowEmpty();
 }
 
 void DuomeanProgram::ChangeData() {
     program().Unload("frmComment");
+    EntryReturn = NameOf(program().CurrentMainWindow());
     program().Show("frmData2");
 }
 

@@ -19,6 +19,8 @@ public:
     DuomeanState st;
     ScanState scan;
     QString ExplanationMode = ExplainEquations;
+    // The main window the manual-entry window's Exit shows again (the title page when none).
+    QString EntryReturn;
 
     std::vector<MenuSpec> Menus() override;
     void RegisterForms() override;

@@ -111,11 +111,10 @@ bool frmData2::Ok() {
 void frmData2::Exit() {
     Program& p = program();
     p.Unload(this);
-    // The window behind is built anew from the input in force (the title page when none).
-    if (p.CurrentMainWindow())
-        p.ReloadCurrentMainWindow();
-    else
-        p.Show("frmTitlePage");
+    // The window the entry came from is built anew from the input in force; the stored input was
+    // not touched by new data sets or a refused entry.
+    p.Unload(p.CurrentMainWindow());
+    p.Show(module_.EntryReturn.isEmpty() ? QStringLiteral("frmTitlePage") : module_.EntryReturn);
 }
 
 } // namespace qv::duomean
