@@ -174,3 +174,17 @@ TEST_F(Session, EachScanIsDrawnAndSurvivesTheWindow) {
     EXPECT_TRUE(scan()->findChild<QRadioButton*>("optN2")->isChecked()) << "the last scan is shown again";
     EXPECT_EQ(scan()->findChild<QLineEdit*>("txtMean2")->text(), "11");
 }
+
+TEST_F(Session, AFirstColumnOfTwoValuesGoesBackToTheFirstStep) {
+    Open();
+    Choose(4, "first");
+    fx.prompter.ExpectMessage("Confirm column 1 as second data set", AnswerYes)
+        .ExpectMessage(QString("Less than 3 data points in first vector") + "\n" + "Choose other vector");
+    data()->ChooseSet(1);
+    EXPECT_EQ(state().DataWindowStep, 1);
+    EXPECT_EQ(data()->ProceedText(), "Select column for first data set");
+    // The next click chooses a first data set again.
+    Choose(1, "first");
+    Choose(2, "second");
+    ASSERT_NE(results(), nullptr);
+}
