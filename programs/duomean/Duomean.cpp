@@ -1,6 +1,7 @@
 #include "duomean/Duomean.h"
 #include "ClipboardPictures.h"
 #include "DrawOneHeaderTable.h"
+#include "FlexGrid.h"
 #include "NumberText.h"
 #include "PictureBox.h"
 #include "Printer.h"
@@ -161,9 +162,20 @@ void DuomeanProgram::RegisterForms() {
     program.RegisterForm("frmClipboard", [](Program& prog) {
         return new frmClipboard(prog, {"data table", "table: outcome of t-test", "graph: current scan"},
                                 [&prog](frmClipboard& dialog) {
+                                    // The results window's two tables, each by its own renderer.
+                                    const auto table = [](const char* grid, auto draw) {
+                                        return ClipboardObject{"frmValues", [grid, draw](Program& p, Form& w,
+                                                                                         frmClipboard& d) {
+                                                                   auto* g = w.findChild<FlexGrid*>(grid);
+                                                                   if (!g || !draw(p.state(), *g, d.Picture()))
+                                                                       return false;
+                                                                   CopyPictureToClipboard(p, d.Picture());
+                                                                   return true;
+                                                               }};
+                                    };
                                     CopyObjectToClipboard(prog, dialog,
-                                                          {TableObject("frmValues", "grdData", OneHeaderTableOf),
-                                                           TableObject("frmValues", "grdValues", VariantTableOf),
+                                                          {table("grdData", DrawOneHeaderTable),
+                                                           table("grdValues", DrawVariantTable),
                                                            PictureObject("frmGraph", "picGraph")});
                                 });
     });

@@ -1,4 +1,5 @@
 #include "duomean/frmValues.h"
+#include "ClipboardPictures.h"
 #include "Controls.h"
 #include "DrawOneHeaderTable.h"
 #include "FlexGrid.h"
@@ -46,6 +47,10 @@ TableDescription VariantTableOf(const FlexGrid& grid) {
     TableDescription t = DescribeGrid(grid);
     RuleAsVariantTable(t);
     return t;
+}
+
+bool DrawVariantTable(SharedState& state, const FlexGrid& grid, PictureBox& picture) {
+    return DrawTablePicture(state, grid, VariantTableOf(grid), picture);
 }
 
 frmValues::frmValues(DuomeanProgram& module) : Form(module.program(), "frmValues"), module_(module) {

@@ -9,7 +9,9 @@ class QLineEdit;
 
 namespace qv {
 class FlexGrid;
-}
+class PictureBox;
+struct SharedState;
+} // namespace qv
 
 namespace qv::duomean {
 
@@ -48,5 +50,7 @@ private:
 // rules under the variant rows and between the columns, a thick rule under the header rows.
 void RuleAsVariantTable(TableDescription& table);
 TableDescription VariantTableOf(const FlexGrid& grid);
+// The variant grid drawn with these rules into the picture; false after the overflow message.
+bool DrawVariantTable(SharedState& state, const FlexGrid& grid, PictureBox& picture);
 
 } // namespace qv::duomean
