@@ -4,6 +4,7 @@
 #include "Interpolation.h"
 #include "Layout.h"
 #include "LineResults.h"
+#include "NameValueLines.h"
 #include "NumberText.h"
 #include "Paging.h"
 #include "PictureBox.h"
@@ -32,22 +33,6 @@ void Redraw(FittedLine& line, PictureBox& picture) {
     picture.Cls();
     line.DrawLineGraph(picture.canvas(), GraphTarget::Screen);
     picture.update();
-}
-
-// Every row as name, " : ", value; the " : " all under each other after column 0's width.
-void PrintNameValueRows(Canvas& c, TableLayout& t, const FlexGrid& grid) {
-    for (int r = 0; r < grid.Rows(); ++r) {
-        t.CursorX = 0;
-        PrintCellLeft(c, t, grid, grid.TextMatrix(r, 0), 0);
-        const QString value = grid.TextMatrix(r, 1);
-        if (!value.isEmpty()) {
-            c.CurrentX = t.CursorX;
-            c.Print(" : ", false);
-            t.CursorX = WholeTwips(c.CurrentX);
-            PrintCellLeft(c, t, grid, value, 1);
-        }
-        c.Print(QString());
-    }
 }
 
 } // namespace

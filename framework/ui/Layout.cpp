@@ -41,11 +41,14 @@ void SetTitleLabel(Form& window, QLabel* label, const QString& caption, int flag
 }
 
 void SetFileLabel(Form& window, QLabel* label, int flag) {
+    SetFileLabel(window, label, flag, "File " + window.program().state().Table.FilePath);
+}
+
+void SetFileLabel(Form& window, QLabel* label, int flag, const QString& text) {
     FontSpec font;
     CopyFont(window.program().state().MainFont, font);
     font.Bold = true;
     SetLabelFont(label, font);
-    QString text = "File " + window.program().state().Table.FilePath;
     window.Picture1().SetFont(font);
     int width = Whole(window.Picture1().TextWidth(text) + 200);
     SetWidthTwips(label, width);

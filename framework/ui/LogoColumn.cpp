@@ -1,6 +1,8 @@
 #include "LogoColumn.h"
 #include "Canvas.h"
+#include "Fonts.h"
 #include "Form.h"
+#include <QFontMetrics>
 
 namespace qv {
 
@@ -41,6 +43,13 @@ LogoColumn BuildLogoColumn(QWidget* page, const QString& suiteTitle, const QStri
     c.lblLogo2->setText("LV");
     c.lblTitle->setText(suiteTitle);
     c.lblName->setText(programName);
+    // A long name in capitals would be cut at the column's edges: its font shrinks to fit.
+    FontSpec nameFont = LabelFont(c.lblName);
+    const int room = TwipsToPixelsX(LogoColumnWidth - 120);
+    while (nameFont.Size > 12 && QFontMetrics(ToQFont(nameFont)).horizontalAdvance(programName) > room) {
+        nameFont.Size -= 0.75;
+        SetLabelFont(c.lblName, nameFont);
+    }
     return c;
 }
 

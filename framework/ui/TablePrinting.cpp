@@ -133,6 +133,10 @@ void PrintCenteredLine(Canvas& printer, const PageSetup& page, const QWidget& co
 }
 
 bool BeginGridPage(SharedState& state, PrintTarget& printer, const FlexGrid& grid) {
+    return BeginGridPage(state, printer, grid, GridPageOptions{});
+}
+
+bool BeginGridPage(SharedState& state, PrintTarget& printer, const FlexGrid& grid, const GridPageOptions& options) {
     Canvas& c = printer.canvas();
     TableLayout& t = state.Layout;
     const PageSetup& page = state.Page;
@@ -145,12 +149,14 @@ bool BeginGridPage(SharedState& state, PrintTarget& printer, const FlexGrid& gri
         StopPrinting(state, printer, NoRowFitsMessage());
         return false;
     }
-    if (PageCutsColumns(t, sizes) && state.MsgBox(PrintWidthQuestion(), YesNo | Question, "Print") == AnswerYes) {
+    if (PageCutsColumns(t, sizes) && state.MsgBox(options.Question, YesNo | Question, "Print") == AnswerYes) {
         state.InputStatus = "SetupPrinter";
         printer.KillDoc();
         return false;
     }
     CentreTable(t, page);
+    t.TableLeft -= options.OriginX;
+    t.TableRight -= options.OriginX;
     t.TableBottom = bottom;
     t.TableTop = WholeTwips(c.CurrentY);
     t.CursorY = t.TableTop;

@@ -46,6 +46,14 @@ void PrintCenteredLine(Canvas& printer, const PageSetup& page, const QWidget& co
 // "SetupPrinter". A page that holds no data row is dropped with a message and the same status.
 // false when printing stops.
 bool BeginGridPage(SharedState& state, PrintTarget& printer, const FlexGrid& grid);
+// Where a program's page differs: the width question's text, and the right shift of the printer's
+// origin (OriginX, twips) that the table's left edge makes up for, so that it stays centred on the
+// paper after the origin has moved.
+struct GridPageOptions {
+    QString Question = PrintWidthQuestion();
+    int OriginX = 0;
+};
+bool BeginGridPage(SharedState& state, PrintTarget& printer, const FlexGrid& grid, const GridPageOptions& options);
 
 // A table printed whole at the head of every page of a paged table (the main results above the
 // detailed results); none: the pages are headed by the window's title and file labels.

@@ -1,0 +1,28 @@
+#pragma once
+// Duomean's explanation window in its two modes: the equations of the seven t-test variants
+// (conditions, variance of the difference, degrees of freedom, reference tags) and the list of
+// references. One drawing each for the window and the printed page.
+#include "Canvas.h"
+#include "SharedState.h"
+#include "frmComment.h"
+
+namespace qv::duomean {
+
+// The vertical moves of the equations, in twips, on screen and on paper.
+struct EquationSteps {
+    int d0, d1, d2, d3, d4, d5;
+};
+EquationSteps EquationStepsFor(bool onPrinter);
+
+// The equations from the target's position: the symbol legend in "Arial" 9, then in textFont the
+// header and eight fraction blocks at character columns; the position ends at column 95.
+void DrawEquations(Canvas& target, bool onPrinter, const FontSpec& textFont);
+// The seven references and those of the two approximations, in the target's current font.
+void DrawReferences(Canvas& target);
+// The line whose width sets the references window.
+QString FApproximationLine();
+
+// The explanation window's title, width and drawing for the mode ("Equ" or "Ref").
+CommentParams ExplanationParams(const QString& mode, SharedState& state);
+
+} // namespace qv::duomean

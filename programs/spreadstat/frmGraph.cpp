@@ -1,0 +1,113 @@
+#include "spreadstat/frmGraph.h"
+#include "FlexGrid.h"
+#include "GraphPrimitives.h"
+#include "Layout.h"
+#include "PictureBox.h"
+#include "Program.h"
+#include "TextMeasure.h"
+#include "spreadstat/Graphs.h"
+#include "spreadstat/Spreadstat.h"
+#include "spreadstat/Tables.h"
+
+namespace qv::spreadstat {
+
+TableDescription FillMeanSdResults(Form& window, FlexGrid& grid, SpreadstatProgram& module) {
+    SharedState& s = module.program().state();
+    FontSpec font = grid.GridFont();
+    CopyFont(s.MainFont, font);
+    grid.SetGridFont(font);
+    window.Picture1().SetFont(s.MainFont);
+    if (auto* file = window.findChild<QLabel*>("lblFile")) grid.SetTop(TopTwipsOf(file) + HeightTwipsOf(file) + 200);
+
+    const std::vector<ResultRow> rows = MeanSdResultRows(module.st, s.Table, s.ViewMode);
+    TableDescription table(static_cast<int>(rows.size()), 2, 0, 1);
+    for (int r = 0; r < table.Rows; ++r) {
+        table.SetText(r, 0, rows[static_cast<size_t>(r)].Label);
+        table.SetText(r, 1, rows[static_cast<size_t>(r)].Value);
+    }
+    table.AlignAll(CellAlign::CenterCenter);
+    RuleAsResultsTable(table);
+    FillGrid(grid, table);
+    return table;
+}
+
+void FitMeanSdRowHeights(Form& window, FlexGrid& grid) {
+    FitGridRowHeights(window, grid);
+    if (grid.Rows() < 2) return;
+    const int h = static_cast<int>(PixelsToTwipsY(TwipsToPixelsY(grid.RowHeight(1))));
+    for (int r = 0; r < grid.Rows(); ++r) grid.SetRowHeight(r, h);
+    grid.SetHeight(grid.Rows() * h + 10);
+}
+
+frmGraph::frmGraph(SpreadstatProgram& module) : Form(module.program(), "frmGraph"), module_(module) {
+    SetBackColor(ColorLightCyan);
+    SetCaption("Display Graph and Results");
+    setFont(QFont("Arial", 9));
+    lblTitle = MakeLabel(this, "lblTitle", "Mean and Standard Deviation");
+    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
+    SetTopTwips(lblTitle, 120);
+    lblFile = MakeLabel(this, "lblFile");
+    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
+
+    picGraph = new PictureBox(this);
+    picGraph->setObjectName("picGraph");
+    picGraph->SetBackColor(ColorWhite);
+    picGraph->canvas().SetFont({"Arial", 9, false, false});
+
+    grdResults = new FlexGrid(this);
+    grdResults->setObjectName("grdResults");
+    grdResults->SetRows(6);
+    grdResults->SetCols(2);
+    grdResults->SetFixedRows(0);
+    grdResults->SetFixedCols(1);
+    grdResults->SetScrollBars(0);
+    grdResults->hide();
+}
+
+void frmGraph::Load() {
+    SharedState& s = program().state();
+    s.CurrentMainWindow = this;
+
+    SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
+    const int side = HeightTwips() - 450;
+    picGraph->Move(WidthTwips() - side - 130, 30, side, side);
+    picGraph->show();
+
+    SetTitleLabel(*this, lblTitle, lblTitle->text(), 1);
+    SetFileLabel(*this, lblFile, 1);
+
+    const bool mean = s.ViewMode == ViewMean;
+    Canvas& picture = picGraph->canvas();
+    picGraph->Cls();
+    SetScreenGraphScale(picture, mean ? module_.st.MeanGraphScale : module_.st.StdvGraphScale);
+    if (mean)
+        DrawMeanGraph(picture, module_.st, s.Table, 1);
+    else
+        DrawSdGraph(picture, module_.st, s.Table, 1);
+    picGraph->update();
+
+    results_ = FillMeanSdResults(*this, *grdResults, module_);
+    FitGridColumnsAll(*this, *grdResults, 0, 1);
+    FitGridSize(*grdResults);
+    FitMeanSdRowHeights(*this, *grdResults);
+    // Centred in the part of the window left of the graph, as the labels are.
+    grdResults->SetLeft((WidthTwips() - grdResults->Width() - side - 130) / 2);
+    grdResults->show();
+
+    Canvas& c = DrawingCanvas();
+    c.Cls();
+    c.ScaleTwips();
+    c.SetFont(LabelFont(lblFile));
+    c.ForeColor = ColorBlack;
+    c.CurrentY = grdResults->Top() + grdResults->Height() + 300;
+    for (const QString& line : LegendLines(s.ViewMode)) {
+        c.CurrentX = 0;
+        c.Print(line);
+    }
+}
+
+const TableDescription* frmGraph::Table(const QString& grid) const {
+    return grid == "grdResults" ? &results_ : nullptr;
+}
+
+} // namespace qv::spreadstat
