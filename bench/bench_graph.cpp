@@ -79,7 +79,7 @@ BENCHMARK(BM_GraphRedrawCircles)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     return qv::bench::RunWithFigures(argc, argv, {}, {{"BM_GraphRedraw", 8.0}});
 }

@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -199,6 +200,22 @@ std::optional<qint64> CountValue(std::string_view f)
     return negative ? -v : v;
 }
 
+// Whether eight bytes (little end first) are all digits, and their value.
+bool EightDigits(std::uint64_t w)
+{
+    if constexpr (std::endian::native != std::endian::little) return false;
+    return ((w & 0xF0F0F0F0F0F0F0F0ULL) | (((w + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) >> 4)) ==
+           0x3333333333333333ULL;
+}
+
+std::uint64_t EightDigitsValue(std::uint64_t w)
+{
+    w -= 0x3030303030303030ULL;
+    w = (w * 10) + (w >> 8);
+    return (((w & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
+            (((w >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >> 32;
+}
+
 // A field already in canonical form: [-]digits[.digits][E sign one or two digits]. Most
 // fields of a written file are; they need no scan. For up to 15 digits and a small power of
 // ten the value is one exact product or quotient, which is the correctly rounded value
@@ -213,14 +230,28 @@ bool IsCanonical(std::string_view f, double& value, bool& exact)
     if (n > 200) return false;
     const bool negative = i < n && f[i] == '-';
     if (negative) ++i;
-    std::uint64_t mantissa = 0;
+    std::uint64_t mantissa = 0; // wraps beyond 19 digits, when it is not used
     int digits = 0, fraction = 0;
+    // A run of digits, eight at a time where it can.
+    const auto digitRun = [&](int& count) {
+        while (n - i >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, f.data() + i, 8);
+            if (!EightDigits(w)) break;
+            mantissa = mantissa * 100000000 + EightDigitsValue(w);
+            i += 8;
+            count += 8;
+        }
+        for (; i < n && unsigned(f[i] - '0') < 10; ++i, ++count) mantissa = mantissa * 10 + unsigned(f[i] - '0');
+    };
     const size_t digitsFrom = i;
-    for (; i < n && unsigned(f[i] - '0') < 10; ++i, ++digits) mantissa = mantissa * 10 + unsigned(f[i] - '0');
+    digitRun(digits);
     if (i == digitsFrom) return false;
     if (i < n && f[i] == '.') {
-        for (++i; i < n && unsigned(f[i] - '0') < 10; ++i, ++digits, ++fraction)
-            mantissa = mantissa * 10 + unsigned(f[i] - '0');
+        ++i;
+        const int before = digits;
+        digitRun(digits);
+        fraction = digits - before;
     }
     int exponent = 0;
     if (i < n) {

@@ -168,6 +168,51 @@ TEST(ReadDataBytes, Encodings) {
     EXPECT_TRUE(p.Transcript().isEmpty());
 }
 
+// A read cell keeps its text and, beside it, the value the text spells, whichever way the
+// field was parsed (already canonical or not, few or many digits, small or large exponent).
+// A cell's text comes back as it was put in, in every form the cell keeps it.
+TEST(CellText, KeepsEveryText) {
+    const QString texts[] = {"", "1.5", "*", "-1.23456789012345E-05", "1234567890123456789012345678",
+                             "12345678901234567890123456789", "abcdefghijklmn", "abcdefghijklmno",
+                             QString::fromUtf8("\u00B5g/l"), QString::fromUtf8("\u20AC 1"), QString(QChar(0xFEFF))};
+    for (const QString& t : texts) {
+        SCOPED_TRACE(t.toStdString());
+        const Cell c = Cell::FromText(t);
+        EXPECT_EQ(c.text.toString(), t);
+        EXPECT_EQ(c.text.size(), t.size());
+        EXPECT_TRUE(c.text == t);
+        Cell copy = c;
+        EXPECT_EQ(copy, c);
+        Cell moved = std::move(copy);
+        EXPECT_EQ(moved, c);
+        copy = moved; // assigned again after the move
+        EXPECT_EQ(copy.text.toString(), t);
+        for (const QString& other : texts)
+            if (other != t) EXPECT_FALSE(Cell::FromText(other) == c) << other.toStdString();
+    }
+    static_assert(sizeof(Cell) == 24);
+}
+
+TEST(ReadDataBytes, CellsKeepTheirValueBesideTheText) {
+    const char* fields[] = {"0.1", "-0", "1.5E-05", "\"1,5\"", "12345678901234567890", "9.87654321098765E+22",
+                            "1E-99", "+.5", "  7  ", "0.000001234567890123", "1.7976931348623157E+99", "1."};
+    QByteArray bytes = QByteArray::number(int(std::size(fields))) + ",1\r\n\"h\",\"d\"\r\n";
+    for (const char* f : fields) bytes += QByteArray(f) + "\r\n";
+    ScriptedPrompter p;
+    SharedState s(p);
+    ASSERT_TRUE(ReadDataBytes(bytes, s));
+    for (int i = 1; i <= s.Table.RowCount; ++i) {
+        const Cell& c = s.Table.At(1, i);
+        ASSERT_EQ(c.kind, Cell::Kind::Text) << fields[i - 1];
+        const double v = LeadingNumberValue(c.text.toString());
+        EXPECT_EQ(c.value, v) << fields[i - 1];
+        EXPECT_EQ(std::signbit(c.value), std::signbit(v)) << fields[i - 1];
+        EXPECT_EQ(NumericValue(c), v) << fields[i - 1];
+    }
+    EXPECT_EQ(s.Table.At(1, 4).text, QString("1.5"));
+    EXPECT_EQ(s.Table.At(1, 8).text, QString("0.5"));
+}
+
 TEST(ReadDataBytes, UnreadableEntryContinueYes) {
     ScriptedPrompter p;
     p.ExpectMessage(Refusal("12a"))

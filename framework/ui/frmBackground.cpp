@@ -1,5 +1,8 @@
 #include "frmBackground.h"
+#include "PictureBox.h"
 #include "Program.h"
+#include <QEvent>
+#include <QTimer>
 #include <cmath>
 #include <random>
 
@@ -7,7 +10,15 @@ namespace qv {
 
 static const FontSpec kBackgroundFont{"Lucida Handwriting", 12, true, false};
 
-void PaintBackgroundText(Form& target) {
+BackgroundText DrawBackgroundText(Form& target) {
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    auto& rng = target.program().state().Random;
+    BackgroundText text;
+    for (int i = 0; i < 20; ++i) text.draws.push_back(uniform(rng));
+    return text;
+}
+
+void PaintBackgroundText(Form& target, const BackgroundText& text) {
     Canvas& c = target.DrawingCanvas();
     FontSpec font = kBackgroundFont;
     c.ForeColor = ColorWhite;
@@ -15,16 +26,15 @@ void PaintBackgroundText(Form& target) {
     c.SetFont(font);
     c.CurrentX = 0;
     c.CurrentY = 0;
-    std::uniform_real_distribution<double> uniform(0.0, 1.0);
-    auto& rng = target.program().state().Random;
-    for (int i = 0; i < 20; ++i) {
-        double r = uniform(rng);
+    for (const double r : text.draws) {
         font.Size = 20 + 48 * r;
         c.SetFont(font);
         c.Tab(std::max(1, static_cast<int>(std::lround(50 * r))));
         c.Print("TALV", false);
     }
 }
+
+void PaintBackgroundText(Form& target) { PaintBackgroundText(target, DrawBackgroundText(target)); }
 
 frmBackground::frmBackground(Program& program) : Form(program, "frmBackground", Frame::Borderless) {
     SetBackColor(ColorLightCyan);
@@ -33,9 +43,38 @@ frmBackground::frmBackground(Program& program) : Form(program, "frmBackground", 
 void frmBackground::Load() {
     const SharedState& s = program().state();
     SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
-    PaintBackgroundText(*this);
+    // The draws are taken now, in their place in the random sequence; the text, which loads a
+    // font size for each, is painted once the title page is on the screen.
+    pending_ = DrawBackgroundText(*this);
+    painted_ = scheduled_ = false;
 }
 
-void frmBackground::AfterShow() { program().Show("frmTitlePage"); }
+void frmBackground::AfterShow() {
+    Form* title = program().Show("frmTitlePage");
+    if (!title) {
+        PaintPending();
+        return;
+    }
+    // The form is covered by what it holds: its first paint is that of a part of it.
+    title->installEventFilter(this);
+    for (QWidget* part : title->findChildren<QWidget*>()) part->installEventFilter(this);
+}
+
+bool frmBackground::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (!painted_ && !scheduled_ && (type == QEvent::Paint || type == QEvent::Hide || type == QEvent::Destroy)) {
+        // After the paint itself, not inside it.
+        scheduled_ = true;
+        QTimer::singleShot(0, this, [this] { PaintPending(); });
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void frmBackground::PaintPending() {
+    if (painted_) return;
+    painted_ = true;
+    PaintBackgroundText(*this, pending_);
+    Surface().update();
+}
 
 } // namespace qv

@@ -1,10 +1,18 @@
 #pragma once
 #include "Form.h"
+#include <vector>
 
 namespace qv {
 
 // Decorates a window with the suite's short name at random columns and sizes.
 void PaintBackgroundText(Form& target);
+
+// The decoration's random draws, taken when the window loads, painted later.
+struct BackgroundText {
+    std::vector<double> draws;
+};
+BackgroundText DrawBackgroundText(Form& target);
+void PaintBackgroundText(Form& target, const BackgroundText& text);
 
 class frmBackground : public Form {
     Q_OBJECT
@@ -12,6 +20,15 @@ public:
     explicit frmBackground(Program& program);
     void Load() override;
     void AfterShow() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void PaintPending();
+    BackgroundText pending_;
+    bool painted_ = false;
+    bool scheduled_ = false;
 };
 
 } // namespace qv
