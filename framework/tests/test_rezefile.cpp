@@ -187,8 +187,11 @@ TEST(CellText, KeepsEveryText) {
         EXPECT_EQ(moved, c);
         copy = moved; // assigned again after the move
         EXPECT_EQ(copy.text.toString(), t);
-        for (const QString& other : texts)
-            if (other != t) EXPECT_FALSE(Cell::FromText(other) == c) << other.toStdString();
+        for (const QString& other : texts) {
+            if (other != t) {
+                EXPECT_FALSE(Cell::FromText(other) == c) << other.toStdString();
+            }
+        }
     }
     static_assert(sizeof(Cell) == 24);
 }
