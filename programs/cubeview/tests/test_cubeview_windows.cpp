@@ -4,6 +4,7 @@
 #include "NumberText.h"
 #include "PictureBox.h"
 #include "cubeview/frmCubeScale.h"
+#include "MainWindow.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
@@ -278,6 +279,40 @@ TEST_F(Windows, ChooseVectorsStartsANewChoiceAtTheStartAngle) {
     EXPECT_EQ(cube().Rotation.Angle, 20);
     EXPECT_EQ(cube().Points.XColumn, 3);
     EXPECT_EQ(graph()->Results().TextMatrix(0, 1), "3");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Windows, TheShellsCommandsServeTheProgramsMenus) {
+    // The main window and its caption.
+    EXPECT_EQ(program().Main().windowTitle(), "Display 3-Dimensional Reze");
+    Open(FixtureFile());
+    // Round in the data window rebuilds it with the digits.
+    fx.prompter.ExpectInput("Input number of digits (min: 2, max: 14) you want your data to be rounded !*", "3");
+    Trigger("mnuRoundItem");
+    ASSERT_NE(data(), nullptr);
+    EXPECT_EQ(data()->findChild<QLabel*>("lblRounding")->text(), "Numbers are rounded to 3 significant digits");
+    EXPECT_EQ(Proceed(*data()), "Select column for abscissa x");
+    Confirm(1, "abscissa x");
+    Confirm(2, "ordinate y");
+    Confirm(3, "height z");
+    // Font rebuilds the graph window at the angle it has.
+    ASSERT_TRUE(graph()->DialMove(1, 1, 0.5));
+    fx.prompter.ExpectFont({"Arial", 12, true, false});
+    Trigger("mnuFontsItem");
+    ASSERT_NE(graph(), nullptr);
+    EXPECT_EQ(state().MainFont.Size, 12);
+    EXPECT_EQ(graph()->Results().TextMatrix(5, 1), "26 °");
+    Trigger("mnuSetupPrintItem");
+    EXPECT_TRUE(program().IsLoaded("frmSetupPrint"));
+    program().Unload("frmSetupPrint");
+    ProgramFixture::ProcessEvents();
+    Trigger("mnuCloseFileItem");
+    EXPECT_EQ(graph(), nullptr);
+    EXPECT_EQ(program().CurrentMainWindow()->Name(), "frmTitlePage");
+    EXPECT_TRUE(program().IsEnabled("mnuOpenItem"));
 }
 
 } // namespace
