@@ -3,7 +3,7 @@
 #include "FlexGrid.h"
 #include "GraphPrimitives.h"
 #include "Layout.h"
-#include "NameValueRows.h"
+#include "NameValueLines.h"
 #include "PictureBox.h"
 #include "Printer.h"
 #include "TablePrinting.h"

@@ -1,7 +1,7 @@
-#include "NameValueRows.h"
+#include "NameValueLines.h"
 #include "FlexGrid.h"
-#include "PrintedTable.h"
 #include "Paging.h"
+#include "PrintedTable.h"
 
 namespace qv {
 
