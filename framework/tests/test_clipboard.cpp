@@ -309,3 +309,13 @@ TEST_F(Clipboard, OneDescriptionFillsTheGridAndDrawsThePicture) {
     EXPECT_TRUE(HasLine(lines, 70, 70 + 240, 70 + 2100, 70 + 240, 2)) << "thick under the header";
     EXPECT_EQ(lines.size(), 4u + 1u + 1u);
 }
+
+TEST_F(ClipboardDialog, AnOptionClickStoresItsIndexAndHidesTheCompleteLabel) {
+    frmClipboard& d = Open();
+    d.findChild<QRadioButton*>("optClipboard(1)")->click();
+    d.Ok();
+    ASSERT_TRUE(d.CompleteShown());
+    d.findChild<QRadioButton*>("optClipboard(3)")->click();
+    EXPECT_EQ(fx.state.ClipboardChoice, 3);
+    EXPECT_FALSE(d.CompleteShown());
+}

@@ -326,7 +326,9 @@ void Program::CloseProgramCommand() {
     if (!module_->CanClose()) return;
     closing_ = true;
     // The program ends even when the launcher cannot be started.
-    StartProgram(LauncherFolder, LauncherName);
+    QString tried;
+    if (!StartProgram(LauncherFolder, LauncherName, &tried) && params_.ReportsLauncherFailure)
+        state_.MsgBox("The program " + tried + " could not be started.", Exclamation);
     if (Quit) Quit();
 }
 

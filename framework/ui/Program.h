@@ -45,6 +45,9 @@ struct ProgramParams {
     QString OpenItem;
     QString CloseFileItem;
     QStringList TitlePageMenusOff;
+    // The close command says which file it tried when the launcher cannot be started (the
+    // program ends all the same).
+    bool ReportsLauncherFailure = false;
 
     // The fields a program of this kind must give and left empty.
     QStringList MissingTexts() const;

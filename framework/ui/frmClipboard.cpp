@@ -102,7 +102,10 @@ void frmClipboard::SelectOption(int index) {
     OptionClick();
 }
 
-void frmClipboard::OptionClick() { lblComplete->hide(); }
+void frmClipboard::OptionClick() {
+    program().state().ClipboardChoice = SelectedOption();
+    lblComplete->hide();
+}
 void frmClipboard::ShowComplete() { lblComplete->show(); }
 bool frmClipboard::CompleteShown() const { return !lblComplete->isHidden(); }
 

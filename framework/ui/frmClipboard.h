@@ -27,8 +27,8 @@ public:
 
     void Ok();
     void Exit();
-    // 1..count, 0 when none is selected. Selecting is the option's click (it hides the
-    // "Transfer complete" label).
+    // 1..count, 0 when none is selected. Selecting is the option's click (it stores the index
+    // in ClipboardChoice and hides the "Transfer complete" label).
     int SelectedOption() const;
     void SelectOption(int index);
     void ShowComplete();

@@ -1,0 +1,78 @@
+#include "cubeview/frmValues.h"
+#include "FlexGrid.h"
+#include "Layout.h"
+#include "Program.h"
+#include "TextMeasure.h"
+#include "cubeview/CubeTables.h"
+#include "cubeview/Cubeview.h"
+#include "frmBackground.h"
+
+namespace qv::cubeview {
+
+frmValues::frmValues(CubeviewProgram& cv) : Form(cv.program(), "frmValues"), cv_(cv) {
+    SetBackColor(ColorLightCyan);
+    SetCaption("Table of Values");
+    lblTitle = MakeLabel(this, "lblTitle");
+    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
+    SetTopTwips(lblTitle, 120);
+    lblFile = MakeLabel(this, "lblFile");
+    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 12, false, false}, Qt::AlignCenter, false, true);
+
+    grdResults = new FlexGrid(this);
+    grdResults->setObjectName("grdResults");
+    grdResults->SetRows(6);
+    grdResults->SetCols(2);
+    grdResults->SetFixedRows(0);
+    grdResults->SetFixedCols(1);
+    grdResults->SetScrollBars(0);
+    grdResults->hide();
+
+    grdValues = new FlexGrid(this);
+    grdValues->setObjectName("grdValues");
+    grdValues->SetRows(8);
+    grdValues->SetCols(6);
+    grdValues->SetFixedRows(4);
+    grdValues->SetFixedCols(1);
+    grdValues->hide();
+    connect(grdValues, &FlexGrid::Scroll, this, [this] { GridScrolled(*this, *grdValues); });
+}
+
+void frmValues::Load() {
+    SharedState& s = program().state();
+    s.CurrentMainWindow = this;
+    SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
+    PaintBackgroundText(*this);
+    SetTitleLabel(*this, lblTitle, "Display 3-Dimensional Reze: Values");
+    SetFileLabel(*this, lblFile);
+
+    results_ = CubeResultsTable(cv_.cube);
+    FillCubeResultsGrid(*this, *lblFile, *grdResults, results_);
+    grdResults->SetLeft((WidthTwips() - grdResults->Width() - 100) / 2);
+    grdResults->show();
+
+    FlexGrid& g = *grdValues;
+    FontSpec font = g.GridFont();
+    CopyFont(s.MainFont, font);
+    g.SetGridFont(font);
+    Picture1().SetFont(s.MainFont);
+    g.SetTop(grdResults->Top() + grdResults->Height() + 100);
+    values_ = CubeValuesTable(s, cv_.cube);
+    FillGrid(g, values_);
+    FitGridColumnsAll(*this, g, 0, 0);
+    FitGridColumns(*this, g, 1, 3);
+    FitGridColumns(*this, g, 4, 5);
+    FitMergedHeader(*this, g, 0, 1, 3);
+    FitMergedHeader(*this, g, 0, 4, 5);
+    FitGridSize(g);
+    FitGridToForm(*this, g);
+    g.SetLeft((WidthTwips() - g.Width() - 100) / 2);
+    g.show();
+}
+
+const TableDescription* frmValues::Table(const QString& grid) const {
+    if (grid == "grdValues") return &values_;
+    if (grid == "grdResults") return &results_;
+    return nullptr;
+}
+
+} // namespace qv::cubeview
