@@ -21,7 +21,7 @@ struct CommentParams {
     FontSpec Font = {"Courier New", 9, false, false};
     // When given, the window is as wide as the drawing measured it (twips, after Draw on the
     // window) instead of WidthLine.
-    std::function<int()> DrawnWidth;
+    std::function<int()> DrawnWidth = {};
 };
 
 class frmComment : public Form {
