@@ -23,7 +23,8 @@ ProgramParams DurovodaveParams() {
     p.MainWindowName = "mdiHypothesis";
     p.Caption = "Test hypothesis";
     const QString a = QString::fromUtf8("\u03B1"), b = QString::fromUtf8("\u03B2"), s = QString::fromUtf8("\u03C3");
-    const QString tab15 = QString(14, ' ');
+    // Character column 15 of the line above in the proportional title page font.
+    const QString tab15 = QString(24, ' ');
     p.FeatureLines = {
         "-  Display hypotheses based on large n (>=20), so Normal Distribution    ",
         QString::fromUtf8("   ND(\u00B5, ") + s + QString::fromUtf8(" \u00B2) can be used instead of t-distributions. Alpha(") +

@@ -151,10 +151,29 @@ TEST_F(Session, ParametersFromTwoColumnsOfAFile) {
     for (const char* on : {"mnuStartItem", "mnuCloseFileItem", "mnuChooseItem"}) EXPECT_TRUE(program().IsEnabled(on)) << on;
     EXPECT_FALSE(program().IsEnabled("mnuOpenItem"));
 
+    // New vectors: the choice starts again at the REFERENCE column, the dialog shows the file's
+    // parameters again.
+    Trigger("mnuChooseItem");
+    ASSERT_NE(data(), nullptr);
+    EXPECT_FALSE(program().IsLoaded("frmGraph"));
+    EXPECT_EQ(state().DataWindowStep, 1);
+    EXPECT_EQ(data()->ProceedText(), ReferenceInstruction());
+    fx.prompter.ExpectMessage("Confirm column 2 as REFERENCE data set", AnswerYes)
+        .ExpectMessage("Confirm column 1 as TEST data set", AnswerYes);
+    data()->ChooseVector(2);
+    data()->ChooseVector(1);
+    ProgramFixture::ProcessEvents();
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(dialog()->Box("txtMean2")->text(), FormatSignificant(10, 5, 10));
+    EXPECT_TRUE(dialog()->Ok());
+    ProgramFixture::ProcessEvents();
+    ASSERT_NE(graph(), nullptr);
+    EXPECT_EQ(st().Input.RefColumn, 2);
+
     // A mean changed by hand drops the file name once.
     Trigger("mnuChangeDataItem");
     fx.prompter.ExpectMessage("Reze which are calculated from file are manually changed.*");
-    EXPECT_TRUE(Type({1, "0.05", "10", "1", "12.5", "1"}));
+    EXPECT_TRUE(Type({1, "0.05", "12", "1", "10.5", "1"}));
     EXPECT_EQ(state().Table.FilePath, TypedInPath);
     EXPECT_TRUE(program().IsEnabled("mnuOpenItem"));
     EXPECT_FALSE(program().IsEnabled("mnuStartItem"));

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QFile>
 #include <optional>
 
 using namespace qv;
@@ -70,7 +69,6 @@ TEST_F(Output, TheGraphPageHoldsBothPanelsAndThenTheResults) {
     EXPECT_TRUE(sameLine("after", "1.74"));
     // Upper panel, lower panel, results: one below the other.
     const PdfWord* limits = Find(*words, "limits");
-    if (qEnvironmentVariableIsSet("ROBUSTOR_KEEP_PAGE")) QFile::copy(fx.printer().WrittenFiles()[0], "/tmp/robustor-graph-page.pdf");
     const PdfWord* retained = Find(*words, "retained");
     const PdfWord* abscissa = Find(*words, "abscissa");
     ASSERT_TRUE(limits && retained && abscissa);
