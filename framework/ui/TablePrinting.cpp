@@ -16,6 +16,11 @@ QString PrintWidthQuestion() {
            "Do you like to adjust margins or paper orientation";
 }
 
+QString GridPrintWidthQuestion() {
+    return QString("Printable width to small for printing all columns on same page") + "\n\n" +
+           "          Do you like to adjust margins or paper orientation ?";
+}
+
 QString NoColumnFitsMessage() {
     return QString("Not one column of the table fits beside the row numbers on the printable width.") + "\n" +
            "Printing is ended. Adjust margins or paper orientation and print again";
@@ -132,7 +137,7 @@ void PrintCenteredLine(Canvas& printer, const PageSetup& page, const QWidget& co
     PrintCenteredLine(printer, page, FontOf(control), text);
 }
 
-bool BeginGridPage(SharedState& state, PrintTarget& printer, const FlexGrid& grid) {
+bool BeginGridPage(SharedState& state, PrintTarget& printer, const FlexGrid& grid, const QString& question) {
     Canvas& c = printer.canvas();
     TableLayout& t = state.Layout;
     const PageSetup& page = state.Page;
@@ -145,7 +150,8 @@ bool BeginGridPage(SharedState& state, PrintTarget& printer, const FlexGrid& gri
         StopPrinting(state, printer, NoRowFitsMessage());
         return false;
     }
-    if (PageCutsColumns(t, sizes) && state.MsgBox(PrintWidthQuestion(), YesNo | Question, "Print") == AnswerYes) {
+    if (PageCutsColumns(t, sizes) &&
+        state.MsgBox(question.isEmpty() ? PrintWidthQuestion() : question, YesNo | Question, "Print") == AnswerYes) {
         state.InputStatus = "SetupPrinter";
         printer.KillDoc();
         return false;
@@ -266,7 +272,7 @@ void PrintPagedTable(SharedState& state, PrintTarget& printer, const QWidget& wi
         } else {
             PrintTitleAndFileLabels(c, state.Page, window);
         }
-        if (!BeginGridPage(state, printer, grid)) break;
+        if (!BeginGridPage(state, printer, grid, head.WidthQuestion)) break;
         PrintDescribedRows(c, t, grid, table);
         PrintDescribedRules(c, t, grid, table);
     } while (NextTablePage(state, printer, grid));
@@ -277,11 +283,15 @@ void PrintRawDataTable(SharedState& state, PrintTarget& printer, const QWidget& 
     PrintPagedTable(state, printer, window, grid, DataTableOf(grid));
 }
 
-bool PrintRawDataTable(Program& program, const QString& windowName, const QString& gridName) {
+bool PrintRawDataTable(Program& program, const QString& windowName, const QString& gridName,
+                       const QString& widthQuestion) {
     Form* window = ShowFormForPrint(program, windowName);
     FlexGrid* grid = GridOf(window, gridName);
     if (!grid) return false;
-    PrintPagedTable(program.state(), program.printer(), *window, *grid, TableOf(*window, gridName, *grid, DataTableOf));
+    PagedTableHead head;
+    head.WidthQuestion = widthQuestion;
+    PrintPagedTable(program.state(), program.printer(), *window, *grid, TableOf(*window, gridName, *grid, DataTableOf),
+                    head);
     return true;
 }
 

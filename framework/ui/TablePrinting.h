@@ -21,6 +21,8 @@ class Program;
 // The question before a page whose block does not reach the last column, and the messages that
 // end a printout that cannot make progress.
 QString PrintWidthQuestion();
+// The same question as the programs with a computed column ask it.
+QString GridPrintWidthQuestion();
 QString NoColumnFitsMessage();
 QString NoRowFitsMessage();
 
@@ -45,13 +47,15 @@ void PrintCenteredLine(Canvas& printer, const PageSetup& page, const QWidget& co
 // is not the last the width question is asked; Yes drops the page and sets the input status
 // "SetupPrinter". A page that holds no data row is dropped with a message and the same status.
 // false when printing stops.
-bool BeginGridPage(SharedState& state, PrintTarget& printer, const FlexGrid& grid);
+// question: the width question's text (empty: PrintWidthQuestion()).
+bool BeginGridPage(SharedState& state, PrintTarget& printer, const FlexGrid& grid, const QString& question = {});
 
 // A table printed whole at the head of every page of a paged table (the main results above the
 // detailed results); none: the pages are headed by the window's title and file labels.
 struct PagedTableHead {
     const FlexGrid* Grid = nullptr; // its widths, heights and font
     const TableDescription* Table = nullptr;
+    QString WidthQuestion; // BeginGridPage's question (empty: its own)
 };
 
 // A described table on as many pages as it needs, at the grid's widths and heights: column
@@ -66,7 +70,8 @@ void PrintPagedTable(SharedState& state, PrintTarget& printer, const QWidget& wi
 void PrintRawDataTable(SharedState& state, PrintTarget& printer, const QWidget& window, const FlexGrid& grid);
 // The Output menu's raw-data printout: shows the window and prints its grid. false when the
 // window or its grid is not there.
-bool PrintRawDataTable(Program& program, const QString& windowName = "frmData", const QString& gridName = "grdData");
+bool PrintRawDataTable(Program& program, const QString& windowName = "frmData", const QString& gridName = "grdData",
+                       const QString& widthQuestion = {});
 
 // The regression's table of detailed results: the results grid (two columns) whole at the head of
 // every page, the values grid 300 twips below it paged as above, its row-0 header merged over

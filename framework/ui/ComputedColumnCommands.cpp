@@ -1,0 +1,46 @@
+#include "ComputedColumnCommands.h"
+#include "AskSaveModifiedTable.h"
+#include "Program.h"
+#include "RezeFile.h"
+#include "frmData.h"
+
+namespace qv {
+
+void OpenEditableFileCommand(Program& program) { program.OpenFileCommand(ReadEditableDataFile); }
+
+void SaveTableCommand(Program& program) { WriteDataFile(program.state()); }
+
+void SaveTableAsCommand(Program& program) {
+    SharedState& s = program.state();
+    if (!SaveDataFileAs(s)) return; // declined or not written: nothing to report
+    if (auto* data = program.Get<frmData>("frmData"))
+        data->SetProceed(QString("File saved under filename") + "\n" + s.Table.FilePath);
+    program.UpdateMenus();
+}
+
+void CloseEditableFileCommand(Program& program) {
+    if (!AskSaveModifiedTable(program.state())) return;
+    MoveRoad(program.state(), RoadEvent::FileClosed);
+    program.Unload(program.CurrentMainWindow());
+    program.Show("frmTitlePage");
+}
+
+bool CanCloseEditable(Program& program) { return AskSaveModifiedTable(program.state()); }
+
+void ChooseVectorsAgainCommand(Program& program) {
+    MoveRoad(program.state(), RoadEvent::ChooseVectors);
+    program.ChooseVectorsCommand();
+}
+
+void AttachValuesCommand(Program& program, const std::vector<ComputedValue>& values) {
+    AttachComputedColumn(program.state(), values);
+    program.SwitchMainWindow("frmData");
+}
+
+void ComputedShellTitleDefaults(SharedState& state) {
+    state.Table.Modified = false;
+    state.ExitStatus.clear();
+    state.InputStatus.clear();
+}
+
+} // namespace qv
