@@ -2,7 +2,7 @@
 #include "AskSaveModifiedTable.h"
 #include "Program.h"
 #include "RezeFile.h"
-#include "frmData.h"
+#include "frmComputedData.h"
 
 namespace qv {
 
@@ -13,8 +13,10 @@ void SaveTableCommand(Program& program) { WriteDataFile(program.state()); }
 void SaveTableAsCommand(Program& program) {
     SharedState& s = program.state();
     if (!SaveDataFileAs(s)) return; // declined or not written: nothing to report
-    if (auto* data = program.Get<frmData>("frmData"))
-        data->SetProceed(QString("File saved under filename") + "\n" + s.Table.FilePath);
+    auto* data = program.Get<frmComputedData>("frmData");
+    if (data) data->ShowFileSaved();
+    // A result window shows the new name when it is built anew (it holds nothing of its own).
+    if (program.CurrentMainWindow() != data) program.ReloadCurrentMainWindow();
     program.UpdateMenus();
 }
 

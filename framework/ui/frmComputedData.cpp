@@ -98,6 +98,11 @@ void frmComputedData::EnterText(const QString& text) {
     Refit();
 }
 
+void frmComputedData::ShowFileSaved() {
+    SetFileLabel(*this, lblFile);
+    SetProceed(QString("File saved under filename") + "\n" + program().state().Table.FilePath);
+}
+
 void frmComputedData::Refit() {
     FlexGrid& g = Grid();
     FitGridColumnsAll(*this, g, 0, program().state().Table.ColumnCount);

@@ -23,6 +23,8 @@ public:
     // Enter in the entry box with this text.
     void EnterText(const QString& text);
     QLineEdit* EntryBox() const { return txtModify; }
+    // After Save as: the new name in the file label and where the file went.
+    void ShowFileSaved();
 
 protected:
     void AfterLoad() override;

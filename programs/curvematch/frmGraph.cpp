@@ -3,6 +3,7 @@
 #include "FlexGrid.h"
 #include "GraphPrimitives.h"
 #include "Layout.h"
+#include "LineResults.h"
 #include "PictureBox.h"
 #include "Program.h"
 #include "TextMeasure.h"
@@ -77,7 +78,7 @@ void frmGraph::Load() {
     FillGrid(*grdResults, results_);
     FitGridColumnsAll(*this, *grdResults, 0, 1);
     FitGridSize(*grdResults);
-    FitGridRowHeights(*this, *grdResults);
+    FitResultsRowHeights(*this, *grdResults); // whole pixels: the last row is not cut
     // Centred in the part of the window left of the graph, as the labels are.
     grdResults->SetLeft((WidthTwips() - grdResults->Width() - side - 130) / 2);
     grdResults->show();

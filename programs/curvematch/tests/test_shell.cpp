@@ -45,6 +45,7 @@ TEST_F(Shell, TheRowNumberAbscissaAndTheAttachKeepEachValueInItsRow) {
     fx.prompter.ExpectSaveFile(saved);
     Trigger("mnuSaveAsItem");
     EXPECT_EQ(Proceed(), "File saved under filename\n" + saved);
+    EXPECT_TRUE(data()->findChild<QLabel*>("lblFile")->text().contains("saved.dat"));
     EXPECT_FALSE(state().Table.Modified);
     ScriptedPrompter p;
     SharedState back(p);
