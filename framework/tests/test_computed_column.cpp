@@ -1,6 +1,7 @@
 // The computed-column file shell without windows: the road of one file, the reader, the attach,
 // the header entry and the save question.
 #include "AskSaveModifiedTable.h"
+#include "CompletePairs.h"
 #include "ComputedColumn.h"
 #include "NumberText.h"
 #include "RezeFile.h"
@@ -192,4 +193,18 @@ TEST(AskSaveModifiedTable, AnswersAndWhatTheyLeave) {
         EXPECT_EQ(s.MessageAnswer, c.answer);
         EXPECT_TRUE(p.Done());
     }
+}
+
+TEST(CompletePairs, TheRowNumberAsAbscissaAndTheRowOfEachPair) {
+    const DataTable t = TableOf({{"1", nullptr, "3", "4"}, {"5", "6", nullptr, "8"}});
+    // Without the switch column 0 is no column: no pairs, as the regression programs expect.
+    EXPECT_EQ(CollectCompletePairs(t, 0, 2).Count, 0);
+    const CompletePairs rows = CollectCompletePairs(t, 0, 2, true);
+    ASSERT_EQ(rows.Count, 3);
+    EXPECT_EQ(std::vector<double>(rows.X.begin(), rows.X.begin() + 3), (std::vector<double>{1, 2, 4}));
+    EXPECT_EQ(std::vector<int>(rows.Rows.begin(), rows.Rows.begin() + 3), (std::vector<int>{1, 2, 4}));
+    const CompletePairs columns = CollectCompletePairs(t, 1, 2, true);
+    ASSERT_EQ(columns.Count, 2);
+    EXPECT_EQ(columns.Rows[1], 4);
+    EXPECT_EQ(CollectCompletePairs(t, 1, 0, true).Count, 0); // y is always a column
 }

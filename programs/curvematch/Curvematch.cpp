@@ -105,8 +105,10 @@ MenuStateTable CurvematchProgram::MenuStates() const {
         for (bool modified : {false, true}) {
             const QStringList saveOn = modified ? save : QStringList{};
             const QStringList saveOff = modified ? QStringList{} : save;
-            // The data window: the formula's items only after the first computation.
-            const QStringList chosen = {"mnuFunctionItem", "mnuDisplay", "mnuDispGraphItem", "mnuDispValuesItem"};
+            // The data window: the formula's items only once there are values (the method
+            // deviation's item with them: before a choice it would evaluate no points).
+            const QStringList chosen = {"mnuFunctionItem", "mnuStdvItem", "mnuDisplay", "mnuDispGraphItem",
+                                        "mnuDispValuesItem"};
             table.push_back({ViewName("frmData", attached, modified),
                              common + QStringList{"mnuPrintDataItem"} + saveOn + (attached ? chosen : QStringList{}),
                              QStringList{"mnuOpenItem", "mnuScaleItem", "mnuResidualsItem", "mnuPrintGraphItem",

@@ -66,6 +66,7 @@ TEST_F(Shell, EachRoadStateShowsItsPromptMenusAndAttachButton) {
     EXPECT_EQ(state().RoadState, "Open");
     EXPECT_EQ(Proceed(), kXPrompt);
     EXPECT_FALSE(On("mnuFunctionItem"));
+    EXPECT_FALSE(On("mnuStdvItem"));
     EXPECT_FALSE(On("mnuDisplay"));
     EXPECT_FALSE(On("mnuSaveItem"));
     ChooseColumns(1, 2);
