@@ -43,13 +43,7 @@ void AttachComputedColumn(SharedState& state, const std::vector<ComputedValue>& 
     DataTable& t = state.Table;
     TableBackup backup;
     SaveTableBackup(backup, t, t.RowCount, t.ColumnCount);
-    const bool rounding = t.RoundingOn;
-    const int digits = t.RoundingDigits;
-    const QString path = t.FilePath;
     t.Resize(t.RowCount, t.ColumnCount + 1);
-    t.RoundingOn = rounding;
-    t.RoundingDigits = digits;
-    t.FilePath = path;
     RestoreTableBackup(backup, t, t.RowCount, t.ColumnCount - 1);
     for (const ComputedValue& v : values) {
         if (!v.Value || v.Row < 1 || v.Row > t.RowCount) continue;
