@@ -9,10 +9,13 @@ struct CompletePairs {
     // As many entries as the table has rows, of which the first Count are the pairs in row order.
     std::vector<double> X, Y;
     int Count = 0;
+    // The table row each pair was taken from (as many entries as X).
+    std::vector<int> Rows;
 };
 
 // The complete pairs of columns xColumn and yColumn (1-based); none when either column is not
 // in the table.
-CompletePairs CollectCompletePairs(const DataTable& table, int xColumn, int yColumn);
+// With rowNumberAbscissa, xColumn 0 means the row number as x (rows skipped only for y).
+CompletePairs CollectCompletePairs(const DataTable& table, int xColumn, int yColumn, bool rowNumberAbscissa = false);
 
 } // namespace qv

@@ -27,11 +27,15 @@ Answer AskNumber(SharedState& state, const QString& prompt, const QString& title
 
 ResidualPrompts LowerCaseResidualPrompts() { return {"ordinate range ", "multiply residuals by factor ?"}; }
 
+ResidualPrompts ResidualPlotPrompts() { return {"ordinate range ", "multiply residuals by factor ?", false}; }
+
 bool AskResiduals(SharedState& state, const GraphScale& scale, double& factor, double& base,
                   const ResidualPrompts& prompts) {
     const QString title = "Residuals";
-    const int answer = state.MsgBox(QString("Plot residuals") + "\n" + "click YES for plotting, NO for removing",
-                                    YesNo | Question, title);
+    const int answer = prompts.AsksOnOff ? state.MsgBox(QString("Plot residuals") + "\n" +
+                                                            "click YES for plotting, NO for removing",
+                                                        YesNo | Question, title)
+                                         : AnswerYes;
     if (answer != AnswerYes) {
         factor = 0;
         return true;

@@ -11,9 +11,12 @@ namespace qv {
 struct ResidualPrompts {
     QString RangeText = "Ordinate range ";             // followed by "YStart ... YEnd"
     QString FactorPrompt = "Multiply residuals by factor ?";
+    bool AsksOnOff = true; // false: the plot is always on, only its height and factor are asked
 };
 // Mockline, Zodez, Logcheck and others ask in lower case.
 ResidualPrompts LowerCaseResidualPrompts();
+// The residual plot of the programs that always draw it: lower case, no On/Off question.
+ResidualPrompts ResidualPlotPrompts();
 
 // Residuals On/Off. No turns the plot off (factor 0). Yes asks the base line's height within
 // YStart..YEnd and the factor (0 turns the plot off, below 0 refused); an empty answer ends the

@@ -260,11 +260,13 @@ void Program::OnSubWindowActivated() {
     }
 }
 
-void Program::OpenFileCommand() {
+void Program::OpenFileCommand() { OpenFileCommand(OpenDataFile); }
+
+void Program::OpenFileCommand(const std::function<bool(SharedState&, const QString&)>& reader) {
     QString path = state_.Ask().OpenFileName("data-files (*.dat)|*.dat|all files (*.*)|*.*");
     if (path.isEmpty()) return;
     Show("frmBackground");
-    if (!OpenDataFile(state_, path)) return; // background stays in front, title-page menus stay
+    if (!reader(state_, path)) return; // background stays in front, title-page menus stay
     Unload("frmTitlePage");
     Show("frmData");
     if (state_.InputStatus == "Error") {

@@ -103,6 +103,8 @@ public:
 
     // Standard commands.
     void OpenFileCommand();
+    // The same with the program's own reader of the chosen file (OpenDataFile's contract).
+    void OpenFileCommand(const std::function<bool(SharedState&, const QString&)>& reader);
     void CloseFileCommand();
     void FontCommand();
     void RoundCommand();

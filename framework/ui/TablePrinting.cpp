@@ -16,6 +16,11 @@ QString PrintWidthQuestion() {
            "Do you like to adjust margins or paper orientation";
 }
 
+QString GridPrintWidthQuestion() {
+    return QString("Printable width to small for printing all columns on same page") + "\n\n" +
+           "          Do you like to adjust margins or paper orientation ?";
+}
+
 QString NoColumnFitsMessage() {
     return QString("Not one column of the table fits beside the row numbers on the printable width.") + "\n" +
            "Printing is ended. Adjust margins or paper orientation and print again";
@@ -272,7 +277,9 @@ void PrintPagedTable(SharedState& state, PrintTarget& printer, const QWidget& wi
         } else {
             PrintTitleAndFileLabels(c, state.Page, window);
         }
-        if (!BeginGridPage(state, printer, grid)) break;
+        GridPageOptions options;
+        if (!head.WidthQuestion.isEmpty()) options.Question = head.WidthQuestion;
+        if (!BeginGridPage(state, printer, grid, options)) break;
         PrintDescribedRows(c, t, grid, table);
         PrintDescribedRules(c, t, grid, table);
     } while (NextTablePage(state, printer, grid));
@@ -283,11 +290,15 @@ void PrintRawDataTable(SharedState& state, PrintTarget& printer, const QWidget& 
     PrintPagedTable(state, printer, window, grid, DataTableOf(grid));
 }
 
-bool PrintRawDataTable(Program& program, const QString& windowName, const QString& gridName) {
+bool PrintRawDataTable(Program& program, const QString& windowName, const QString& gridName,
+                       const QString& widthQuestion) {
     Form* window = ShowFormForPrint(program, windowName);
     FlexGrid* grid = GridOf(window, gridName);
     if (!grid) return false;
-    PrintPagedTable(program.state(), program.printer(), *window, *grid, TableOf(*window, gridName, *grid, DataTableOf));
+    PagedTableHead head;
+    head.WidthQuestion = widthQuestion;
+    PrintPagedTable(program.state(), program.printer(), *window, *grid, TableOf(*window, gridName, *grid, DataTableOf),
+                    head);
     return true;
 }
 

@@ -21,6 +21,8 @@ class Program;
 // The question before a page whose block does not reach the last column, and the messages that
 // end a printout that cannot make progress.
 QString PrintWidthQuestion();
+// The same question as the programs with a computed column ask it.
+QString GridPrintWidthQuestion();
 QString NoColumnFitsMessage();
 QString NoRowFitsMessage();
 
@@ -60,6 +62,7 @@ bool BeginGridPage(SharedState& state, PrintTarget& printer, const FlexGrid& gri
 struct PagedTableHead {
     const FlexGrid* Grid = nullptr; // its widths, heights and font
     const TableDescription* Table = nullptr;
+    QString WidthQuestion = {}; // BeginGridPage's question (empty: its own)
 };
 
 // A described table on as many pages as it needs, at the grid's widths and heights: column
@@ -74,7 +77,8 @@ void PrintPagedTable(SharedState& state, PrintTarget& printer, const QWidget& wi
 void PrintRawDataTable(SharedState& state, PrintTarget& printer, const QWidget& window, const FlexGrid& grid);
 // The Output menu's raw-data printout: shows the window and prints its grid. false when the
 // window or its grid is not there.
-bool PrintRawDataTable(Program& program, const QString& windowName = "frmData", const QString& gridName = "grdData");
+bool PrintRawDataTable(Program& program, const QString& windowName = "frmData", const QString& gridName = "grdData",
+                       const QString& widthQuestion = {});
 
 // The regression's table of detailed results: the results grid (two columns) whole at the head of
 // every page, the values grid 300 twips below it paged as above, its row-0 header merged over

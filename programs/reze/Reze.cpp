@@ -1,7 +1,7 @@
 #include "reze/Reze.h"
 #include "NumberText.h"
 #include "RezeFile.h"
-#include "reze/SaveQuestion.h"
+#include "AskSaveModifiedTable.h"
 #include "Shell.h"
 #include "reze/TableEdit.h"
 #include "reze/Transforms.h"
@@ -180,7 +180,7 @@ void RezeProgram::SaveAsCommand() {
     if (frmDataReze* w = DataWindow()) w->UpdateFileLabel();
 }
 
-bool RezeProgram::AskToSave() { return AskSaveChanges(program().state(), st_.EditMode == "Transpose"); }
+bool RezeProgram::AskToSave() { return AskSaveModifiedTable(program().state(), st_.EditMode == "Transpose"); }
 
 void RezeProgram::CloseFileCommand() {
     if (!AskToSave()) return;

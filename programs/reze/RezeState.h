@@ -1,6 +1,7 @@
 #pragma once
 // The data-file editor's own records besides the shared ones.
 #include "DataTable.h"
+#include "TableBackup.h"
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -13,18 +14,6 @@ struct GridCell {
     int Row = 1;
     int Col = 1;
     bool operator==(const GridCell&) const = default;
-};
-
-// Copies of headers, dimensions and cells taken before the table changes its size.
-struct TableBackup {
-    int RowCount = 0;
-    int ColumnCount = 0;
-    QStringList Headers;
-    QStringList Dimensions;
-    std::vector<Cell> Cells; // column-major, as in DataTable
-    const Cell& At(int column, int row) const {
-        return Cells[static_cast<size_t>(column - 1) * static_cast<size_t>(RowCount) + static_cast<size_t>(row - 1)];
-    }
 };
 
 struct RezeState {

@@ -7,12 +7,6 @@
 
 namespace qv::reze {
 
-// Sizes the backup to rows x columns and copies headers, dimensions and cells into it.
-void SaveTableBackup(TableBackup& backup, const DataTable& table, int rows, int columns);
-// Copies headers, dimensions and cells of columns 1..columns, rows 1..rows back into the table
-// (as far as both hold them).
-void RestoreTableBackup(const TableBackup& backup, DataTable& table, int rows, int columns);
-
 // One empty row or column at the end. False, with nothing changed, when the table already has
 // as many as a data file holds. Neither marks the table modified: an empty row changes no data.
 bool AddTableRow(DataTable& table, TableBackup& backup);

@@ -1,6 +1,6 @@
 // Title page, new-file dialog, the file commands and the save question on every close path.
 #include "RezeFixture.h"
-#include "reze/SaveQuestion.h"
+#include "AskSaveModifiedTable.h"
 #include <QDir>
 #include <QMainWindow>
 #include <csignal>
@@ -329,7 +329,7 @@ TEST(FileCommands, ATableWithoutRowsIsNeverWritten) {
     s.Table.FilePath = dir.filePath("none.dat");
     s.Table.Modified = true;
     p.ExpectMessage(kQuestion, AnswerYes).ExpectMessage("The table has no rows and cannot be saved as a data file.");
-    EXPECT_FALSE(AskSaveChanges(s));
+    EXPECT_FALSE(AskSaveModifiedTable(s));
     EXPECT_EQ(s.ExitStatus, "Exit");
     EXPECT_FALSE(QFile::exists(s.Table.FilePath));
     EXPECT_TRUE(p.Done());

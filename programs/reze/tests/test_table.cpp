@@ -1,6 +1,6 @@
 // The editor's table routines without windows.
 #include "NumberText.h"
-#include "reze/SaveQuestion.h"
+#include "AskSaveModifiedTable.h"
 #include "ScriptedPrompter.h"
 #include "reze/TableEdit.h"
 #include <QTemporaryDir>
@@ -212,7 +212,7 @@ TEST(SaveQuestion, AnswersAndTheirOutcome) {
         s.Table.Modified = c.modified;
         s.ExitStatus = "before";
         if (c.modified) p.ExpectMessage(question, c.answer);
-        EXPECT_EQ(AskSaveChanges(s), c.goesOn) << c.answer;
+        EXPECT_EQ(AskSaveModifiedTable(s), c.goesOn) << c.answer;
         EXPECT_EQ(s.ExitStatus, c.status);
         EXPECT_EQ(QFile::exists(s.Table.FilePath), c.written);
         EXPECT_EQ(p.LastFlags(), c.modified ? (YesNoCancel | Question) : 0);
@@ -225,7 +225,7 @@ TEST(SaveQuestion, AnswersAndTheirOutcome) {
     s.Table.FilePath = dir.filePath("old.dat");
     s.Table.Modified = true;
     p.ExpectMessage(question, AnswerYes).ExpectSaveFile("").ExpectMessage(question, AnswerCancel);
-    EXPECT_FALSE(AskSaveChanges(s, true));
+    EXPECT_FALSE(AskSaveModifiedTable(s, true));
     EXPECT_EQ(s.Table.FilePath, dir.filePath("old.dat"));
     EXPECT_TRUE(p.Done());
 }

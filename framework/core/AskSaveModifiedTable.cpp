@@ -1,9 +1,9 @@
-#include "reze/SaveQuestion.h"
+#include "AskSaveModifiedTable.h"
 #include "RezeFile.h"
 
-namespace qv::reze {
+namespace qv {
 
-bool AskSaveChanges(SharedState& state, bool nameRequired) {
+bool AskSaveModifiedTable(SharedState& state, bool nameRequired) {
     DataTable& t = state.Table;
     if (!t.Modified) return true;
     for (;;) {
@@ -29,4 +29,4 @@ bool AskSaveChanges(SharedState& state, bool nameRequired) {
     }
 }
 
-} // namespace qv::reze
+} // namespace qv

@@ -1,0 +1,48 @@
+#include "ComputedColumnCommands.h"
+#include "AskSaveModifiedTable.h"
+#include "Program.h"
+#include "RezeFile.h"
+#include "frmComputedData.h"
+
+namespace qv {
+
+void OpenEditableFileCommand(Program& program) { program.OpenFileCommand(ReadEditableDataFile); }
+
+void SaveTableCommand(Program& program) { WriteDataFile(program.state()); }
+
+void SaveTableAsCommand(Program& program) {
+    SharedState& s = program.state();
+    if (!SaveDataFileAs(s)) return; // declined or not written: nothing to report
+    auto* data = program.Get<frmComputedData>("frmData");
+    if (data) data->ShowFileSaved();
+    // A result window shows the new name when it is built anew (it holds nothing of its own).
+    if (program.CurrentMainWindow() != data) program.ReloadCurrentMainWindow();
+    program.UpdateMenus();
+}
+
+void CloseEditableFileCommand(Program& program) {
+    if (!AskSaveModifiedTable(program.state())) return;
+    MoveRoad(program.state(), RoadEvent::FileClosed);
+    program.Unload(program.CurrentMainWindow());
+    program.Show("frmTitlePage");
+}
+
+bool CanCloseEditable(Program& program) { return AskSaveModifiedTable(program.state()); }
+
+void ChooseVectorsAgainCommand(Program& program) {
+    MoveRoad(program.state(), RoadEvent::ChooseVectors);
+    program.ChooseVectorsCommand();
+}
+
+void AttachValuesCommand(Program& program, const std::vector<ComputedValue>& values) {
+    AttachComputedColumn(program.state(), values);
+    program.SwitchMainWindow("frmData");
+}
+
+void ComputedShellTitleDefaults(SharedState& state) {
+    state.Table.Modified = false;
+    state.ExitStatus.clear();
+    state.InputStatus.clear();
+}
+
+} // namespace qv

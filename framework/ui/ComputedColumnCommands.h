@@ -1,0 +1,27 @@
+#pragma once
+// The file commands of the programs that add a column of their results to a data file.
+#include "ComputedColumn.h"
+#include <vector>
+
+namespace qv {
+
+class Program;
+
+// Open with the reader that starts the road of the file.
+void OpenEditableFileCommand(Program& program);
+// Save: the table written to its name.
+void SaveTableCommand(Program& program);
+// Save as: the name asked, the table written; the data window then tells where, when it was.
+void SaveTableAsCommand(Program& program);
+// Close File: the save question; unless cancelled the road ends and the title page is shown.
+void CloseEditableFileCommand(Program& program);
+// The program's close (menu item and the main window's own close): false keeps it open.
+bool CanCloseEditable(Program& program);
+// Choose Vectors: the column choice starts again on the open table.
+void ChooseVectorsAgainCommand(Program& program);
+// The attach buttons: the values as a new last column, the data window for its header.
+void AttachValuesCommand(Program& program, const std::vector<ComputedValue>& values);
+// The start defaults of the title page: nothing modified, no close status.
+void ComputedShellTitleDefaults(SharedState& state);
+
+} // namespace qv

@@ -1,0 +1,39 @@
+#pragma once
+// The data window of the programs that add a column of their results to the file: the column
+// choice (column 0, the row number, may be x) while RoadState is "Open", and the new column's
+// header and dimension typed into txtModify after an attach.
+#include "frmData.h"
+
+class QLineEdit;
+
+namespace qv {
+
+struct ComputedDataParams {
+    QString XPrompt;                       // the first line of the x prompt
+    bool ClicksWhileDescribing = false;    // grid clicks act during and after the header entry
+};
+
+class frmComputedData : public frmData {
+    Q_OBJECT
+public:
+    frmComputedData(Program& program, ComputedDataParams params);
+
+    // One step of the column choice on grid column c (0 is the row number).
+    void ChooseColumnOrRow(int c);
+    // Enter in the entry box with this text.
+    void EnterText(const QString& text);
+    QLineEdit* EntryBox() const { return txtModify; }
+    // After Save as: the new name in the file label and where the file went.
+    void ShowFileSaved();
+
+protected:
+    void AfterLoad() override;
+    void GridClick() override;
+
+private:
+    void Refit();
+    ComputedDataParams params_;
+    QLineEdit* txtModify;
+};
+
+} // namespace qv

@@ -1,0 +1,281 @@
+#include "curvematch/Curvematch.h"
+#include "ComputedColumnCommands.h"
+#include "FlexGrid.h"
+#include "GraphOptions.h"
+#include "Layout.h"
+#include "GraphPrimitives.h"
+#include "PrintedTable.h"
+#include "Printer.h"
+#include "TablePrinting.h"
+#include "curvematch/FitGraph.h"
+#include "curvematch/frmGraph.h"
+#include "curvematch/frmValues.h"
+#include "CopyGraphOrValuesToClipboard.h"
+#include "frmClipboard.h"
+#include "frmComputedData.h"
+#include "frmDefFunction.h"
+#include "frmDefScale.h"
+
+namespace qv::curvematch {
+
+ProgramParams CurvematchParams() {
+    ProgramParams p;
+    p.Name = "Curvematch";
+    p.MainWindowName = "mdiCurvematch";
+    p.Caption = "Curvematch";
+    p.FeatureLines = {
+        "-  Enter the equation that is thought to best represent",
+        "   a choosen data set y(x).",
+        "",
+        "-  Calculate a new data set Y(x). The residuals y(x) - Y(x)",
+        "   are calculated and plotted or printed.",
+        "",
+        "-  Any trend in the residuals that goes beyond",
+        "   the analytical uncertainty should be interpreted",
+        "   as a deficiency in the model.",
+        "",
+        "-  Modify the model until a sufficient fit is obtained.",
+        "",
+        "-  Add the new data set to the file and save under",
+        "   the same or a new file name.",
+    };
+    p.ReferenceLine = "-  Calculate a new data set Y(x). The residuals y(x) - Y(x)";
+    p.FeatureTextGap = 600;
+    p.Credits = {"Quorvane statistics suite",
+                 "Statistics for\nanalytical chemistry:\nregression, calibration,\nvalidation, tests\nand tables",
+                 "Version 0.1"};
+    p.HasWeighting = false;
+    p.HasProbability = false;
+    p.RoundPromptFirstLine = "Input number of digits (min: 2, max: 14) you want your data to be rounded !";
+    p.DataTitle = "Curvematch: Raw Reze";
+    p.CloseItem = "mnuCloseCurvematchItem";
+    p.OpenItem = "mnuOpenItem";
+    p.CloseFileItem = "mnuCloseFileItem";
+    p.TitlePageMenusOff = {"mnuSaveItem", "mnuSaveAsItem", "mnuData", "mnuOptions", "mnuDisplay", "mnuOutput"};
+    return p;
+}
+
+CurvematchProgram::CurvematchProgram(Program& program) : ProgramModule(program) {}
+
+std::vector<MenuSpec> CurvematchProgram::Menus() {
+    Program* p = &program();
+    CurvematchProgram* cm = this;
+    return {
+        {"mnuFile", "File",
+         {{"mnuOpenItem", "Open", [p] { OpenEditableFileCommand(*p); }},
+          {"mnuSaveItem", "Save", [p] { SaveTableCommand(*p); }},
+          {"mnuSaveAsItem", "Save as", [p] { SaveTableAsCommand(*p); }},
+          {"mnuCloseFileItem", "Close File", [p] { CloseEditableFileCommand(*p); }},
+          {"mnuCloseCurvematchItem", "Close CURVEMATCH", [p] { p->CloseProgramCommand(); }}}},
+        {"mnuData", "Reze",
+         {{"mnuRoundItem", "Round, Column Width", [p] { p->RoundCommand(); }},
+          {"mnuChooseItem", "Choose Vectors", [p] { ChooseVectorsAgainCommand(*p); }}}},
+        {"mnuOptions", "Options",
+         {{"mnuFontsItem", "Font", [p] { p->FontCommand(); }},
+          {"mnuScaleItem", "Scale", [p] { p->Show("frmDefScale"); }},
+          {"mnuFunctionItem", "Reze Simulation: Change Function", [cm] { cm->ChangeFunction(); }},
+          {"mnuStdvItem", "Reze Simulation: Change Std. Dev. of Method", [cm] { cm->ChangeMethodDeviation(); }},
+          {"mnuResidualsItem", "Residuals", [cm] { cm->Residuals(); }}}},
+        {"mnuDisplay", "Display",
+         {{"mnuDispGraphItem", "Display Graph", [cm] { cm->DisplayGraph(); }},
+          {"mnuDispValuesItem", "Display Values", [cm] { cm->DisplayValues(); }},
+          {"mnuDispDataItem", "Display Reze File", [cm] { cm->DisplayDataFile(); }}}},
+        {"mnuOutput", "Output",
+         {{"mnuSetupPrinterItem", "Setup Printer", [p] { p->SetupPrinterCommand(); }},
+          {"mnuSetupPrintItem", "Setup Print Job", [p] { p->SetupPrintJobCommand(); }},
+          {"mnuPrintDataItem", "Print Table of Raw Reze", [cm] { cm->PrintRawData(); }},
+          {"mnuPrintGraphItem", "Print Graph", [cm] { cm->PrintGraph(); }},
+          {"mnuPrintValuesItem", "Print Values", [cm] { cm->PrintValues(); }},
+          {"mnuClipboardItem", "Copy to clipboard", [p] { ClipboardCommand(*p); }}}},
+    };
+}
+
+namespace {
+// A view of a window: the road's part that changes its menus, and whether the table is modified.
+QString ViewName(const QString& window, bool attached, bool modified) {
+    return window + (attached ? " attached" : "") + (modified ? " modified" : "");
+}
+} // namespace
+
+MenuStateTable CurvematchProgram::MenuStates() const {
+    const QStringList save = {"mnuSaveItem", "mnuSaveAsItem"};
+    const QStringList common = {"mnuCloseFileItem", "mnuData", "mnuOptions", "mnuOutput"};
+    MenuStateTable table;
+    for (bool attached : {false, true})
+        for (bool modified : {false, true}) {
+            const QStringList saveOn = modified ? save : QStringList{};
+            const QStringList saveOff = modified ? QStringList{} : save;
+            // The data window: the formula's items only once there are values (the method
+            // deviation's item with them: before a choice it would evaluate no points).
+            const QStringList chosen = {"mnuFunctionItem", "mnuStdvItem", "mnuDisplay", "mnuDispGraphItem",
+                                        "mnuDispValuesItem"};
+            table.push_back({ViewName("frmData", attached, modified),
+                             common + QStringList{"mnuPrintDataItem"} + saveOn + (attached ? chosen : QStringList{}),
+                             QStringList{"mnuOpenItem", "mnuScaleItem", "mnuResidualsItem", "mnuPrintGraphItem",
+                                         "mnuPrintValuesItem"} +
+                                 saveOff + (attached ? QStringList{"mnuDispDataItem"} : chosen)});
+            const QStringList dataFile = attached ? QStringList{"mnuDispDataItem"} : QStringList{};
+            const QStringList noDataFile = attached ? QStringList{} : QStringList{"mnuDispDataItem"};
+            table.push_back({ViewName("frmGraph", attached, modified),
+                             common + QStringList{"mnuScaleItem", "mnuFunctionItem", "mnuStdvItem", "mnuResidualsItem",
+                                                  "mnuDisplay", "mnuDispValuesItem", "mnuPrintGraphItem",
+                                                  "mnuPrintValuesItem"} +
+                                 saveOn + dataFile,
+                             QStringList{"mnuOpenItem", "mnuDispGraphItem", "mnuPrintDataItem"} + saveOff + noDataFile});
+            table.push_back({ViewName("frmValues", attached, modified),
+                             common + QStringList{"mnuFunctionItem", "mnuStdvItem", "mnuDisplay", "mnuDispGraphItem",
+                                                  "mnuPrintGraphItem", "mnuPrintValuesItem"} +
+                                 saveOn + dataFile,
+                             QStringList{"mnuOpenItem", "mnuScaleItem", "mnuResidualsItem", "mnuDispValuesItem",
+                                         "mnuPrintDataItem"} +
+                                 saveOff + noDataFile});
+        }
+    return table;
+}
+
+QString CurvematchProgram::MenuView(const QString& window) const {
+    const SharedState& s = program().state();
+    if (window != "frmData" && window != "frmGraph" && window != "frmValues") return window;
+    // The data window offers the formula's items once the road has left the column choice.
+    const bool attached = window == "frmData" ? s.RoadState != "Open" : DataFileOffered(s.RoadState);
+    return ViewName(window, attached, s.Table.Modified);
+}
+
+void CurvematchProgram::RegisterForms() {
+    Program& program = this->program();
+    CurvematchProgram* cm = this;
+    program.RegisterForm("frmData", [](Program& prog) {
+        return new frmComputedData(prog, {XPromptText(), false});
+    });
+    program.RegisterForm("frmGraph", [cm](Program&) { return new frmGraph(*cm); });
+    program.RegisterForm("frmValues", [cm](Program&) { return new frmValues(*cm); });
+    program.RegisterForm("frmDefFunction", [cm](Program& prog) {
+        return new frmDefFunction(prog, cm->st.Function, "Define Fitting Function", [cm] { cm->FunctionEditorContinue(); });
+    });
+    program.RegisterForm("frmDefScale", [](Program& prog) { return new frmDefScale(prog, prog.state().Scale); });
+    program.RegisterForm("frmClipboard", [](Program& prog) {
+        return new frmClipboard(prog, {"graph", "table of values"}, [&prog](frmClipboard& dialog) {
+            CopyGraphOrValuesToClipboard(prog, dialog);
+        });
+    });
+}
+
+void CurvematchProgram::TitlePageDefaults() { ComputedShellTitleDefaults(program().state()); }
+
+bool CurvematchProgram::CanClose() { return CanCloseEditable(program()); }
+
+void CurvematchProgram::ColumnsChosen() {
+    SharedState& s = program().state();
+    const PairsOutcome outcome = CollectPairs(s, st);
+    if (!outcome.Success) {
+        if (auto* data = program().Get<frmData>("frmData"))
+            if (!outcome.Proceed.isEmpty()) data->SetProceed(outcome.Proceed);
+        s.DataWindowStep = outcome.Step;
+        return;
+    }
+    program().Unload("frmData");
+    AskMethodDeviation(s, st);
+    program().Show("frmDefFunction");
+}
+
+void CurvematchProgram::FunctionEditorContinue() {
+    SharedState& s = program().state();
+    if (EvaluateModel(s, st)) {
+        program().Unload("frmDefFunction");
+        program().SwitchMainWindow("frmGraph");
+        return;
+    }
+    if (auto* editor = program().Get<frmDefFunction>("frmDefFunction")) editor->HideContinue();
+    s.InputStatus.clear();
+}
+
+void CurvematchProgram::ChangeFunction() { program().Show("frmDefFunction"); }
+
+void CurvematchProgram::ChangeMethodDeviation() {
+    SharedState& s = program().state();
+    AskMethodDeviation(s, st);
+    if (EvaluateModel(s, st)) {
+        program().SwitchMainWindow("frmGraph");
+        return;
+    }
+    program().Unload(program().CurrentMainWindow());
+    s.InputStatus.clear();
+    program().Show("frmDefFunction");
+}
+
+void CurvematchProgram::Residuals() {
+    SharedState& s = program().state();
+    if (AskResiduals(s, s.Scale, st.ResidualFactor, st.ResidualPosition, ResidualPlotPrompts()))
+        program().SwitchMainWindow("frmGraph");
+}
+
+void CurvematchProgram::Attach() { AttachValuesCommand(program(), ComputedValuesOf(st)); }
+
+void CurvematchProgram::DisplayGraph() { program().SwitchMainWindow("frmGraph"); }
+void CurvematchProgram::DisplayValues() { program().SwitchMainWindow("frmValues"); }
+void CurvematchProgram::DisplayDataFile() { program().SwitchMainWindow("frmData"); }
+
+namespace {
+void PrepareTablePrinter(Printer& printer) {
+    Canvas& c = printer.canvas();
+    c.ScaleTwips();
+    c.ForeColor = ColorPrintText;
+}
+} // namespace
+
+void CurvematchProgram::PrintRawData() {
+    PrepareTablePrinter(program().printer());
+    PrintRawDataTable(program(), "frmData", "grdData", GridPrintWidthQuestion());
+}
+
+void CurvematchProgram::PrintGraph() {
+    Program& p = program();
+    SharedState& s = p.state();
+    Printer& printer = p.printer();
+    PrepareTablePrinter(printer);
+    p.SwitchMainWindow("frmGraph");
+    auto* graph = p.Get<frmGraph>("frmGraph");
+    if (!graph) return;
+    Canvas& c = printer.canvas();
+    c.CurrentY = s.Page.OffsetTop;
+    PrintTitleAndFileLabels(c, s.Page, *graph);
+    SetGraphPrintFont(printer, s.Page);
+    if (!SetPrinterGraphScale(printer, s.Page, s.Scale, s.PrinterScale)) {
+        printer.KillDoc();
+        return;
+    }
+    DrawFitGraph(c, true, s, st);
+    ShiftPrinterOriginAfterGraph(printer, s.Scale, s.PrinterScale);
+    FontSpec font = c.Font();
+    CopyFont(s.MainFont, font);
+    c.SetFont(font);
+    // One line per results row: the label, and " : " with the value where there is one.
+    const FlexGrid& grid = graph->Results();
+    TableLayout& t = s.Layout;
+    for (int r = 0; r < grid.Rows(); ++r) {
+        t.CursorX = 0;
+        PrintCellLeft(c, t, grid, grid.TextMatrix(r, 0), 0);
+        const QString value = grid.TextMatrix(r, 1);
+        if (!value.isEmpty()) {
+            c.CurrentX = t.CursorX;
+            c.Print(" : ", false);
+            t.CursorX = WholeTwips(c.CurrentX);
+            PrintCellLeft(c, t, grid, value, 1);
+        }
+        c.Print(QString());
+    }
+    c.ScaleTwips();
+    printer.EndPage();
+}
+
+void CurvematchProgram::PrintValues() {
+    Program& p = program();
+    PrepareTablePrinter(p.printer());
+    Form* window = ShowFormForPrint(p, "frmValues");
+    auto* values = qobject_cast<frmValues*>(window);
+    if (!values) return;
+    PagedTableHead head{&values->Results(), values->Table("grdResults"), GridPrintWidthQuestion()};
+    PrintPagedTable(p.state(), p.printer(), *values, values->Values(), *values->Table("grdValues"), head);
+}
+
+} // namespace qv::curvematch

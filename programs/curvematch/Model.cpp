@@ -1,0 +1,149 @@
+#include "curvematch/Model.h"
+#include "CompletePairs.h"
+#include "GraphArithmetic.h"
+#include "NumberText.h"
+#include <algorithm>
+#include <cmath>
+
+namespace qv::curvematch {
+
+QString XPromptText() { return "Select column for independent (or dummy) variable x"; }
+
+PairsOutcome CollectPairs(SharedState& state, CurvematchState& cm) {
+    const DataTable& t = state.Table;
+    cm.Function = UserFunction{}; // the editor starts without symbols
+    const CompletePairs pairs = CollectCompletePairs(t, state.XColumn, state.YColumn, true);
+    cm.PointCount = pairs.Count;
+    cm.PointX.assign(pairs.X.begin(), pairs.X.begin() + pairs.Count);
+    cm.PointY.assign(pairs.Y.begin(), pairs.Y.begin() + pairs.Count);
+    cm.PointRow.assign(pairs.Rows.begin(), pairs.Rows.begin() + pairs.Count);
+    cm.ComputedY.assign(static_cast<size_t>(pairs.Count), 0.0);
+    if (cm.PointCount <= 2) {
+        state.MsgBox(QString("Less than 3 data points") + "\n" + "Choose other vectors", Exclamation);
+        return {};
+    }
+    GraphScale& g = state.Scale;
+    const auto [xMin, xMax] = std::minmax_element(cm.PointX.begin(), cm.PointX.end());
+    const auto [yMin, yMax] = std::minmax_element(cm.PointY.begin(), cm.PointY.end());
+    g.XMin = *xMin;
+    g.XMax = *xMax;
+    g.YMin = *yMin;
+    g.YMax = *yMax;
+    const AxisSpan xs = WidenedByTwentieth(g.XMin, g.XMax);
+    g.XStart = xs.Start;
+    g.XEnd = xs.End;
+    g.XRange = g.XEnd - g.XStart;
+    if (g.XRange < 1e-14) {
+        state.MsgBox("Abscissa range is 0, end of calculations, select other abscissa vector !", Exclamation);
+        state.DataWindowStep = 1;
+        return {false, ColumnChoicePrompt(XPromptText()), 1};
+    }
+    g.XTick = TickInterval(g.XRange);
+    const AxisSpan ys = WidenedByTwentieth(g.YMin, g.YMax);
+    g.YStart = ys.Start;
+    g.YEnd = ys.End;
+    g.YRange = g.YEnd - g.YStart;
+    if (g.YRange < 1e-14) {
+        state.MsgBox("Ordinate range is 0, end of calculations, select other ordinate vector !", Exclamation);
+        return {false,
+                "Column " + QString::number(state.XColumn) + " is independent variable x." + "\n" +
+                    "Select column for stochastic variable y",
+                2};
+    }
+    g.YTick = TickInterval(g.YRange);
+    cm.ResidualPosition = (g.YStart + g.YEnd) / 2;
+    cm.ResidualFactor = 1;
+    return {true, {}, 2};
+}
+
+void AskMethodDeviation(SharedState& state, CurvematchState& cm) {
+    const QString prompt =
+        "Input standard deviation of method (in units of " + state.Table.Dimensions.value(state.YColumn - 1) + ")";
+    for (;;) {
+        const ParseResult r = ParseNumber(state.Ask().InputBox(prompt), state);
+        if (state.InputStatus == "InputError") {
+            state.InputStatus.clear();
+            continue;
+        }
+        if (!r || r->isEmpty()) return;
+        const double v = LeadingNumberValue(*r);
+        if (v < 0) {
+            state.MsgBox("Standard deviation is to small (<0), Try Again", Exclamation);
+            continue;
+        }
+        cm.MethodStdDev = v;
+        return;
+    }
+}
+
+bool EvaluateModel(SharedState& state, CurvematchState& cm) {
+    double sum = 0;
+    cm.ComputedY.assign(static_cast<size_t>(cm.PointCount), 0.0);
+    for (int i = 0; i < cm.PointCount; ++i) {
+        cm.ComputedY[i] = EvaluateUserFunction(cm.Function, cm.PointX[i], state);
+        if (state.InputStatus == "Error") {
+            state.MsgBox("Calculation error for x = " + PlainNumberText(cm.PointX[i]) + ". Function must be changed",
+                         Exclamation, "Define Function");
+            return false;
+        }
+        const double r = cm.PointY[i] - cm.ComputedY[i];
+        sum += r * r;
+    }
+    cm.ResidualVariance = sum / (cm.PointCount - 1);
+    state.RoadState = "Calc";
+    return true;
+}
+
+double ResidualStdDev(const CurvematchState& cm) { return std::sqrt(cm.ResidualVariance); }
+
+std::vector<std::pair<QString, QString>> FitResultRows(const SharedState& state, const CurvematchState& cm) {
+    return {
+        {"abscissa is column", QString::number(state.XColumn)},
+        {"ordinate is column", QString::number(state.YColumn)},
+        {"number of data points", QString::number(cm.PointCount)},
+        {"", ""},
+        {"new data set", cm.Function.Formula},
+        {"residual std. dev.", " \u00B1" + FormatSignificant(ResidualStdDev(cm), 3, 8)},
+        {"Std. dev. of method", PlainNumberText(cm.MethodStdDev)},
+        {"", ""},
+        {"Factor for residuals", PlainNumberText(cm.ResidualFactor)},
+    };
+}
+
+FitComment CommentFor(const CurvematchState& cm) {
+    if (cm.MethodStdDev < ResidualStdDev(cm))
+        return {QString(" Comment:") + "\n" + "  Residual std. dev. is higher than" + "\n" + "  std. dev. of method." +
+                    "\n" + "  Try to improve the fit !",
+                0xC0FFC0};
+    return {QString(" Comment:") + "\n" + "  Residual std. dev. is smaller than" + "\n" + "  std. dev. of method." +
+                "\n" + "  Further improvement of fit is" + "\n" + "  statistically not significant !",
+            0xC0FFFF};
+}
+
+std::vector<ComputedValue> ComputedValuesOf(const CurvematchState& cm) {
+    std::vector<ComputedValue> values;
+    for (int i = 0; i < cm.PointCount; ++i) values.push_back({cm.PointRow[i], cm.ComputedY[i]});
+    return values;
+}
+
+std::vector<std::vector<QString>> ValuesTableTexts(const SharedState& state, const CurvematchState& cm) {
+    const DataTable& t = state.Table;
+    const auto header = [&](int c) { return c >= 1 ? t.Headers.value(c - 1) : QString(); };
+    const auto dimension = [&](int c) { return c >= 1 ? t.Dimensions.value(c - 1) : QString(); };
+    const auto shown = [&](double v) {
+        if (t.RoundingOn) return FormatSignificant(v, t.RoundingDigits, t.RoundingDigits + 5);
+        const ParseResult r = ParseNumberQuiet(PlainNumberText(v));
+        return r ? *r : PlainNumberText(v);
+    };
+    std::vector<std::vector<QString>> rows = {
+        {"i ", "Abscissa x(i)", "Original y(i)", "Estim. Y(x(i))", "Residuals y(i)-Y(x(i))"},
+        {"", header(state.XColumn), header(state.YColumn), header(state.YColumn), "abs."},
+        {"", dimension(state.XColumn), dimension(state.YColumn), dimension(state.YColumn), dimension(state.YColumn)},
+    };
+    for (int i = 0; i < cm.PointCount; ++i)
+        rows.push_back({QString::number(i + 1), shown(cm.PointX[i]), shown(cm.PointY[i]),
+                        FormatSignificant(cm.ComputedY[i], 5, 10), FormatSignificant(cm.PointY[i] - cm.ComputedY[i], 3, 8)});
+    return rows;
+}
+
+} // namespace qv::curvematch

@@ -1,0 +1,106 @@
+#include "curvematch/frmGraph.h"
+#include "Controls.h"
+#include "FlexGrid.h"
+#include "GraphPrimitives.h"
+#include "Layout.h"
+#include "LineResults.h"
+#include "PictureBox.h"
+#include "Program.h"
+#include "TextMeasure.h"
+#include "curvematch/Curvematch.h"
+#include "curvematch/FitGraph.h"
+#include <QPushButton>
+#include <cmath>
+
+namespace qv::curvematch {
+
+TableDescription FitResultsTable(const SharedState& state, const CurvematchState& cm) {
+    const auto rows = FitResultRows(state, cm);
+    TableDescription t(static_cast<int>(rows.size()), 2);
+    for (int r = 0; r < t.Rows; ++r) {
+        t.SetText(r, 0, rows[r].first);
+        t.SetText(r, 1, rows[r].second);
+    }
+    t.AlignAll(CellAlign::CenterCenter);
+    RuleAsResultsTable(t);
+    return t;
+}
+
+frmGraph::frmGraph(CurvematchProgram& cm) : Form(cm.program(), "frmGraph"), cm_(cm) {
+    SetBackColor(ColorLightCyan);
+    SetCaption("Display Graph and Results");
+    lblTitle = MakeLabel(this, "lblTitle");
+    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
+    SetTopTwips(lblTitle, 120);
+    lblFile = MakeLabel(this, "lblFile");
+    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
+    picGraph = new PictureBox(this);
+    picGraph->setObjectName("picGraph");
+    picGraph->SetBackColor(ColorWhite);
+    picGraph->canvas().SetFont({"Arial", 9, false, false});
+    grdResults = new FlexGrid(this);
+    grdResults->setObjectName("grdResults");
+    grdResults->SetRows(9);
+    grdResults->SetCols(2);
+    grdResults->SetFixedRows(0);
+    grdResults->SetFixedCols(0);
+    grdResults->SetScrollBars(0);
+    grdResults->hide();
+    cmdAdd = MakeButton(this, "cmdAdd", "Attach data set to file", ColorYellow, {"Arial", 9, true, false});
+    PlaceTwips(cmdAdd, 0, 0, 2600, 450);
+    cmdAdd->hide();
+    connect(cmdAdd, &QPushButton::clicked, this, [this] { cm_.Attach(); });
+    lblComment = MakeLabel(this, "lblComment");
+    lblComment->hide();
+}
+
+void frmGraph::Load() {
+    SharedState& s = program().state();
+    s.CurrentMainWindow = this;
+    SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
+    const int side = HeightTwips() - 30 - 450;
+    picGraph->Move(WidthTwips() - side - 130, 30, side, side);
+    picGraph->show();
+    SetTitleLabel(*this, lblTitle, "Test Fit of Function", 1);
+    SetFileLabel(*this, lblFile, 1);
+
+    SetScreenGraphScale(picGraph->canvas(), s.Scale);
+    picGraph->Cls();
+    DrawFitGraph(picGraph->canvas(), false, s, cm_.st);
+    picGraph->update();
+
+    FontSpec font = grdResults->GridFont();
+    CopyFont(s.MainFont, font);
+    grdResults->SetGridFont(font);
+    Picture1().SetFont(s.MainFont);
+    grdResults->SetTop(TopTwipsOf(lblFile) + HeightTwipsOf(lblFile) + 200);
+    results_ = FitResultsTable(s, cm_.st);
+    FillGrid(*grdResults, results_);
+    FitGridColumnsAll(*this, *grdResults, 0, 1);
+    FitGridSize(*grdResults);
+    FitResultsRowHeights(*this, *grdResults); // whole pixels: the last row is not cut
+    // Centred in the part of the window left of the graph, as the labels are.
+    grdResults->SetLeft((WidthTwips() - grdResults->Width() - side - 130) / 2);
+    grdResults->show();
+
+    const int buttonTop = grdResults->Top() + grdResults->Height() + 100;
+    PlaceTwips(cmdAdd, grdResults->Left() + (grdResults->Width() - 2600) / 2, buttonTop, 2600, 450);
+    cmdAdd->setVisible(AttachOffered(s.RoadState));
+
+    const FitComment comment = CommentFor(cm_.st);
+    const FontSpec commentFont{"Arial", 9, true, false};
+    StyleLabel(lblComment, comment.Back, ColorBlack, commentFont, Qt::AlignLeft | Qt::AlignVCenter, false, false);
+    lblComment->setText(comment.Text);
+    Picture1().SetFont(commentFont);
+    const int width = static_cast<int>(std::lround(Picture1().TextWidth(comment.Text))) + 100;
+    const int height = static_cast<int>(std::lround(Picture1().TextHeight(comment.Text))) + 50;
+    PlaceTwips(lblComment, grdResults->Left() + (grdResults->Width() - width) / 2, buttonTop + 450 + 100, width, height);
+    lblComment->show();
+    Picture1().SetFont(s.MainFont);
+}
+
+const TableDescription* frmGraph::Table(const QString& grid) const {
+    return grid == "grdResults" ? &results_ : nullptr;
+}
+
+} // namespace qv::curvematch
