@@ -2,6 +2,7 @@
 // The drawing target of every graph, printed page, clipboard picture and explanation text:
 // the picture-box model with a user scale, a current position and text at character columns.
 #include "Prompter.h"
+#include <QLineF>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -71,6 +72,11 @@ public:
     // styles. A picture on screen may draw the mark once and stamp it.
     virtual void Marks(const std::vector<QPointF>& centres, double radius, Color color) {
         for (const QPointF& c : centres) Circle(c.x(), c.y(), radius, color);
+    }
+    // Segments in user units, each as Line draws it with the present styles. A picture may draw
+    // them in one go, which a redraw of thousands of points needs.
+    virtual void Lines(const std::vector<QLineF>& segments, Color color) {
+        for (const QLineF& l : segments) Line(l.x1(), l.y1(), l.x2(), l.y2(), color);
     }
 
     // Prints at the current position. With endLine the position moves to the start of the next

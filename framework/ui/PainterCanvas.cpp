@@ -180,6 +180,31 @@ void PainterCanvas::Line(double x1, double y1, double x2, double y2, Color color
     });
 }
 
+void PainterCanvas::Lines(const std::vector<QLineF>& segments, Color color) {
+    if (DrawStyle == qv::DrawStyle::Transparent || segments.empty()) return;
+    // One painter and one pen for all: per segment they cost more than the drawing.
+    std::vector<QLineF> lines;
+    std::vector<QPointF> points; // a segment of no length is a point, as Line draws it
+    lines.reserve(segments.size());
+    for (const QLineF& l : segments) {
+        const QPointF a = ToDevice(l.x1(), l.y1()), b = ToDevice(l.x2(), l.y2());
+        if (a == b)
+            points.push_back(a);
+        else
+            lines.emplace_back(a, b);
+    }
+    QPen pen = StyledPen(Device(), color, DrawWidth, DrawStyle);
+    // On a screen picture a one-pixel pen takes the raster engine's direct line path; the same
+    // pixels, without outlining every segment as a shape.
+    const QPaintDevice* device = Device();
+    if (pen.width() <= 1 && device && device->devType() == QInternal::Image) pen.setCosmetic(true);
+    Paint([&](QPainter& p) {
+        p.setPen(pen);
+        if (!lines.empty()) p.drawLines(lines.data(), int(lines.size()));
+        if (!points.empty()) p.drawPoints(points.data(), int(points.size()));
+    });
+}
+
 void PainterCanvas::Box(double x1, double y1, double x2, double y2, Color color, bool filled) {
     const QRectF r = QRectF(ToDevice(x1, y1), ToDevice(x2, y2)).normalized();
     const QPen pen = StyledPen(Device(), color, DrawWidth, DrawStyle);

@@ -60,6 +60,7 @@ public:
     // On an image of its own (a picture box) the mark is drawn once and stamped at each
     // centre, once per pixel; printers and pictures get real circles.
     void Marks(const std::vector<QPointF>& centres, double radius, Color color) override;
+    void Lines(const std::vector<QLineF>& segments, Color color) override;
 
     void Print(const QString& text, bool endLine = true) override;
     void Tab(int col) override;

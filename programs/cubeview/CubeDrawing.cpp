@@ -1,4 +1,5 @@
 #include "cubeview/CubeDrawing.h"
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -136,18 +137,26 @@ void DrawCubePoints(Canvas& t, const CubeviewState& cube, const GraphScale& scal
     t.Circle(0, 0, 0.005 * scale.XRange, t.ForeColor);
     t.FillStyle = FillStyle::Transparent;
 
+    // The dial redraws every point at each mouse move: the marks go to the canvas in two calls.
     const CubePoints& p = cube.Points;
+    std::vector<QLineF> segments;
+    std::vector<QPointF> tops;
+    segments.reserve(3 * static_cast<size_t>(std::max(p.Count, 0)));
+    tops.reserve(static_cast<size_t>(std::max(p.Count, 0)));
+    const auto segment = [&](Spot from, Spot to) { segments.emplace_back(from.U, from.V, to.U, to.V); };
     for (size_t i = 0; i < static_cast<size_t>(p.Count); ++i) {
         if (!StrictlyInside(cube.Abscissa, p.X[i]) || !StrictlyInside(cube.Ordinate, p.Y[i]) ||
             !StrictlyInside(cube.Height, p.Z[i]))
             continue;
         const UnitPoint u = MapToUnitCube(cube, p.X[i], p.Y[i], p.Z[i]);
-        Segment(t, At(cube, u.a - len.AlongX / 2, u.b, 0), At(cube, u.a + len.AlongX / 2, u.b, 0));
-        Segment(t, At(cube, u.a, u.b - len.AlongY / 2, 0), At(cube, u.a, u.b + len.AlongY / 2, 0));
+        segment(At(cube, u.a - len.AlongX / 2, u.b, 0), At(cube, u.a + len.AlongX / 2, u.b, 0));
+        segment(At(cube, u.a, u.b - len.AlongY / 2, 0), At(cube, u.a, u.b + len.AlongY / 2, 0));
         const Spot top = At(cube, u.a, u.b, u.c);
-        Segment(t, At(cube, u.a, u.b, 0), top);
-        t.Circle(top.U, top.V, 0.005, t.ForeColor);
+        segment(At(cube, u.a, u.b, 0), top);
+        tops.emplace_back(top.U, top.V);
     }
+    t.Lines(segments, t.ForeColor);
+    t.Marks(tops, 0.005, t.ForeColor);
 }
 
 void DrawAngleDial(Canvas& t, const CubeRotation& rotation) {
