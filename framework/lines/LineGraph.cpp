@@ -110,8 +110,7 @@ void LineGraphWindow::Load() {
     SetScreenGraphScale(picGraph->canvas(), s.Scale);
     if (!line_.DrawLineGraph(picGraph->canvas(), GraphTarget::Screen)) return;
 
-    FillMainResultsHeader(*this, *grdResults, line_);
-    results_ = FillMainResults(*this, *grdResults, line_);
+    results_ = FillResults(*grdResults);
     FitGridColumnsAll(*this, *grdResults, 0, 1);
     FitGridSize(*grdResults);
     FitResultsRowHeights(*this, *grdResults);
@@ -120,6 +119,11 @@ void LineGraphWindow::Load() {
     grdResults->show();
 
     if (s.Interpolation.On()) PlaceInterpolationGrid();
+}
+
+TableDescription LineGraphWindow::FillResults(FlexGrid& grid) {
+    FillMainResultsHeader(*this, grid, line_);
+    return FillMainResults(*this, grid, line_);
 }
 
 const TableDescription* LineGraphWindow::Table(const QString& grid) const {

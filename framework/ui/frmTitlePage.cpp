@@ -37,6 +37,24 @@ void SetTitlePageDefaults(Program& program) {
     SetPageDefaults(s.Page, s.Paper, p.SetsGraphLengths, p.GraphLengthY);
 }
 
+namespace {
+
+// A tab followed by a number continues the line at that character column.
+void PrintFeatureLine(Canvas& c, const QString& line) {
+    const int tab = line.indexOf('\t');
+    if (tab < 0) {
+        c.Print(line);
+        return;
+    }
+    int end = tab + 1;
+    while (end < line.size() && line[end].isDigit()) ++end;
+    c.Print(line.left(tab), false);
+    c.Tab(line.mid(tab + 1, end - tab - 1).toInt());
+    c.Print(line.mid(end));
+}
+
+} // namespace
+
 void frmTitlePage::Load() {
     SharedState& s = program().state();
     const ProgramParams& p = program().params();
@@ -54,7 +72,7 @@ void frmTitlePage::Load() {
     c.CurrentY = TopTwipsOf(lblFeatures) + HeightTwipsOf(lblFeatures) + p.FeatureTextGap;
     for (const QString& line : p.FeatureLines) {
         c.CurrentX = x;
-        c.Print(line);
+        PrintFeatureLine(c, line);
     }
     if (!p.FeatureLines.isEmpty() && !p.FeatureLines.last().isEmpty()) {
         c.CurrentX = x;

@@ -1,0 +1,62 @@
+#pragma once
+// The calibration validation program: its parameters, menu table and menu states, its forms and
+// the commands that are its own.
+#include "FittedLine.h"
+#include "Program.h"
+#include "zodez/Validation.h"
+
+namespace qv::zodez {
+
+ProgramParams ZodezParams();
+
+// The four views of the graph and table windows.
+inline const QString ViewGraph = QStringLiteral("Graph");
+inline const QString ViewValidation = QStringLiteral("Validation");
+inline const QString ViewResults = QStringLiteral("Results");
+inline const QString ViewValues = QStringLiteral("Values");
+
+class ZodezProgram : public ProgramModule, public FittedLine {
+public:
+    explicit ZodezProgram(Program& program);
+    ValidationState v;
+
+    const RegressionState& Line() const override { return v.Regression; }
+    double Lod() const override { return v.Lod; }
+    double Loq() const override { return v.Loq; }
+    double LowerSpecLimit() const override { return v.LowerSpecLimit; }
+    double UpperSpecLimit() const override { return v.UpperSpecLimit; }
+    double ResidualFactor() const override { return v.ResidualFactor; }
+    bool DrawLineGraph(Canvas& target, GraphTarget kind) override;
+
+    std::vector<MenuSpec> Menus() override;
+    void RegisterForms() override;
+    MenuStateTable MenuStates() const override;
+    QString MenuView(const QString& window) const override;
+    void ColumnsChosen() override;
+
+    // The view commands: ViewMode set, the current main window unloaded, the window shown.
+    void DisplayGraph();
+    void DisplayValidation();
+    void DisplayResults();
+    void DisplayValues();
+    // LOD Calculation: Yes computes the limits, No removes them; the graph window shown anew.
+    void LodCalculation();
+    void InterpolateXCommand();
+    void Residuals();
+    void SpecificationLimits();
+    // The print commands of the Output menu.
+    void PrintGraph(const QString& view);
+    void PrintTables(const QString& view);
+    void PrintComment();
+
+    // The interpolation window's heading line on paper.
+    virtual QString InterpolationHeading() const;
+    // The explanation window's title.
+    virtual QString ExplanationTitle() const;
+
+protected:
+    // Unloads the current main window and shows the window for ViewMode.
+    void ShowView(const QString& view);
+};
+
+} // namespace qv::zodez
