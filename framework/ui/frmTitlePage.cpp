@@ -6,6 +6,7 @@
 #include "TextMeasure.h"
 #include <QApplication>
 #include <QPalette>
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -39,7 +40,7 @@ void SetTitlePageDefaults(Program& program) {
 
 namespace {
 
-// A tab followed by a number continues the line at that character column.
+// A tab followed by a number continues the line at that character column of the line.
 void PrintFeatureLine(Canvas& c, const QString& line) {
     const int tab = line.indexOf('\t');
     if (tab < 0) {
@@ -48,8 +49,15 @@ void PrintFeatureLine(Canvas& c, const QString& line) {
     }
     int end = tab + 1;
     while (end < line.size() && line[end].isDigit()) ++end;
-    c.Print(line.left(tab), false);
+    // The column counts from where the line starts, not from the page's left edge.
+    const double start = c.CurrentX, y = c.CurrentY;
+    c.CurrentX = c.ScaleLeft();
     c.Tab(line.mid(tab + 1, end - tab - 1).toInt());
+    const double column = c.CurrentX - c.ScaleLeft();
+    c.CurrentX = start;
+    c.CurrentY = y;
+    c.Print(line.left(tab), false);
+    c.CurrentX = std::max(c.CurrentX, start + column);
     c.Print(line.mid(end));
 }
 

@@ -56,6 +56,9 @@ void frmGraph::LoadValidation() {
     SetFileLabel(*this, file, 1);
     Results().hide();
     InterpolationGrid().hide();
+    // Without a grid the window itself takes the focus the grids of the other views hold.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
 
     picture.Cls();
     SetScreenGraphScale(picture.canvas(), ValidationScale(s.Scale));
