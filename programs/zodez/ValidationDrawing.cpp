@@ -86,21 +86,22 @@ void DrawValidationLegend(Canvas& c, const FontSpec& headingFont, const SharedSt
         CopyFont(state.MainFont, f);
         c.SetFont(f);
     };
+    // Where the last line printed had its middle: samples stand beside it.
+    double lastMiddle = 0;
     const auto line = [&](const QString& text) {
+        const double top = c.CurrentY;
         c.CurrentX = 0;
         c.Print(text);
+        lastMiddle = top + std::round((c.CurrentY - top) / 2);
     };
-    // The sample beside the line just printed, at the middle of its height.
     const auto sample = [&](DrawStyle style) {
-        const double y = c.CurrentY - std::round(c.TextHeight("1") / 2);
         const DrawStyle before = c.DrawStyle;
-        const double x = c.CurrentX;
+        const double x = c.CurrentX, y = c.CurrentY;
         c.DrawStyle = style;
-        c.Line(3500, y, 4000, y);
+        c.Line(3500, lastMiddle, 4000, lastMiddle);
         c.DrawStyle = before;
         c.CurrentX = x;
-        c.CurrentY = y + std::round(c.TextHeight("1") / 2);
-        return y;
+        c.CurrentY = y;
     };
     const int width = c.DrawWidth;
     c.DrawWidth = 1;
@@ -116,13 +117,13 @@ void DrawValidationLegend(Canvas& c, const FontSpec& headingFont, const SharedSt
     line(QString());
     line(" rel. residuals  =  100 \u00D7 (y(i)-Y)/Y");
     {
-        const double y = c.CurrentY - std::round(c.TextHeight("1") / 2);
-        const double saveY = c.CurrentY;
+        const double x = c.CurrentX, y = c.CurrentY;
         c.FillStyle = FillStyle::Solid;
         c.FillColor = c.ForeColor;
-        c.Circle(3750, y, 40, c.ForeColor);
+        c.Circle(3750, lastMiddle, 40, c.ForeColor);
         c.FillStyle = FillStyle::Transparent;
-        c.CurrentY = saveY;
+        c.CurrentX = x;
+        c.CurrentY = y;
     }
     line(QString());
     line(QString());

@@ -134,6 +134,18 @@ TEST_F(Windows, TheValidationViewDrawsTheGraphAndItsLegendInsteadOfTheGrids) {
     EXPECT_TRUE(printed.contains(" REGRESSION LINE:"));
     EXPECT_FALSE(printed.contains(" LOD,LOQ"));
     EXPECT_TRUE(printed.contains(" is <= 15 % at x >= " + FS(*graph()->PrecisionLimitX(), 4, 9) + " [mg/l]"));
+    // Each sample line stands beside its text, in its style.
+    const std::pair<const char*, DrawStyle> samples[] = {{" rel. 95 %-confidence limits", DrawStyle::Dash},
+                                                         {" rel. standard deviation", DrawStyle::Dot},
+                                                         {" Sigma(Y) in [%]", DrawStyle::Solid}};
+    for (auto [text, style] : samples) {
+        const RecordingCanvas::Call* t = c.FindText(text);
+        ASSERT_NE(t, nullptr) << text;
+        bool found = false;
+        for (const auto& l : c.Lines())
+            found |= l.x1 == 3500 && l.x2 == 4000 && l.style == style && l.y1 > t->y1 && l.y1 < t->y2;
+        EXPECT_TRUE(found) << text;
+    }
 }
 
 TEST_F(Windows, LinesThatNeverReachTheirSearchedPointsSayNotReached) {
