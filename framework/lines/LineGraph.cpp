@@ -126,6 +126,8 @@ TableDescription LineGraphWindow::FillResults(FlexGrid& grid) {
     return FillMainResults(*this, grid, line_);
 }
 
+void LineGraphWindow::FillInterpolation(FlexGrid& grid) { FillInterpolationGrid(program(), line_, grid); }
+
 const TableDescription* LineGraphWindow::Table(const QString& grid) const {
     return grid == "grdResults" ? &results_ : nullptr;
 }
@@ -143,7 +145,7 @@ void LineGraphWindow::PlaceInterpolationGrid() {
     }
     g.SetWidth(grdResults->ColWidth(0) + grdResults->ColWidth(1) + 240);
     // After a rebuild the grid shows the interpolation whose marks are in the graph.
-    FillInterpolationGrid(program(), line_, g);
+    FillInterpolation(g);
     FitResultsRowHeights(*this, g);
     g.SetTop(HeightTwips() - g.Height() - 400);
     g.SetLeft(grdResults->Left());

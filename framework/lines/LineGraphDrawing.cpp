@@ -98,7 +98,7 @@ void DrawInterpolation(Canvas& c, const GraphScale& g, const InterpolationState&
 
 void DrawFittedLineGraph(Canvas& c, GraphTarget kind, SharedState& state, const FittedLine& fitted,
                          std::span<const double> x, std::span<const double> y, double residualBase,
-                         const QString& xTitle, const QString& yTitle) {
+                         const QString& xTitle, const QString& yTitle, const LineGraphParts& parts) {
     GraphScale& g = state.Scale;
     const RegressionState& line = fitted.Line();
     const bool paper = kind == GraphTarget::Printer;
@@ -116,20 +116,22 @@ void DrawFittedLineGraph(Canvas& c, GraphTarget kind, SharedState& state, const 
         if (IsInsideFrame(x[i], y[i], g)) c.Circle(x[i], y[i], g.XRange / 200, c.ForeColor);
 
     // The centroid cross and the line.
-    DrawClippedLine(c, g, line.xm - g.XTickLength, line.ym, line.xm + g.XTickLength, line.ym);
-    DrawClippedLine(c, g, line.xm, line.ym - g.YTickLength, line.xm, line.ym + g.YTickLength);
+    if (parts.Centroid) {
+        DrawClippedLine(c, g, line.xm - g.XTickLength, line.ym, line.xm + g.XTickLength, line.ym);
+        DrawClippedLine(c, g, line.xm, line.ym - g.YTickLength, line.xm, line.ym + g.YTickLength);
+    }
     DrawClippedLine(c, g, g.XStart, YFromX(line, g.XStart), g.XEnd, YFromX(line, g.XEnd));
 
     c.DrawStyle = DrawStyle::Dot;
     c.DrawWidth = 1;
     DrawBand(c, g, line);
 
-    c.DrawStyle = DrawStyle::Dash;
+    c.DrawStyle = parts.SpecificationLimits;
     DrawLimit(c, g, fitted.LowerSpecLimit());
     DrawLimit(c, g, fitted.UpperSpecLimit());
 
     c.DrawStyle = DrawStyle::Dot;
-    if (fitted.Lod() != LimitNotCalculated) {
+    if (parts.DetectionLimits && fitted.Lod() != LimitNotCalculated) {
         DrawDetectionMark(c, g, fitted.Lod());
         DrawDetectionMark(c, g, fitted.Loq());
     }

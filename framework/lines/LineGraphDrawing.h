@@ -11,10 +11,18 @@
 
 namespace qv {
 
+// What a program leaves out of the family's graph (a line on logarithms has no centroid cross
+// and no detection limits) and how it draws its specification limits.
+struct LineGraphParts {
+    bool Centroid = true;
+    bool DetectionLimits = true;
+    DrawStyle SpecificationLimits = DrawStyle::Dash;
+};
+
 // The points are the pairs of the fit (the first Line().n of them are drawn); residualBase is
 // the height of the residual plot's base line. Ends with a transparent fill, line width 1.
 void DrawFittedLineGraph(Canvas& target, GraphTarget kind, SharedState& state, const FittedLine& line,
                          std::span<const double> x, std::span<const double> y, double residualBase,
-                         const QString& xTitle, const QString& yTitle);
+                         const QString& xTitle, const QString& yTitle, const LineGraphParts& parts = {});
 
 } // namespace qv

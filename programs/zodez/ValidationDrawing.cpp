@@ -16,10 +16,6 @@ namespace qv::zodez {
 
 namespace {
 
-QString AxisTitle(const DataTable& table, int column) {
-    return table.Headers.value(column - 1) + "  " + table.Dimensions.value(column - 1);
-}
-
 void DrawChain(Canvas& c, const GraphScale& g, const std::vector<ClipSegment>& chain) {
     for (const ClipSegment& s : chain) {
         DrawClippedLine(c, g, s);
@@ -30,19 +26,20 @@ void DrawChain(Canvas& c, const GraphScale& g, const std::vector<ClipSegment>& c
 } // namespace
 
 void DrawCalibrationGraph(Canvas& c, GraphTarget kind, SharedState& state, const FittedLine& line,
-                          const ValidationState& v) {
-    DrawFittedLineGraph(c, kind, state, line, v.Points.X, v.Points.Y, v.ResidualBase,
-                        AxisTitle(state.Table, state.XColumn), AxisTitle(state.Table, state.YColumn));
+                          const ValidationState& v, const QString& xTitle, const QString& yTitle,
+                          const LineGraphParts& parts) {
+    DrawFittedLineGraph(c, kind, state, line, v.Points.X, v.Points.Y, v.ResidualBase, xTitle, yTitle, parts);
     c.DrawStyle = DrawStyle::Solid;
     if (kind == GraphTarget::Printer) c.DrawWidth = PrintedLineWidth(state.Page);
 }
 
 PrecisionSearchOutcome DrawValidationGraph(Canvas& c, GraphTarget kind, SharedState& state,
-                                           const ValidationState& v) {
+                                           const ValidationState& v, const QString& xTitle,
+                                           const ValidationGraphParts& parts) {
     GraphScale g = ValidationScale(state.Scale);
     const int lineWidth = kind == GraphTarget::Printer ? PrintedLineWidth(state.Page) : 1;
     c.DrawStyle = DrawStyle::Solid;
-    DrawGraphAxes(c, g, AxisTitle(state.Table, state.XColumn), "relative deviation [%]", lineWidth);
+    DrawGraphAxes(c, g, xTitle, "relative deviation [%]", lineWidth);
     g.XTickLength = g.XRange / 50;
     g.YTickLength = g.YRange / 50;
 
@@ -59,18 +56,19 @@ PrecisionSearchOutcome DrawValidationGraph(Canvas& c, GraphTarget kind, SharedSt
 
     c.DrawStyle = DrawStyle::Solid;
     c.DrawWidth = lineWidth;
-    PrecisionSearchOutcome search = PrecisionSearch(v.Regression, state.Scale);
+    PrecisionSearchOutcome search;
+    if (parts.PrecisionSearch) search = PrecisionSearch(v.Regression, state.Scale);
     for (size_t i = 1; i < search.Curve.size(); ++i)
         DrawClippedLine(c, g, search.Curve[i - 1].X, search.Curve[i - 1].Y, search.Curve[i].X, search.Curve[i].Y);
 
     c.DrawWidth = 1;
-    c.DrawStyle = DrawStyle::Dash;
+    c.DrawStyle = parts.SpecificationLimits;
     // Only inside the frame: a limit beyond it would run over the labels.
     for (double limit : {v.LowerSpecLimit, v.UpperSpecLimit})
         if (limit != 0 && limit > g.XStart && limit < g.XEnd) c.Line(limit, g.YStart, limit, g.YEnd);
 
     c.DrawStyle = DrawStyle::Dot;
-    if (v.Lod != LimitNotCalculated)
+    if (parts.DetectionLimits && v.Lod != LimitNotCalculated)
         for (double limit : {v.Lod, v.Loq})
             DrawClippedLine(c, g, limit, g.YStart, limit, g.YStart + 5 * g.YTickLength);
 
@@ -80,7 +78,8 @@ PrecisionSearchOutcome DrawValidationGraph(Canvas& c, GraphTarget kind, SharedSt
 }
 
 void DrawValidationLegend(Canvas& c, const FontSpec& headingFont, const SharedState& state,
-                          const ValidationState& v, const std::optional<double>& precisionLimit) {
+                          const ValidationState& v, const std::optional<double>& precisionLimit,
+                          const ValidationGraphParts& parts) {
     const auto mainFont = [&] {
         FontSpec f = c.Font();
         CopyFont(state.MainFont, f);
@@ -130,6 +129,13 @@ void DrawValidationLegend(Canvas& c, const FontSpec& headingFont, const SharedSt
     c.SetFont(headingFont);
     line(" REGRESSION LINE:");
     mainFont();
+    if (!parts.PrecisionSearch) {
+        line(QString());
+        line(" Sigma(Y)/Y in [%] is not calculated");
+        line(" with log scales !!");
+        c.DrawWidth = width;
+        return;
+    }
     if (v.Lod != LimitNotCalculated) {
         line(" LOD,LOQ");
         line(QString());
@@ -142,7 +148,8 @@ void DrawValidationLegend(Canvas& c, const FontSpec& headingFont, const SharedSt
     c.DrawWidth = width;
 }
 
-bool PrintGraphWindowPage(Program& program, FittedLine& line, const ValidationState& v, LineGraphWindow& window) {
+bool PrintGraphWindowPage(Program& program, FittedLine& line, const ValidationState& v, LineGraphWindow& window,
+                          const QString& xTitle, const ValidationGraphParts& parts) {
     SharedState& s = program.state();
     if (s.ViewMode != "Validation") return PrintGraphPage(program, line, window, window.Results());
 
@@ -156,11 +163,11 @@ bool PrintGraphWindowPage(Program& program, FittedLine& line, const ValidationSt
         printer.KillDoc();
         return false;
     }
-    const PrecisionSearchOutcome search = DrawValidationGraph(c, GraphTarget::Printer, s, v);
+    const PrecisionSearchOutcome search = DrawValidationGraph(c, GraphTarget::Printer, s, v, xTitle, parts);
     ShiftPrinterOriginAfterGraph(printer, g, s.PrinterScale);
     FontSpec heading = c.Font();
     if (auto* file = window.findChild<QLabel*>("lblFile")) heading = LabelFont(file);
-    DrawValidationLegend(c, heading, s, v, search.PrecisionLimitX);
+    DrawValidationLegend(c, heading, s, v, search.PrecisionLimitX, parts);
     c.ScaleTwips();
     return printer.EndPage();
 }

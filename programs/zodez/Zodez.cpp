@@ -64,15 +64,34 @@ ProgramParams ZodezParams() {
 
 ZodezProgram::ZodezProgram(Program& program) : ProgramModule(program) {}
 
+QString ZodezProgram::WindowTitle() const { return "Validate Calibration"; }
+ValidationOutcome ZodezProgram::Validate() { return RunValidation(program().state(), v); }
+std::vector<ResultRow> ZodezProgram::ResultRows() const { return ZodezResultRows(program().state(), v); }
+TableColumns ZodezProgram::Columns() const { return ZodezTableColumns(program().state()); }
+
+QString ZodezProgram::AxisTitle(bool x) const {
+    const SharedState& s = program().state();
+    const int column = x ? s.XColumn : s.YColumn;
+    return s.Table.Headers.value(column - 1) + "  " + s.Table.Dimensions.value(column - 1);
+}
+
+InterpolationHooks ZodezProgram::Interpolation() {
+    return LineInterpolationHooks(program(), *this, InterpolationHeading());
+}
+
 QString ZodezProgram::InterpolationHeading() const { return "Interpolation from VALIDATION OF CALIBRATION"; }
 QString ZodezProgram::ExplanationTitle() const { return "Validate Calibration: LOD Explanations"; }
 
 bool ZodezProgram::DrawLineGraph(Canvas& target, GraphTarget kind) {
-    DrawCalibrationGraph(target, kind, program().state(), *this, v);
+    DrawCalibrationGraph(target, kind, program().state(), *this, v, AxisTitle(true), AxisTitle(false),
+                         CalibrationParts());
     return true;
 }
 
-std::vector<MenuSpec> ZodezProgram::Menus() {
+std::vector<MenuSpec> ZodezProgram::Menus() { return MenusWith("mnuCloseValidItem", "Close ZODEZ", true); }
+
+std::vector<MenuSpec> ZodezProgram::MenusWith(const QString& closeItem, const QString& closeCaption,
+                                              bool explanation) {
     Program* p = &program();
     ZodezProgram* z = this;
     // The interpolations are offered in the table window too and lead to the calibration graph.
@@ -80,11 +99,11 @@ std::vector<MenuSpec> ZodezProgram::Menus() {
         p->state().ViewMode = ViewGraph;
         InterpolateYCommand(*p);
     };
-    return {
+    std::vector<MenuSpec> menus = {
         {"mnuFile", "File",
          {{"mnuOpenItem", "Open File", [p] { p->OpenFileCommand(); }},
           {"mnuCloseFileItem", "Close File", [p] { p->CloseFileCommand(); }},
-          {"mnuCloseValidItem", "Close ZODEZ", [p] { p->CloseProgramCommand(); }}}},
+          {closeItem, closeCaption, [p] { p->CloseProgramCommand(); }}}},
         {"mnuData", "Reze",
          {{"mnuRoundItem", "Round, Column Width", [p] { p->RoundCommand(); }},
           {"mnuChooseItem", "Choose Vectors", [p] { p->ChooseVectorsCommand(); }}}},
@@ -114,6 +133,12 @@ std::vector<MenuSpec> ZodezProgram::Menus() {
           {"mnuPrintCommentItem", "Print LOD Explanations", [z] { z->PrintComment(); }},
           {"mnuClipboardItem", "Copy to Clipboard", [p] { ClipboardCommand(*p); }}}},
     };
+    if (!explanation)
+        for (MenuSpec& m : menus)
+            std::erase_if(m.items, [](const MenuItemSpec& i) {
+                return i.name == "mnuDispCommentItem" || i.name == "mnuPrintCommentItem";
+            });
+    return menus;
 }
 
 namespace {
@@ -125,19 +150,23 @@ const char* const kValues = "frmValues";
 const char* const kResults = "frmValues results";
 } // namespace
 
-MenuStateTable ZodezProgram::MenuStates() const {
-    const QStringList prints = {"mnuPrintGraphItem",  "mnuPrintValidationItem", "mnuPrintResultsItem",
-                                "mnuPrintValuesItem", "mnuPrintCommentItem",    "mnuClipboardItem"};
-    const QStringList calibrationOnly = {"mnuScaleItem", "mnuResidualsItem", "mnuInterpolateYItem",
-                                         "mnuInterpolateXItem", "mnuDispValidationItem"};
+MenuStateTable ZodezProgram::MenuStates() const { return MenuStatesWith(true, false); }
+
+MenuStateTable ZodezProgram::MenuStatesWith(bool explanation, bool scaleInValidation) const {
+    QStringList prints = {"mnuPrintGraphItem", "mnuPrintValidationItem", "mnuPrintResultsItem", "mnuPrintValuesItem",
+                          "mnuPrintCommentItem", "mnuClipboardItem"};
+    QStringList calibrationOnly = {"mnuResidualsItem", "mnuInterpolateYItem", "mnuInterpolateXItem",
+                                   "mnuDispValidationItem"};
+    if (!scaleInValidation) calibrationOnly.prepend("mnuScaleItem");
+    const QStringList scale = scaleInValidation ? QStringList{"mnuScaleItem"} : QStringList{};
     // The graph window in both views.
-    const QStringList graphOn = QStringList{"mnuCloseFileItem", "mnuData",          "mnuOptions",
+    QStringList graphOn = QStringList{"mnuCloseFileItem", "mnuData",          "mnuOptions",
                                             "mnuSpecLimitsItem", "mnuDispCommentItem", "mnuLODItem",
                                             "mnuDisplay",        "mnuDispResultsItem", "mnuDispValuesItem",
                                             "mnuOutput"} +
-                                prints;
+                                prints + scale;
     const QStringList graphOff = {"mnuOpenItem", "mnuRoundItem", "mnuPrintDataItem"};
-    const QStringList tableOn = QStringList{"mnuCloseFileItem",    "mnuData",    "mnuOptions",
+    QStringList tableOn = QStringList{"mnuCloseFileItem",    "mnuData",    "mnuOptions",
                                             "mnuDispCommentItem",  "mnuInterpolateYItem",
                                             "mnuInterpolateXItem", "mnuDisplay", "mnuDispGraphItem",
                                             "mnuDispValidationItem", "mnuOutput"} +
@@ -145,12 +174,15 @@ MenuStateTable ZodezProgram::MenuStates() const {
     const QStringList tableOff = {"mnuOpenItem",      "mnuRoundItem",     "mnuScaleItem",
                                   "mnuSpecLimitsItem", "mnuLODItem",      "mnuResidualsItem",
                                   "mnuClearItem",      "mnuPrintDataItem"};
+    if (!explanation)
+        for (QStringList* list : {&prints, &graphOn, &tableOn})
+            list->removeIf([](const QString& i) { return i == "mnuDispCommentItem" || i == "mnuPrintCommentItem"; });
     return {
         {"frmData", {"mnuCloseFileItem", "mnuData", "mnuRoundItem", "mnuOptions", "mnuOutput", "mnuPrintDataItem"},
-         QStringList{"mnuOpenItem", "mnuScaleItem", "mnuSpecLimitsItem", "mnuDispCommentItem", "mnuLODItem",
+         QStringList{"mnuOpenItem", "mnuScaleItem", "mnuSpecLimitsItem", "mnuLODItem",
                      "mnuResidualsItem", "mnuInterpolateYItem", "mnuInterpolateXItem", "mnuClearItem",
                      "mnuDisplay"} +
-             prints},
+             prints + (explanation ? QStringList{"mnuDispCommentItem"} : QStringList{})},
         {kGraph, graphOn + calibrationOnly, graphOff + QStringList{"mnuDispGraphItem", "mnuClearItem"}},
         {kGraphInterpolating, graphOn + calibrationOnly + QStringList{"mnuClearItem"},
          graphOff + QStringList{"mnuDispGraphItem"}},
@@ -181,7 +213,7 @@ void ZodezProgram::RegisterForms() {
     program.RegisterForm("frmDefScale",
                          [](Program& prog) { return new frmDefScale(prog, prog.state().Scale, SixValueScaleParams()); });
     program.RegisterForm("frmInterpolation", [z](Program& prog) {
-        return new frmInterpolation(prog, LineInterpolationHooks(prog, *z, z->InterpolationHeading()));
+        return new frmInterpolation(prog, z->Interpolation());
     });
     program.RegisterForm("frmComment", [z](Program& prog) {
         SharedState* s = &prog.state();
@@ -211,7 +243,7 @@ void ZodezProgram::RegisterForms() {
 }
 
 void ZodezProgram::ColumnsChosen() {
-    const ValidationOutcome outcome = RunValidation(program().state(), v);
+    const ValidationOutcome outcome = Validate();
     if (!outcome.Success) {
         if (auto* data = program().Get<frmData>("frmData")) data->SetProceed(outcome.ProceedText);
         return;
@@ -287,7 +319,7 @@ void ZodezProgram::PrintGraph(const QString& view) {
         program().Unload("frmInterpolation");
         s.Interpolation.Ready = 0;
     }
-    if (auto* graph = program().Get<frmGraph>("frmGraph")) PrintGraphWindowPage(program(), *this, v, *graph);
+    if (auto* graph = program().Get<frmGraph>("frmGraph")) PrintGraphWindowPage(program(), *this, v, *graph, AxisTitle(true), ValidationParts());
     if (s.InputStatus == "Error") s.InputStatus.clear();
 }
 

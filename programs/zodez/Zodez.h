@@ -3,7 +3,10 @@
 // the commands that are its own.
 #include "FittedLine.h"
 #include "Program.h"
+#include "frmInterpolation.h"
+#include "zodez/Results.h"
 #include "zodez/Validation.h"
+#include "zodez/ValidationDrawing.h"
 
 namespace qv::zodez {
 
@@ -49,14 +52,35 @@ public:
     void PrintTables(const QString& view);
     void PrintComment();
 
+    // Where a program on Zodez's windows differs (Logcheck: the same on logarithms).
+    // The title of the graph window; the table window's adds ": Values" or ": Results".
+    virtual QString WindowTitle() const;
     // The interpolation window's heading line on paper.
     virtual QString InterpolationHeading() const;
     // The explanation window's title.
     virtual QString ExplanationTitle() const;
+    // The run after the y column was confirmed.
+    virtual ValidationOutcome Validate();
+    // The results grid's rows for the current view.
+    virtual std::vector<ResultRow> ResultRows() const;
+    // The value tables' column headers, dimensions and data values.
+    virtual TableColumns Columns() const;
+    // The axis title of a chosen column (x or y).
+    virtual QString AxisTitle(bool x) const;
+    // What the graphs draw.
+    virtual LineGraphParts CalibrationParts() const { return {}; }
+    virtual ValidationGraphParts ValidationParts() const { return {}; }
+    // The interpolation window's hooks.
+    virtual InterpolationHooks Interpolation();
 
 protected:
     // Unloads the current main window and shows the window for ViewMode.
     void ShowView(const QString& view);
+    // Zodez's menu table and menu states; without the explanation items when a program has
+    // no detection limits, and with Scale on in the validation view where its graph has no
+    // precision search to keep on the calibration scale.
+    std::vector<MenuSpec> MenusWith(const QString& closeItem, const QString& closeCaption, bool explanation);
+    MenuStateTable MenuStatesWith(bool explanation, bool scaleInValidation) const;
 };
 
 } // namespace qv::zodez

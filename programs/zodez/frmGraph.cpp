@@ -14,7 +14,7 @@ namespace qv::zodez {
 
 frmGraph::frmGraph(ZodezProgram& z) : LineGraphWindow(z.program(), z), z_(z) {}
 
-QString frmGraph::GraphTitle() const { return "Validate Calibration"; }
+QString frmGraph::GraphTitle() const { return z_.WindowTitle(); }
 
 TableDescription FillZodezResults(Form& window, FlexGrid& grid, const ZodezProgram& z, bool headerOnly) {
     SharedState& s = window.program().state();
@@ -24,7 +24,7 @@ TableDescription FillZodezResults(Form& window, FlexGrid& grid, const ZodezProgr
     window.Picture1().SetFont(s.MainFont);
     if (auto* file = window.findChild<QLabel*>("lblFile")) grid.SetTop(TopTwipsOf(file) + HeightTwipsOf(file) + 100);
     const std::vector<zodez::ResultRow> rows =
-        headerOnly ? ResultsHeaderRows(s.XColumn, s.YColumn, z.v.Regression) : ZodezResultRows(s, z.v);
+        headerOnly ? ResultsHeaderRows(s.XColumn, s.YColumn, z.v.Regression) : z.ResultRows();
     std::vector<qv::ResultRow> shown;
     for (const zodez::ResultRow& r : rows) shown.push_back({r.Label, r.Value});
     TableDescription table = ResultsTable(shown);
@@ -62,7 +62,9 @@ void frmGraph::LoadValidation() {
 
     picture.Cls();
     SetScreenGraphScale(picture.canvas(), ValidationScale(s.Scale));
-    precisionLimit_ = DrawValidationGraph(picture.canvas(), GraphTarget::Screen, s, z_.v).PrecisionLimitX;
+    precisionLimit_ = DrawValidationGraph(picture.canvas(), GraphTarget::Screen, s, z_.v, z_.AxisTitle(true),
+                                          z_.ValidationParts())
+                          .PrecisionLimitX;
     picture.update();
 
     Canvas& c = DrawingCanvas();
@@ -71,7 +73,7 @@ void frmGraph::LoadValidation() {
     c.ForeColor = ColorBlack;
     c.CurrentX = 0;
     c.CurrentY = file ? TopTwipsOf(file) + HeightTwipsOf(file) + 300 : 1000;
-    DrawValidationLegend(c, file ? LabelFont(file) : c.Font(), s, z_.v, precisionLimit_);
+    DrawValidationLegend(c, file ? LabelFont(file) : c.Font(), s, z_.v, precisionLimit_, z_.ValidationParts());
 }
 
 } // namespace qv::zodez

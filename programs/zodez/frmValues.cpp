@@ -70,7 +70,7 @@ void frmValues::Load() {
 
     PaintBackgroundText(*this);
     SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
-    SetTitleLabel(*this, lblTitle, results ? "Validate Calibration: Results" : "Validate Calibration: Values");
+    SetTitleLabel(*this, lblTitle, z_.WindowTitle() + (results ? ": Results" : ": Values"));
     SetFileLabel(*this, lblFile);
 
     results_ = FillZodezResults(*this, *grdResults, z_, !results);
@@ -85,7 +85,7 @@ void frmValues::Load() {
     g.SetGridFont(font);
     Picture1().SetFont(s.MainFont);
     g.SetTop(grdResults->Top() + grdResults->Height() + 100);
-    const TableColumns columns = ZodezTableColumns(s);
+    const TableColumns columns = z_.Columns();
     values_ = DescribeValueTable(results ? GroupTable(z_.v, columns) : PointTable(z_.v, columns));
     FillGrid(g, values_);
 
