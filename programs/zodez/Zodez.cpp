@@ -79,6 +79,8 @@ InterpolationHooks ZodezProgram::Interpolation() {
     return LineInterpolationHooks(program(), *this, InterpolationHeading());
 }
 
+void ZodezProgram::FillInterpolation(FlexGrid& grid) { FillInterpolationGrid(program(), *this, grid); }
+
 QString ZodezProgram::InterpolationHeading() const { return "Interpolation from VALIDATION OF CALIBRATION"; }
 QString ZodezProgram::ExplanationTitle() const { return "Validate Calibration: LOD Explanations"; }
 

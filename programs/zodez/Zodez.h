@@ -43,8 +43,8 @@ public:
     void DisplayResults();
     void DisplayValues();
     // LOD Calculation: Yes computes the limits, No removes them; the graph window shown anew.
-    void LodCalculation();
-    void InterpolateXCommand();
+    virtual void LodCalculation();
+    virtual void InterpolateXCommand();
     void Residuals();
     void SpecificationLimits();
     // The print commands of the Output menu.
@@ -70,8 +70,9 @@ public:
     // What the graphs draw.
     virtual LineGraphParts CalibrationParts() const { return {}; }
     virtual ValidationGraphParts ValidationParts() const { return {}; }
-    // The interpolation window's hooks.
+    // The interpolation window's hooks, and the interpolation grid's rows.
     virtual InterpolationHooks Interpolation();
+    virtual void FillInterpolation(FlexGrid& grid);
 
 protected:
     // Unloads the current main window and shows the window for ViewMode.

@@ -34,6 +34,8 @@ TableDescription FillZodezResults(Form& window, FlexGrid& grid, const ZodezProgr
 
 TableDescription frmGraph::FillResults(FlexGrid& grid) { return FillZodezResults(*this, grid, z_, false); }
 
+void frmGraph::FillInterpolation(FlexGrid& grid) { z_.FillInterpolation(grid); }
+
 void frmGraph::Load() {
     precisionLimit_.reset();
     if (program().state().ViewMode == ViewValidation)

@@ -21,6 +21,7 @@ public:
 protected:
     QString GraphTitle() const override;
     TableDescription FillResults(FlexGrid& grid) override;
+    void FillInterpolation(FlexGrid& grid) override;
 
 private:
     void LoadValidation();
