@@ -318,3 +318,23 @@ TEST_F(Windows, TheScaleDialogTakesAllSixValuesOrNone) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Windows, AHorizontalLineShowsNotCalcWhereNoXCanBeReadBack) {
+    Choose(TwoColumnFile({1, 1, 2, 2}, {1, 2, 2, 1}));
+    ASSERT_EQ(z().v.Regression.b, 0);
+    Trigger("mnuDispValuesItem");
+    ASSERT_NE(values(), nullptr);
+    const FlexGrid& g = values()->Values();
+    for (int row = 3; row <= 6; ++row)
+        for (int col : {6, 7, 8}) EXPECT_EQ(g.TextMatrix(row, col), "not calc.") << row << "," << col;
+    Trigger("mnuDispValidationItem");
+    ASSERT_NE(graph(), nullptr);
+    fx.prompter.ExpectMessage(ZeroSlopeMessage(), AnswerOk);
+    Trigger("mnuDispGraphItem");
+    Trigger("mnuInterpolateXItem");
+    EXPECT_EQ(state().Interpolation.ModeXofY, 0);
+}
+
+} // namespace
