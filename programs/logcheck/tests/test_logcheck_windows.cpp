@@ -130,6 +130,9 @@ TEST_F(LogWindows, InterpolationsShowLogsAndTheirBackTransforms) {
     EXPECT_EQ(grid.TextMatrix(1, 1), FS(1.5, 4, 9));
     EXPECT_EQ(grid.TextMatrix(3, 1), FS(1.80596917, 4, 9));
     EXPECT_EQ(grid.TextMatrix(4, 1), FS(63.969, 4, 9));
+    // A logarithm whose power of 10 is beyond the reals.
+    ip->EnterInput("400");
+    EXPECT_EQ(grid.TextMatrix(2, 1), "> 1E+99");
     emit graph()->Picture().MouseMove(1, 1.0, 1.5);
     EXPECT_DOUBLE_EQ(state().Interpolation.X, 1.0);
     ip->Send();
