@@ -10,6 +10,7 @@
 #include "frmData.h"
 #include "frmDefScale.h"
 #include "frmInterpolation.h"
+#include "ClipboardPictures.h"
 #include "zodez/ValidationDrawing.h"
 #include "zodez/frmGraph.h"
 #include "zodez/frmValues.h"
@@ -207,6 +208,20 @@ QString ZodezProgram::MenuView(const QString& window) const {
     return window;
 }
 
+namespace {
+
+// A table of the table window, rendered into the dialog's picture and copied.
+ClipboardObject ValuesObject(bool (*render)(Program&, frmValues&, PictureBox&)) {
+    return {"frmValues", [render](Program& program, Form& window, frmClipboard& dialog) {
+                auto* values = qobject_cast<frmValues*>(&window);
+                if (!values || !render(program, *values, dialog.Picture())) return false;
+                CopyPictureToClipboard(program, dialog.Picture());
+                return true;
+            }};
+}
+
+} // namespace
+
 void ZodezProgram::RegisterForms() {
     Program& program = this->program();
     ZodezProgram* z = this;
@@ -238,8 +253,8 @@ void ZodezProgram::RegisterForms() {
                                                           {PictureObject("frmGraph", "picGraph"),
                                                            PictureObject("frmGraph", "picGraph"),
                                                            TableObject("frmGraph", "grdResults", ResultsTableOf),
-                                                           TableObject("frmValues", "grdValues", ValuesTableOf),
-                                                           TableObject("frmValues", "grdValues", ValuesTableOf)});
+                                                           ValuesObject(RenderGroupTable),
+                                                           ValuesObject(RenderPointTable)});
                                 });
     });
 }
@@ -331,7 +346,7 @@ void ZodezProgram::PrintTables(const QString& view) {
     c.ScaleTwips();
     c.ForeColor = ColorPrintText;
     s.ViewMode = view;
-    PrintDetailedResultsTable(program(), ValuesWindow());
+    PrintValueTables(program(), ValuesWindow());
     s.InputStatus.clear();
 }
 

@@ -16,15 +16,15 @@ frmGraph::frmGraph(ZodezProgram& z) : LineGraphWindow(z.program(), z), z_(z) {}
 
 QString frmGraph::GraphTitle() const { return z_.WindowTitle(); }
 
-TableDescription FillZodezResults(Form& window, FlexGrid& grid, const ZodezProgram& z, bool headerOnly) {
+namespace {
+
+TableDescription FillRows(Form& window, FlexGrid& grid, const std::vector<zodez::ResultRow>& rows) {
     SharedState& s = window.program().state();
     FontSpec font = grid.GridFont();
     CopyFont(s.MainFont, font);
     grid.SetGridFont(font);
     window.Picture1().SetFont(s.MainFont);
     if (auto* file = window.findChild<QLabel*>("lblFile")) grid.SetTop(TopTwipsOf(file) + HeightTwipsOf(file) + 100);
-    const std::vector<zodez::ResultRow> rows =
-        headerOnly ? ResultsHeaderRows(s.XColumn, s.YColumn, z.v.Regression) : z.ResultRows();
     std::vector<qv::ResultRow> shown;
     for (const zodez::ResultRow& r : rows) shown.push_back({r.Label, r.Value});
     TableDescription table = ResultsTable(shown);
@@ -32,7 +32,18 @@ TableDescription FillZodezResults(Form& window, FlexGrid& grid, const ZodezProgr
     return table;
 }
 
-TableDescription frmGraph::FillResults(FlexGrid& grid) { return FillZodezResults(*this, grid, z_, false); }
+} // namespace
+
+TableDescription FillResultsHeader(Form& window, FlexGrid& grid, const ZodezProgram& z) {
+    const SharedState& s = window.program().state();
+    return FillRows(window, grid, ResultsHeaderRows(s.XColumn, s.YColumn, z.v.Regression));
+}
+
+TableDescription FillRegressionResults(Form& window, FlexGrid& grid, const ZodezProgram& z) {
+    return FillRows(window, grid, z.ResultRows());
+}
+
+TableDescription frmGraph::FillResults(FlexGrid& grid) { return FillRegressionResults(*this, grid, z_); }
 
 void frmGraph::FillInterpolation(FlexGrid& grid) { z_.FillInterpolation(grid); }
 

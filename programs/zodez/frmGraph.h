@@ -30,8 +30,11 @@ private:
     std::optional<double> precisionLimit_;
 };
 
-// The results grid's rows for the current view into the grid (font, place 100 twips below the
-// window's lblFile); their description. Shared by the graph and the table window.
-TableDescription FillZodezResults(Form& window, FlexGrid& grid, const ZodezProgram& z, bool headerOnly);
+// The results grid of the graph and the table window: its font, its place 100 twips below the
+// window's lblFile and rows 0 to 3 (columns, point count, t); their description.
+TableDescription FillResultsHeader(Form& window, FlexGrid& grid, const ZodezProgram& z);
+// All its rows for the current view (the header rows, the line's results, in the view "Graph"
+// the search and the optional rows); their description.
+TableDescription FillRegressionResults(Form& window, FlexGrid& grid, const ZodezProgram& z);
 
 } // namespace qv::zodez

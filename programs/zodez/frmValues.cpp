@@ -4,6 +4,8 @@
 #include "TextMeasure.h"
 #include "Program.h"
 #include "frmBackground.h"
+#include "ClipboardPictures.h"
+#include "TablePrinting.h"
 #include "zodez/Zodez.h"
 #include "zodez/frmGraph.h"
 
@@ -73,7 +75,7 @@ void frmValues::Load() {
     SetTitleLabel(*this, lblTitle, z_.WindowTitle() + (results ? ": Results" : ": Values"));
     SetFileLabel(*this, lblFile);
 
-    results_ = FillZodezResults(*this, *grdResults, z_, !results);
+    results_ = results ? FillRegressionResults(*this, *grdResults, z_) : FillResultsHeader(*this, *grdResults, z_);
     FitGridColumnsAll(*this, *grdResults, 0, 1);
     FitGridSize(*grdResults);
     grdResults->SetLeft((WidthTwips() - grdResults->Width() - 100) / 2);
@@ -107,6 +109,23 @@ void frmValues::Load() {
     FitGridToForm(*this, g);
     g.SetLeft((WidthTwips() - g.Width() - 100) / 2);
     g.show();
+}
+
+bool RenderValueTable(Program& program, frmValues& window, PictureBox& picture) {
+    const TableDescription* table = window.Table("grdValues");
+    return table && DrawTablePicture(program.state(), window.Values(), *table, picture);
+}
+
+bool RenderPointTable(Program& program, frmValues& window, PictureBox& picture) {
+    return RenderValueTable(program, window, picture);
+}
+
+bool RenderGroupTable(Program& program, frmValues& window, PictureBox& picture) {
+    return RenderValueTable(program, window, picture);
+}
+
+bool PrintValueTables(Program& program, const QString& windowName) {
+    return PrintDetailedResultsTable(program, windowName);
 }
 
 const TableDescription* frmValues::Table(const QString& grid) const {

@@ -7,6 +7,8 @@
 
 namespace qv {
 class FlexGrid;
+class PictureBox;
+class Program;
 }
 
 namespace qv::zodez {
@@ -37,5 +39,15 @@ private:
 // and columns (through row 0 only between different titles), thick rules under rows 0 and 2
 // (and under the last pair when the table has summary rows) and after column 0.
 TableDescription DescribeValueTable(const ValueTable& table);
+
+// The table window's values grid into a clipboard picture, drawn from its description (the
+// point table in the view "Values", the group table in the view "Results"). false when nothing
+// was drawn (a picture too large has given its message).
+bool RenderPointTable(Program& program, frmValues& window, PictureBox& picture);
+bool RenderGroupTable(Program& program, frmValues& window, PictureBox& picture);
+
+// Print Results and Print Values: the table window shown in the current view, its results
+// table at the head of every page and its values table paged below it.
+bool PrintValueTables(Program& program, const QString& windowName = "frmValues");
 
 } // namespace qv::zodez
