@@ -95,8 +95,7 @@ void LineGraphWindow::Load() {
     SetScreenGraphScale(picGraph->canvas(), s.Scale);
     if (!line_.DrawLineGraph(picGraph->canvas(), GraphTarget::Screen)) return;
 
-    FillMainResultsHeader(*this, *grdResults, line_);
-    results_ = FillMainResults(*this, *grdResults, line_);
+    results_ = FillResults(*grdResults);
     FitGridColumnsAll(*this, *grdResults, 0, 1);
     FitGridSize(*grdResults);
     FitResultsRowHeights(*this, *grdResults);
@@ -106,6 +105,13 @@ void LineGraphWindow::Load() {
 
     if (s.Interpolation.On()) PlaceInterpolationGrid();
 }
+
+TableDescription LineGraphWindow::FillResults(FlexGrid& grid) {
+    FillMainResultsHeader(*this, grid, line_);
+    return FillMainResults(*this, grid, line_);
+}
+
+void LineGraphWindow::FillInterpolation(FlexGrid& grid) { FillInterpolationGrid(program(), line_, grid); }
 
 const TableDescription* LineGraphWindow::Table(const QString& grid) const {
     return grid == "grdResults" ? &results_ : nullptr;
@@ -124,7 +130,7 @@ void LineGraphWindow::PlaceInterpolationGrid() {
     }
     g.SetWidth(grdResults->ColWidth(0) + grdResults->ColWidth(1) + 240);
     // After a rebuild the grid shows the interpolation whose marks are in the graph.
-    FillInterpolationGrid(program(), line_, g);
+    FillInterpolation(g);
     FitResultsRowHeights(*this, g);
     g.SetTop(HeightTwips() - g.Height() - 400);
     g.SetLeft(grdResults->Left());

@@ -28,6 +28,12 @@ public:
 protected:
     // The window's title (what a program's graph is called; it may depend on its options).
     virtual QString GraphTitle() const = 0;
+    // The results grid's font, place and rows; their description. The family's main results
+    // unless the program reports its own.
+    virtual TableDescription FillResults(FlexGrid& grid);
+    // The interpolation grid's labels and values (its font and widths set). The family's six
+    // rows unless the program shows more.
+    virtual void FillInterpolation(FlexGrid& grid);
 
 private:
     void PlaceInterpolationGrid();

@@ -28,7 +28,7 @@ struct ProgramParams {
     QString Name;                           // shown on the title page
     QString MainWindowName;
     QString Caption;                        // main window caption
-    QStringList FeatureLines;               // "" separates groups
+    QStringList FeatureLines;               // "" separates groups; "\t30" tabs to column 30
     QString ReferenceLine;                  // measures the title page's width
     int FeatureTextGap = 200;               // from the "Features" label down to the first line
     QStringList Credits;                    // the three credits labels

@@ -147,6 +147,7 @@ void frmDefScale::Warn(QLineEdit* box, const QString& text) {
 }
 
 bool frmDefScale::Ok() {
+    if (params_.OkHandler) return params_.OkHandler(*this, scale_);
     GraphScale& g = scale_;
     if (!Read(txtXStart, g.XStart)) return false;
     if (!Read(txtXEnd, g.XEnd)) return false;

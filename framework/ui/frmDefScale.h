@@ -4,6 +4,7 @@
 // graph window again.
 #include "Form.h"
 #include "SharedState.h"
+#include <functional>
 
 class QGroupBox;
 class QLineEdit;
@@ -11,11 +12,15 @@ class QPushButton;
 
 namespace qv {
 
+class frmDefScale;
+
 struct DefScaleParams {
     QString GraphWindow = "frmGraph"; // shown again by OK
     // After the graph window's load an InputStatus "Error" (its drawing failed on the new scale)
     // is cleared and the graph window unloaded; programs whose OK does without that test say false.
     bool CheckGraphLoad = true;
+    // An OK of its own (the shared six-value OK): replaces the field-by-field one.
+    std::function<bool(frmDefScale& dialog, GraphScale& scale)> OkHandler;
 };
 
 // A tick interval fits an axis when it is at least a twentieth of the range and at most the

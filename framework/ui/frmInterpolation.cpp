@@ -228,13 +228,16 @@ void frmInterpolation::Send() {
     c.SetFont(font);
     c.CurrentX = state.Page.OffsetLeft;
     const InterpolationLine line = hooks_.Line ? hooks_.Line() : InterpolationLine{};
-    if (yOfX) {
+    if (hooks_.PrintResult)
+        hooks_.PrintResult(c, s);
+    else if (yOfX)
         PrintYFromXResult(c, s, line.P);
-        s.ModeYofX = 2;
-    } else {
+    else
         PrintXFromYResult(c, s, line);
+    if (yOfX)
+        s.ModeYofX = 2;
+    else
         s.ModeXofY = 2;
-    }
     cmdPrint->show();
     txtInput->setFocus();
 }

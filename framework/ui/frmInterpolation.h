@@ -13,6 +13,7 @@ class QPushButton;
 
 namespace qv {
 
+class Canvas;
 class FlexGrid;
 class PictureBox;
 
@@ -30,6 +31,9 @@ struct InterpolationHooks {
     QString GraphWindow = "frmGraph";
     GraphScale* Scale = nullptr; // nullptr: the shared state's Scale
     QString FirstPrintedLine = "Interpolation from LINEAR REGRESSION";
+    // Prints the result just interpolated from the printer's position, instead of the
+    // regression's Y(x) or X(y*) lines (a program whose results read differently).
+    std::function<void(Canvas& printer, const InterpolationState& s)> PrintResult;
 };
 
 class frmInterpolation : public Form {

@@ -6,6 +6,7 @@
 #include "TextMeasure.h"
 #include <QApplication>
 #include <QPalette>
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -37,6 +38,31 @@ void SetTitlePageDefaults(Program& program) {
     SetPageDefaults(s.Page, s.Paper, p.SetsGraphLengths, p.GraphLengthY);
 }
 
+namespace {
+
+// A tab followed by a number continues the line at that character column of the line.
+void PrintFeatureLine(Canvas& c, const QString& line) {
+    const int tab = line.indexOf('\t');
+    if (tab < 0) {
+        c.Print(line);
+        return;
+    }
+    int end = tab + 1;
+    while (end < line.size() && line[end].isDigit()) ++end;
+    // The column counts from where the line starts, not from the page's left edge.
+    const double start = c.CurrentX, y = c.CurrentY;
+    c.CurrentX = c.ScaleLeft();
+    c.Tab(line.mid(tab + 1, end - tab - 1).toInt());
+    const double column = c.CurrentX - c.ScaleLeft();
+    c.CurrentX = start;
+    c.CurrentY = y;
+    c.Print(line.left(tab), false);
+    c.CurrentX = std::max(c.CurrentX, start + column);
+    c.Print(line.mid(end));
+}
+
+} // namespace
+
 void frmTitlePage::Load() {
     SharedState& s = program().state();
     const ProgramParams& p = program().params();
@@ -54,7 +80,7 @@ void frmTitlePage::Load() {
     c.CurrentY = TopTwipsOf(lblFeatures) + HeightTwipsOf(lblFeatures) + p.FeatureTextGap;
     for (const QString& line : p.FeatureLines) {
         c.CurrentX = x;
-        c.Print(line);
+        PrintFeatureLine(c, line);
     }
     if (!p.FeatureLines.isEmpty() && !p.FeatureLines.last().isEmpty()) {
         c.CurrentX = x;
