@@ -9,6 +9,7 @@
 #include "PictureBox.h"
 #include "PrintedTable.h"
 #include "Printer.h"
+#include "PrintFormTitle.h"
 #include "Program.h"
 #include "TablePrinting.h"
 #include "TextMeasure.h"
@@ -97,7 +98,7 @@ void LineGraphWindow::Load() {
     picGraph->show();
 
     SetTitleLabel(*this, lblTitle, GraphTitle(), 1);
-    SetFileLabel(*this, lblFile, 1);
+    PlaceSubtitle(lblFile);
 
     // The value last interpolated is read off the line now fitted: the marks and the grid
     // must not show the figures of an earlier fit.
@@ -110,8 +111,7 @@ void LineGraphWindow::Load() {
     SetScreenGraphScale(picGraph->canvas(), s.Scale);
     if (!line_.DrawLineGraph(picGraph->canvas(), GraphTarget::Screen)) return;
 
-    FillMainResultsHeader(*this, *grdResults, line_);
-    results_ = FillMainResults(*this, *grdResults, line_);
+    results_ = FillResults(*grdResults);
     FitGridColumnsAll(*this, *grdResults, 0, 1);
     FitGridSize(*grdResults);
     FitResultsRowHeights(*this, *grdResults);
@@ -120,6 +120,14 @@ void LineGraphWindow::Load() {
     grdResults->show();
 
     if (s.Interpolation.On()) PlaceInterpolationGrid();
+    Built();
+}
+
+void LineGraphWindow::PlaceSubtitle(QLabel* label) { SetFileLabel(*this, label, 1); }
+
+TableDescription LineGraphWindow::FillResults(FlexGrid& grid) {
+    FillMainResultsHeader(*this, grid, line_);
+    return FillMainResults(*this, grid, line_);
 }
 
 const TableDescription* LineGraphWindow::Table(const QString& grid) const {
@@ -175,12 +183,15 @@ bool InterpolateXFromY(Program& program, FittedLine& line, double yStar, Form&, 
     return true;
 }
 
-bool PrintGraphPage(Program& program, FittedLine& line, LineGraphWindow& window, FlexGrid& grid) {
+bool PrintGraphPage(Program& program, FittedLine& line, LineGraphWindow& window, FlexGrid& grid, bool titleOnly) {
     SharedState& s = program.state();
     Printer& printer = program.printer();
     Canvas& c = printer.canvas();
     c.CurrentY = s.Page.OffsetTop;
-    PrintTitleBlock(c, s.Page, window);
+    if (titleOnly)
+        PrintFormTitle(c, s.Page, window);
+    else
+        PrintTitleBlock(c, s.Page, window);
 
     SetGraphPrintFont(printer, s.Page);
     if (!SetPrinterGraphScale(printer, s.Page, s.Scale, s.PrinterScale) ||

@@ -1,4 +1,5 @@
 #include "Layout.h"
+#include "PlaceSubtitleLabel.h"
 #include "FlexGrid.h"
 #include "Form.h"
 #include "Program.h"
@@ -41,11 +42,14 @@ void SetTitleLabel(Form& window, QLabel* label, const QString& caption, int flag
 }
 
 void SetFileLabel(Form& window, QLabel* label, int flag) {
+    PlaceSubtitleLabel(window, label, "File " + window.program().state().Table.FilePath, flag);
+}
+
+void PlaceSubtitleLabel(Form& window, QLabel* label, const QString& text, int flag) {
     FontSpec font;
     CopyFont(window.program().state().MainFont, font);
     font.Bold = true;
     SetLabelFont(label, font);
-    QString text = "File " + window.program().state().Table.FilePath;
     window.Picture1().SetFont(font);
     int width = Whole(window.Picture1().TextWidth(text) + 200);
     SetWidthTwips(label, width);
