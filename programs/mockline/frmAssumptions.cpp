@@ -120,15 +120,15 @@ frmAssumptions::frmAssumptions(MocklineProgram& ml) : Form(ml.program(), "frmAss
         optSpread[i] = new QRadioButton(noise[i - 1], fraNoise);
         optSpread[i]->setObjectName(QString("optSpread(%1)").arg(i));
         optSpread[i]->setAutoExclusive(false);
-        PlaceTwips(optSpread[i], 120, 280 + 340 * (i - 1), 7300, BoxHeight);
+        PlaceTwips(optSpread[i], 120, 280 + 340 * (i - 1), 7900, BoxHeight);
         Paint(optSpread[i], ColorOption);
         connect(optSpread[i], &QRadioButton::clicked, this, [this, i] { NoiseClick(i); });
     }
-    lblInput = Caption(fraNoise, "lblInput", "input value", 7600, 280, 1300);
-    txtConstCV = MakeBox(fraNoise, "txtConstCV", 7600, 620, true);
-    lblConstCV = Caption(fraNoise, "lblConstCV", "%", 8700, 620, 1300);
-    txtConstSD = MakeBox(fraNoise, "txtConstSD", 7600, 620, true);
-    lblConstSD = Caption(fraNoise, "lblConstSD", "dimension", 8700, 620, 1300);
+    lblInput = Caption(fraNoise, "lblInput", "input value", 8150, 280, 1300);
+    txtConstCV = MakeBox(fraNoise, "txtConstCV", 8150, 620, true);
+    lblConstCV = Caption(fraNoise, "lblConstCV", "%", 9200, 620, 800);
+    txtConstSD = MakeBox(fraNoise, "txtConstSD", 8150, 620, true);
+    lblConstSD = Caption(fraNoise, "lblConstSD", "dimension", 9200, 620, 800);
     lblShowFunction = Caption(fraNoise, "lblShowFunction", "Click to change user defined function", 400, 1300, 4000);
     lblShowFunction->setCursor(Qt::PointingHandCursor);
     lblShowFunction->installEventFilter(this);
