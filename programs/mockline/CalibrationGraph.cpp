@@ -15,12 +15,16 @@ int StepsWithin(const GraphScale& g, double h) {
 
 bool Inside(double v, double lo, double hi) { return v > lo && v < hi; }
 
-void Thick(Canvas& c, const GraphScale& g, int width, double x1, double y1, double x2, double y2) {
+void Thick(Canvas& c, const GraphScale& g, int width, double x1, double y1, double x2, double y2,
+           bool clipped = true) {
     const DrawStyle style = c.DrawStyle;
     const int w = c.DrawWidth;
     c.DrawStyle = DrawStyle::Solid;
     c.DrawWidth = width;
-    DrawClippedLine(c, g, x1, y1, x2, y2);
+    if (clipped)
+        DrawClippedLine(c, g, x1, y1, x2, y2);
+    else
+        c.Line(x1, y1, x2, y2);
     c.DrawStyle = style;
     c.DrawWidth = w;
 }
@@ -139,8 +143,9 @@ CalibrationDrawOutcome DrawCalibrationGraph(Canvas& c, GraphTarget kind, SharedS
         // Only a previous LOQ that was given (> 0) is marked.
         const double x = a.PreviousLoq, y = YFromX(line, x);
         if (x > 0 && x > g.XStart && x < g.XEnd && y > g.YStart && y < g.YEnd) {
-            Thick(c, g, thickWidth, x, g.YStart - g.YTickLength / 2, x, y);
-            Thick(c, g, thickWidth, g.XStart - g.XTickLength / 2, y, x, y);
+            // The marks reach just past the axes, to point at the axis values.
+            Thick(c, g, thickWidth, x, g.YStart - g.YTickLength / 2, x, y, false);
+            Thick(c, g, thickWidth, g.XStart - g.XTickLength / 2, y, x, y, false);
         }
     }
 
