@@ -351,9 +351,20 @@ void MocklineProgram::FunctionEditorContinue() {
 
 void MocklineProgram::PrintGraphCommand(const QString& view) {
     SharedState& s = program().state();
+    Canvas& c = program().printer().canvas();
+    c.ScaleTwips();
+    c.ForeColor = ColorPrintText;
+    // The graph window is always built anew, in the view printed.
     program().Unload(program().CurrentMainWindow());
     s.ViewMode = view;
-    qv::PrintGraphCommand(program(), *this);
+    program().Show("frmGraph");
+    auto* graph = program().Get<LineGraphWindow>("frmGraph");
+    if (!graph || s.InputStatus == "Error") {
+        s.InputStatus.clear();
+        return;
+    }
+    PrintGraphPage(program(), *this, *graph, graph->Results(), true);
+    if (s.InputStatus == "Error") s.InputStatus.clear();
 }
 
 void MocklineProgram::PrintValuesCommand(const QString& view) {

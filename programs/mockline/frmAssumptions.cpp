@@ -66,7 +66,7 @@ frmAssumptions::frmAssumptions(MocklineProgram& ml) : Form(ml.program(), "frmAss
     }
 
     fraHeaders = MakeFrame(this, "fraHeaders", "Headers, Dimensions", ColorLightCyan);
-    PlaceTwips(fraHeaders, 5860, 60, 4400, 1400);
+    PlaceTwips(fraHeaders, 5860, 60, 5200, 1400);
     Caption(fraHeaders, "lblHeader", "header / label", 1300, 260, 1600);
     Caption(fraHeaders, "lblDim", "[dim]", 3200, 260, 1000);
     Caption(fraHeaders, "lblConc", "conc. x", 120, 600, 1100);
@@ -77,13 +77,13 @@ frmAssumptions::frmAssumptions(MocklineProgram& ml) : Form(ml.program(), "frmAss
     MakeBox(fraHeaders, "txtSignalDim", 3100, 960, false, 1100);
 
     fraCharacteristics = MakeFrame(this, "fraCharacteristics", "Instrument Characteristics", ColorLightCyan);
-    PlaceTwips(fraCharacteristics, 5860, 1560, 4400, 1400);
+    PlaceTwips(fraCharacteristics, 5860, 1560, 5200, 1400);
     Caption(fraCharacteristics, "lblIntercept", "  intercept a", 120, 280, 2900);
-    MakeBox(fraCharacteristics, "txtIntercept", 3200, 280, true);
+    MakeBox(fraCharacteristics, "txtIntercept", 3800, 280, true);
     Caption(fraCharacteristics, "lblSlope", "  slope b", 120, 640, 2900);
-    MakeBox(fraCharacteristics, "txtSlope", 3200, 640, true);
+    MakeBox(fraCharacteristics, "txtSlope", 3800, 640, true);
     Caption(fraCharacteristics, "lblClip", "number of decimal places displayed", 120, 1000, 3000);
-    MakeBox(fraCharacteristics, "txtClip", 3200, 1000, true);
+    MakeBox(fraCharacteristics, "txtClip", 3800, 1000, true);
 
     fraDistrib = MakeFrame(this, "fraDistrib", "Distribution of Calibration Concentrations", ColorLightCyan);
     PlaceTwips(fraDistrib, 120, 3060, 5600, 2900);
@@ -112,7 +112,7 @@ frmAssumptions::frmAssumptions(MocklineProgram& ml) : Form(ml.program(), "frmAss
         w->hide();
 
     fraNoise = MakeFrame(this, "fraNoise", "Measurement Noise", ColorLightCyan);
-    PlaceTwips(fraNoise, 120, 6060, 10140, 1700);
+    PlaceTwips(fraNoise, 120, 6060, 10940, 1700);
     const char* noise[] = {"constant CV: dispersion of results is proportional to signal",
                            "constant SD: dispersion of results is constant over concentration range  (homoscedacity)",
                            "user defined function for SD"};
@@ -120,15 +120,15 @@ frmAssumptions::frmAssumptions(MocklineProgram& ml) : Form(ml.program(), "frmAss
         optSpread[i] = new QRadioButton(noise[i - 1], fraNoise);
         optSpread[i]->setObjectName(QString("optSpread(%1)").arg(i));
         optSpread[i]->setAutoExclusive(false);
-        PlaceTwips(optSpread[i], 120, 280 + 340 * (i - 1), 7900, BoxHeight);
+        PlaceTwips(optSpread[i], 120, 280 + 340 * (i - 1), 8700, BoxHeight);
         Paint(optSpread[i], ColorOption);
         connect(optSpread[i], &QRadioButton::clicked, this, [this, i] { NoiseClick(i); });
     }
-    lblInput = Caption(fraNoise, "lblInput", "input value", 8150, 280, 1300);
-    txtConstCV = MakeBox(fraNoise, "txtConstCV", 8150, 620, true);
-    lblConstCV = Caption(fraNoise, "lblConstCV", "%", 9200, 620, 800);
-    txtConstSD = MakeBox(fraNoise, "txtConstSD", 8150, 620, true);
-    lblConstSD = Caption(fraNoise, "lblConstSD", "dimension", 9200, 620, 800);
+    lblInput = Caption(fraNoise, "lblInput", "input value", 8950, 280, 1300);
+    txtConstCV = MakeBox(fraNoise, "txtConstCV", 8950, 620, true);
+    lblConstCV = Caption(fraNoise, "lblConstCV", "%", 10000, 620, 800);
+    txtConstSD = MakeBox(fraNoise, "txtConstSD", 8950, 620, true);
+    lblConstSD = Caption(fraNoise, "lblConstSD", "dimension", 10000, 620, 800);
     lblShowFunction = Caption(fraNoise, "lblShowFunction", "Click to change user defined function", 400, 1300, 4000);
     lblShowFunction->setCursor(Qt::PointingHandCursor);
     lblShowFunction->installEventFilter(this);
@@ -137,10 +137,10 @@ frmAssumptions::frmAssumptions(MocklineProgram& ml) : Form(ml.program(), "frmAss
         w->hide();
 
     cmdAccept = MakeOkButton(this, "cmdAccept", "Accept");
-    PlaceTwips(cmdAccept, 6400, 3300, 1500, 500);
+    PlaceTwips(cmdAccept, 6800, 3300, 1500, 500);
     connect(cmdAccept, &QPushButton::clicked, this, [this] { Accept(); });
     cmdExit = MakeExitButton(this, "cmdExit");
-    PlaceTwips(cmdExit, 8300, 3300, 1500, 500);
+    PlaceTwips(cmdExit, 8900, 3300, 1500, 500);
     connect(cmdExit, &QPushButton::clicked, this, [this] { Exit(); });
 }
 

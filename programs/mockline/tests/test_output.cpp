@@ -51,8 +51,10 @@ TEST_F(MocklineOutput, EachPrintCommandPrintsItsView) {
         QStringList all;
         for (int p = before; p < after; ++p) all << PageWords(p).value_or(QStringList());
         EXPECT_TRUE(all.contains(c.word)) << c.item;
-        // Only the title heads the page: no file label.
+        // Only the title heads the page: no file label and no subtitle.
         EXPECT_FALSE(words->contains("File")) << c.item;
+        EXPECT_FALSE(words->contains("Linear")) << c.item;
+        EXPECT_FALSE(text.contains("per simulated conc.")) << c.item;
     }
     // The view printed is the one left in front.
     EXPECT_EQ(program().CurrentMainWindow()->Name(), "frmValues");
