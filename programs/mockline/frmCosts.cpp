@@ -113,9 +113,12 @@ void frmCosts::Load() {
     lblCU->show();
     PlaceTwips(cmdOk, LeftTwipsOf(lblCU) - 200 - 1300, labelTop, 1300, 450);
     PlaceTwips(cmdExit, LeftTwipsOf(cmdOk) - 100 - 1300, labelTop, 1300, 450);
-    picCosts->Move(g.Left(), labelTop, 6000, 1000);
+    // Under the buttons: at their height the three lines would not fit beside them.
+    picCosts->Move(g.Left(), labelTop + 550, 7000, 1000);
+    cmdOk->raise();
+    cmdExit->raise();
     const int width = left + 1400 + 200;
-    const int height = labelTop + 1000 + 500;
+    const int height = labelTop + 550 + 1000 + 500;
     SetGeometryTwips(std::max(0, (program().state().ScreenWidth - width) / 2), 0, width, height);
     txtInput[1]->setFocus();
 }
