@@ -46,8 +46,11 @@ frmDataMockline::frmDataMockline(MocklineProgram& ml) : frmData(ml.program()), m
     lblTitle->setText("Simulation of Calibration: Raw Reze");
     PlaceTwips(fraProceed, 0, 0, 4800, 1550);
     PlaceTwips(lblProceed, 100, 250, 4600, 850);
-    lblProceed->setStyleSheet("color: " + ColorCss(ColorYellow) + "; font-weight: bold;");
-    lblRounding->clear();
+    QFont bold = lblProceed->font();
+    bold.setBold(true);
+    lblProceed->setFont(bold);
+    fraProceed->setTitle("New data vectors");
+    fraRound->setTitle("Clipping");
     txtModify = new QLineEdit(fraProceed);
     txtModify->setObjectName("txtModify");
     PlaceTwips(txtModify, 300, 1130, 4200, 320);
@@ -56,6 +59,7 @@ frmDataMockline::frmDataMockline(MocklineProgram& ml) : frmData(ml.program()), m
 
 void frmDataMockline::AfterLoad() {
     const DataTable& t = program().state().Table;
+    lblRounding->clear();
     const int step = HeaderEntryStep(t);
     lblProceed->setText(HeaderEntryPrompt(step, t.ColumnCount));
     if (step < 5) {
@@ -77,6 +81,9 @@ void frmDataMockline::EntryEntered() {
     if (step < 5) {
         const QString text = txtModify->text().isEmpty() ? QString(" ") : txtModify->text();
         const int c = t.ColumnCount;
+        const int row = step == 1 || step == 3 ? 1 : 2;
+        const int col = step <= 2 ? c - 1 : c;
+        grdData->SetCellBackColor(row, col, grdData->BackColorFixed());
         // Dimensions keep their brackets, as every table stores them.
         switch (step) {
         case 1: t.Header(c - 1) = a.ConcHeader = text; break;
