@@ -59,6 +59,13 @@ TEST_F(MocklineOutput, EachPrintCommandPrintsItsView) {
     // The view printed is the one left in front.
     EXPECT_EQ(program().CurrentMainWindow()->Name(), "frmValues");
     EXPECT_EQ(state().ViewMode, "check");
+
+    // The LOD explanations under their own title.
+    const int before = int(fx.printer().WrittenFiles().size());
+    Trigger("mnuPrintCommentItem");
+    ASSERT_EQ(int(fx.printer().WrittenFiles().size()), before + 1);
+    if (auto words = PageWords(before))
+        EXPECT_TRUE(words->join(' ').startsWith("Simulate Calibration: LOD Explanations"));
 }
 
 TEST_F(MocklineOutput, EveryClipboardOptionPutsAPicture) {

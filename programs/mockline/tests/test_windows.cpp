@@ -2,6 +2,7 @@
 // Accept, the graph in both views, the costs, weighting, interpolation and the table window.
 #include "MocklineSession.h"
 #include "frmInterpolation.h"
+#include "frmSetProbab.h"
 #include "mockline/frmCosts.h"
 #include "PictureBox.h"
 #include "NumberText.h"
@@ -189,6 +190,30 @@ TEST_F(MocklineWindows, InterpolationStartsWithTheSamplesRepeatsAndKeepsItsOwnK)
     state().Interpolation.K = 7; // typed in the interpolation window
     EXPECT_EQ(ms().Assumptions.RepeatsPerSample, 4);
     EXPECT_FALSE(graph()->findChild<QPushButton*>("cmdNew")->isVisible());
+}
+
+TEST_F(MocklineWindows, ANewProbabilityRefitsTheLine) {
+    Simulate();
+    const double t = ms().Regression.t;
+    Trigger("mnuSetPItem");
+    auto* dialog = program().Get<frmSetProbab>("frmSetProbab");
+    ASSERT_NE(dialog, nullptr);
+    dialog->SelectOption(6);
+    dialog->Ok();
+    ProgramFixture::ProcessEvents();
+    EXPECT_GT(ms().Regression.t, t);
+    ASSERT_NE(graph(), nullptr);
+    EXPECT_EQ(GridRows(graph()->Results())[7], "Student's t|" + FormatSignificant(ms().Regression.t, 3, 8));
+}
+
+TEST_F(MocklineWindows, ExitBeforeAnyAcceptReturnsToTheTitlePage) {
+    Fill();
+    assumptions()->findChild<QPushButton*>("cmdExit")->click();
+    ProgramFixture::ProcessEvents();
+    EXPECT_EQ(assumptions(), nullptr);
+    ASSERT_NE(program().CurrentMainWindow(), nullptr);
+    EXPECT_EQ(program().CurrentMainWindow()->Name(), "frmTitlePage");
+    EXPECT_TRUE(program().IsEnabled("mnuOpenItem"));
 }
 
 TEST_F(MocklineWindows, TheTableWindowShowsBothViews) {
