@@ -3,6 +3,7 @@
 #include "MocklineSession.h"
 #include "frmInterpolation.h"
 #include "frmSetProbab.h"
+#include "mockline/ResultRows.h"
 #include "mockline/frmCosts.h"
 #include "PictureBox.h"
 #include "NumberText.h"
@@ -190,6 +191,23 @@ TEST_F(MocklineWindows, InterpolationStartsWithTheSamplesRepeatsAndKeepsItsOwnK)
     state().Interpolation.K = 7; // typed in the interpolation window
     EXPECT_EQ(ms().Assumptions.RepeatsPerSample, 4);
     EXPECT_FALSE(graph()->findChild<QPushButton*>("cmdNew")->isVisible());
+}
+
+TEST_F(MocklineWindows, TheResultRowsAppendedFollowWhatIsSet) {
+    Simulate();
+    ASSERT_TRUE(ComputeDetectionLimits(ms().Regression, ms().Lod, ms().Loq, state()));
+    ms().CostsAccepted = "Costs";
+    ms().Costs.CostPerSample = 3.456;
+    const std::vector<ResultRow> rows = FitResultRows(ms(), {1.5, 9, 2});
+    QStringList names;
+    for (size_t i = 12; i < rows.size(); ++i) names << rows[i].Name;
+    EXPECT_EQ(names, QStringList({"Costs per sample", "lower spec. limit", "upper spec. limit", "",
+                                  "limit of detection LOD", "limit of quantitation LOQ", "factor for residuals"}));
+    EXPECT_EQ(rows[12].Value, "3.46 CU");
+    // A slope of 0 gives its relative limits over 1E-30, not a division by zero.
+    ms().Regression.b = 0;
+    ms().Regression.CIb = 0.5;
+    EXPECT_EQ(FitResultRows(ms(), {})[4].Value, " \u00B1" + FormatSignificant(0.5 / 1e-30, 3, 8) + " %");
 }
 
 TEST_F(MocklineWindows, ANewProbabilityRefitsTheLine) {
