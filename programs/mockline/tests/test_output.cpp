@@ -7,6 +7,7 @@
 #include "frmClipboard.h"
 #include "mockline/AddData.h"
 #include "mockline/frmDataMockline.h"
+#include "FlexGrid.h"
 #include <QFile>
 
 namespace qv::mockline {
@@ -131,6 +132,24 @@ TEST_F(MocklineOutput, SimulatedDataGoToANewFileThatOtherProgramsRead) {
     Trigger("mnuDispGraphItem");
     Trigger("mnuAddDataItem");
     EXPECT_EQ(state().Table.ColumnCount, 6);
+}
+
+TEST_F(MocklineOutput, AnUnnamedTableKeepsTheColumnsAddedToIt) {
+    Simulate();
+    // The name dialog cancelled: the table stays in memory, unnamed.
+    fx.prompter.ExpectSaveFile("").ExpectMessage("Do really want to exit without saving the new file", AnswerYes);
+    Trigger("mnuNewFileItem");
+    EXPECT_TRUE(state().Table.FilePath.isEmpty());
+    EXPECT_EQ(state().Table.ColumnCount, 2);
+    Trigger("mnuDispGraphItem");
+    EXPECT_FALSE(program().IsEnabled("mnuDispDataItem"));
+    Trigger("mnuAddDataItem");
+    auto* data = program().Get<frmDataMockline>("frmData");
+    ASSERT_NE(data, nullptr);
+    // The window shows all four columns; its load does not cut the table back to two.
+    EXPECT_EQ(state().Table.ColumnCount, 4);
+    EXPECT_EQ(data->Grid().Cols(), 5);
+    EXPECT_TRUE(Label(data, "lblProceed").startsWith("New data vectors are shown in columns 3, 4"));
 }
 
 TEST_F(MocklineOutput, AddingToAnExistingFileWidensItsRows) {
