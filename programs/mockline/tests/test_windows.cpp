@@ -234,6 +234,30 @@ TEST_F(MocklineWindows, ExitBeforeAnyAcceptReturnsToTheTitlePage) {
     EXPECT_TRUE(program().IsEnabled("mnuOpenItem"));
 }
 
+// X from y* near the detection limits, as the interpolation window sends y*.
+TEST_F(MocklineWindows, InterpolatedXBelowTheLimitsHasNoConfidenceLimits) {
+    Simulate();
+    Trigger("mnuInterpolateXItem");
+    const RegressionState& line = ms().Regression;
+    struct Case {
+        double x;
+        QString row4, row5;
+    };
+    const Case cases[] = {
+        {ms().Lod / 2, "no conf. limits because", "X < LOD"},
+        {(ms().Lod + ms().Loq) / 2, "no conf. limits because", "LOD < X < LOQ"},
+        {5, "CI(X)", "CL(X)"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(InterpolateXFromY(program(), ml(), line.a + line.b * c.x, *graph(), graph()->Picture(),
+                                      graph()->InterpolationGrid()));
+        const QStringList rows = GridRows(graph()->InterpolationGrid());
+        EXPECT_EQ(rows[4].section('|', 0, 0), c.row4) << c.x;
+        EXPECT_EQ(rows[5].section('|', 0, 0), c.row5) << c.x;
+    }
+    EXPECT_EQ(GridRows(graph()->InterpolationGrid())[2], "selected k|2");
+}
+
 TEST_F(MocklineWindows, TheTableWindowShowsBothViews) {
     Simulate();
     Trigger("mnuDispValuesItem");
