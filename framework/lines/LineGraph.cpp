@@ -10,6 +10,7 @@
 #include "PictureBox.h"
 #include "PrintedTable.h"
 #include "Printer.h"
+#include "PrintFormTitle.h"
 #include "Program.h"
 #include "TablePrinting.h"
 #include "TextMeasure.h"
@@ -82,7 +83,7 @@ void LineGraphWindow::Load() {
     picGraph->show();
 
     SetTitleLabel(*this, lblTitle, GraphTitle(), 1);
-    SetFileLabel(*this, lblFile, 1);
+    PlaceSubtitle(lblFile);
 
     // The value last interpolated is read off the line now fitted: the marks and the grid
     // must not show the figures of an earlier fit.
@@ -104,7 +105,10 @@ void LineGraphWindow::Load() {
     grdResults->show();
 
     if (s.Interpolation.On()) PlaceInterpolationGrid();
+    Built();
 }
+
+void LineGraphWindow::PlaceSubtitle(QLabel* label) { SetFileLabel(*this, label, 1); }
 
 TableDescription LineGraphWindow::FillResults(FlexGrid& grid) {
     FillMainResultsHeader(*this, grid, line_);
@@ -166,12 +170,15 @@ bool InterpolateXFromY(Program& program, FittedLine& line, double yStar, Form&, 
     return true;
 }
 
-bool PrintGraphPage(Program& program, FittedLine& line, LineGraphWindow& window, FlexGrid& grid) {
+bool PrintGraphPage(Program& program, FittedLine& line, LineGraphWindow& window, FlexGrid& grid, bool titleOnly) {
     SharedState& s = program.state();
     Printer& printer = program.printer();
     Canvas& c = printer.canvas();
     c.CurrentY = s.Page.OffsetTop;
-    PrintTitleBlock(c, s.Page, window);
+    if (titleOnly)
+        PrintFormTitle(c, s.Page, window);
+    else
+        PrintTitleBlock(c, s.Page, window);
 
     SetGraphPrintFont(printer, s.Page);
     if (!SetPrinterGraphScale(printer, s.Page, s.Scale, s.PrinterScale) ||

@@ -28,12 +28,15 @@ public:
 protected:
     // The window's title (what a program's graph is called; it may depend on its options).
     virtual QString GraphTitle() const = 0;
-    // The results grid's font, place and rows; their description. The family's main results
-    // unless the program reports its own.
+    // The label under the title: the file's name unless the program's line has another one.
+    virtual void PlaceSubtitle(QLabel* label);
+    // The results grid's rows (the line's main results unless the program has its own).
     virtual TableDescription FillResults(FlexGrid& grid);
     // The interpolation grid's labels and values (its font and widths set). The family's six
     // rows unless the program shows more.
     virtual void FillInterpolation(FlexGrid& grid);
+    // After the window is built: a program's own controls placed under the grids.
+    virtual void Built() {}
 
 private:
     void PlaceInterpolationGrid();
@@ -70,7 +73,9 @@ InterpolationHooks LineInterpolationHooks(Program& program, FittedLine& line, co
 // the rows of the results grid (and of the interpolation grid while a mode is on) as
 // "name : value" lines below or beside it; one page. A graph that fails on paper drops the
 // page. false when nothing was printed.
-bool PrintGraphPage(Program& program, FittedLine& line, LineGraphWindow& window, FlexGrid& grid);
+// With titleOnly the heading is the window's title alone (PrintFormTitle).
+bool PrintGraphPage(Program& program, FittedLine& line, LineGraphWindow& window, FlexGrid& grid,
+                    bool titleOnly = false);
 // The Output command: the graph window shown when it is not the one in front (a graph that
 // failed there prints nothing), then the page.
 void PrintGraphCommand(Program& program, FittedLine& line, const QString& graphWindow = "frmGraph");

@@ -1,4 +1,5 @@
 #include "Layout.h"
+#include "PlaceSubtitleLabel.h"
 #include "FlexGrid.h"
 #include "Form.h"
 #include "Program.h"
@@ -41,10 +42,10 @@ void SetTitleLabel(Form& window, QLabel* label, const QString& caption, int flag
 }
 
 void SetFileLabel(Form& window, QLabel* label, int flag) {
-    SetFileLabel(window, label, flag, "File " + window.program().state().Table.FilePath);
+    PlaceSubtitleLabel(window, label, "File " + window.program().state().Table.FilePath, flag);
 }
 
-void SetFileLabel(Form& window, QLabel* label, int flag, const QString& text) {
+void PlaceSubtitleLabel(Form& window, QLabel* label, const QString& text, int flag) {
     FontSpec font;
     CopyFont(window.program().state().MainFont, font);
     font.Bold = true;

@@ -15,7 +15,6 @@ void CopyFont(const FontSpec& source, FontSpec& target);
 void SetTitleLabel(Form& window, QLabel* label, const QString& caption, int flag = 0);
 void SetFileLabel(Form& window, QLabel* label, int flag = 0);
 // The same with a text of the program's own in place of "File " + the path.
-void SetFileLabel(Form& window, QLabel* label, int flag, const QString& text);
 void FitGridColumnsAll(Form& window, FlexGrid& grid, int firstCol, int lastCol);
 void FitGridColumns(Form& window, FlexGrid& grid, int firstCol, int lastCol);
 void FitMergedHeader(Form& window, FlexGrid& grid, int row, int firstCol, int lastCol);

@@ -1,3 +1,4 @@
+#include "PlaceSubtitleLabel.h"
 #include "duomean/frmDataTwoSets.h"
 #include "FlexGrid.h"
 #include "Layout.h"
@@ -11,7 +12,7 @@ frmDataTwoSets::frmDataTwoSets(DuomeanProgram& module) : frmData(module.program(
 void frmDataTwoSets::AfterLoad() {
     frmData::AfterLoad();
     SharedState& s = program().state();
-    SetFileLabel(*this, lblFile, 0, module_.FileLabelText());
+    PlaceSubtitleLabel(*this, lblFile, module_.FileLabelText(), 0);
     if (s.InputStatus == "Error") return;
     SetProceed(FirstSetPrompt());
     s.DataWindowStep = 1;

@@ -1,3 +1,4 @@
+#include "PlaceSubtitleLabel.h"
 #include "duomean/frmGraph.h"
 #include "Controls.h"
 #include "Fonts.h"
@@ -78,7 +79,7 @@ void frmGraph::Load() {
     picGraph->show();
     picGraph->Cls();
     SetTitleLabel(*this, lblTitle, "t-Test: Scan", 1);
-    SetFileLabel(*this, lblFile, 1, module_.FileLabelText());
+    PlaceSubtitleLabel(*this, lblFile, module_.FileLabelText(), 1);
     lblComment->setFont(ToQFont(s.MainFont));
     Picture1().SetFont(s.MainFont);
 

@@ -1,3 +1,4 @@
+#include "PlaceSubtitleLabel.h"
 #include "duomean/frmValues.h"
 #include "ClipboardPictures.h"
 #include "Controls.h"
@@ -96,7 +97,7 @@ void frmValues::Load() {
     SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
     PaintBackgroundText(*this);
     SetTitleLabel(*this, lblTitle, "t-Test: Results");
-    SetFileLabel(*this, lblFile, 0, module_.FileLabelText());
+    PlaceSubtitleLabel(*this, lblFile, module_.FileLabelText(), 0);
 
     FontSpec bold = s.MainFont;
     bold.Bold = true;
