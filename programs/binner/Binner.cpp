@@ -225,10 +225,11 @@ bool PrintBinnerGraphPage(BinnerProgram& binner, const QString& viewMode) {
     Program& p = binner.program();
     SharedState& s = p.state();
     BinnerState& bs = binner.bs;
-    s.ViewMode = viewMode;
     PreparePrinter(p);
-    // Shown anew, so that it draws the view now set.
-    p.SwitchMainWindow("frmGraph");
+    // Shown anew when it does not show the view now set.
+    const bool showing = p.CurrentMainWindow() == p.Find("frmGraph") && p.Find("frmGraph") && s.ViewMode == viewMode;
+    s.ViewMode = viewMode;
+    if (!showing) p.SwitchMainWindow("frmGraph");
     auto* graph = p.Get<frmGraph>("frmGraph");
     if (!graph || !graph->Shown()) {
         s.InputStatus.clear();

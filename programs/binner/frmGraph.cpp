@@ -62,6 +62,7 @@ frmGraph::frmGraph(BinnerProgram& binner) : Form(binner.program(), "frmGraph"), 
     StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
     picGraph = MakePicture(this, "picGraph", ColorWhite);
     picComment = MakePicture(this, "picComment", ColorLightCyan);
+    picComment->SetBorderStyle(0);
     picComment->hide();
 
     grdResults = new FlexGrid(this);

@@ -104,6 +104,7 @@ void frmValues::Load() {
     FitGridColumnsAll(*this, g, 3, 5);
     FitGridColumnsAll(*this, g, 8, 10);
     FillGrid(g, values_);
+    for (int row : {0, contributions}) g.SetMergeRow(row, true);
     FitGridSize(g);
     FitGridToForm(*this, g);
     g.SetLeft((WidthTwips() - g.Width() - 100) / 2);

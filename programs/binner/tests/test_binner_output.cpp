@@ -41,6 +41,9 @@ TEST_F(Output, TheGraphPagesOfBothViews) {
     EXPECT_EQ(program().CurrentMainWindow(), graph());
     Trigger("mnuPrintNPSItem");
     EXPECT_EQ(state().ViewMode, "NPS");
+    ASSERT_NE(graph(), nullptr);
+    EXPECT_EQ(program().CurrentMainWindow(), graph());
+    EXPECT_TRUE(graph()->isVisible());
     ASSERT_EQ(fx.printer().WrittenFiles().size(), 2);
     const auto histogram = Printed(0);
     if (!histogram) GTEST_SKIP() << "the poppler tools are not installed";
