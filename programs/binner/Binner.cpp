@@ -7,10 +7,10 @@
 #include "TablePrinting.h"
 #include "TwoHeaderTable.h"
 #include "frmClipboard.h"
-#include "frmDefScale.h"
 #include "frmSetupPrintRanges.h"
 #include "binner/Graphs.h"
 #include "binner/frmDataBinner.h"
+#include "binner/frmDefScaleBinner.h"
 #include "binner/frmGraph.h"
 #include "binner/frmRange.h"
 #include "binner/frmValues.h"
@@ -126,8 +126,7 @@ void BinnerProgram::RegisterForms() {
     program.RegisterForm("frmGraph", [b](Program&) { return new frmGraph(*b); });
     program.RegisterForm("frmValues", [b](Program&) { return new frmValues(*b); });
     program.RegisterForm("frmRange", [b](Program&) { return new frmRange(*b); });
-    program.RegisterForm("frmDefScale",
-                         [b](Program& prog) { return new frmDefScale(prog, b->bs.HistogramScale); });
+    program.RegisterForm("frmDefScale", [b](Program&) { return new frmDefScaleBinner(*b); });
     program.RegisterForm("frmSetupPrint", [b](Program& prog) {
         return new frmSetupPrintRanges(prog, FormattedXPlainYRanges(b->bs.HistogramScale));
     });

@@ -280,8 +280,11 @@ TEST_F(Session, DefineScaleSetsBothViewsAbscissa) {
     Trigger("mnuScaleItem");
     auto* d = program().Get<frmDefScale>("frmDefScale");
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->Box("txtXmin")->text().trimmed(), "1.000");
-    EXPECT_EQ(d->Box("txtYmax")->text().trimmed(), "3.000");
+    EXPECT_EQ(d->windowTitle(), "Define scale ");
+    QStringList locked;
+    for (const char* box : {"txtXmin", "txtXmax", "txtRangeStart", "txtRangeEnd", "txtNumber", "txtXStart", "txtYEnd"})
+        locked << d->Box(box)->text().trimmed();
+    EXPECT_EQ(locked, QStringList({"1.000", "10.00", "1", "10", "3", "1.000", "4"}));
     const std::pair<const char*, const char*> typed[] = {{"txtXStart", "0"},   {"txtXEnd", "12"},
                                                          {"txtXInterval", "2"}, {"txtYStart", "0"},
                                                          {"txtYEnd", "5"},      {"txtYInterval", "1"}};
