@@ -7,6 +7,7 @@
 #include "Twips.h"
 #include "frmClipboard.h"
 #include "frmSetupPrint.h"
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -137,4 +138,41 @@ TEST_F(Output, ThePrintSetupShowsTheHistogramRanges) {
     EXPECT_EQ(Words(setup->findChild<QLineEdit*>("txtXScale")->text()).join(" "), "Scaled range: 1.000 - 10.00");
     EXPECT_EQ(Words(setup->findChild<QLineEdit*>("txtYScale")->text()).join(" "), "Scaled range: 0 - 4");
     setup->ExitClick();
+}
+
+TEST_F(Output, TheStackedProbabilityPageKeepsItsCommentUnderTheGraph) {
+    QFile fixture(QString(QUORVANE_TEST_DATA) + "/assays.dat");
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    Choose(fixture.readAll(), 3);
+    fx.prompter.ExpectMessage("*", AnswerYes);
+    Trigger("mnuStackItem");
+    Click(1, "Confirm column 1 as first vector");
+    Click(2, "Confirm column 2 as last vector");
+    ASSERT_NE(graph(), nullptr);
+    Trigger("mnuPrintNPSItem");
+    ASSERT_EQ(fx.printer().WrittenFiles().size(), 1);
+    const auto words = PdfWords(fx.printer().WrittenFiles()[0]);
+    if (!words) GTEST_SKIP() << "the poppler tools are not installed";
+    // The last word of that text (the title comes first).
+    const auto find = [&](const QString& text) -> const PdfWord* {
+        for (auto w = words->rbegin(); w != words->rend(); ++w)
+            if (w->Text == text) return &*w;
+        return nullptr;
+    };
+    const PdfWord* comment = find("Comment:");
+    const PdfWord* first = find("first");
+    const PdfWord* last = find("last");
+    const PdfWord* stacked = find("Stacked");
+    ASSERT_TRUE(comment && first && last && stacked);
+    // Every line of the comment starts at the left edge of its first line, below the graph.
+    EXPECT_NEAR(first->XMin, comment->XMin, 6);
+    EXPECT_NEAR(stacked->XMin, comment->XMin, 6);
+    EXPECT_GT(first->YMin, comment->YMin);
+    // Its column of values after the labels, on their lines.
+    int values = 0;
+    for (const PdfWord& w : *words)
+        if ((w.Text == "1" || w.Text == "2") && w.XMin > first->XMax &&
+            (std::abs(w.YMin - first->YMin) < 2 || std::abs(w.YMin - last->YMin) < 2))
+            ++values;
+    EXPECT_EQ(values, 2);
 }
