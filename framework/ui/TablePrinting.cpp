@@ -213,10 +213,16 @@ void PrintDescribedRules(Canvas& printer, TableLayout& t, const FlexGrid& grid, 
     };
     for (int col = 0; col < table.Cols; ++col) {
         if (thick(col)) continue;
-        int first = table.Rows, last = -1;
+        // Touching or overlapping rules of a column are one span; a gap between them stays open.
+        std::vector<std::pair<int, int>> spans;
         for (const ColumnRule& rule : table.ThinColumnRules)
-            if (rule.Col == col) first = std::min(first, rule.FirstRow), last = std::max(last, rule.LastRow);
-        if (first <= last) PrintColumnRuleSpan(printer, t, grid, col, first, last);
+            if (rule.Col == col && rule.FirstRow <= rule.LastRow) spans.emplace_back(rule.FirstRow, rule.LastRow);
+        std::sort(spans.begin(), spans.end());
+        for (size_t i = 0; i < spans.size();) {
+            int first = spans[i].first, last = spans[i].second;
+            for (++i; i < spans.size() && spans[i].first <= last + 1; ++i) last = std::max(last, spans[i].second);
+            PrintColumnRuleSpan(printer, t, grid, col, first, last);
+        }
     }
     for (int col : table.ThickColumnRules) PrintColumnRule(printer, t, grid, col);
     for (int row : table.ThickRowRules) PrintRowRule(printer, t, grid, row);

@@ -3,7 +3,9 @@
 #include "NumberText.h"
 #include "Statistics.h"
 #include "binner/GraphValues.h"
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace qv::binner {
 
@@ -166,14 +168,27 @@ void PrintProbabilityComment(Canvas& target, const BinnerState& st)
 {
     const QStringList lines = ProbabilityCommentLines(st);
     const int fixed = st.StackMode == StackStacked ? static_cast<int>(lines.size()) - 2 : static_cast<int>(lines.size());
-    for (int i = 0; i < fixed; ++i) target.Print(lines[i]);
+    // Every line starts where the first did: on paper the origin lies under the graph.
+    const double left = target.CurrentX;
+    for (int i = 0; i < fixed; ++i) {
+        target.CurrentX = left;
+        target.Print(lines[i]);
+    }
     if (st.StackMode != StackStacked) return;
-    target.Print(" first vector (bottom)", false);
-    target.Tab(23);
-    target.Print(": " + QString::number(st.Table.FirstColumn));
-    target.Print(" last vector (top)", false);
-    target.Tab(23);
-    target.Print(": " + QString::number(st.Table.LastColumn));
+    // The print column 23 counted from the lines' left edge.
+    const std::pair<QString, int> rows[] = {{" first vector (bottom)", st.Table.FirstColumn},
+                                            {" last vector (top)", st.Table.LastColumn}};
+    for (const auto& [label, value] : rows) {
+        target.CurrentX = left;
+        target.Print(label, false);
+        const double y = target.CurrentY;
+        const double end = target.CurrentX;
+        target.CurrentX = target.ScaleLeft();
+        target.Tab(23);
+        target.CurrentX = std::max(end, left + (target.CurrentX - target.ScaleLeft()));
+        target.CurrentY = y;
+        target.Print(": " + QString::number(value));
+    }
 }
 
 } // namespace qv::binner

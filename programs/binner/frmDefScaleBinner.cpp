@@ -1,0 +1,76 @@
+#include "binner/frmDefScaleBinner.h"
+#include "Controls.h"
+#include "NumberText.h"
+#include "Program.h"
+#include "Twips.h"
+#include "binner/Binner.h"
+#include <QGroupBox>
+#include <QLineEdit>
+
+namespace qv::binner {
+
+namespace {
+
+QLineEdit* LockedBox(QWidget* parent, const QString& name, int left, int top) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setFrame(false);
+    box->setFocusPolicy(Qt::NoFocus);
+    PlaceTwips(box, left, top, 1000, 280);
+    return box;
+}
+
+void Caption(QWidget* parent, const QString& text, int left, int top, int width) {
+    QLabel* l = MakeLabel(parent, {}, text);
+    l->setWordWrap(true);
+    PlaceTwips(l, left, top, width, 280);
+}
+
+} // namespace
+
+frmDefScaleBinner::frmDefScaleBinner(BinnerProgram& binner)
+    : frmDefScale(binner.program(), binner.bs.HistogramScale), binner_(binner) {
+    // The shared extremes give way to the histogram's own; their boxes keep out of the names.
+    if (auto* shared = findChild<QGroupBox*>("fraExtreme")) {
+        shared->hide();
+        for (QLineEdit* box : shared->findChildren<QLineEdit*>()) box->setObjectName("shared" + box->objectName());
+    }
+    fraBinner = MakeFrame(this, "fraBinner", "Histogramm", ColorCyan);
+    PlaceTwips(fraBinner, 120, 120, 2200, 2200);
+    Caption(fraBinner, "Xmin:", 100, 300, 1000);
+    txtXmin = LockedBox(fraBinner, "txtXmin", 1100, 300);
+    Caption(fraBinner, "Xmax:", 100, 600, 1000);
+    txtXmax = LockedBox(fraBinner, "txtXmax", 1100, 600);
+    Caption(fraBinner, "Range from:", 100, 900, 1000);
+    txtRangeStart = LockedBox(fraBinner, "txtRangeStart", 1100, 900);
+    Caption(fraBinner, "Range to:", 100, 1200, 1000);
+    txtRangeEnd = LockedBox(fraBinner, "txtRangeEnd", 1100, 1200);
+    QLabel* number = MakeLabel(fraBinner, "lblNumber", "Highest number of values in bin ");
+    number->setWordWrap(true);
+    PlaceTwips(number, 100, 1450, 2000, 460);
+    txtNumber = LockedBox(fraBinner, "txtNumber", 1100, 1850);
+    // The buttons go below the taller frame.
+    for (const char* name : {"cmdExit", "cmdOk"})
+        if (auto* button = findChild<QWidget*>(name)) button->move(button->x(), TwipsToPixelsY(2420));
+}
+
+void frmDefScaleBinner::Load() {
+    frmDefScale::Load();
+    SetCaption("Define scale ");
+    const BinTable& t = binner_.bs.Table;
+    if (t.Minimum.empty()) return;
+    const auto last = static_cast<size_t>(t.Last());
+    txtXmin->setText(FormatSignificant(t.Minimum[last], 4, 9));
+    txtXmax->setText(FormatSignificant(t.Maximum[last], 4, 9));
+    txtRangeStart->setText(PlainNumberText(t.RangeStart));
+    txtRangeEnd->setText(PlainNumberText(t.RangeEnd));
+    txtNumber->setText(QString::number(t.HighestCount));
+    // The ordinate is shown in the plain conversion.
+    const GraphScale& g = binner_.bs.HistogramScale;
+    const std::pair<const char*, double> plain[] = {{"txtYStart", g.YStart}, {"txtYEnd", g.YEnd}, {"txtYInterval", g.YTick}};
+    for (auto [name, value] : plain)
+        if (QLineEdit* box = Box(name)) box->setText(PlainNumberText(value));
+}
+
+} // namespace qv::binner

@@ -1,0 +1,154 @@
+#include "binner/frmGraph.h"
+#include "FlexGrid.h"
+#include "Layout.h"
+#include "LineResults.h"
+#include "PictureBox.h"
+#include "Program.h"
+#include "TextMeasure.h"
+#include "binner/Binner.h"
+#include "binner/ClassTable.h"
+#include "binner/Graphs.h"
+
+namespace qv::binner {
+
+namespace {
+
+TableDescription RowsTable(const std::vector<QStringList>& rows) {
+    TableDescription t(static_cast<int>(rows.size()), 2, 0, 1);
+    for (int r = 0; r < t.Rows; ++r)
+        for (int c = 0; c < 2; ++c) t.SetText(r, c, rows[static_cast<size_t>(r)].value(c));
+    t.AlignAll(CellAlign::CenterCenter);
+    RuleAsResultsTable(t);
+    return t;
+}
+
+PictureBox* MakePicture(QWidget* parent, const char* name, Color back) {
+    auto* p = new PictureBox(parent);
+    p->setObjectName(name);
+    p->SetBackColor(back);
+    p->canvas().SetFont({"Arial", 9, false, false});
+    return p;
+}
+
+} // namespace
+
+TableDescription FillBinnerResultsHeader(Form& window, FlexGrid& grid, const BinnerState& st) {
+    SharedState& s = window.program().state();
+    FontSpec font = grid.GridFont();
+    CopyFont(s.MainFont, font);
+    grid.SetGridFont(font);
+    window.Picture1().SetFont(s.MainFont);
+    if (auto* file = window.findChild<QLabel*>("lblFile")) grid.SetTop(TopTwipsOf(file) + HeightTwipsOf(file) + 200);
+    std::vector<QStringList> rows = BinnerResultRows(st);
+    rows.resize(std::min<size_t>(rows.size(), 4));
+    TableDescription table = RowsTable(rows);
+    FillGrid(grid, table);
+    return table;
+}
+
+TableDescription FillBinnerResults(Form&, FlexGrid& grid, const BinnerState& st) {
+    TableDescription table = RowsTable(BinnerResultRows(st));
+    FillGrid(grid, table);
+    return table;
+}
+
+frmGraph::frmGraph(BinnerProgram& binner) : Form(binner.program(), "frmGraph"), binner_(binner) {
+    SetBackColor(ColorLightCyan);
+    SetCaption("Display Graph and Results");
+    lblTitle = MakeLabel(this, "lblTitle");
+    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
+    SetTopTwips(lblTitle, 120);
+    lblFile = MakeLabel(this, "lblFile");
+    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
+    picGraph = MakePicture(this, "picGraph", ColorWhite);
+    picComment = MakePicture(this, "picComment", ColorLightCyan);
+    picComment->SetBorderStyle(0);
+    picComment->hide();
+
+    grdResults = new FlexGrid(this);
+    grdResults->setObjectName("grdResults");
+    grdResults->SetRows(4);
+    grdResults->SetCols(2);
+    grdResults->SetScrollBars(0);
+    grdResults->hide();
+}
+
+void frmGraph::Load() {
+    Program& p = program();
+    SharedState& s = p.state();
+    s.CurrentMainWindow = this;
+    BinnerState& st = binner_.bs;
+    shown_ = st.Table.IsBinned();
+    if (!shown_) {
+        s.InputStatus = "Error";
+        return;
+    }
+    if (s.ViewMode != ProbabilityView) s.ViewMode = HistogramView;
+    const bool histogram = s.ViewMode == HistogramView;
+
+    // The probability view shares the abscissa; Define Scale shows the extremes of the analysed
+    // vector and the highest count.
+    GraphScale& h = st.HistogramScale;
+    GraphScale& z = st.ProbabilityScale;
+    const BinTable& t = st.Table;
+    h.XMin = t.Minimum[static_cast<size_t>(t.Last())];
+    h.XMax = t.Maximum[static_cast<size_t>(t.Last())];
+    h.YMin = 0;
+    h.YMax = t.HighestCount;
+    z.XStart = h.XStart;
+    z.XEnd = h.XEnd;
+    z.XRange = h.XRange;
+    z.XTick = h.XTick;
+
+    SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
+    const int side = HeightTwips() - 30 - 450;
+    const int left = WidthTwips() - side - 130;
+    picGraph->Move(left, 30, side, side);
+
+    SetTitleLabel(*this, lblTitle, GraphTitle(st, s.ViewMode), 1);
+    SetFileLabel(*this, lblFile, 1);
+
+    picGraph->Cls();
+    Canvas& c = picGraph->canvas();
+    if (histogram) {
+        c.Scale(h.XStart - 0.15 * h.XRange, h.YEnd + 0.075 * h.YRange, h.XStart + 1.05 * h.XRange,
+                h.YEnd - 1.125 * h.YRange);
+        DrawHistogram(c, st, s.Table, 1);
+    } else {
+        c.Scale(z.XStart - 0.15 * z.XRange, 2.5 + 0.075 * 5, z.XStart + 1.15 * z.XRange, 2.5 - 1.125 * 5);
+        DrawProbabilityScale(c, st, s.Table, 1);
+    }
+    picGraph->show();
+    picGraph->update();
+
+    if (histogram) {
+        picComment->hide();
+        FillBinnerResultsHeader(*this, *grdResults, st);
+        results_ = FillBinnerResults(*this, *grdResults, st);
+        FitGridColumnsAll(*this, *grdResults, 0, 1);
+        FitGridSize(*grdResults);
+        FitResultsRowHeights(*this, *grdResults);
+        // Centred in the part of the window left of the graph, as the labels are.
+        grdResults->SetLeft(std::max(0, (left - grdResults->Width()) / 2));
+        grdResults->show();
+    } else {
+        grdResults->hide();
+        const int top = TopTwipsOf(lblFile) + HeightTwipsOf(lblFile) + 300;
+        picComment->Move(0, top, std::max(0, left - 60), std::max(0, HeightTwips() - top - 450));
+        picComment->Cls();
+        Canvas& pc = picComment->canvas();
+        pc.ScaleTwips();
+        pc.SetFont(s.MainFont);
+        pc.CurrentX = 0;
+        pc.CurrentY = 0;
+        PrintProbabilityComment(pc, st);
+        picComment->show();
+        picComment->update();
+    }
+}
+
+const TableDescription* frmGraph::Table(const QString& grid) const {
+    return grid == "grdResults" ? &results_ : nullptr;
+}
+
+} // namespace qv::binner
