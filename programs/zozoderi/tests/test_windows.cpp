@@ -258,7 +258,7 @@ TEST_F(Session, EveryClipboardObjectIsAPicture) {
         const QImage& image = clipboard.back();
         if (option <= 3) {
             PictureBox* pictures[3] = {&graph()->Top(), &graph()->Middle(), &graph()->Bottom()};
-            EXPECT_EQ(image.size(), pictures[option - 1]->contentsRect().size()) << option;
+            EXPECT_EQ(image, pictures[option - 1]->Image()) << option;
         } else {
             EXPECT_EQ(program().CurrentMainWindow(), values());
             EXPECT_GT(image.height(), image.width() / 4); // 22 rows of 10 columns
