@@ -206,8 +206,8 @@ void ZozoderiProgram::PrintGraph() {
     const Panel panels[3] = {Panel::Values, Panel::Mean, Panel::StdDev};
     for (Panel panel : panels) {
         const GraphScale g = PanelScale(z, panel);
-        PrinterGraphScale scale;
-        if (!SetPrinterGraphScale(printer, s.Page, g, scale)) {
+        // The shift after the last panel starts from the scale kept here.
+        if (!SetPrinterGraphScale(printer, s.Page, g, s.PrinterScale)) {
             printer.KillDoc();
             return;
         }

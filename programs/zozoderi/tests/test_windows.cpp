@@ -222,6 +222,20 @@ TEST_F(Session, ThePrintsAndThePageSetup) {
     if (graphWords.isEmpty()) GTEST_SKIP() << "the poppler tools are not installed";
     for (const char* w : {"Simulation", "0.05", "simulated", "measurements", "Warning", "panel"})
         EXPECT_TRUE(graphWords.contains(w)) << w;
+    // The legend follows the three panels: below them in portrait, right of them in landscape.
+    const auto words = PdfWords(files[0]);
+    ASSERT_TRUE(words);
+    const PdfWord *axisTitle = nullptr, *legend = nullptr;
+    for (const PdfWord& w : *words) {
+        if (w.Text == "15") axisTitle = &w; // a tick label of the bottom panel
+        if (w.Text == "top" && !legend) legend = &w;
+    }
+    ASSERT_TRUE(axisTitle && legend);
+    if (fx.printer().Orientation() == 1) {
+        EXPECT_GT(legend->YMin, axisTitle->YMax);
+    } else {
+        EXPECT_GT(legend->XMin, axisTitle->XMax);
+    }
     const QStringList valueWords = PrintedWords(1);
     for (const char* w : {"CL(mean(i))", "CL(std.", "lower", "upper", "20"}) EXPECT_TRUE(valueWords.contains(w)) << w;
     EXPECT_TRUE(PrintedWords(2).contains("UNACCEPTABLE"));
