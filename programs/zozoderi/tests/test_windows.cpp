@@ -15,6 +15,7 @@
 #include "zozoderi/frmGraph.h"
 #include "zozoderi/frmValues.h"
 #include <QAction>
+#include <map>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -192,6 +193,23 @@ TEST_F(Session, ValuesWindowRows) {
     const QString meanIn = z().MeanOut[2] ? "out" : "in";
     EXPECT_EQ(g.TextMatrix(3, 5), meanIn);
     EXPECT_EQ(values()->findChild<QLabel*>("lblTitle")->text(), "Simulation of measurements: Values");
+}
+
+TEST_F(Session, ValuesTableRulesLeaveTheMergedHeadersWhole) {
+    StartSeries();
+    Trigger("mnuDispValuesItem");
+    const TableDescription* t = values()->Table("grdValues");
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->Merged.size(), 2u);
+    EXPECT_EQ((std::vector<int>{t->Merged[0].FirstCol, t->Merged[0].LastCol, t->Merged[1].FirstCol, t->Merged[1].LastCol}),
+              (std::vector<int>{3, 4, 7, 8}));
+    // Through row 0 after columns 0, 1, 2, 4, 5, 6 and 8; inside a merged header only from row 1.
+    std::map<int, int> firstRow;
+    for (const ColumnRule& r : t->ThinColumnRules) firstRow[r.Col] = r.FirstRow;
+    EXPECT_EQ(firstRow, (std::map<int, int>{{0, 0}, {1, 0}, {2, 0}, {3, 1}, {4, 0}, {5, 0}, {6, 0}, {7, 1}, {8, 0}}));
+    EXPECT_EQ(t->ThickRowRules, std::vector<int>{1});
+    EXPECT_EQ(t->ThickColumnRules, std::vector<int>{0});
+    EXPECT_EQ(t->ThinRowRulesFrom, 2);
 }
 
 TEST_F(Session, ThePrintsAndThePageSetup) {
