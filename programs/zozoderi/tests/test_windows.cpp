@@ -193,6 +193,13 @@ TEST_F(Session, ValuesWindowRows) {
     const QString meanIn = z().MeanOut[2] ? "out" : "in";
     EXPECT_EQ(g.TextMatrix(3, 5), meanIn);
     EXPECT_EQ(values()->findChild<QLabel*>("lblTitle")->text(), "Simulation of measurements: Values");
+
+    // Font redraws the table in the chosen font.
+    fx.prompter.ExpectFont({"Arial", 12, true, false});
+    Trigger("mnuFontsItem");
+    ASSERT_NE(values(), nullptr);
+    EXPECT_EQ(values()->Values().GridFont().Size, 12);
+    EXPECT_TRUE(values()->Values().GridFont().Bold);
 }
 
 TEST_F(Session, ValuesTableRulesLeaveTheMergedHeadersWhole) {
