@@ -20,7 +20,8 @@ ProgramParams ZozoderiParams() {
     p.Name = "Zozoderi";
     p.MainWindowName = "mdiVarezivi";
     p.Caption = "Simulate Measurement Series";
-    // The two explanations stand at column 18 of the feature text.
+    // The two explanations stand one above the other (the blanks of the second line are as wide
+    // as the head of the first in the title page's proportional font).
     p.FeatureLines = {
         "-  Simulate series of N normally distributed measurements x(0,1);",
         "    N = 20 is default, N = 200 is upper limit",
@@ -38,7 +39,7 @@ ProgramParams ZozoderiParams() {
         "   (available p: 0.002, 0.01, 0.02, 0.05, 0.1, 0.2 for a two-sided test)",
         "",
         "-  Explanations:  CL : confidence limits(p)",
-        "                  SD : standard deviation",
+        "                   SD : standard deviation",
     };
     p.ReferenceLine = "   (available p: 0.002, 0.01, 0.02, 0.05, 0.1, 0.2 for a two-sided test)";
     p.FeatureTextGap = 200;
