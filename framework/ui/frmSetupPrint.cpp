@@ -238,11 +238,11 @@ void frmSetupPrint::ShowPageSettings() {
     lblYLength->setText(length);
     lblXLimit->setText(limit);
     lblYLimit->setText(limit);
-    ClipGraphLengths(page);
+    ClipGraphLengths(page, stackedGraphs_);
     txtXLength->setText(Shown(page.GraphLengthX, u));
     txtYLength->setText(Shown(page.GraphLengthY, u));
     txtXLimit->setText(Shown(GraphLengthLimitX(page), u));
-    txtYLimit->setText(Shown(GraphLengthLimitY(page), u));
+    txtYLimit->setText(Shown(GraphLengthLimitY(page, stackedGraphs_), u));
 }
 
 void frmSetupPrint::UnitClick(const QString& unitName) {

@@ -53,6 +53,8 @@ protected:
     // The abscissa's and the ordinate's "Scaled range" texts of the load. Programs whose dialog
     // shows other ranges, or none (an empty list hides both), register a form that overrides it.
     virtual QStringList ScaledRangeTexts();
+    // The printed page stacks this many graphs of length Y: the y length's limit is shared.
+    void SetStackedGraphs(int count) { stackedGraphs_ = count; }
 
 private:
     TextBox* MakeBox(QWidget* parent, const QString& name, int left, int top, int width, bool locked);
@@ -93,6 +95,7 @@ private:
     QPushButton* cmdOk;
     QPushButton* cmdExit;
     int sampleWidth_ = 1;
+    int stackedGraphs_ = 1;
     bool busy_ = false; // a handler is running: its own message or refocus is no new event
 };
 

@@ -8,6 +8,7 @@ frmSetupPrintRanges::frmSetupPrintRanges(Program& program, SetupPrintRanges rang
     : frmSetupPrint(program), ranges_(std::move(ranges)) {
     if (!ranges_.GraphFrameCaption.isEmpty())
         if (auto* frame = findChild<QGroupBox*>("fraGraph")) frame->setTitle(ranges_.GraphFrameCaption);
+    SetStackedGraphs(ranges_.StackedGraphs);
 }
 
 QStringList frmSetupPrintRanges::ScaledRangeTexts() { return ranges_.Texts ? ranges_.Texts() : QStringList(); }

@@ -13,6 +13,8 @@ struct SetupPrintRanges {
     std::function<QStringList()> Texts;
     // The graph frame's caption ("" keeps the framework's).
     QString GraphFrameCaption;
+    // Graphs of length Y stacked on the printed page (the y length's limit shared among them).
+    int StackedGraphs = 1;
 };
 
 class frmSetupPrintRanges : public frmSetupPrint {

@@ -239,3 +239,26 @@ const std::vector<MenuStates>& MenuStateTable()
 }
 
 } // namespace qv::zozoderi
+
+namespace qv::zozoderi {
+
+void DrawVareziviLegend(Canvas& target)
+{
+    const FontSpec regular = target.Font();
+    const double left = target.CurrentX;
+    for (const QString& line : LegendLines()) {
+        target.CurrentX = left;
+        if (line == "  Warning :") {
+            target.Print("  ", false);
+            FontSpec bold = regular;
+            bold.Bold = true;
+            target.SetFont(bold);
+            target.Print("Warning :");
+            target.SetFont(regular);
+            continue;
+        }
+        target.Print(line);
+    }
+}
+
+} // namespace qv::zozoderi

@@ -61,3 +61,11 @@ inline const QString CloseCaption = QStringLiteral("Close ZOZODERI");
 inline constexpr int PrintedGraphStack = 4;
 
 } // namespace qv::zozoderi
+
+namespace qv::zozoderi {
+
+// The legend on the target from its current position, one line each from CurrentX 0 of the
+// target's scale; the warning's head in bold.
+void DrawVareziviLegend(Canvas& target);
+
+} // namespace qv::zozoderi

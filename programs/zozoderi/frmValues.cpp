@@ -1,0 +1,63 @@
+#include "zozoderi/frmValues.h"
+#include "FlexGrid.h"
+#include "Layout.h"
+#include "TextMeasure.h"
+#include "Program.h"
+#include "frmBackground.h"
+#include "zozoderi/Views.h"
+#include "zozoderi/Zozoderi.h"
+
+namespace qv::zozoderi {
+
+frmValues::frmValues(ZozoderiProgram& module) : Form(module.program(), "frmValues"), module_(module) {
+    SetBackColor(ColorLightCyan);
+    SetCaption("Table of Values");
+    lblTitle = MakeLabel(this, "lblTitle");
+    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
+    SetTopTwips(lblTitle, 120);
+    lblFile = MakeLabel(this, "lblFile");
+    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
+    grdValues = new FlexGrid(this);
+    grdValues->setObjectName("grdValues");
+    grdValues->SetRows(3);
+    grdValues->SetCols(10);
+    grdValues->SetFixedRows(2);
+    grdValues->SetFixedCols(1);
+    grdValues->hide();
+    connect(grdValues, &FlexGrid::Scroll, this, [this] { GridScrolled(*this, *grdValues); });
+}
+
+void frmValues::Load() {
+    SharedState& s = program().state();
+    s.CurrentMainWindow = this;
+    SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
+    PaintBackgroundText(*this);
+    SetTitleLabel(*this, lblTitle, "Simulation of measurements: Values");
+    SetFileLabel(*this, lblFile, 0, ProbabilitySubtitle(module_.z));
+
+    FlexGrid& g = *grdValues;
+    FontSpec font = g.GridFont();
+    CopyFont(s.MainFont, font);
+    g.SetGridFont(font);
+    Picture1().SetFont(s.MainFont);
+    g.SetTop(TopTwipsOf(lblFile) + HeightTwipsOf(lblFile) + 300);
+    table_ = VareziviValuesTable(module_.z);
+    FillGrid(g, table_);
+    FitGridColumnsAll(*this, g, 0, 3);
+    FitGridColumns(*this, g, 3, 4);
+    FitGridColumnsAll(*this, g, 5, 6);
+    FitGridColumns(*this, g, 7, 8);
+    FitGridColumnsAll(*this, g, 9, 9);
+    FitMergedHeader(*this, g, 0, 3, 4);
+    FitMergedHeader(*this, g, 0, 7, 8);
+    FitGridSize(g);
+    FitGridToForm(*this, g);
+    g.SetLeft((WidthTwips() - g.Width() - 100) / 2);
+    g.show();
+}
+
+const TableDescription* frmValues::Table(const QString& grid) const {
+    return grid == "grdValues" ? &table_ : nullptr;
+}
+
+} // namespace qv::zozoderi
