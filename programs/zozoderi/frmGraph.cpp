@@ -1,3 +1,4 @@
+#include "PlaceSubtitleLabel.h"
 #include "zozoderi/frmGraph.h"
 #include "Controls.h"
 #include "Layout.h"
@@ -63,7 +64,7 @@ void frmGraph::Load() {
     picGraph->Move(left, top1, width, static_cast<int>(unit * 9));
 
     SetTitleLabel(*this, lblTitle, lblTitle->text(), 1);
-    SetFileLabel(*this, lblFile, 1, ProbabilitySubtitle(z));
+    PlaceSubtitleLabel(*this, lblFile, ProbabilitySubtitle(z), 1);
     // The button under the labels, centred in the strip left of the panels.
     const int buttonTop = TopTwipsOf(lblFile) + HeightTwipsOf(lblFile) + 300;
     PlaceTwips(cmdNew, (left - WidthTwipsOf(cmdNew)) / 2, buttonTop, WidthTwipsOf(cmdNew), HeightTwipsOf(cmdNew));

@@ -1,3 +1,4 @@
+#include "PlaceSubtitleLabel.h"
 #include "zozoderi/frmValues.h"
 #include "FlexGrid.h"
 #include "Layout.h"
@@ -33,7 +34,7 @@ void frmValues::Load() {
     SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
     PaintBackgroundText(*this);
     SetTitleLabel(*this, lblTitle, "Simulation of measurements: Values");
-    SetFileLabel(*this, lblFile, 0, ProbabilitySubtitle(module_.z));
+    PlaceSubtitleLabel(*this, lblFile, ProbabilitySubtitle(module_.z), 0);
 
     FlexGrid& g = *grdValues;
     FontSpec font = g.GridFont();
