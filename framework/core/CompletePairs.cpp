@@ -1,5 +1,8 @@
 #include "CompletePairs.h"
+#include "GraphArithmetic.h"
+#include "LineFit.h"
 #include "NumberText.h"
+#include <cmath>
 #include <algorithm>
 
 namespace qv {
@@ -27,6 +30,32 @@ CompletePairs CollectCompletePairs(const DataTable& table, int xColumn, int yCol
     }
     pairs.Count = n;
     return pairs;
+}
+
+PairScaleFault ScaleForPairs(GraphScale& g, const std::vector<double>& x, const std::vector<double>& y, int n) {
+    const auto [xMin, xMax] = std::minmax_element(x.begin(), x.begin() + n);
+    const auto [yMin, yMax] = std::minmax_element(y.begin(), y.begin() + n);
+    g.XMin = *xMin;
+    g.XMax = *xMax;
+    g.YMin = *yMin;
+    g.YMax = *yMax;
+
+    const AxisSpan xs = WidenedByTwentieth(g.XMin, g.XMax);
+    g.XStart = xs.Start;
+    g.XEnd = xs.End;
+    g.XRange = g.XEnd - g.XStart;
+    if (RangeIsNegligible(g.XRange, std::max(std::fabs(g.XMin), std::fabs(g.XMax)))) return PairScaleFault::Abscissa;
+    g.XTick = TickInterval(g.XRange);
+
+    const AxisSpan ys = WidenedByTwentieth(g.YMin, g.YMax);
+    g.YStart = ys.Start;
+    g.YEnd = ys.End;
+    g.YRange = g.YEnd - g.YStart;
+    if (RangeIsNegligible(g.YRange, std::max(std::fabs(g.YMin), std::fabs(g.YMax)))) return PairScaleFault::Ordinate;
+    g.YTick = TickInterval(g.YRange);
+    g.XTickLength = g.XRange / 50;
+    g.YTickLength = g.YRange / 50;
+    return PairScaleFault::None;
 }
 
 } // namespace qv

@@ -1,6 +1,7 @@
 #pragma once
 // The pairs a two-column computation works on: the rows where neither cell is missing.
 #include "DataTable.h"
+#include "SharedState.h"
 #include <vector>
 
 namespace qv {
@@ -17,5 +18,14 @@ struct CompletePairs {
 // in the table.
 // With rowNumberAbscissa, xColumn 0 means the row number as x (rows skipped only for y).
 CompletePairs CollectCompletePairs(const DataTable& table, int xColumn, int yColumn, bool rowNumberAbscissa = false);
+
+// Which axis of a pair graph has no spread to draw.
+enum class PairScaleFault { None, Abscissa, Ordinate };
+
+// The graph scale of the first n pairs: their extremes, each axis widened by a twentieth of its
+// span, the tick rule's intervals and tick lengths of a fiftieth of the range. An axis whose
+// range is negligible for its values stops the scale there (the abscissa is judged first), and
+// the caller refuses the columns with its own message.
+PairScaleFault ScaleForPairs(GraphScale& g, const std::vector<double>& x, const std::vector<double>& y, int n);
 
 } // namespace qv

@@ -141,33 +141,13 @@ ColumnChoiceOutcome SelectVectorsAndCompute(SharedState& state, StraightfitState
         return Refuse(state, QString("Less than 3 data points") + "\n" + "Choose other vectors", 2,
                       OrdinateInstruction(state.XColumn));
 
-    GraphScale& g = state.Scale;
-    const auto [xMin, xMax] = std::minmax_element(st.X.begin(), st.X.begin() + n);
-    const auto [yMin, yMax] = std::minmax_element(st.Y.begin(), st.Y.begin() + n);
-    g.XMin = *xMin;
-    g.XMax = *xMax;
-    g.YMin = *yMin;
-    g.YMax = *yMax;
-
-    const AxisSpan x = WidenedByTwentieth(g.XMin, g.XMax);
-    g.XStart = x.Start;
-    g.XEnd = x.End;
-    g.XRange = g.XEnd - g.XStart;
-    if (RangeIsNegligible(g.XRange, std::max(std::fabs(g.XMin), std::fabs(g.XMax))))
+    const PairScaleFault fault = ScaleForPairs(state.Scale, st.X, st.Y, n);
+    if (fault == PairScaleFault::Abscissa)
         return Refuse(state, "Abscissa range is 0, end of calculations, select other abscissa vector !", 1,
                       AbscissaInstruction());
-    g.XTick = TickInterval(g.XRange);
-
-    const AxisSpan y = WidenedByTwentieth(g.YMin, g.YMax);
-    g.YStart = y.Start;
-    g.YEnd = y.End;
-    g.YRange = g.YEnd - g.YStart;
-    if (RangeIsNegligible(g.YRange, std::max(std::fabs(g.YMin), std::fabs(g.YMax))))
+    if (fault == PairScaleFault::Ordinate)
         return Refuse(state, "Ordinate range is 0, end of calculations, select other ordinate vector !", 2,
                       OrdinateInstruction(state.XColumn));
-    g.YTick = TickInterval(g.YRange);
-    g.XTickLength = g.XRange / 50;
-    g.YTickLength = g.YRange / 50;
 
     if (ComputeRegression(state, st, false) != FitOutcome::Done) {
         // Unweighted, only the spread of x can refuse the line.

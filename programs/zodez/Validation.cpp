@@ -1,4 +1,5 @@
 #include "zodez/Validation.h"
+#include "CompletePairs.h"
 #include "Distributions.h"
 #include "GraphArithmetic.h"
 #include "LineFit.h"
@@ -152,30 +153,13 @@ ValidationOutcome ValidatePairs(SharedState& state, ValidationState& v, std::vec
                       OrdinateInstruction(state.XColumn));
 
     GraphScale g = state.Scale;
-    const auto [xMin, xMax] = std::minmax_element(x.begin(), x.begin() + n);
-    const auto [yMin, yMax] = std::minmax_element(y.begin(), y.begin() + n);
-    g.XMin = *xMin;
-    g.XMax = *xMax;
-    g.YMin = *yMin;
-    g.YMax = *yMax;
-
-    g.XStart = g.XMin - (g.XMax - g.XMin) / 20;
-    g.XEnd = g.XMax + (g.XMax - g.XMin) / 20;
-    g.XRange = g.XEnd - g.XStart;
-    if (RangeIsNegligible(g.XRange, std::max(std::fabs(g.XMin), std::fabs(g.XMax))))
+    const PairScaleFault fault = ScaleForPairs(g, x, y, n);
+    if (fault == PairScaleFault::Abscissa)
         return Refuse(state, "Abscissa range is 0, end of calculations, select other abscissa vector !", 1,
                       AbscissaInstruction());
-    g.XTick = TickInterval(g.XRange);
-
-    g.YStart = g.YMin - (g.YMax - g.YMin) / 20;
-    g.YEnd = g.YMax + (g.YMax - g.YMin) / 20;
-    g.YRange = g.YEnd - g.YStart;
-    if (RangeIsNegligible(g.YRange, std::max(std::fabs(g.YMin), std::fabs(g.YMax))))
+    if (fault == PairScaleFault::Ordinate)
         return Refuse(state, "Ordinate range is 0, end of calculations, select other ordinate vector !", 2,
                       OrdinateInstruction(state.XColumn));
-    g.YTick = TickInterval(g.YRange);
-    g.XTickLength = g.XRange / 50;
-    g.YTickLength = g.YRange / 50;
 
     // The run is built apart and kept only when it succeeds: a refusal leaves the last
     // validation whole.
@@ -206,22 +190,11 @@ ValidationOutcome ValidatePairs(SharedState& state, ValidationState& v, std::vec
 
 ValidationOutcome RunValidation(SharedState& state, ValidationState& v)
 {
-    const DataTable& table = state.Table;
-    std::vector<double> x, y;
-    const auto validColumn = [&](int c) { return c >= 1 && c <= table.ColumnCount; };
-    if (validColumn(state.XColumn) && validColumn(state.YColumn)) {
-        x.reserve(static_cast<size_t>(std::max(table.RowCount, 0)));
-        y.reserve(x.capacity());
-        for (int row = 1; row <= table.RowCount; ++row) {
-            const std::optional<double> xv = FiniteValue(table.At(state.XColumn, row));
-            const std::optional<double> yv = FiniteValue(table.At(state.YColumn, row));
-            if (!xv || !yv) continue;
-            x.push_back(*xv);
-            y.push_back(*yv);
-        }
-    }
+    CompletePairs pairs = CollectCompletePairs(state.Table, state.XColumn, state.YColumn);
+    pairs.X.resize(static_cast<size_t>(pairs.Count));
+    pairs.Y.resize(static_cast<size_t>(pairs.Count));
     const ValidationOutcome outcome = ValidatePairs(
-        state, v, std::move(x), std::move(y), "Sxx=0, end of calculations, select other abscissa vector !");
+        state, v, std::move(pairs.X), std::move(pairs.Y), "Sxx=0, end of calculations, select other abscissa vector !");
     if (outcome.Success) {
         v.Lod = LimitNotCalculated;
         v.Loq = LimitNotCalculated;
