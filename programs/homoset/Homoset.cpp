@@ -5,6 +5,7 @@
 #include "PictureBox.h"
 #include "Printer.h"
 #include "frmClipboard.h"
+#include "frmSetupPrintRanges.h"
 #include "homoset/Groups.h"
 #include "homoset/HomosetPrinting.h"
 #include "homoset/RangeTest.h"
@@ -166,6 +167,10 @@ void HomosetProgram::RegisterForms() {
     program.RegisterForm("frmValues", [m](Program&) { return new frmValues(*m); });
     program.RegisterForm("frmTests", [m](Program&) { return new frmTests(*m); });
     program.RegisterForm("frmDefScale", [m](Program&) { return new frmDefScale(*m); });
+    // The column numbers plain, the ordinate as Define Scale shows it.
+    program.RegisterForm("frmSetupPrint", [](Program& prog) {
+        return new frmSetupPrintRanges(prog, PlainXFormattedYRanges(prog.state().Scale));
+    });
     program.RegisterForm("frmClipboard", [m](Program& prog) {
         return new frmClipboard(prog,
                                 {"graph: means and std. dev.", "graph: grouped means", "table: means and std. dev.",

@@ -87,8 +87,9 @@ void frmGraph::Load() {
 
     results_ = FillGroupResultsGrid(*this, *grdResults, module_);
     FitGridColumnsAll(*this, *grdResults, 0, 1);
-    FitGridSize(*grdResults);
+    // Heights first, so the grid's size holds its rows.
     FitGridRowHeights(*this, *grdResults);
+    FitGridSize(*grdResults);
     grdResults->SetLeft((left - grdResults->Width()) / 2);
     grdResults->show();
 

@@ -87,6 +87,7 @@ void frmValues::Load() {
 
     results_ = FillGroupResultsGrid(*this, *grdResults, module_);
     FitGridColumnsAll(*this, *grdResults, 0, 1);
+    FitGridRowHeights(*this, *grdResults);
     FitGridSize(*grdResults);
     grdResults->SetLeft((WidthTwips() - grdResults->Width() - 100) / 2);
     grdResults->show();
