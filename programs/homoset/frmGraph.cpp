@@ -5,6 +5,7 @@
 #include "PictureBox.h"
 #include "Program.h"
 #include "TextMeasure.h"
+#include "Twips.h"
 #include "homoset/Groups.h"
 #include "homoset/Homoset.h"
 #include "homoset/MeansGraph.h"
@@ -27,6 +28,14 @@ TableDescription FillGroupResultsGrid(Form& window, FlexGrid& grid, const Homose
     RuleAsResultsTable(table);
     FillGrid(grid, table);
     return table;
+}
+
+void FitResultsRows(Form& window, FlexGrid& grid) {
+    FitGridRowHeights(window, grid);
+    if (grid.Rows() < 2) return;
+    const int h = static_cast<int>(PixelsToTwipsY(TwipsToPixelsY(grid.RowHeight(1))));
+    for (int r = 0; r < grid.Rows(); ++r) grid.SetRowHeight(r, h);
+    grid.SetHeight(grid.Rows() * h + 10);
 }
 
 frmGraph::frmGraph(HomosetProgram& module) : Form(module.program(), "frmGraph"), module_(module) {
@@ -87,9 +96,8 @@ void frmGraph::Load() {
 
     results_ = FillGroupResultsGrid(*this, *grdResults, module_);
     FitGridColumnsAll(*this, *grdResults, 0, 1);
-    // Heights first, so the grid's size holds its rows.
-    FitGridRowHeights(*this, *grdResults);
     FitGridSize(*grdResults);
+    FitResultsRows(*this, *grdResults);
     grdResults->SetLeft((left - grdResults->Width()) / 2);
     grdResults->show();
 

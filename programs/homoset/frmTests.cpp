@@ -6,6 +6,7 @@
 #include "TextMeasure.h"
 #include "homoset/Groups.h"
 #include "homoset/Homoset.h"
+#include "homoset/frmGraph.h"
 #include <QPushButton>
 
 namespace qv::homoset {
@@ -57,8 +58,8 @@ void frmTests::Load() {
     Picture1().SetFont(font);
     FillGrid(*grdResults, results_);
     FitGridColumnsAll(*this, *grdResults, 0, 1);
-    FitGridRowHeights(*this, *grdResults);
     FitGridSize(*grdResults);
+    FitResultsRows(*this, *grdResults);
     grdResults->SetLeft((WidthTwips() - grdResults->Width() - 100) / 2);
     grdResults->show();
 

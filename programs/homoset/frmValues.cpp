@@ -87,8 +87,8 @@ void frmValues::Load() {
 
     results_ = FillGroupResultsGrid(*this, *grdResults, module_);
     FitGridColumnsAll(*this, *grdResults, 0, 1);
-    FitGridRowHeights(*this, *grdResults);
     FitGridSize(*grdResults);
+    FitResultsRows(*this, *grdResults);
     grdResults->SetLeft((WidthTwips() - grdResults->Width() - 100) / 2);
     grdResults->show();
 
