@@ -5,6 +5,7 @@
 #include "PdfFiles.h"
 #include "Printer.h"
 #include "frmClipboard.h"
+#include "frmSetupPrintRanges.h"
 #include "homoset/frmDefScale.h"
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -142,4 +143,15 @@ TEST_F(Output, TheClipboardRefusesWhatIsNotThereAndCopiesAllSixObjects) {
     }
     // The grouped means' table is three rows high: narrower and lower than the q-values'.
     EXPECT_LT(clipboard[5].height(), clipboard[4].height());
+}
+
+TEST_F(Output, ThePrintJobSetupShowsTheColumnsPlainAndTheOrdinateFormatted) {
+    Trigger("mnuSetupPrintItem");
+    auto* setup = program().Get<frmSetupPrintRanges>("frmSetupPrint");
+    ASSERT_NE(setup, nullptr);
+    const QStringList want = PlainXFormattedYRanges(state().Scale).Texts();
+    ASSERT_EQ(want.size(), 2);
+    EXPECT_EQ(setup->findChild<QLineEdit*>("txtXScale")->text(), want[0]);
+    EXPECT_EQ(setup->findChild<QLineEdit*>("txtYScale")->text(), want[1]);
+    EXPECT_TRUE(want[1].contains(FormatSignificant(state().Scale.YStart, 4, 9))) << want[1].toStdString();
 }

@@ -4,6 +4,7 @@
 #include "homoset/Groups.h"
 #include "homoset/RangeTest.h"
 #include "NumberText.h"
+#include "Printer.h"
 #include <QLabel>
 #include <cmath>
 #include <QPushButton>
@@ -38,6 +39,7 @@ TEST_F(Session, TwentyOneItemsInSixMenusAndTheTitlePage) {
     EXPECT_EQ(fx.program->params().FeatureLines.size(), 15);
     EXPECT_EQ(fx.program->params().FeatureTextGap, 500);
     EXPECT_FALSE(fx.program->params().HasProbability);
+    EXPECT_TRUE(fx.program->params().ReportsLauncherFailure);
     EXPECT_TRUE(On("mnuOpenItem"));
     for (const char* off : {"mnuCloseFileItem", "mnuData", "mnuOptions", "mnuTests", "mnuDisplay", "mnuOutput"})
         EXPECT_FALSE(On(off)) << off;
@@ -55,8 +57,10 @@ TEST_F(Session, TheDataWindowRefusesFilesAndColumnsItCannotUse) {
     Open();
     ASSERT_NE(data(), nullptr);
     EXPECT_EQ(data()->ProceedText(), "Over which range of columns is the analysis to be carried out ?\nClick on first column");
-    EXPECT_TRUE(On("mnuPrintDataItem"));
     EXPECT_FALSE(On("mnuTests"));
+    Trigger("mnuPrintDataItem");
+    EXPECT_EQ(fx.printer().WrittenFiles().size(), 1u);
+    ASSERT_NE(data(), nullptr);
     fx.prompter.ExpectMessage("The first vector can not be the last column");
     data()->ChooseColumn(8);
     // A No keeps the step.
@@ -207,4 +211,18 @@ TEST_F(Session, CloseFileShowsTheNumbersUnroundedAgain) {
     Trigger("mnuCloseFileItem");
     EXPECT_FALSE(state().Table.RoundingOn);
     EXPECT_TRUE(On("mnuOpenItem"));
+}
+
+TEST_F(Session, TwentyGroupsAtMost) {
+    Open("wide.dat");
+    fx.prompter.ExpectMessage("Confirm column 1 as first vector", AnswerYes);
+    data()->ChooseColumn(1);
+    fx.prompter.ExpectMessage("Too many vectors (>20) !  Choose again");
+    data()->ChooseColumn(21);
+    EXPECT_EQ(state().DataWindowStep, 2);
+    fx.prompter.ExpectMessage("Confirm column 20 as last vector", AnswerYes);
+    data()->ChooseColumn(20);
+    ProgramFixture::ProcessEvents();
+    ASSERT_NE(graph(), nullptr);
+    EXPECT_EQ(st().Range.GroupCount, 20);
 }
