@@ -389,3 +389,27 @@ TEST(SymbolCharacters, PrintedAtAColumnInTheSymbolFont) {
     EXPECT_EQ(calls[2].font.Name, "Symbol");
     EXPECT_EQ(target.Font(), textFont);
 }
+
+TEST_F(Drawn, SegmentsThatMissTheFrameCanBeLeftOut) {
+    struct Case {
+        double x1, y1, x2, y2;
+        bool drawn;
+    };
+    const GraphScale f = Scale(0, 10, 2, 0, 10, 2);
+    // The frame is 0..10 both ways; a segment past a corner touches no edge.
+    const Case cases[] = {
+        {-10, -10, -9, -9, false}, {11, 5, 12, 6, false}, {-1, 5, -1, 8, false}, {-2, 9, 1, 12, false},
+        {-1, 5, 5, 5, true},       {0, 0, 0, 10, true},   {-2, 5, 5, 12, true},
+    };
+    for (const Case& c : cases) {
+        RecordingCanvas fresh;
+        DrawClippedLine(fresh, f, c.x1, c.y1, c.x2, c.y2, ClipOutside::DrawNothing);
+        EXPECT_EQ(fresh.Lines().size(), c.drawn ? 1u : 0u) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+        RecordingCanvas edge;
+        DrawClippedLine(edge, f, c.x1, c.y1, c.x2, c.y2, ClipOutside::DrawAtEdge);
+        EXPECT_EQ(edge.Lines().size(), 1u) << "the edge drawing keeps every segment";
+    }
+    RecordingCanvas inside;
+    DrawClippedLine(inside, f, -1, 5, 5, 5, ClipOutside::DrawNothing);
+    EXPECT_DOUBLE_EQ(inside.Lines()[0].x1, 0) << "cut at the frame";
+}

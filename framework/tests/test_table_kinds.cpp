@@ -1,6 +1,7 @@
 // The clipboard pictures of two kinds of table that several programs copy: one title merged over
 // all value columns, and one header row over the values.
 #include "ClipboardPictures.h"
+#include "DrawCentredHeaderTable.h"
 #include "DrawMergedTitleTable.h"
 #include "DrawOneHeaderTable.h"
 #include "FlexGrid.h"
@@ -67,4 +68,28 @@ TEST_F(TableKinds, OneHeaderRowIsRuledThickUnderItAndAfterTheNames) {
     EXPECT_TRUE(HasLine(lines, 1570, top, 1570, bottom, 2)) << "thick after the names";
     EXPECT_TRUE(HasLine(lines, 2570, top, 2570, bottom, 1)) << "thin between the value columns";
     for (int row : {1, 2}) EXPECT_TRUE(HasLine(lines, 70, top + 240 * (row + 1), 3550, top + 240 * (row + 1), 1)) << row;
+}
+
+TEST_F(TableKinds, ACentredHeaderHasNoRuleThroughItAndItsThickRuleWhereAsked) {
+    for (int ruleRow : {0, 1}) {
+        RecordingCanvas drawn{20000, 20000};
+        TablePicture target{drawn, [](int, int) {}};
+        auto grid = Grid({1500, 1000, 1000, 1000}, 4);
+        for (int c = 1; c <= 3; ++c) grid->SetTextMatrix(0, c, "header");
+        ASSERT_TRUE(DrawTablePicture(state, *grid, CentredHeaderTableOf(*grid, ruleRow), target));
+        EXPECT_EQ(drawn.TextStrings().count("header"), 1) << ruleRow;
+        const RecordingCanvas::Call* header = drawn.FindText("header");
+        ASSERT_NE(header, nullptr);
+        EXPECT_DOUBLE_EQ(header->x1, 70 + 1500 + (3000 - drawn.TextWidth("header")) / 2);
+        const auto lines = drawn.Lines();
+        const double top = 70, row1 = top + 240, bottom = top + 4 * 240;
+        for (int c = 1; c <= 2; ++c) {
+            const double x = 70 + 1500 + 1000 * c;
+            EXPECT_TRUE(HasLine(lines, x, row1, x, bottom, 1)) << c;
+            EXPECT_FALSE(HasLine(lines, x, top, x, bottom, 1)) << c;
+        }
+        EXPECT_TRUE(HasLine(lines, 1570, top, 1570, bottom, 2)) << "thick after column 0";
+        const double y = top + 240 * (ruleRow + 1);
+        EXPECT_TRUE(HasLine(lines, 70, y, 70 + 4500, y, 2)) << ruleRow;
+    }
 }

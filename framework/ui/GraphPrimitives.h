@@ -38,6 +38,11 @@ void DrawGraphAxes(Canvas& target, GraphScale& g, const QString& xTitle, const Q
 // number is not drawn.
 void DrawClippedLine(Canvas& target, const GraphScale& g, const ClipSegment& segment);
 void DrawClippedLine(Canvas& target, const GraphScale& g, double x1, double y1, double x2, double y2);
+// What a segment that misses the frame altogether leaves: its trace along the frame's edge (as
+// above), or nothing.
+enum class ClipOutside { DrawAtEdge, DrawNothing };
+void DrawClippedLine(Canvas& target, const GraphScale& g, double x1, double y1, double x2, double y2,
+                     ClipOutside outside);
 
 // Printed drawing widths for the LineWidth of the page setup: a line 3w - 1, a thick one 3w + 2.
 int PrintedLineWidth(const PageSetup& page);

@@ -288,6 +288,7 @@ void PrintPagedTable(SharedState& state, PrintTarget& printer, const QWidget& wi
         if (!BeginGridPage(state, printer, grid, options)) break;
         PrintDescribedRows(c, t, grid, table);
         PrintDescribedRules(c, t, grid, table);
+        if (head.AfterTable) head.AfterTable(c, t);
     } while (NextTablePage(state, printer, grid));
     EndTablePrint(state);
 }

@@ -4,6 +4,7 @@
 // headers and the fixed rows repeated on every page, each page headed by the window's title
 // block and sent as a print job of its own. Also the two table printouts every program has:
 // the data window's raw data and the regression's table of detailed results.
+#include <functional>
 #include "Canvas.h"
 #include "PrintTarget.h"
 #include "SharedState.h"
@@ -63,6 +64,8 @@ struct PagedTableHead {
     const FlexGrid* Grid = nullptr; // its widths, heights and font
     const TableDescription* Table = nullptr;
     QString WidthQuestion = {}; // BeginGridPage's question (empty: its own)
+    // Printed on every page under its table (a comment), the table's layout given; none: nothing.
+    std::function<void(Canvas& printer, const TableLayout& table)> AfterTable = {};
 };
 
 // A described table on as many pages as it needs, at the grid's widths and heights: column

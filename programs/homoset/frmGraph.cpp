@@ -1,0 +1,117 @@
+#include "homoset/frmGraph.h"
+#include "FlexGrid.h"
+#include "GraphPrimitives.h"
+#include "Layout.h"
+#include "PictureBox.h"
+#include "Program.h"
+#include "TextMeasure.h"
+#include "Twips.h"
+#include "homoset/Groups.h"
+#include "homoset/Homoset.h"
+#include "homoset/MeansGraph.h"
+#include "homoset/RangeTest.h"
+
+namespace qv::homoset {
+
+TableDescription FillGroupResultsGrid(Form& window, FlexGrid& grid, const HomosetProgram& module) {
+    SharedState& s = module.program().state();
+    FontSpec font = grid.GridFont();
+    CopyFont(s.MainFont, font);
+    grid.SetGridFont(font);
+    window.Picture1().SetFont(s.MainFont);
+    if (auto* file = window.findChild<QLabel*>("lblFile")) grid.SetTop(TopTwipsOf(file) + HeightTwipsOf(file) + 200);
+    const QList<QStringList> rows = GroupResultsRows(module.st);
+    TableDescription table(static_cast<int>(rows.size()), 2, 0, 1);
+    for (int r = 0; r < table.Rows; ++r)
+        for (int c = 0; c < 2; ++c) table.SetText(r, c, rows[r].value(c));
+    table.AlignAll(CellAlign::CenterCenter);
+    RuleAsResultsTable(table);
+    FillGrid(grid, table);
+    return table;
+}
+
+void FitResultsRows(Form& window, FlexGrid& grid) {
+    FitGridRowHeights(window, grid);
+    if (grid.Rows() < 2) return;
+    const int h = static_cast<int>(PixelsToTwipsY(TwipsToPixelsY(grid.RowHeight(1))));
+    for (int r = 0; r < grid.Rows(); ++r) grid.SetRowHeight(r, h);
+    grid.SetHeight(grid.Rows() * h + 10);
+}
+
+frmGraph::frmGraph(HomosetProgram& module) : Form(module.program(), "frmGraph"), module_(module) {
+    SetBackColor(ColorLightCyan);
+    SetCaption("Display Reze Sets (with Mean and Std. Dev.)");
+    setFont(QFont("Arial", 9));
+    lblTitle = MakeLabel(this, "lblTitle", "Multiple Reze Sets");
+    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
+    SetTopTwips(lblTitle, 120);
+    lblFile = MakeLabel(this, "lblFile");
+    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
+
+    picGraph = new PictureBox(this);
+    picGraph->setObjectName("picGraph");
+    picGraph->SetBackColor(ColorWhite);
+    picGraph->canvas().SetFont({"Arial", 9, false, false});
+
+    grdResults = new FlexGrid(this);
+    grdResults->setObjectName("grdResults");
+    grdResults->SetRows(3);
+    grdResults->SetCols(2);
+    grdResults->SetFixedRows(0);
+    grdResults->SetFixedCols(1);
+    grdResults->SetScrollBars(0);
+    grdResults->hide();
+}
+
+void frmGraph::Load() {
+    SharedState& s = program().state();
+    s.CurrentMainWindow = this;
+    HomosetState& st = module_.st;
+    if (s.ViewMode == ViewMeansGraph) {
+        const GroupOutcome out = ComputeGroupStatistics(s.Table, st);
+        if (!out.Success) {
+            s.MsgBox(out.Message, Exclamation);
+            s.InputStatus = "Error";
+            return;
+        }
+    }
+
+    SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
+    const int side = HeightTwips() - 30 - 450;
+    const int left = WidthTwips() - side - 130;
+    picGraph->Move(left, 30, side, side);
+    picGraph->show();
+
+    SetTitleLabel(*this, lblTitle, lblTitle->text(), 1);
+    SetFileLabel(*this, lblFile, 1);
+
+    Canvas& picture = picGraph->canvas();
+    picGraph->Cls();
+    SetScreenGraphScale(picture, s.Scale);
+    if (s.ViewMode == ViewGrouped)
+        DrawGroupedMeansGraph(picture, s.Scale, s.Table, st, ScreenWidths());
+    else
+        DrawMeansGraph(picture, s.Scale, s.Table, st, ScreenWidths());
+    picGraph->update();
+
+    results_ = FillGroupResultsGrid(*this, *grdResults, module_);
+    FitGridColumnsAll(*this, *grdResults, 0, 1);
+    FitGridSize(*grdResults);
+    FitResultsRows(*this, *grdResults);
+    grdResults->SetLeft((left - grdResults->Width()) / 2);
+    grdResults->show();
+
+    Canvas& c = DrawingCanvas();
+    c.Cls();
+    c.ScaleTwips();
+    c.SetFont(s.MainFont);
+    c.ForeColor = ColorBlack;
+    c.CurrentY = grdResults->Top() + grdResults->Height() + 100;
+    PrintConclusionLines(c, st, s.ViewMode);
+}
+
+const TableDescription* frmGraph::Table(const QString& grid) const {
+    return grid == "grdResults" ? &results_ : nullptr;
+}
+
+} // namespace qv::homoset
