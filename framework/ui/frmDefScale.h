@@ -16,6 +16,9 @@ struct DefScaleParams {
     // After the graph window's load an InputStatus "Error" (its drawing failed on the new scale)
     // is cleared and the graph window unloaded; programs whose OK does without that test say false.
     bool CheckGraphLoad = true;
+    // Every entry read and tested before any of them takes effect: a refused OK leaves the scale
+    // exactly as it was.
+    bool CommitTogether = false;
 };
 
 // A tick interval fits an axis when it is at least a twentieth of the range and at most the

@@ -120,7 +120,11 @@ void VivuvadovProgram::RegisterForms() {
     program.RegisterForm("frmData", [v](Program&) { return new frmDataVivu(*v); });
     program.RegisterForm("frmGraph", [v](Program&) { return new frmGraph(*v); });
     program.RegisterForm("frmValues", [v](Program&) { return new frmValues(*v); });
-    program.RegisterForm("frmDefScale", [](Program& prog) { return new frmDefScale(prog, prog.state().Scale); });
+    program.RegisterForm("frmDefScale", [](Program& prog) {
+        DefScaleParams params;
+        params.CommitTogether = true;
+        return new frmDefScale(prog, prog.state().Scale, params);
+    });
     program.RegisterForm("frmSetProbab", [v](Program& prog) {
         return new frmSetProbab(prog, [v, &prog] {
             SelectProbability(prog.state(), v->st, prog.state().ProbabilityIndex);

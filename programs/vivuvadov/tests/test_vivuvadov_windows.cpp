@@ -1,7 +1,9 @@
 // The windows of the two-lines program: the file choice and the column clicks in one-file and
 // two-file mode, the refusals and where they lead, the graph and table windows, the menu states.
 #include "VivuvadovSession.h"
+#include "frmDefScale.h"
 #include "frmSetProbab.h"
+#include <QLineEdit>
 #include <QRadioButton>
 
 namespace qv::vivuvadov {
@@ -260,6 +262,27 @@ TEST_F(Windows, RoundingServesBothTables) {
     EXPECT_EQ(data()->findChild<QLabel*>("lblRounding")->text(), "Numbers are rounded to 2 significant digits");
     EXPECT_TRUE(vs().FirstTable.RoundingOn);
     EXPECT_TRUE(vs().SecondTable.RoundingOn);
+}
+
+TEST_F(Windows, DefineScaleTakesAllEntriesOrNone) {
+    RunExample();
+    const GraphScale before = state().Scale;
+    Trigger("mnuScaleItem");
+    auto* dialog = program().Get<frmDefScale>("frmDefScale");
+    ASSERT_NE(dialog, nullptr);
+    dialog->Box("txtXStart")->setText("-2");
+    dialog->Box("txtXInterval")->setText("0.001"); // far below a twentieth of the range
+    fx.prompter.ExpectMessage(
+        "Entry for TIC INTERVAL ABSCISSA in right hand graph is to small or to high. Try again");
+    EXPECT_FALSE(dialog->Ok());
+    EXPECT_EQ(state().Scale.XStart, before.XStart); // the start read first is not taken alone
+    dialog->Box("txtXInterval")->setText("2");
+    EXPECT_TRUE(dialog->Ok());
+    ProgramFixture::ProcessEvents();
+    EXPECT_EQ(state().Scale.XStart, -2);
+    EXPECT_EQ(state().Scale.XTick, 2);
+    EXPECT_EQ(state().Scale.XRange, state().Scale.XEnd + 2);
+    EXPECT_EQ(program().CurrentMainWindow(), graph());
 }
 
 } // namespace qv::vivuvadov
