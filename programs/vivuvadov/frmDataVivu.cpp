@@ -22,7 +22,8 @@ void frmDataVivu::BeforeLabels() {
 void frmDataVivu::AfterLoad() {
     SharedState& s = program().state();
     VivuvadovState& vs = vivuvadov_.st;
-    SetRegressionFileLabel(*this, lblFile, 0, vs);
+    // File 1 above file 2 here, whichever regression's table was shown last.
+    SetFileLabel(*this, lblFile, 0, "File 1  " + vs.FirstTable.FilePath);
     int below = TopTwipsOf(lblFile) + HeightTwipsOf(lblFile);
     if (vs.SecondFileShown) {
         SetSecondFileLabel(*this, lblFile2, lblFile, 0, vs);

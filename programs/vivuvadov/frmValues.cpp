@@ -118,7 +118,11 @@ void frmValues::Load() {
     g.SetTop(grdResults->Top() + grdResults->Height() + 100);
     values_ = RegressionValuesTable(vs, k);
     FillGrid(g, values_);
-    FitGridColumnsAll(*this, g, 0, 5);
+    // The residuals' header over both of its columns.
+    g.SetMergeRow(0, true);
+    FitGridColumnsAll(*this, g, 0, 3);
+    FitGridColumns(*this, g, 4, 5);
+    FitMergedHeader(*this, g, 0, 4, 5);
     FitGridSize(g);
     FitGridToForm(*this, g);
     g.SetLeft((WidthTwips() - g.Width() - 100) / 2);

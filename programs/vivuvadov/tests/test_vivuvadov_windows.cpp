@@ -67,6 +67,7 @@ TEST_F(Windows, TwoFilesShowFileOneThenFileTwoWithBothLabels) {
     ASSERT_NE(data(), nullptr);
     EXPECT_EQ(state().DataWindowStep, 3);
     EXPECT_EQ(data()->Grid().Cols(), 4);
+    EXPECT_EQ(data()->findChild<QLabel*>("lblFile")->text(), "File 1  " + DataFile("first.dat"));
 }
 
 TEST_F(Windows, AbscissaRefusalInTwoFileModeShowsFileOneAgain) {
