@@ -145,17 +145,23 @@ void VivuvadovProgram::RegisterForms() {
                                        return table.Copy(p, *shown, dialog);
                                    }};
         };
-        return new frmClipboard(prog,
-                                {"graph", "table of main results", "tables of detailed results: 1st regression",
-                                 "tables of detailed results: 2nd regression"},
-                                [&prog, values](frmClipboard& dialog) {
-                                    CopyObjectToClipboard(prog, dialog,
-                                                          {PictureObject("frmGraph", "picGraph"),
-                                                           TableObject("frmGraph", "grdResults", ResultsTableOf),
-                                                           values("1"), values("2")});
-                                    // A missing choice has been told; nothing else is in error.
-                                    if (prog.state().InputStatus == "Error") prog.state().InputStatus.clear();
-                                });
+        auto* dialog = new frmClipboard(
+            prog,
+            {"graph", "table of main results", "tables of detailed results: 1st regression",
+             "tables of detailed results: 2nd regression"},
+            [&prog, values](frmClipboard& d) {
+                CopyObjectToClipboard(prog, d,
+                                      {PictureObject("frmGraph", "picGraph"),
+                                       TableObject("frmGraph", "grdResults", ResultsTableOf), values("1"),
+                                       values("2")});
+                // A missing choice has been told; nothing else is in error.
+                if (prog.state().InputStatus == "Error") prog.state().InputStatus.clear();
+            });
+        dialog->SetComments(QString("The following objects can be copied to clipboard") + "\n" +
+                                "for import into texts or graphics.",
+                            QString("Procedure:") + "\n" + "Select one of the possible objects, change to the chosen" +
+                                "\n" + "application and select menu position 'PASTE'");
+        return dialog;
     });
 }
 

@@ -59,6 +59,16 @@ TEST_F(Output, EveryClipboardObjectIsAPicture) {
     for (int i = 1; i <= 4; ++i) captions << d->findChild<QRadioButton*>(QString("optClipboard(%1)").arg(i))->text();
     EXPECT_EQ(captions, QStringList({"graph", "table of main results", "tables of detailed results: 1st regression",
                                      "tables of detailed results: 2nd regression"}));
+    auto* above = d->findChild<QLabel*>("lblComment");
+    auto* below = d->findChild<QLabel*>("lblComment2");
+    ASSERT_NE(below, nullptr);
+    EXPECT_EQ(above->text(), "The following objects can be copied to clipboard\nfor import into texts or graphics.");
+    EXPECT_TRUE(below->text().startsWith("Procedure:\nSelect one of the possible objects, change to the chosen"));
+    // Comment, objects, procedure and buttons from the top down.
+    auto* frame = d->findChild<QWidget*>("fraClipboard");
+    EXPECT_LT(above->y(), frame->y());
+    EXPECT_GT(below->y(), frame->y() + frame->height());
+    EXPECT_GT(d->findChild<QWidget*>("cmdOk")->y(), below->y() + below->height());
 
     fx.prompter.ExpectMessage("No option selected, try again !");
     d->Ok();
