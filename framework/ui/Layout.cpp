@@ -45,6 +45,10 @@ void SetFileLabel(Form& window, QLabel* label, int flag) {
     PlaceSubtitleLabel(window, label, "File " + window.program().state().Table.FilePath, flag);
 }
 
+void SetFileLabel(Form& window, QLabel* label, int flag, const QString& text) {
+    PlaceSubtitleLabel(window, label, text, flag);
+}
+
 void PlaceSubtitleLabel(Form& window, QLabel* label, const QString& text, int flag) {
     FontSpec font;
     CopyFont(window.program().state().MainFont, font);

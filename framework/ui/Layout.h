@@ -14,6 +14,8 @@ class FlexGrid;
 void CopyFont(const FontSpec& source, FontSpec& target);
 void SetTitleLabel(Form& window, QLabel* label, const QString& caption, int flag = 0);
 void SetFileLabel(Form& window, QLabel* label, int flag = 0);
+// The same place and font for a label of another text (PlaceSubtitleLabel).
+void SetFileLabel(Form& window, QLabel* label, int flag, const QString& text);
 // The same with a text of the program's own in place of "File " + the path.
 void FitGridColumnsAll(Form& window, FlexGrid& grid, int firstCol, int lastCol);
 void FitGridColumns(Form& window, FlexGrid& grid, int firstCol, int lastCol);

@@ -58,14 +58,22 @@ void frmClipboard::Load() {
     for (QRadioButton* o : optClipboard) o->setFont(ToQFont(font));
     Picture1().SetFont(font);
 
-    const QString comment = QString("Procedure:") + "\n" + "Select one of the possible objects, press OK, change to" +
-                            "\n" + "the chosen application and select menu position PASTE";
+    const bool twoComments = lblComment2 != nullptr;
+    const QString comment = twoComments ? commentAbove_
+                                        : QString("Procedure:") + "\n" +
+                                              "Select one of the possible objects, press OK, change to" + "\n" +
+                                              "the chosen application and select menu position PASTE";
     lblComment->setText(comment);
     lblComplete->setText(QString("\n") + "Transfer complete");
 
     const int left = 200;
     const int commentTop = 200;
-    const int width = Whole(Picture1().TextWidth(comment)) + 100;
+    int width = Whole(Picture1().TextWidth(comment)) + 100;
+    if (twoComments) {
+        StyleLabel(lblComment2, ColorYellow, ColorBlack, font, Qt::AlignLeft | Qt::AlignVCenter);
+        lblComment2->setText(commentBelow_);
+        width = std::max(width, Whole(Picture1().TextWidth(commentBelow_)) + 100);
+    }
     const int commentHeight = Whole(Picture1().TextHeight(comment)) + 60;
     PlaceTwips(lblComment, left, commentTop, width, commentHeight);
     const int optionHeight = std::max(kOptionHeight, Whole(Picture1().TextHeight("Xg") + 60));
@@ -74,7 +82,12 @@ void frmClipboard::Load() {
     PlaceTwips(fraClipboard, left, frameTop, width, frameHeight);
     for (size_t i = 0; i < optClipboard.size(); ++i)
         PlaceTwips(optClipboard[i], 200, 350 + optionHeight * static_cast<int>(i), width - 300, optionHeight);
-    const int buttonTop = frameTop + frameHeight + 200;
+    int buttonTop = frameTop + frameHeight + 200;
+    if (twoComments) {
+        const int below = Whole(Picture1().TextHeight(commentBelow_)) + 60;
+        PlaceTwips(lblComment2, left, buttonTop, width, below);
+        buttonTop += below + 200;
+    }
     PlaceTwips(cmdExit, left, buttonTop, 1000, 450);
     PlaceTwips(cmdOk, left + width - 1000, buttonTop, 1000, 450);
     const int completeTop = buttonTop + 450 + 200;
@@ -89,6 +102,12 @@ void frmClipboard::Load() {
 }
 
 void frmClipboard::Deactivated() { program().Show(Name()); }
+
+void frmClipboard::SetComments(const QString& above, const QString& below) {
+    commentAbove_ = above;
+    commentBelow_ = below;
+    if (!lblComment2) lblComment2 = MakeLabel(this, "lblComment2");
+}
 
 int frmClipboard::SelectedOption() const {
     for (size_t i = 0; i < optClipboard.size(); ++i)

@@ -35,6 +35,9 @@ public:
     bool CompleteShown() const;
     // The hidden picture tables are drawn into.
     PictureBox& Picture() { return *picGraph; }
+    // A dialog with its own two comments: one above the objects, the procedure below them (the
+    // buttons then come under the second).
+    void SetComments(const QString& above, const QString& below);
 
 private:
     void OptionClick();
@@ -48,6 +51,8 @@ private:
     QPushButton* cmdOk;
     QLabel* lblComplete;
     PictureBox* picGraph;
+    QString commentAbove_, commentBelow_;
+    QLabel* lblComment2 = nullptr;
 };
 
 // What one option of the dialog copies: the window brought to the front first (it loads and

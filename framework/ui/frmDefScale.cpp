@@ -148,7 +148,8 @@ void frmDefScale::Warn(QLineEdit* box, const QString& text) {
 
 bool frmDefScale::Ok() {
     if (params_.OkHandler) return params_.OkHandler(*this, scale_);
-    GraphScale& g = scale_;
+    GraphScale read = scale_;
+    GraphScale& g = params_.CommitTogether ? read : scale_;
     if (!Read(txtXStart, g.XStart)) return false;
     if (!Read(txtXEnd, g.XEnd)) return false;
     if (g.XEnd <= g.XStart) {
@@ -173,6 +174,7 @@ bool frmDefScale::Ok() {
         Warn(txtYInterval, "Entry for TIC INTERVAL ORDINATE in right hand graph is to small or to high. Try again");
         return false;
     }
+    if (params_.CommitTogether) scale_ = read;
     taken_ = true;
     Program& p = program();
     SharedState& s = p.state();

@@ -21,6 +21,9 @@ struct DefScaleParams {
     bool CheckGraphLoad = true;
     // An OK of its own (the shared six-value OK): replaces the field-by-field one.
     std::function<bool(frmDefScale& dialog, GraphScale& scale)> OkHandler;
+    // Every entry read and tested before any of them takes effect: a refused OK leaves the scale
+    // exactly as it was.
+    bool CommitTogether = false;
 };
 
 // A tick interval fits an axis when it is at least a twentieth of the range and at most the

@@ -1,0 +1,219 @@
+#include "vivuvadov/frmGraph.h"
+#include "FlexGrid.h"
+#include "GraphPrimitives.h"
+#include "Layout.h"
+#include "LineResults.h"
+#include "NumberText.h"
+#include "PictureBox.h"
+#include "Program.h"
+#include "Statistics.h"
+#include "TextMeasure.h"
+#include "vivuvadov/Vivuvadov.h"
+
+namespace qv::vivuvadov {
+
+namespace {
+
+QString AxisTitle(const DataTable& t, int column) {
+    return t.Headers.value(column - 1) + "  " + t.Dimensions.value(column - 1);
+}
+
+void Points(Canvas& c, const GraphScale& g, const std::vector<double>& x, const std::vector<double>& y, bool filled) {
+    const FillStyle fill = c.FillStyle;
+    const Color fillColor = c.FillColor;
+    c.FillStyle = filled ? FillStyle::Solid : FillStyle::Transparent;
+    c.FillColor = c.ForeColor;
+    for (size_t i = 0; i < x.size() && i < y.size(); ++i)
+        if (x[i] > g.XStart && x[i] < g.XEnd && y[i] > g.YStart && y[i] < g.YEnd)
+            c.Circle(x[i], y[i], g.XRange / 200, c.ForeColor);
+    c.FillStyle = fill;
+    c.FillColor = fillColor;
+}
+
+void Band(Canvas& c, const GraphScale& g, const RegressionState& line, double sign) {
+    const double w = g.XRange / 40;
+    for (int k = 1; k <= 40; ++k) {
+        const double x0 = g.XStart + (k - 1) * w, x1 = g.XStart + k * w;
+        DrawClippedLine(c, g, x0, YFromX(line, x0) + sign * ConfidenceBandY(line, x0), x1,
+                        YFromX(line, x1) + sign * ConfidenceBandY(line, x1));
+    }
+}
+
+QString FS(double v, int digits, int length) { return FormatSignificant(v, digits, length); }
+
+} // namespace
+
+void DrawRidedizozionGraph(Canvas& c, GraphTarget kind, const SharedState& s, const VivuvadovState& vs) {
+    GraphScale g = s.Scale;
+    const bool paper = kind == GraphTarget::Printer;
+    const int normal = paper ? PrintedLineWidth(s.Page) : 1;
+    const int thick = paper ? PrintedThickLineWidth(s.Page) : 2;
+    c.DrawStyle = DrawStyle::Solid;
+    c.DrawWidth = normal;
+    DrawGraphAxes(c, g, AxisTitle(vs.FirstTable, vs.X1Column), AxisTitle(vs.FirstTable, vs.Y1Column), normal);
+
+    Points(c, g, vs.X1, vs.Y1, true);
+    Points(c, g, vs.X2, vs.Y2, false);
+    for (const RegressionState* line : {&vs.Line1, &vs.Line2})
+        DrawClippedLine(c, g, g.XStart, YFromX(*line, g.XStart), g.XEnd, YFromX(*line, g.XEnd));
+
+    c.DrawStyle = DrawStyle::Dot;
+    c.DrawWidth = 1;
+    for (const RegressionState* line : {&vs.Line1, &vs.Line2}) {
+        Band(c, g, *line, 1);
+        Band(c, g, *line, -1);
+    }
+
+    const Ridedizozion& r = vs.Crossing;
+    if (r.Table.size() == OverlapRows) {
+        c.DrawStyle = DrawStyle::Solid;
+        c.DrawWidth = normal;
+        const double ys = r.Y;
+        // The curve climbs a quarter of the ordinate range, on the side of the crossing with room.
+        const double o = ys > g.YStart + g.YRange / 2 ? -g.YRange / 5 : g.YRange / 5;
+        const auto curveY = [&](double percent) { return ys + o + percent * g.YRange / 400; };
+        for (int i = 1; i < OverlapRows - 1; ++i)
+            DrawClippedLine(c, g, r.Table[i - 1].X, curveY(r.Table[i - 1].Cumulative), r.Table[i].X,
+                            curveY(r.Table[i].Cumulative));
+        c.DrawWidth = thick;
+        DrawClippedLine(c, g, r.LowerLimit, ys, r.UpperLimit, ys);
+        c.DrawWidth = normal;
+        DrawClippedLine(c, g, r.X, ys - g.YTickLength, r.X, curveY(r.Table[249].Cumulative) + g.YTickLength);
+        c.DrawStyle = DrawStyle::Dot;
+        c.DrawWidth = 1;
+        DrawClippedLine(c, g, r.LowerLimit, ys - g.YTickLength, r.LowerLimit, curveY(r.LowerPercent) + g.YTickLength);
+        DrawClippedLine(c, g, r.UpperLimit, ys - g.YTickLength, r.UpperLimit, curveY(r.UpperPercent) + g.YTickLength);
+    }
+    c.DrawStyle = DrawStyle::Solid;
+    c.DrawWidth = normal;
+}
+
+std::vector<std::pair<QString, QString>> RidedizozionResultRows(const SharedState&, const VivuvadovState& vs,
+                                                                bool headerOnly) {
+    const RegressionState& l1 = vs.Line1;
+    const RegressionState& l2 = vs.Line2;
+    const Ridedizozion& r = vs.Crossing;
+    std::vector<std::pair<QString, QString>> rows = {
+        {"abscissa 1 is column", QString::number(vs.X1Column)},
+        {"ordinate 1 is column", QString::number(vs.Y1Column)},
+        {"number of data points 1", QString::number(vs.X1.size())},
+        {"Student's t 1", FS(l1.t, 3, 8)},
+        {"abscissa 2 is column", QString::number(vs.X2Column)},
+        {"ordinate 2 is column", QString::number(vs.Y2Column)},
+        {"number of data points 2", QString::number(vs.X2.size())},
+        {"Student's t 2", FS(l2.t, 3, 8)},
+        {"Probability of error", PlainNumberText(l1.p)},
+    };
+    if (headerOnly) return rows;
+    const std::vector<std::pair<QString, QString>> more = {
+        {"", ""},
+        {"slope 1", FS(l1.b, 4, 9)},
+        {"intercept1", FS(l1.a, 5, 10)},
+        {"residual std. dev. 1", " \u00B1" + FS(std::sqrt(l1.s2), 3, 8)},
+        {"slope 2", FS(l2.b, 4, 9)},
+        {"intercept2", FS(l2.a, 5, 10)},
+        {"residual std. dev. 2", " \u00B1" + FS(std::sqrt(l2.s2), 3, 8)},
+        {"", ""},
+        {"intersection point", ""},
+        {"abscissa", FS(r.X, 4, 9)},
+        {"ordinate", FS(r.Y, 4, 9)},
+        {"CI", "\u00B1" + FS((r.UpperLimit - r.LowerLimit) / 2, 3, 8)},
+        {"CL", FS(r.LowerLimit, 4, 9) + " ... " + FS(r.UpperLimit, 4, 9)},
+    };
+    rows.insert(rows.end(), more.begin(), more.end());
+    return rows;
+}
+
+TableDescription RidedizozionResultsTable(const SharedState& state, const VivuvadovState& vs, bool headerOnly) {
+    const auto rows = RidedizozionResultRows(state, vs, headerOnly);
+    TableDescription t(static_cast<int>(rows.size()), 2, 0, 1);
+    for (int i = 0; i < t.Rows; ++i) {
+        t.SetText(i, 0, rows[size_t(i)].first);
+        t.SetText(i, 1, rows[size_t(i)].second);
+    }
+    t.AlignAll(CellAlign::CenterCenter);
+    RuleAsResultsTable(t);
+    return t;
+}
+
+TableDescription FillRegressionHeader(Form& window, FlexGrid& grid, const VivuvadovState& vs) {
+    SharedState& s = window.program().state();
+    FontSpec font = grid.GridFont();
+    CopyFont(s.MainFont, font);
+    grid.SetGridFont(font);
+    window.Picture1().SetFont(s.MainFont);
+    QLabel* lower = window.findChild<QLabel*>("lblFile");
+    if (auto* second = window.findChild<QLabel*>("lblFile2"); second && !second->isHidden()) lower = second;
+    if (lower) grid.SetTop(TopTwipsOf(lower) + HeightTwipsOf(lower) + 200);
+    TableDescription table = RidedizozionResultsTable(s, vs, true);
+    FillGrid(grid, table);
+    return table;
+}
+
+TableDescription FillRidedizozionResults(Form& window, FlexGrid& grid, const VivuvadovState& vs) {
+    TableDescription table = RidedizozionResultsTable(window.program().state(), vs, false);
+    FillGrid(grid, table);
+    return table;
+}
+
+frmGraph::frmGraph(VivuvadovProgram& vivuvadov) : Form(vivuvadov.program(), "frmGraph"), vivuvadov_(vivuvadov) {
+    SetBackColor(ColorLightCyan);
+    SetCaption("Display Graph and Results");
+    lblTitle = MakeLabel(this, "lblTitle");
+    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
+    SetTopTwips(lblTitle, 120);
+    lblFile = MakeLabel(this, "lblFile");
+    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
+    lblFile2 = MakeLabel(this, "lblFile2");
+    StyleLabel(lblFile2, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
+    picGraph = new PictureBox(this);
+    picGraph->setObjectName("picGraph");
+    picGraph->SetBackColor(ColorWhite);
+    picGraph->canvas().SetFont({"Arial", 9, false, false});
+    grdResults = new FlexGrid(this);
+    grdResults->setObjectName("grdResults");
+    grdResults->SetRows(9);
+    grdResults->SetCols(2);
+    grdResults->SetScrollBars(0);
+    grdResults->hide();
+}
+
+void frmGraph::Load() {
+    Program& p = program();
+    SharedState& s = p.state();
+    VivuvadovState& vs = vivuvadov_.st;
+    s.CurrentMainWindow = this;
+    SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
+    const int side = HeightTwips() - 30 - 450;
+    picGraph->Move(WidthTwips() - side - 130, 30, side, side);
+    picGraph->show();
+
+    SetTitleLabel(*this, lblTitle, "Ridedizozion of 2 Regression Lines", 1);
+    vs.ValuesRegression = "1";
+    SetRegressionFileLabel(*this, lblFile, 1, vs);
+    if (vs.SeparateFiles && vs.SecondFileShown) {
+        SetSecondFileLabel(*this, lblFile2, lblFile, 1, vs);
+        lblFile2->show();
+    } else {
+        lblFile2->hide();
+    }
+
+    picGraph->Cls();
+    SetScreenGraphScale(picGraph->canvas(), s.Scale);
+    DrawRidedizozionGraph(picGraph->canvas(), GraphTarget::Screen, s, vs);
+    picGraph->update();
+
+    FillRegressionHeader(*this, *grdResults, vs);
+    results_ = FillRidedizozionResults(*this, *grdResults, vs);
+    FitGridColumnsAll(*this, *grdResults, 0, 1);
+    FitGridSize(*grdResults);
+    FitResultsRowHeights(*this, *grdResults);
+    grdResults->SetLeft((WidthTwips() - grdResults->Width() - side - 130) / 2);
+    grdResults->show();
+}
+
+const TableDescription* frmGraph::Table(const QString& grid) const {
+    return grid == "grdResults" ? &results_ : nullptr;
+}
+
+} // namespace qv::vivuvadov
