@@ -34,8 +34,10 @@ frmGraph::frmGraph(GridcubeProgram& gc) : Form(gc.program(), "frmGraph"), gc_(gc
     PlaceTwips(chkMean, 150, 650, 3000, 300);
     PlaceTwips(chkStdv, 150, 1000, 3000, 300);
     PlaceTwips(frame, 300, 1100, 3400, 1450);
-    for (QCheckBox* box : {chkNumber, chkMean, chkStdv})
-        connect(box, &QCheckBox::toggled, this, [this] { CheckClicked(); });
+    // Each box its own flag: while the load ticks them one by one the others keep theirs.
+    connect(chkNumber, &QCheckBox::toggled, this, [this](bool on) { gc_.grid.Display.ShowCounts = on, CheckClicked(); });
+    connect(chkMean, &QCheckBox::toggled, this, [this](bool on) { gc_.grid.Display.ShowMeanBars = on, CheckClicked(); });
+    connect(chkStdv, &QCheckBox::toggled, this, [this](bool on) { gc_.grid.Display.ShowSDBars = on, CheckClicked(); });
     lblCell = MakeLabel(this, "lblCell", "  Click on a cell to display values");
     picGraph = new PictureBox(this);
     picGraph->setObjectName("picGraph");
@@ -97,11 +99,7 @@ void frmGraph::DrawGraph() {
 }
 
 void frmGraph::CheckClicked() {
-    CellDisplay& d = gc_.grid.Display;
-    d.ShowCounts = chkNumber->isChecked();
-    d.ShowMeanBars = chkMean->isChecked();
-    d.ShowSDBars = chkStdv->isChecked();
-    if (!d.GraphLoading) DrawGraph();
+    if (!gc_.grid.Display.GraphLoading) DrawGraph();
 }
 
 bool frmGraph::ClickAt(double x, double y) {

@@ -4,6 +4,7 @@
 #include "RezeFile.h"
 #include "frmDefScale.h"
 #include "gridcube/frmBars.h"
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +47,11 @@ const char* const Windows::kUnsaved = "The new Reze File has not been saved. Sho
 
 TEST_F(Windows, AClickOnACellListsItsValuesAndAnEmptyCellOrTheMarginShowNothing) {
     Choose();
+    for (const char* box : {"chkNumber", "chkMean", "chkStdv"}) EXPECT_TRUE(graph()->Check(box)->isChecked()) << box;
+    EXPECT_TRUE(grid().Display.ShowMeanBars && grid().Display.ShowSDBars && grid().Display.ShowCounts);
+    graph()->Check("chkMean")->click();
+    EXPECT_FALSE(grid().Display.ShowMeanBars);
+    EXPECT_TRUE(grid().Display.ShowSDBars);
     EXPECT_TRUE(GridRows(graph()->Results()).contains("total number of cells|100"));
     EXPECT_TRUE(GridRows(graph()->Results()).contains("data points in cells|5"));
     const GraphScale& g = state().Scale;
