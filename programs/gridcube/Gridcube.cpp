@@ -15,6 +15,7 @@
 #include "frmDefScale.h"
 #include "gridcube/CellDrawing.h"
 #include "gridcube/CellTables.h"
+#include "gridcube/GridDataFile.h"
 #include "gridcube/frmBars.h"
 #include "gridcube/frmGraph.h"
 #include "gridcube/frmValues.h"
@@ -76,7 +77,7 @@ std::vector<MenuSpec> GridcubeProgram::Menus() {
     GridcubeProgram* gc = this;
     return {
         {"mnuFile", "File",
-         {{"mnuOpenItem", "Open File", [p] { p->OpenFileCommand(); }},
+         {{"mnuOpenItem", "Open File", [p] { p->OpenFileCommand(ReadGridDataFile); }},
           {"mnuCloseFileItem", "Close File", [gc] { gc->CloseFile(); }},
           {"mnuCloseGridcubeItem", "Close GRIDCUBE", [p] { p->CloseProgramCommand(); }}}},
         {"mnuData", "Reze",

@@ -235,4 +235,29 @@ TEST_F(Windows, AFailedWriteSaysWhyAndTheCloseStillAsks) {
     EXPECT_FALSE(fx.quitCalled);
 }
 
+TEST_F(Windows, AnUnreadableEntryAsksWhetherToReadOnAndNoStops) {
+    const QByteArray file = "3,3\r\n\"x\",\"\"\r\n\"y\",\"\"\r\n\"z\",\"\"\r\n1,abc,3\r\n4,5,6\r\n7,8,9\r\n";
+    const struct {
+        int answer;
+        bool lastRead;
+    } cases[] = {{AnswerYes, true}, {AnswerNo, false}};
+    for (const auto& c : cases) {
+        const QString path = fx.WriteFile("unreadable.dat", file);
+        fx.prompter.ExpectOpenFile(path).ExpectMessage(
+            "Entry 'abc' is not a readable number.\n Do you like to continue reading data (this entry will be omitted "
+            "anyway) ?",
+            c.answer);
+        Trigger("mnuOpenItem");
+        ASSERT_NE(data(), nullptr);
+        const DataTable& t = state().Table;
+        EXPECT_TRUE(t.At(2, 1).IsMissing());
+        EXPECT_EQ(t.At(3, 1).IsMissing(), !c.lastRead) << "No stops the read at the entry";
+        EXPECT_EQ(t.At(3, 3).IsMissing(), !c.lastRead);
+        EXPECT_EQ(state().MessageAnswer, 0);
+        if (c.answer == AnswerYes) {
+            Trigger("mnuCloseFileItem");
+        }
+    }
+}
+
 } // namespace
