@@ -235,6 +235,18 @@ TEST_F(Windows, AFailedWriteSaysWhyAndTheCloseStillAsks) {
     EXPECT_FALSE(fx.quitCalled);
 }
 
+TEST_F(Windows, CloseFileBringsBackTheTitlePageWithTenCells) {
+    EXPECT_EQ(state().MainFont.Size, 11) << "a screen wider than 14500 twips";
+    Choose();
+    Cells("4");
+    EXPECT_EQ(grid().CellsPerAxis, 4);
+    EXPECT_TRUE(GridRows(graph()->Results()).contains("total number of cells|16"));
+    Trigger("mnuCloseFileItem");
+    EXPECT_EQ(grid().CellsPerAxis, 10);
+    EXPECT_TRUE(program().IsEnabled("mnuOpenItem"));
+    EXPECT_FALSE(program().IsEnabled("mnuOptions"));
+}
+
 TEST_F(Windows, AnUnreadableEntryAsksWhetherToReadOnAndNoStops) {
     const QByteArray file = "3,3\r\n\"x\",\"\"\r\n\"y\",\"\"\r\n\"z\",\"\"\r\n1,abc,3\r\n4,5,6\r\n7,8,9\r\n";
     const struct {
