@@ -130,9 +130,10 @@ void frmDefScale::Unloading() {
 
 bool frmDefScale::Read(QLineEdit* box, double& value) {
     SharedState& s = program().state();
-    ParseResult r = ParseNumber(box->text(), s);
+    ParseResult r = params_.Parse ? params_.Parse(box->text(), s) : ParseNumber(box->text(), s);
     if (s.InputStatus == "InputError" || !r || r->isEmpty()) {
         s.InputStatus.clear();
+        if (params_.KeepRefusedEntry) return false;
         box->clear();
         box->setFocus();
         return false;
@@ -153,25 +154,25 @@ bool frmDefScale::Ok() {
     if (!Read(txtXStart, g.XStart)) return false;
     if (!Read(txtXEnd, g.XEnd)) return false;
     if (g.XEnd <= g.XStart) {
-        Warn(txtXEnd, "Entry for ABSCISSA TO is to small. Try again");
+        Warn(txtXEnd, params_.XEndTooSmall);
         return false;
     }
     g.XRange = g.XEnd - g.XStart;
     if (!Read(txtYStart, g.YStart)) return false;
     if (!Read(txtYEnd, g.YEnd)) return false;
     if (g.YEnd <= g.YStart) {
-        Warn(txtYEnd, "Entry for ORDINATE TO is to small. Try again");
+        Warn(txtYEnd, params_.YEndTooSmall);
         return false;
     }
     g.YRange = g.YEnd - g.YStart;
     if (!Read(txtXInterval, g.XTick)) return false;
     if (!TickIntervalFits(g.XTick, g.XRange)) {
-        Warn(txtXInterval, "Entry for TIC INTERVAL ABSCISSA in right hand graph is to small or to high. Try again");
+        Warn(txtXInterval, params_.XTickUnfit);
         return false;
     }
     if (!Read(txtYInterval, g.YTick)) return false;
     if (!TickIntervalFits(g.YTick, g.YRange)) {
-        Warn(txtYInterval, "Entry for TIC INTERVAL ORDINATE in right hand graph is to small or to high. Try again");
+        Warn(txtYInterval, params_.YTickUnfit);
         return false;
     }
     if (params_.CommitTogether) scale_ = read;
@@ -180,6 +181,7 @@ bool frmDefScale::Ok() {
     SharedState& s = p.state();
     const DefScaleParams params = params_;
     p.Unload(this);
+    if (params.Taken) params.Taken();
     p.SwitchMainWindow(params.GraphWindow);
     if (params.CheckGraphLoad && s.InputStatus == "Error") {
         s.InputStatus.clear();

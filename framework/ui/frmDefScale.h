@@ -3,6 +3,7 @@
 // the front, so it acts as a modal dialog; OK stores the values field by field and shows the
 // graph window again.
 #include "Form.h"
+#include "NumberText.h"
 #include "SharedState.h"
 #include <functional>
 
@@ -24,6 +25,17 @@ struct DefScaleParams {
     // Every entry read and tested before any of them takes effect: a refused OK leaves the scale
     // exactly as it was.
     bool CommitTogether = false;
+    // The refusals of the two ends and the two tick intervals.
+    QString XEndTooSmall = "Entry for ABSCISSA TO is to small. Try again";
+    QString YEndTooSmall = "Entry for ORDINATE TO is to small. Try again";
+    QString XTickUnfit = "Entry for TIC INTERVAL ABSCISSA in right hand graph is to small or to high. Try again";
+    QString YTickUnfit = "Entry for TIC INTERVAL ORDINATE in right hand graph is to small or to high. Try again";
+    // The program's number parser (ParseNumber when empty); an unreadable entry clears its box
+    // unless KeepRefusedEntry.
+    std::function<ParseResult(const QString&, SharedState&)> Parse;
+    bool KeepRefusedEntry = false;
+    // After the scale was taken, before the graph window is shown again.
+    std::function<void()> Taken;
 };
 
 // A tick interval fits an axis when it is at least a twentieth of the range and at most the

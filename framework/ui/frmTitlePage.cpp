@@ -70,6 +70,9 @@ void frmTitlePage::Load() {
 
     s.MainFont = FontSpec{"Arial", static_cast<double>(MainFontSize(s.ScreenWidth, p)), false, false};
     Picture1().SetFont(s.MainFont);
+    // As wide as the longest line before the lines are drawn: the drawing is cut at the page's edge.
+    SetSizeTwips(WidthTwipsOf(lblLogo) + static_cast<int>(std::lround(Picture1().TextWidth(p.ReferenceLine))) + 400,
+                 HeightTwips());
 
     Canvas& c = DrawingCanvas();
     c.Cls();

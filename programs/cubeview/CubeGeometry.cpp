@@ -127,8 +127,7 @@ CollectionOutcome CollectCubePoints(SharedState& state, CubeviewState& cube) {
     return {true, std::nullopt};
 }
 
-CollectionOutcome ClickDataColumn(SharedState& state, CubeviewState& cube, int c) {
-    CubePoints& p = cube.Points;
+ColumnChoice ChooseThreeColumns(SharedState& state, int& xColumn, int& yColumn, int& zColumn, int c) {
     const QString column = QString::number(c);
     const auto confirmed = [&](const QString& what) {
         return state.MsgBox("Confirm column " + column + " as " + what, YesNo | Question) == AnswerYes;
@@ -136,29 +135,36 @@ CollectionOutcome ClickDataColumn(SharedState& state, CubeviewState& cube, int c
     switch (state.DataWindowStep) {
     case 1:
         if (!confirmed("abscissa x")) return {};
-        p.XColumn = c;
+        xColumn = c;
         state.DataWindowStep = 2;
         return {false, OrdinateInstruction(c)};
     case 2:
-        if (c == p.XColumn) {
+        if (c == xColumn) {
             state.MsgBox("The ordinate y can not be the same as the abscissa x", Exclamation);
             return {};
         }
         if (!confirmed("ordinate y")) return {};
-        p.YColumn = c;
+        yColumn = c;
         state.DataWindowStep = 3;
         return {false, HeightInstruction(c)};
     case 3:
-        if (c == p.XColumn || c == p.YColumn) {
+        if (c == xColumn || c == yColumn) {
             state.MsgBox("The height z can not be the same as the abscissa x or the ordinate y", Exclamation);
             return {};
         }
         if (!confirmed("height z")) return {};
-        p.ZColumn = c;
-        return CollectCubePoints(state, cube);
+        zColumn = c;
+        return {true, std::nullopt};
     default:
         return {};
     }
+}
+
+CollectionOutcome ClickDataColumn(SharedState& state, CubeviewState& cube, int c) {
+    CubePoints& p = cube.Points;
+    const ColumnChoice choice = ChooseThreeColumns(state, p.XColumn, p.YColumn, p.ZColumn, c);
+    if (!choice.Third) return {false, choice.ProceedText};
+    return CollectCubePoints(state, cube);
 }
 
 DialAngle DialAngleAt(double x, double y) {

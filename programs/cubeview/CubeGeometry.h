@@ -90,6 +90,15 @@ QString AbscissaInstruction();
 QString OrdinateInstruction(int xColumn);
 QString HeightInstruction(int yColumn);
 
+// The three-step choice of abscissa, ordinate and height, shared with the cell display: the
+// refusal or the question of state.DataWindowStep; Yes stores the column. Third is true when the
+// height was confirmed (the caller collects); ProceedText the next instruction, if any.
+struct ColumnChoice {
+    bool Third = false;
+    std::optional<QString> ProceedText;
+};
+ColumnChoice ChooseThreeColumns(SharedState& state, int& xColumn, int& yColumn, int& zColumn, int column);
+
 // A click on column c of the data grid at the current state.DataWindowStep: the refusal or the
 // question of that step; Yes takes the column, and at step 3 collects the points.
 CollectionOutcome ClickDataColumn(SharedState& state, CubeviewState& cube, int column);

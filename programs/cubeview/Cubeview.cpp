@@ -124,7 +124,9 @@ ClipboardObject ValuesPictureObject() {
 void CubeviewProgram::RegisterForms() {
     Program& program = this->program();
     CubeviewProgram* cv = this;
-    program.RegisterForm("frmData", [cv](Program&) { return new frmCubeData(*cv); });
+    program.RegisterForm("frmData", [cv](Program& prog) {
+        return new frmCubeData(prog, [cv](int c) { cv->ClickDataColumn(c); });
+    });
     program.RegisterForm("frmGraph", [cv](Program&) { return new frmGraph(*cv); });
     program.RegisterForm("frmValues", [cv](Program&) { return new frmValues(*cv); });
     program.RegisterForm("frmDefScale", [cv](Program&) { return new frmCubeScale(*cv); });

@@ -1,10 +1,12 @@
 #include "cubeview/frmCubeData.h"
 #include "FlexGrid.h"
-#include "cubeview/Cubeview.h"
+#include "Program.h"
+#include "cubeview/CubeGeometry.h"
 
 namespace qv::cubeview {
 
-frmCubeData::frmCubeData(CubeviewProgram& cv) : qv::frmData(cv.program()), cv_(cv) {}
+frmCubeData::frmCubeData(Program& program, std::function<void(int)> click)
+    : qv::frmData(program), click_(std::move(click)) {}
 
 void frmCubeData::AfterLoad() {
     SharedState& s = program().state();
@@ -27,7 +29,7 @@ void frmCubeData::GridClick() { ClickColumn(grdData->Col()); }
 
 void frmCubeData::ClickColumn(int c) {
     if (c < 1 || c > program().state().Table.ColumnCount) return; // the row numbers are no column
-    cv_.ClickDataColumn(c);
+    click_(c);
 }
 
 } // namespace qv::cubeview

@@ -1,5 +1,6 @@
 #include "gridcube/Cells.h"
 #include "NumberText.h"
+#include "ParseNumberAskContinue.h"
 #include "frmDefScale.h" // TickIntervalFits
 #include <cmath>
 
@@ -165,7 +166,7 @@ QString CellCountPrompt(int n) {
 bool NumberOfCellsCommand(SharedState& state, GridcubeState& grid) {
     for (;;) {
         const QString text = state.Ask().InputBox(CellCountPrompt(grid.CellsPerAxis), "Number of Cells", QString());
-        const ParseResult r = ParseNumber(text, state);
+        const ParseResult r = ParseNumberAskContinue(text, state);
         if (state.InputStatus == "InputError") {
             state.InputStatus.clear();
             continue;
