@@ -158,6 +158,10 @@ struct FlexGrid::Impl {
     FlexGrid* q;
     int rows = 0, cols = 0, fixedRows = 0, fixedCols = 0;
     TextStore texts;
+    const GridCellSource* source = nullptr;
+    int sourceRow = 0, sourceCol = 0;
+    std::unordered_set<quint64> setOverSource; // sourced cells given a text of their own
+    mutable QString viewScratch;
     std::vector<int> colWidth;  // twips, -1: the default
     std::vector<int> rowHeight; // twips, -1: follows the font
     std::vector<CellAlign> colAlign, fixedAlign;
@@ -198,6 +202,15 @@ struct FlexGrid::Impl {
     size_t Index(int r, int c) const { return size_t(r) * size_t(cols) + size_t(c); }
     bool Valid(int r, int c) const { return r >= 0 && r < rows && c >= 0 && c < cols; }
     bool IsFixed(int r, int c) const { return r < fixedRows || c < fixedCols; }
+    bool Sourced(int r, int c) const {
+        return source && r >= sourceRow && c >= sourceCol && (setOverSource.empty() || !setOverSource.count(Key(r, c)));
+    }
+    QStringView CellView(int r, int c, QString& scratch) const {
+        return Sourced(r, c) ? source->Text(r, c, scratch) : texts.View(Index(r, c));
+    }
+    void SetOverSource(int r, int c) {
+        if (source && r >= sourceRow && c >= sourceCol) setOverSource.insert(Key(r, c));
+    }
 
     int ColTwips(int c) const { return colWidth[c] < 0 ? kDefaultColWidth : colWidth[c]; }
     int RowTwips(int r) const { return rowHeight[r] < 0 ? defaultRowTwips : rowHeight[r]; }
@@ -439,7 +452,10 @@ struct FlexGrid::Impl {
         cols = newCols;
         fixedRows = std::min(fixedRows, rows);
         fixedCols = std::min(fixedCols, cols);
-        if (shrunk) DropStylesOutside();
+        if (shrunk) {
+            DropStylesOutside();
+            std::erase_if(setOverSource, [this](quint64 k) { return int(k >> 32) >= rows || int(k & 0xFFFFFFFFu) >= cols; });
+        }
         row = std::clamp(row, 0, std::max(0, rows - 1));
         col = std::clamp(col, 0, std::max(0, cols - 1));
         Invalidate();
@@ -460,9 +476,10 @@ void FlexGrid::Impl::PaintCell(QPainter& p, int r, int c, const QRect& rect, boo
     const bool fixed = IsFixed(r, c);
     const CellStyle* st = StyleOf(r, c);
     p.fillRect(rect, ToQColor(st && st->hasBack ? st->back : fixed ? backColorFixed : backColor));
-    const size_t i = Index(r, c);
-    if (!texts.Empty(i)) {
-        const QString text = texts.Get(i);
+    QString scratch;
+    const QStringView view = CellView(r, c, scratch);
+    if (!view.isEmpty()) {
+        const QString text = view.toString();
         const CellAlign a = st && st->hasAlign ? st->align : fixed ? fixedAlign[c] : colAlign[c];
         const Qt::Alignment align = merged ? Qt::AlignHCenter | Qt::AlignVCenter : ToQtAlignment(a, text);
         p.setFont(st && st->bold ? qfontBold : qfont);
@@ -482,17 +499,19 @@ void FlexGrid::Impl::Paint(QPainter& p) {
     std::vector<Span> colSpans, rowSpans;
     ColSpans(colSpans);
     RowSpans(rowSpans);
+    QString left, right;
     for (const Span& rs : rowSpans) {
         const int r = rs.index;
         const bool merge = mergeRow[r] != 0;
         for (size_t i = 0; i < colSpans.size();) {
             size_t j = i;
             const int c = colSpans[i].index;
-            if (merge && !texts.Empty(Index(r, c))) {
+            if (merge && !CellView(r, c, left).isEmpty()) {
                 // A run of equal texts paints as one cell; fixed and scrolling parts never merge.
+                const QStringView first = CellView(r, c, left);
                 while (j + 1 < colSpans.size() && colSpans[j + 1].index == colSpans[j].index + 1 &&
                        (colSpans[j + 1].index < fixedCols) == (c < fixedCols) &&
-                       texts.Equal(Index(r, c), Index(r, colSpans[j + 1].index)))
+                       CellView(r, colSpans[j + 1].index, right) == first)
                     ++j;
             }
             const QRect rect(colSpans[i].pos, rs.pos, colSpans[j].pos + colSpans[j].size - colSpans[i].pos, rs.size);
@@ -560,17 +579,34 @@ void FlexGrid::SetFixedCols(int n) {
 // ---- texts ------------------------------------------------------------------------------------
 
 QString FlexGrid::TextMatrix(int row, int col) const {
-    return d->Valid(row, col) ? d->texts.Get(d->Index(row, col)) : QString();
+    if (!d->Valid(row, col)) return QString();
+    if (!d->Sourced(row, col)) return d->texts.Get(d->Index(row, col));
+    QString scratch;
+    const QStringView v = d->source->Text(row, col, scratch);
+    return v.isEmpty() ? QString() : v.toString();
 }
 
 QStringView FlexGrid::TextView(int row, int col) const {
-    return d->Valid(row, col) ? d->texts.View(d->Index(row, col)) : QStringView();
+    return d->Valid(row, col) ? d->CellView(row, col, d->viewScratch) : QStringView();
+}
+
+void FlexGrid::SetCellSource(int firstRow, int firstCol, const GridCellSource* source) {
+    d->source = source;
+    d->sourceRow = std::max(0, firstRow);
+    d->sourceCol = std::max(0, firstCol);
+    d->setOverSource.clear();
+    viewport()->update();
+}
+
+qsizetype FlexGrid::CellLatin1(int row, int col, char* out) const {
+    return d->Valid(row, col) && d->Sourced(row, col) ? d->source->Latin1(row, col, out) : -1;
 }
 
 void FlexGrid::SetColumnTexts(int col, int firstRow, const char16_t* chars, const quint32* ends, int count) {
     if (col < 0 || col >= d->cols || firstRow < 0) return;
     count = std::min(count, d->rows - firstRow);
     if (count <= 0) return;
+    for (int k = 0; k < count; ++k) d->SetOverSource(firstRow + k, col);
     d->texts.AppendBlock([&](int k) { return d->Index(firstRow + k, col); }, count, chars, ends);
     d->texts.Compact();
     viewport()->update();
@@ -578,6 +614,7 @@ void FlexGrid::SetColumnTexts(int col, int firstRow, const char16_t* chars, cons
 
 void FlexGrid::SetTextMatrix(int row, int col, const QString& text) {
     if (!d->Valid(row, col)) return;
+    d->SetOverSource(row, col);
     d->texts.Set(d->Index(row, col), text);
     viewport()->update();
 }

@@ -3,7 +3,9 @@
 #include "Form.h"
 #include "Program.h"
 #include "TextMeasure.h"
+#include "Twips.h"
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -59,18 +61,39 @@ void SetFileLabel(Form& window, QLabel* label, int flag, const QString& text) {
         SetTopTwips(label, TopTwipsOf(title) + HeightTwipsOf(title) + 100);
 }
 
+static double CellWidth(const TextMeasure& m, QStringView t) { return t.isEmpty() ? 0 : m.CellTextWidth(t) + 200; }
+
 static void FitColumns(Form& window, FlexGrid& grid, int firstCol, int lastCol, int firstRow) {
     TextMeasure& m = window.Picture1();
     int minimum = Whole(m.TextWidth("88888"));
     int rows = grid.Rows();
+    const double* advance = m.CellAdvances();
     for (int col = firstCol; col <= lastCol; ++col) {
         int width = minimum;
+        // A table's cells are measured from their bytes; the widest in pixels gives the width,
+        // as the twips follow the pixels.
+        double widestPx = -1;
+        char latin[GridCellSource::LatinMax];
         for (int r = firstRow; r < rows; ++r) {
-            const QStringView t = grid.TextView(r, col);
-            if (t.isEmpty()) continue;
-            int w = Whole(m.CellTextWidth(t) + 200);
+            const qsizetype n = grid.CellLatin1(r, col, latin);
+            if (n > 0) {
+                double px = 0;
+                bool plain = true;
+                for (qsizetype k = 0; k < n; ++k) {
+                    const auto u = static_cast<unsigned char>(latin[k]);
+                    plain = plain && u >= 32 && u < 128;
+                    px += advance[u & 127];
+                }
+                if (plain) {
+                    widestPx = std::max(widestPx, px);
+                    continue;
+                }
+            }
+            if (n == 0) continue;
+            const int w = Whole(n > 0 ? m.CellTextWidth(latin, n) + 200 : CellWidth(m, grid.TextView(r, col)));
             if (w > width) width = w;
         }
+        if (widestPx >= 0) width = std::max(width, Whole(PixelsToTwipsX(widestPx) + 200));
         grid.SetColWidth(col, width);
     }
 }
