@@ -26,20 +26,27 @@ constexpr int kPadding = 2;           // pixels between a cell's edge and its te
 // All cell texts in one UTF-16 arena with an offset and a length per cell: a table of a million
 // cells costs about eight bytes a cell beyond its characters, and filling it allocates rarely.
 // A text that grows is appended; the arena is compacted when more than half of it is stale.
+// The offsets and lengths reach only as far as the last cell written (cells are row by row):
+// a grid whose body shows a table's cells by view allocates nothing for them.
 class TextStore {
 public:
     void Reshape(int oldRows, int oldCols, int rows, int cols) {
         const size_t n = size_t(rows) * size_t(cols);
         if (cols == oldCols) {
             for (size_t i = n; i < length_.size(); ++i) stale_ += length_[i];
-            offset_.resize(n, 0);
-            length_.resize(n, 0);
+            if (n < offset_.size()) {
+                offset_.resize(n);
+                length_.resize(n);
+            }
             return;
         }
-        std::vector<quint32> off(n, 0), len(n, 0);
-        for (int r = 0; r < oldRows; ++r)
+        const int usedRows = oldCols ? int(std::min<size_t>(size_t(oldRows), (offset_.size() + oldCols - 1) / oldCols)) : 0;
+        const size_t keep = std::min(n, size_t(std::min(usedRows, rows)) * size_t(cols));
+        std::vector<quint32> off(keep, 0), len(keep, 0);
+        for (int r = 0; r < usedRows; ++r)
             for (int c = 0; c < oldCols; ++c) {
                 const size_t from = size_t(r) * oldCols + c;
+                if (from >= offset_.size()) break;
                 if (r < rows && c < cols) {
                     off[size_t(r) * cols + c] = offset_[from];
                     len[size_t(r) * cols + c] = length_[from];
@@ -53,12 +60,13 @@ public:
     }
 
     QString Get(size_t i) const {
-        if (!length_[i]) return QString();
+        if (i >= length_.size() || !length_[i]) return QString();
         return QString(reinterpret_cast<const QChar*>(arena_.data() + offset_[i]), qsizetype(length_[i]));
     }
 
-    bool Empty(size_t i) const { return length_[i] == 0; }
+    bool Empty(size_t i) const { return i >= length_.size() || length_[i] == 0; }
     QStringView View(size_t i) const {
+        if (i >= length_.size()) return QStringView();
         return QStringView(arena_.data() + offset_[i], qsizetype(length_[i]));
     }
     // count texts at the cells index(0), index(1), ...: one block appended to the arena, the
@@ -66,6 +74,7 @@ public:
     template <class Index>
     void AppendBlock(Index index, int count, const char16_t* chars, const quint32* ends) {
         const auto base = quint32(arena_.size());
+        if (count) Reach(index(count - 1));
         arena_.insert(arena_.end(), chars, chars + (count ? ends[count - 1] : 0));
         quint32 from = 0;
         for (int k = 0; k < count; ++k) {
@@ -79,12 +88,15 @@ public:
     void Compact() { MaybeCompact(); }
 
     bool Equal(size_t i, size_t j) const {
+        if (Empty(i) || Empty(j)) return Empty(i) && Empty(j);
         return length_[i] == length_[j] &&
                std::memcmp(arena_.data() + offset_[i], arena_.data() + offset_[j], length_[i] * sizeof(char16_t)) == 0;
     }
 
     void Set(size_t i, const QString& s) {
         const auto n = quint32(s.size());
+        if (!n && i >= length_.size()) return;
+        Reach(i);
         if (n <= length_[i]) {
             stale_ += length_[i] - n;
         } else {
@@ -98,6 +110,14 @@ public:
     }
 
 private:
+    void Reach(size_t i) {
+        if (i < offset_.size()) return;
+        // Doubling, so that filling row by row stays linear.
+        const size_t n = std::max(i + 1, offset_.size() * 2);
+        offset_.resize(n, 0);
+        length_.resize(n, 0);
+    }
+
     void MaybeCompact() {
         if (stale_ < (1u << 16) || stale_ * 2 < arena_.size()) return;
         std::vector<char16_t> next;

@@ -68,6 +68,14 @@ static void FitColumns(Form& window, FlexGrid& grid, int firstCol, int lastCol, 
     int minimum = Whole(m.TextWidth("88888"));
     int rows = grid.Rows();
     const double* advance = m.CellAdvances();
+    // Font advances are commonly whole 64ths of a pixel.
+    qint64 advance64[128];
+    bool exact = true;
+    for (int c = 0; c < 128; ++c) {
+        const double scaled = advance[c] * 64;
+        exact = exact && scaled == std::floor(scaled) && std::abs(scaled) < 1e9;
+        advance64[c] = exact ? qint64(scaled) : 0;
+    }
     for (int col = firstCol; col <= lastCol; ++col) {
         int width = minimum;
         // A table's cells are measured from their bytes; the widest in pixels gives the width,
@@ -77,12 +85,23 @@ static void FitColumns(Form& window, FlexGrid& grid, int firstCol, int lastCol, 
         for (int r = firstRow; r < rows; ++r) {
             const qsizetype n = grid.CellLatin1(r, col, latin);
             if (n > 0) {
-                double px = 0;
                 bool plain = true;
-                for (qsizetype k = 0; k < n; ++k) {
-                    const auto u = static_cast<unsigned char>(latin[k]);
-                    plain = plain && u >= 32 && u < 128;
-                    px += advance[u & 127];
+                double px = 0;
+                if (exact) {
+                    // Whole 64ths add up exactly, and in integers without a chain of float adds.
+                    qint64 sum = 0;
+                    for (qsizetype k = 0; k < n; ++k) {
+                        const auto u = static_cast<unsigned char>(latin[k]);
+                        plain = plain && u >= 32 && u < 128;
+                        sum += advance64[u & 127];
+                    }
+                    px = double(sum) / 64;
+                } else {
+                    for (qsizetype k = 0; k < n; ++k) {
+                        const auto u = static_cast<unsigned char>(latin[k]);
+                        plain = plain && u >= 32 && u < 128;
+                        px += advance[u & 127];
+                    }
                 }
                 if (plain) {
                     widestPx = std::max(widestPx, px);
