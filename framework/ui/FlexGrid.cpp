@@ -622,6 +622,19 @@ qsizetype FlexGrid::CellLatin1(int row, int col, char* out) const {
     return d->Valid(row, col) && d->Sourced(row, col) ? d->source->Latin1(row, col, out) : -1;
 }
 
+void FlexGrid::CellLatin1Rows(int col, int firstRow, int count, char* out, qsizetype* lengths) const {
+    std::fill(lengths, lengths + std::max(0, count), qsizetype(-1));
+    if (!d->source || col < d->sourceCol || col >= d->cols || firstRow < 0) return;
+    const int from = std::max(firstRow, d->sourceRow), to = std::min(firstRow + count, d->rows);
+    if (from >= to) return;
+    d->source->Latin1Rows(col, from, to - from, out + size_t(from - firstRow) * GridCellSource::LatinMax,
+                          lengths + (from - firstRow));
+    for (const quint64 k : d->setOverSource) {
+        const int r = int(k >> 32);
+        if (int(k & 0xFFFFFFFFu) == col && r >= from && r < to) lengths[r - firstRow] = -1;
+    }
+}
+
 void FlexGrid::SetColumnTexts(int col, int firstRow, const char16_t* chars, const quint32* ends, int count) {
     if (col < 0 || col >= d->cols || firstRow < 0) return;
     count = std::min(count, d->rows - firstRow);

@@ -22,6 +22,10 @@ public:
     // Text gives it.
     static constexpr int LatinMax = 32;
     virtual qsizetype Latin1(int, int, char*) const { return -1; }
+    // Latin1 of count rows of a column from firstRow: texts LatinMax bytes apart in out.
+    virtual void Latin1Rows(int col, int firstRow, int count, char* out, qsizetype* lengths) const {
+        for (int k = 0; k < count; ++k) lengths[k] = Latin1(firstRow + k, col, out + k * LatinMax);
+    }
 };
 
 enum class CellAlign : int {
@@ -58,6 +62,8 @@ public:
     void SetCellSource(int firstRow, int firstCol, const GridCellSource* source);
     // A sourced cell's text as Latin-1 (see GridCellSource::Latin1); -1 for any other cell.
     qsizetype CellLatin1(int row, int col, char* out) const;
+    // The same for count rows of a column from firstRow, as GridCellSource::Latin1Rows.
+    void CellLatin1Rows(int col, int firstRow, int count, char* out, qsizetype* lengths) const;
 
     // Twips. Column -1 / row -1 sets every column / row. A row whose height was never set
     // follows the font.

@@ -76,41 +76,48 @@ static void FitColumns(Form& window, FlexGrid& grid, int firstCol, int lastCol, 
         exact = exact && scaled == std::floor(scaled) && std::abs(scaled) < 1e9;
         advance64[c] = exact ? qint64(scaled) : 0;
     }
+    constexpr int Chunk = 256;
+    static thread_local char latinRows[Chunk * GridCellSource::LatinMax];
+    qsizetype lengths[Chunk];
     for (int col = firstCol; col <= lastCol; ++col) {
         int width = minimum;
-        // A table's cells are measured from their bytes; the widest in pixels gives the width,
-        // as the twips follow the pixels.
+        // A table's cells are measured from their bytes, a chunk of rows at a time; the widest
+        // in pixels gives the width, as the twips follow the pixels.
         double widestPx = -1;
-        char latin[GridCellSource::LatinMax];
-        for (int r = firstRow; r < rows; ++r) {
-            const qsizetype n = grid.CellLatin1(r, col, latin);
-            if (n > 0) {
-                bool plain = true;
-                double px = 0;
-                if (exact) {
-                    // Whole 64ths add up exactly, and in integers without a chain of float adds.
-                    qint64 sum = 0;
-                    for (qsizetype k = 0; k < n; ++k) {
-                        const auto u = static_cast<unsigned char>(latin[k]);
-                        plain = plain && u >= 32 && u < 128;
-                        sum += advance64[u & 127];
+        for (int first = firstRow; first < rows; first += Chunk) {
+            const int count = std::min(Chunk, rows - first);
+            grid.CellLatin1Rows(col, first, count, latinRows, lengths);
+            for (int k = 0; k < count; ++k) {
+                const char* latin = latinRows + size_t(k) * GridCellSource::LatinMax;
+                const qsizetype n = lengths[k];
+                if (n == 0) continue;
+                if (n > 0) {
+                    bool plain = true;
+                    double px = 0;
+                    if (exact) {
+                        // Whole 64ths add up exactly, in integers without a chain of float adds.
+                        qint64 sum = 0;
+                        for (qsizetype q = 0; q < n; ++q) {
+                            const auto u = static_cast<unsigned char>(latin[q]);
+                            plain = plain && u >= 32 && u < 128;
+                            sum += advance64[u & 127];
+                        }
+                        px = double(sum) / 64;
+                    } else {
+                        for (qsizetype q = 0; q < n; ++q) {
+                            const auto u = static_cast<unsigned char>(latin[q]);
+                            plain = plain && u >= 32 && u < 128;
+                            px += advance[u & 127];
+                        }
                     }
-                    px = double(sum) / 64;
-                } else {
-                    for (qsizetype k = 0; k < n; ++k) {
-                        const auto u = static_cast<unsigned char>(latin[k]);
-                        plain = plain && u >= 32 && u < 128;
-                        px += advance[u & 127];
+                    if (plain) {
+                        widestPx = std::max(widestPx, px);
+                        continue;
                     }
                 }
-                if (plain) {
-                    widestPx = std::max(widestPx, px);
-                    continue;
-                }
+                const int w = Whole(n > 0 ? m.CellTextWidth(latin, n) + 200 : CellWidth(m, grid.TextView(first + k, col)));
+                if (w > width) width = w;
             }
-            if (n == 0) continue;
-            const int w = Whole(n > 0 ? m.CellTextWidth(latin, n) + 200 : CellWidth(m, grid.TextView(r, col)));
-            if (w > width) width = w;
         }
         if (widestPx >= 0) width = std::max(width, Whole(PixelsToTwipsX(widestPx) + 200));
         grid.SetColWidth(col, width);

@@ -50,6 +50,28 @@ public:
         return cell.text.ToLatin1(out); // -1 for a text beyond Latin-1
     }
 
+    void Latin1Rows(int col, int firstRow, int count, char* out, qsizetype* lengths) const override {
+        const DataTable& t = w_.program().state().Table;
+        if (col == 0 || t.RoundingOn || col > t.ColumnCount) {
+            GridCellSource::Latin1Rows(col, firstRow, count, out, lengths);
+            return;
+        }
+        for (int k = 0; k < count; ++k, out += LatinMax) {
+            const int i = firstRow + k - 2;
+            if (i > t.RowCount) {
+                lengths[k] = 0;
+                continue;
+            }
+            const Cell& cell = t.At(col, i);
+            if (cell.IsMissing())
+                lengths[k] = 0;
+            else if (cell.kind != Cell::Kind::Text || cell.text.Latin1Max() > CellText::PackedMax)
+                lengths[k] = -1;
+            else
+                lengths[k] = cell.text.ToLatin1(out);
+        }
+    }
+
 private:
     frmData& w_;
 };
