@@ -318,7 +318,11 @@ struct FlexGrid::Impl {
         viewW = std::max(0, w - (needV ? vExt : 0));
         viewH = std::max(0, h - (needH ? hExt : 0));
         maxLeft = LastFirst(cols, fixedCols, viewW - FixedColPixels(), [this](int c) { return ColPx(c); });
-        maxTop = LastFirst(rows, fixedRows, viewH - FixedRowPixels(), [this](int r) { return RowPx(r); });
+        // A grid sized to all its rows (as when fitting 100,000 of them) needs no walk over them.
+        const int fixedH = FixedRowPixels();
+        maxTop = totalH - fixedH <= viewH - fixedH
+                     ? fixedRows
+                     : LastFirst(rows, fixedRows, viewH - fixedH, [this](int r) { return RowPx(r); });
         leftCol = std::clamp(leftCol, fixedCols, maxLeft);
         topRow = std::clamp(topRow, fixedRows, maxTop);
         laidOutFor = q->size();
