@@ -337,6 +337,12 @@ struct FlexGrid::Impl {
     }
     int FullScrollRows() const {
         int y = FixedRowPixels(), n = 0;
+        // Rows all of the font's height: counted, not walked (a grid sized to 100,000 of them).
+        if (defaultRowCount == rows && rows > topRow) {
+            if (y > viewH) return 0;
+            const int px = DefaultRowPx();
+            return px > 0 ? int(std::min<long long>(rows - topRow, (viewH - y) / px)) : rows - topRow;
+        }
         for (int r = topRow; r < rows && y + RowPx(r) <= viewH; ++r, ++n) y += RowPx(r);
         return n;
     }
