@@ -1,5 +1,6 @@
 // The line fit over 1,000,000 pairs, next to the least any pass over them costs: one plain
 // loop that reads every x and y once.
+#include "BenchRatios.h"
 #include "LineFit.h"
 #include <benchmark/benchmark.h>
 #include <random>
@@ -73,4 +74,9 @@ BENCHMARK(BM_FitWeightedLine)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// The fit should cost no more than twice the plain pass.
+int main(int argc, char** argv)
+{
+    return qv::bench::RunWithFigures(argc, argv,
+                                     {{"BM_FitLine", "BM_PairLoopFloor", 2.0}, {"BM_FitWeightedLine", "BM_PairLoopFloor", 2.0}});
+}

@@ -120,7 +120,7 @@ qsizetype CellText::ToLatin1(char* out) const {
         for (int k = 0; k < n; ++k) out[k] = PackedChars[(w[k >> 4] >> ((k & 15) * 4)) & 0xF];
         return n;
     }
-    std::memcpy(out, b_, tag);
+    std::memcpy(out, b_, BytesMax); // a fixed copy; out has room for PackedMax
     return tag;
 }
 

@@ -376,3 +376,54 @@ TEST(FlexGridFixed, WithoutFixedColumnsOrRowsTheFirstOnesShow) {
     grid.MoveOverCell(0, 0);
     EXPECT_EQ(grid.MouseCol(), 0);
 }
+
+namespace {
+
+// Cell (r, c) reads "r:c"; it counts how often it is asked.
+class CountingSource : public GridCellSource {
+public:
+    QStringView Text(int row, int col, QString& scratch) const override {
+        ++asked;
+        scratch = QString("%1:%2").arg(row).arg(col);
+        return scratch;
+    }
+    mutable int asked = 0;
+};
+
+} // namespace
+
+TEST_F(GridTest, ASourcedBlockIsReadWhenShownAndASetTextWinsOverIt) {
+    grid.SetRows(100000);
+    grid.SetTextMatrix(0, 3, "head");
+    grid.SetTextMatrix(5, 5, "before");
+    CountingSource source;
+    grid.SetCellSource(1, 1, &source);
+    EXPECT_EQ(grid.TextMatrix(0, 3), "head") << "outside the block the grid's own texts stay";
+    EXPECT_EQ(grid.TextMatrix(5, 0), "");
+    EXPECT_EQ(grid.TextMatrix(5, 5), "5:5");
+    EXPECT_EQ(grid.TextView(99999, 19).toString(), "99999:19");
+    EXPECT_EQ(grid.TextMatrix(100000, 1), "") << "beyond the rows nothing is asked";
+    EXPECT_EQ(grid.CellLatin1(5, 5, nullptr), -1);
+
+    // Only the cells in view are asked for when painting.
+    source.asked = 0;
+    grid.grab();
+    EXPECT_GT(source.asked, 0);
+    EXPECT_LE(source.asked, 2 * grid.PaintedCellCount());
+
+    grid.SetTextMatrix(2, 2, "own");
+    const char16_t chars[] = u"ab";
+    const quint32 ends[] = {1, 2};
+    grid.SetColumnTexts(4, 7, chars, ends, 2);
+    EXPECT_EQ(grid.TextMatrix(2, 2), "own");
+    EXPECT_EQ(grid.TextMatrix(7, 4), "a");
+    EXPECT_EQ(grid.TextMatrix(8, 4), "b");
+    EXPECT_EQ(grid.TextMatrix(9, 4), "9:4");
+
+    // A new source starts afresh; dropping it shows the grid's own texts again.
+    grid.SetCellSource(1, 1, &source);
+    EXPECT_EQ(grid.TextMatrix(2, 2), "2:2");
+    grid.SetCellSource(0, 0, nullptr);
+    EXPECT_EQ(grid.TextMatrix(5, 5), "before");
+    EXPECT_EQ(grid.TextMatrix(9, 4), "");
+}

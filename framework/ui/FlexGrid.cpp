@@ -26,20 +26,27 @@ constexpr int kPadding = 2;           // pixels between a cell's edge and its te
 // All cell texts in one UTF-16 arena with an offset and a length per cell: a table of a million
 // cells costs about eight bytes a cell beyond its characters, and filling it allocates rarely.
 // A text that grows is appended; the arena is compacted when more than half of it is stale.
+// The offsets and lengths reach only as far as the last cell written (cells are row by row):
+// a grid whose body shows a table's cells by view allocates nothing for them.
 class TextStore {
 public:
     void Reshape(int oldRows, int oldCols, int rows, int cols) {
         const size_t n = size_t(rows) * size_t(cols);
         if (cols == oldCols) {
             for (size_t i = n; i < length_.size(); ++i) stale_ += length_[i];
-            offset_.resize(n, 0);
-            length_.resize(n, 0);
+            if (n < offset_.size()) {
+                offset_.resize(n);
+                length_.resize(n);
+            }
             return;
         }
-        std::vector<quint32> off(n, 0), len(n, 0);
-        for (int r = 0; r < oldRows; ++r)
+        const int usedRows = oldCols ? int(std::min<size_t>(size_t(oldRows), (offset_.size() + oldCols - 1) / oldCols)) : 0;
+        const size_t keep = std::min(n, size_t(std::min(usedRows, rows)) * size_t(cols));
+        std::vector<quint32> off(keep, 0), len(keep, 0);
+        for (int r = 0; r < usedRows; ++r)
             for (int c = 0; c < oldCols; ++c) {
                 const size_t from = size_t(r) * oldCols + c;
+                if (from >= offset_.size()) break;
                 if (r < rows && c < cols) {
                     off[size_t(r) * cols + c] = offset_[from];
                     len[size_t(r) * cols + c] = length_[from];
@@ -53,12 +60,13 @@ public:
     }
 
     QString Get(size_t i) const {
-        if (!length_[i]) return QString();
+        if (i >= length_.size() || !length_[i]) return QString();
         return QString(reinterpret_cast<const QChar*>(arena_.data() + offset_[i]), qsizetype(length_[i]));
     }
 
-    bool Empty(size_t i) const { return length_[i] == 0; }
+    bool Empty(size_t i) const { return i >= length_.size() || length_[i] == 0; }
     QStringView View(size_t i) const {
+        if (i >= length_.size()) return QStringView();
         return QStringView(arena_.data() + offset_[i], qsizetype(length_[i]));
     }
     // count texts at the cells index(0), index(1), ...: one block appended to the arena, the
@@ -66,6 +74,7 @@ public:
     template <class Index>
     void AppendBlock(Index index, int count, const char16_t* chars, const quint32* ends) {
         const auto base = quint32(arena_.size());
+        if (count) Reach(index(count - 1));
         arena_.insert(arena_.end(), chars, chars + (count ? ends[count - 1] : 0));
         quint32 from = 0;
         for (int k = 0; k < count; ++k) {
@@ -79,12 +88,15 @@ public:
     void Compact() { MaybeCompact(); }
 
     bool Equal(size_t i, size_t j) const {
+        if (Empty(i) || Empty(j)) return Empty(i) && Empty(j);
         return length_[i] == length_[j] &&
                std::memcmp(arena_.data() + offset_[i], arena_.data() + offset_[j], length_[i] * sizeof(char16_t)) == 0;
     }
 
     void Set(size_t i, const QString& s) {
         const auto n = quint32(s.size());
+        if (!n && i >= length_.size()) return;
+        Reach(i);
         if (n <= length_[i]) {
             stale_ += length_[i] - n;
         } else {
@@ -98,6 +110,14 @@ public:
     }
 
 private:
+    void Reach(size_t i) {
+        if (i < offset_.size()) return;
+        // Doubling, so that filling row by row stays linear.
+        const size_t n = std::max(i + 1, offset_.size() * 2);
+        offset_.resize(n, 0);
+        length_.resize(n, 0);
+    }
+
     void MaybeCompact() {
         if (stale_ < (1u << 16) || stale_ * 2 < arena_.size()) return;
         std::vector<char16_t> next;
@@ -158,6 +178,10 @@ struct FlexGrid::Impl {
     FlexGrid* q;
     int rows = 0, cols = 0, fixedRows = 0, fixedCols = 0;
     TextStore texts;
+    const GridCellSource* source = nullptr;
+    int sourceRow = 0, sourceCol = 0;
+    std::unordered_set<quint64> setOverSource; // sourced cells given a text of their own
+    mutable QString viewScratch;
     std::vector<int> colWidth;  // twips, -1: the default
     std::vector<int> rowHeight; // twips, -1: follows the font
     std::vector<CellAlign> colAlign, fixedAlign;
@@ -198,6 +222,15 @@ struct FlexGrid::Impl {
     size_t Index(int r, int c) const { return size_t(r) * size_t(cols) + size_t(c); }
     bool Valid(int r, int c) const { return r >= 0 && r < rows && c >= 0 && c < cols; }
     bool IsFixed(int r, int c) const { return r < fixedRows || c < fixedCols; }
+    bool Sourced(int r, int c) const {
+        return source && r >= sourceRow && c >= sourceCol && (setOverSource.empty() || !setOverSource.count(Key(r, c)));
+    }
+    QStringView CellView(int r, int c, QString& scratch) const {
+        return Sourced(r, c) ? source->Text(r, c, scratch) : texts.View(Index(r, c));
+    }
+    void SetOverSource(int r, int c) {
+        if (source && r >= sourceRow && c >= sourceCol) setOverSource.insert(Key(r, c));
+    }
 
     int ColTwips(int c) const { return colWidth[c] < 0 ? kDefaultColWidth : colWidth[c]; }
     int RowTwips(int r) const { return rowHeight[r] < 0 ? defaultRowTwips : rowHeight[r]; }
@@ -285,7 +318,11 @@ struct FlexGrid::Impl {
         viewW = std::max(0, w - (needV ? vExt : 0));
         viewH = std::max(0, h - (needH ? hExt : 0));
         maxLeft = LastFirst(cols, fixedCols, viewW - FixedColPixels(), [this](int c) { return ColPx(c); });
-        maxTop = LastFirst(rows, fixedRows, viewH - FixedRowPixels(), [this](int r) { return RowPx(r); });
+        // A grid sized to all its rows (as when fitting 100,000 of them) needs no walk over them.
+        const int fixedH = FixedRowPixels();
+        maxTop = totalH - fixedH <= viewH - fixedH
+                     ? fixedRows
+                     : LastFirst(rows, fixedRows, viewH - fixedH, [this](int r) { return RowPx(r); });
         leftCol = std::clamp(leftCol, fixedCols, maxLeft);
         topRow = std::clamp(topRow, fixedRows, maxTop);
         laidOutFor = q->size();
@@ -300,6 +337,12 @@ struct FlexGrid::Impl {
     }
     int FullScrollRows() const {
         int y = FixedRowPixels(), n = 0;
+        // Rows all of the font's height: counted, not walked (a grid sized to 100,000 of them).
+        if (defaultRowCount == rows && rows > topRow) {
+            if (y > viewH) return 0;
+            const int px = DefaultRowPx();
+            return px > 0 ? int(std::min<long long>(rows - topRow, (viewH - y) / px)) : rows - topRow;
+        }
         for (int r = topRow; r < rows && y + RowPx(r) <= viewH; ++r, ++n) y += RowPx(r);
         return n;
     }
@@ -439,7 +482,10 @@ struct FlexGrid::Impl {
         cols = newCols;
         fixedRows = std::min(fixedRows, rows);
         fixedCols = std::min(fixedCols, cols);
-        if (shrunk) DropStylesOutside();
+        if (shrunk) {
+            DropStylesOutside();
+            std::erase_if(setOverSource, [this](quint64 k) { return int(k >> 32) >= rows || int(k & 0xFFFFFFFFu) >= cols; });
+        }
         row = std::clamp(row, 0, std::max(0, rows - 1));
         col = std::clamp(col, 0, std::max(0, cols - 1));
         Invalidate();
@@ -460,9 +506,10 @@ void FlexGrid::Impl::PaintCell(QPainter& p, int r, int c, const QRect& rect, boo
     const bool fixed = IsFixed(r, c);
     const CellStyle* st = StyleOf(r, c);
     p.fillRect(rect, ToQColor(st && st->hasBack ? st->back : fixed ? backColorFixed : backColor));
-    const size_t i = Index(r, c);
-    if (!texts.Empty(i)) {
-        const QString text = texts.Get(i);
+    QString scratch;
+    const QStringView view = CellView(r, c, scratch);
+    if (!view.isEmpty()) {
+        const QString text = view.toString();
         const CellAlign a = st && st->hasAlign ? st->align : fixed ? fixedAlign[c] : colAlign[c];
         const Qt::Alignment align = merged ? Qt::AlignHCenter | Qt::AlignVCenter : ToQtAlignment(a, text);
         p.setFont(st && st->bold ? qfontBold : qfont);
@@ -482,17 +529,19 @@ void FlexGrid::Impl::Paint(QPainter& p) {
     std::vector<Span> colSpans, rowSpans;
     ColSpans(colSpans);
     RowSpans(rowSpans);
+    QString left, right;
     for (const Span& rs : rowSpans) {
         const int r = rs.index;
         const bool merge = mergeRow[r] != 0;
         for (size_t i = 0; i < colSpans.size();) {
             size_t j = i;
             const int c = colSpans[i].index;
-            if (merge && !texts.Empty(Index(r, c))) {
+            if (merge && !CellView(r, c, left).isEmpty()) {
                 // A run of equal texts paints as one cell; fixed and scrolling parts never merge.
+                const QStringView first = CellView(r, c, left);
                 while (j + 1 < colSpans.size() && colSpans[j + 1].index == colSpans[j].index + 1 &&
                        (colSpans[j + 1].index < fixedCols) == (c < fixedCols) &&
-                       texts.Equal(Index(r, c), Index(r, colSpans[j + 1].index)))
+                       CellView(r, colSpans[j + 1].index, right) == first)
                     ++j;
             }
             const QRect rect(colSpans[i].pos, rs.pos, colSpans[j].pos + colSpans[j].size - colSpans[i].pos, rs.size);
@@ -560,17 +609,47 @@ void FlexGrid::SetFixedCols(int n) {
 // ---- texts ------------------------------------------------------------------------------------
 
 QString FlexGrid::TextMatrix(int row, int col) const {
-    return d->Valid(row, col) ? d->texts.Get(d->Index(row, col)) : QString();
+    if (!d->Valid(row, col)) return QString();
+    if (!d->Sourced(row, col)) return d->texts.Get(d->Index(row, col));
+    QString scratch;
+    const QStringView v = d->source->Text(row, col, scratch);
+    return v.isEmpty() ? QString() : v.toString();
 }
 
 QStringView FlexGrid::TextView(int row, int col) const {
-    return d->Valid(row, col) ? d->texts.View(d->Index(row, col)) : QStringView();
+    return d->Valid(row, col) ? d->CellView(row, col, d->viewScratch) : QStringView();
+}
+
+void FlexGrid::SetCellSource(int firstRow, int firstCol, const GridCellSource* source) {
+    d->source = source;
+    d->sourceRow = std::max(0, firstRow);
+    d->sourceCol = std::max(0, firstCol);
+    d->setOverSource.clear();
+    viewport()->update();
+}
+
+qsizetype FlexGrid::CellLatin1(int row, int col, char* out) const {
+    return d->Valid(row, col) && d->Sourced(row, col) ? d->source->Latin1(row, col, out) : -1;
+}
+
+void FlexGrid::CellLatin1Rows(int col, int firstRow, int count, char* out, qsizetype* lengths) const {
+    std::fill(lengths, lengths + std::max(0, count), qsizetype(-1));
+    if (!d->source || col < d->sourceCol || col >= d->cols || firstRow < 0) return;
+    const int from = std::max(firstRow, d->sourceRow), to = std::min(firstRow + count, d->rows);
+    if (from >= to) return;
+    d->source->Latin1Rows(col, from, to - from, out + size_t(from - firstRow) * GridCellSource::LatinMax,
+                          lengths + (from - firstRow));
+    for (const quint64 k : d->setOverSource) {
+        const int r = int(k >> 32);
+        if (int(k & 0xFFFFFFFFu) == col && r >= from && r < to) lengths[r - firstRow] = -1;
+    }
 }
 
 void FlexGrid::SetColumnTexts(int col, int firstRow, const char16_t* chars, const quint32* ends, int count) {
     if (col < 0 || col >= d->cols || firstRow < 0) return;
     count = std::min(count, d->rows - firstRow);
     if (count <= 0) return;
+    for (int k = 0; k < count; ++k) d->SetOverSource(firstRow + k, col);
     d->texts.AppendBlock([&](int k) { return d->Index(firstRow + k, col); }, count, chars, ends);
     d->texts.Compact();
     viewport()->update();
@@ -578,6 +657,7 @@ void FlexGrid::SetColumnTexts(int col, int firstRow, const char16_t* chars, cons
 
 void FlexGrid::SetTextMatrix(int row, int col, const QString& text) {
     if (!d->Valid(row, col)) return;
+    d->SetOverSource(row, col);
     d->texts.Set(d->Index(row, col), text);
     viewport()->update();
 }

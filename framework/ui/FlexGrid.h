@@ -6,9 +6,27 @@
 #include <QAbstractScrollArea>
 #include <QString>
 #include <QStringView>
+#include <unordered_set>
 #include <vector>
 
 namespace qv {
+
+// Texts of a block of cells held elsewhere (a table): asked for only when a cell is painted,
+// read or measured, so that the grid copies none of them.
+class GridCellSource {
+public:
+    virtual ~GridCellSource() = default;
+    // The cell's text: a view of the source's own characters or of scratch, which it may fill.
+    virtual QStringView Text(int row, int col, QString& scratch) const = 0;
+    // The text as Latin-1 into out (room for LatinMax bytes) and its length, or -1 when only
+    // Text gives it.
+    static constexpr int LatinMax = 32;
+    virtual qsizetype Latin1(int, int, char*) const { return -1; }
+    // Latin1 of count rows of a column from firstRow: texts LatinMax bytes apart in out.
+    virtual void Latin1Rows(int col, int firstRow, int count, char* out, qsizetype* lengths) const {
+        for (int k = 0; k < count; ++k) lengths[k] = Latin1(firstRow + k, col, out + k * LatinMax);
+    }
+};
 
 enum class CellAlign : int {
     LeftTop = 0, LeftCenter = 1, LeftBottom = 2,
@@ -34,10 +52,18 @@ public:
 
     QString TextMatrix(int row, int col) const;
     void SetTextMatrix(int row, int col, const QString& text);
-    // The text without a copy; valid until the grid's texts change.
+    // The text without a copy; valid until the grid's texts change (for a sourced cell, until
+    // the next TextView).
     QStringView TextView(int row, int col) const;
     // count texts down column col from firstRow: text k is chars[ends[k - 1] .. ends[k]).
     void SetColumnTexts(int col, int firstRow, const char16_t* chars, const quint32* ends, int count);
+    // The cells from (firstRow, firstCol) on show the source's texts until a text is set on one
+    // of them; nullptr drops the source. The source must outlive its use by the grid.
+    void SetCellSource(int firstRow, int firstCol, const GridCellSource* source);
+    // A sourced cell's text as Latin-1 (see GridCellSource::Latin1); -1 for any other cell.
+    qsizetype CellLatin1(int row, int col, char* out) const;
+    // The same for count rows of a column from firstRow, as GridCellSource::Latin1Rows.
+    void CellLatin1Rows(int col, int firstRow, int count, char* out, qsizetype* lengths) const;
 
     // Twips. Column -1 / row -1 sets every column / row. A row whose height was never set
     // follows the font.

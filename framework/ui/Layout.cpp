@@ -4,7 +4,9 @@
 #include "Form.h"
 #include "Program.h"
 #include "TextMeasure.h"
+#include "Twips.h"
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -64,18 +66,65 @@ void PlaceSubtitleLabel(Form& window, QLabel* label, const QString& text, int fl
         SetTopTwips(label, TopTwipsOf(title) + HeightTwipsOf(title) + 100);
 }
 
+static double CellWidth(const TextMeasure& m, QStringView t) { return t.isEmpty() ? 0 : m.CellTextWidth(t) + 200; }
+
 static void FitColumns(Form& window, FlexGrid& grid, int firstCol, int lastCol, int firstRow) {
     TextMeasure& m = window.Picture1();
     int minimum = Whole(m.TextWidth("88888"));
     int rows = grid.Rows();
+    const double* advance = m.CellAdvances();
+    // Font advances are commonly whole 64ths of a pixel.
+    qint64 advance64[128];
+    bool exact = true;
+    for (int c = 0; c < 128; ++c) {
+        const double scaled = advance[c] * 64;
+        exact = exact && scaled == std::floor(scaled) && std::abs(scaled) < 1e9;
+        advance64[c] = exact ? qint64(scaled) : 0;
+    }
+    constexpr int Chunk = 256;
+    static thread_local char latinRows[Chunk * GridCellSource::LatinMax];
+    qsizetype lengths[Chunk];
     for (int col = firstCol; col <= lastCol; ++col) {
         int width = minimum;
-        for (int r = firstRow; r < rows; ++r) {
-            const QStringView t = grid.TextView(r, col);
-            if (t.isEmpty()) continue;
-            int w = Whole(m.CellTextWidth(t) + 200);
-            if (w > width) width = w;
+        // A table's cells are measured from their bytes, a chunk of rows at a time; the widest
+        // in pixels gives the width, as the twips follow the pixels.
+        double widestPx = -1;
+        for (int first = firstRow; first < rows; first += Chunk) {
+            const int count = std::min(Chunk, rows - first);
+            grid.CellLatin1Rows(col, first, count, latinRows, lengths);
+            for (int k = 0; k < count; ++k) {
+                const char* latin = latinRows + size_t(k) * GridCellSource::LatinMax;
+                const qsizetype n = lengths[k];
+                if (n == 0) continue;
+                if (n > 0) {
+                    bool plain = true;
+                    double px = 0;
+                    if (exact) {
+                        // Whole 64ths add up exactly, in integers without a chain of float adds.
+                        qint64 sum = 0;
+                        for (qsizetype q = 0; q < n; ++q) {
+                            const auto u = static_cast<unsigned char>(latin[q]);
+                            plain = plain && u >= 32 && u < 128;
+                            sum += advance64[u & 127];
+                        }
+                        px = double(sum) / 64;
+                    } else {
+                        for (qsizetype q = 0; q < n; ++q) {
+                            const auto u = static_cast<unsigned char>(latin[q]);
+                            plain = plain && u >= 32 && u < 128;
+                            px += advance[u & 127];
+                        }
+                    }
+                    if (plain) {
+                        widestPx = std::max(widestPx, px);
+                        continue;
+                    }
+                }
+                const int w = Whole(n > 0 ? m.CellTextWidth(latin, n) + 200 : CellWidth(m, grid.TextView(first + k, col)));
+                if (w > width) width = w;
+            }
         }
+        if (widestPx >= 0) width = std::max(width, Whole(PixelsToTwipsX(widestPx) + 200));
         grid.SetColWidth(col, width);
     }
 }

@@ -15,8 +15,15 @@ public:
     // Sum of the characters' advances, cached per font: what grid columns of a million cells
     // are fitted with. Equal to TextWidth for texts without kerning pairs.
     double CellTextWidth(QStringView text) const;
+    double CellTextWidth(const char* latin1, qsizetype n) const;
+    // The cached advances in pixels of the characters 0..127 (those below 32 unused).
+    const double* CellAdvances() const {
+        CacheAdvances();
+        return advance_;
+    }
 
 private:
+    void CacheAdvances() const;
     FontSpec font_{"Arial", 9, false, false};
     mutable FontSpec cachedFor_{};
     mutable double advance_[128] = {};

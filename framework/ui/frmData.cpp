@@ -22,6 +22,62 @@ QString DataCellText(const DataTable& table, int column, int row) {
 }
 
 
+class frmData::TableCells : public GridCellSource {
+public:
+    explicit TableCells(frmData& window) : w_(window) {}
+
+    QStringView Text(int row, int col, QString& scratch) const override {
+        char bytes[LatinMax];
+        const qsizetype n = Latin1(row, col, bytes);
+        if (n >= 0) {
+            scratch = QString::fromLatin1(bytes, n);
+        } else {
+            const DataTable& t = w_.program().state().Table;
+            const int i = row - 2;
+            scratch = i <= t.RowCount && col <= t.ColumnCount ? w_.CellText(col, i) : QString();
+        }
+        return scratch;
+    }
+
+    qsizetype Latin1(int row, int col, char* out) const override {
+        const DataTable& t = w_.program().state().Table;
+        const int i = row - 2;
+        if (i > t.RowCount || col > t.ColumnCount) return 0;
+        if (col == 0) return std::to_chars(out, out + LatinMax, i).ptr - out;
+        const Cell& cell = t.At(col, i);
+        if (cell.IsMissing()) return 0;
+        if (cell.kind != Cell::Kind::Text || t.RoundingOn || cell.text.Latin1Max() > CellText::PackedMax) return -1;
+        return cell.text.ToLatin1(out); // -1 for a text beyond Latin-1
+    }
+
+    void Latin1Rows(int col, int firstRow, int count, char* out, qsizetype* lengths) const override {
+        const DataTable& t = w_.program().state().Table;
+        if (col == 0 || t.RoundingOn || col > t.ColumnCount) {
+            GridCellSource::Latin1Rows(col, firstRow, count, out, lengths);
+            return;
+        }
+        for (int k = 0; k < count; ++k, out += LatinMax) {
+            const int i = firstRow + k - 2;
+            if (i > t.RowCount) {
+                lengths[k] = 0;
+                continue;
+            }
+            const Cell& cell = t.At(col, i);
+            if (cell.IsMissing())
+                lengths[k] = 0;
+            else if (cell.kind != Cell::Kind::Text || cell.text.Latin1Max() > CellText::PackedMax)
+                lengths[k] = -1;
+            else
+                lengths[k] = cell.text.ToLatin1(out);
+        }
+    }
+
+private:
+    frmData& w_;
+};
+
+frmData::~frmData() = default;
+
 frmData::frmData(Program& program) : Form(program, "frmData") {
     SetBackColor(ColorLightCyan);
     SetCaption("Display and Select Reze");
@@ -77,34 +133,10 @@ void frmData::FillGrid() {
         g.SetTextMatrix(1, j, t.Headers.value(j - 1));
         g.SetTextMatrix(2, j, t.Dimensions.value(j - 1));
     }
-    // Column by column into one buffer each: a typed or read text goes in as it is stored, the
-    // rest (rounding, computed reals) as the window's own CellText gives it.
-    std::vector<char16_t> chars;
-    std::vector<quint32> ends(size_t(std::max(t.RowCount, 0)));
-    chars.reserve(size_t(std::max(t.RowCount, 0)) * 8);
-    const auto put = [&](QStringView text) { chars.insert(chars.end(), text.utf16(), text.utf16() + text.size()); };
-    for (int i = 1; i <= t.RowCount; ++i) {
-        char digits[16];
-        const auto r = std::to_chars(digits, digits + sizeof digits, i);
-        chars.insert(chars.end(), digits, r.ptr);
-        ends[size_t(i - 1)] = quint32(chars.size());
-    }
-    g.SetColumnTexts(0, 3, chars.data(), ends.data(), t.RowCount);
-    for (int j = 1; j <= t.ColumnCount; ++j) {
-        chars.clear();
-        for (int i = 1; i <= t.RowCount; ++i) {
-            const Cell& cell = t.At(j, i);
-            if (cell.kind == Cell::Kind::Text && !t.RoundingOn && cell.text.Latin1Max() <= CellText::PackedMax) {
-                char bytes[CellText::PackedMax];
-                const qsizetype n = cell.text.ToLatin1(bytes);
-                for (qsizetype k = 0; k < n; ++k) chars.push_back(char16_t(static_cast<unsigned char>(bytes[k])));
-            } else if (!cell.IsMissing()) {
-                put(CellText(j, i));
-            }
-            ends[size_t(i - 1)] = quint32(chars.size());
-        }
-        g.SetColumnTexts(j, 3, chars.data(), ends.data(), t.RowCount);
-    }
+    // The cells show the table by view: row numbers, then the typed or read texts as they are
+    // stored and the rest (rounding, computed reals) as the window's own CellText gives them.
+    if (!tableCells_) tableCells_ = std::make_unique<TableCells>(*this);
+    g.SetCellSource(3, 0, tableCells_.get());
     for (int j = 0; j <= t.ColumnCount; ++j) {
         g.SetColAlignment(j, CellAlign::RightCenter);
         g.SetFixedAlignment(j, CellAlign::CenterCenter);

@@ -1,18 +1,21 @@
 #pragma once
 #include "DataTable.h"
 #include "Form.h"
+#include <memory>
 
 class QGroupBox;
 
 namespace qv {
 
 class FlexGrid;
+class GridCellSource;
 
 // The data window: the whole table in a grid, and the column choice by clicking.
 class frmData : public Form {
     Q_OBJECT
 public:
     explicit frmData(Program& program);
+    ~frmData() override;
     void Load() override;
 
     FlexGrid& Grid() { return *grdData; }
@@ -42,6 +45,10 @@ protected:
     QGroupBox* fraRound;
     QLabel* lblRounding;
     FlexGrid* grdData;
+
+private:
+    class TableCells;
+    std::unique_ptr<TableCells> tableCells_;
 };
 
 // The data window's cell text: rounded when the table asks for it.

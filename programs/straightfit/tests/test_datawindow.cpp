@@ -1,5 +1,6 @@
 // Open File, the data window and the column choice through the real forms.
 #include "FlexGrid.h"
+#include "Layout.h"
 #include "Form.h"
 #include "ProgramFixture.h"
 #include "straightfit/Straightfit.h"
@@ -200,4 +201,46 @@ TEST_F(DataWindow, ALargeTableOpensAtOnce) {
     EXPECT_EQ(g.ScrollBars() & 2, 2); // far too tall for the window
     EXPECT_LE(g.Height(), data()->HeightTwips() - g.Top() - 380);
     EXPECT_EQ(g.TextMatrix(100002, 10), QString::number(100000 * 0.001 + 10, 'g', 8));
+}
+
+TEST_F(DataWindow, TheGridShowsTheTablesTextsAndFitsItsColumns) {
+    // Every kind of cell: short and long number texts, a long text, one beyond Latin-1, a real,
+    // a missing cell; unrounded and rounded. The grid must show what a grid filled cell by cell
+    // shows, with the same column widths.
+    DataTable& t = state().Table;
+    t.Resize(4, 3);
+    t.FilePath = "kinds";
+    const QString texts[4][3] = {{"1.5", "-1234567890.12345678901234", "12"},
+                                 {"ab\u03a9", "0.000125", QString()},
+                                 {"a rather long text of a cell", "7", "8"},
+                                 {"9", "1E-300", "x"}};
+    for (int i = 1; i <= 4; ++i)
+        for (int j = 1; j <= 3; ++j)
+            t.At(j, i) = texts[i - 1][j - 1].isNull() ? Cell::Missing() : Cell::FromText(texts[i - 1][j - 1]);
+    t.At(3, 3) = Cell::FromReal(2.0 / 3.0);
+    program().Unload("frmTitlePage");
+    for (const bool rounding : {false, true}) {
+        t.RoundingOn = rounding;
+        t.RoundingDigits = 3;
+        program().Unload("frmData");
+        program().Show("frmData");
+        ASSERT_NE(data(), nullptr);
+        FlexGrid& g = data()->Grid();
+        FlexGrid copy;
+        copy.SetRows(g.Rows());
+        copy.SetCols(g.Cols());
+        for (int r = 0; r < g.Rows(); ++r)
+            for (int c = 0; c < g.Cols(); ++c)
+                copy.SetTextMatrix(r, c, r < 3 ? g.TextMatrix(r, c) : c == 0 ? QString::number(r - 2) : DataCellText(t, c, r - 2));
+        FitGridColumnsAll(*data(), copy, 0, 3);
+        for (int r = 0; r < g.Rows(); ++r)
+            for (int c = 0; c < g.Cols(); ++c) {
+                EXPECT_EQ(g.TextMatrix(r, c), copy.TextMatrix(r, c)) << rounding << " " << r << "," << c;
+                EXPECT_EQ(g.TextView(r, c).toString(), copy.TextMatrix(r, c)) << rounding << " " << r << "," << c;
+            }
+        for (int c = 0; c < g.Cols(); ++c) EXPECT_EQ(g.ColWidth(c), copy.ColWidth(c)) << rounding << " column " << c;
+        if (!rounding) {
+            EXPECT_EQ(g.TextMatrix(4, 1), "ab\u03a9") << "a short text beyond Latin-1 shows too";
+        }
+    }
 }
