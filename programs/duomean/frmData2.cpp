@@ -63,7 +63,8 @@ void frmData2::Load() {
     MoveTwips((s.ScreenWidth - width) / 2, (s.ScreenHeight - height - 1050) / 2);
     SetTitleLabel(*this, lblTitle, "t-Test: Raw Reze");
     // Not a main window (Exit shows the one behind again), so its menus are set here.
-    if (const MenuStateRow* row = FindMenuStates(module_.MenuStates(), module_.MenuView(Name()))) {
+    const MenuStateTable states = module_.MenuStates(); // the row found points into it
+    if (const MenuStateRow* row = FindMenuStates(states, module_.MenuView(Name()))) {
         for (const QString& item : row->On) program().Enable(item, true);
         for (const QString& item : row->Off) program().Enable(item, false);
     }
