@@ -2,6 +2,8 @@
 #include "Fonts.h"
 #include "Form.h"
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 
@@ -47,6 +49,31 @@ int MouseButtonCode(Qt::MouseButtons b) {
     if (b & Qt::RightButton) code |= 2;
     if (b & Qt::MiddleButton) code |= 4;
     return code;
+}
+
+QGroupBox* MakePlacedFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                           int width, int height) {
+    QGroupBox* g = MakeFrame(parent, name, caption, ColorCyan);
+    PlaceTwips(g, left, top, width, height);
+    return g;
+}
+
+QLabel* MakePlacedCaption(QWidget* parent, const QString& text, int left, int top, int width) {
+    QLabel* l = MakeLabel(parent, {}, text);
+    PlaceTwips(l, left, top, width, 280);
+    return l;
+}
+
+QLineEdit* MakeEntryBox(QWidget* parent, const QString& name, int left, int top, int width, int height, bool locked) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    if (locked) {
+        box->setReadOnly(true);
+        box->setFrame(false);
+        box->setFocusPolicy(Qt::NoFocus);
+    }
+    PlaceTwips(box, left, top, width, height);
+    return box;
 }
 
 } // namespace qv

@@ -12,18 +12,6 @@ namespace qv {
 namespace {
 constexpr int kBoxWidth = 1100;
 constexpr int kBoxHeight = 315;
-
-QGroupBox* PlacedFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
-                 int height) {
-    QGroupBox* g = MakeFrame(parent, name, caption, ColorCyan);
-    PlaceTwips(g, left, top, width, height);
-    return g;
-}
-
-void Caption(QWidget* parent, const QString& text, int left, int top, int width) {
-    QLabel* l = MakeLabel(parent, {}, text);
-    PlaceTwips(l, left, top, width, 280);
-}
 } // namespace
 
 frmDefAbscissaScale::frmDefAbscissaScale(Program& program, AbscissaScaleParams params)
@@ -32,23 +20,23 @@ frmDefAbscissaScale::frmDefAbscissaScale(Program& program, AbscissaScaleParams p
     SetCaption("Define Scale");
     setFont(ToQFont({"Arial", 9, false, false}));
 
-    fraExtreme = PlacedFrame(this, "fraExtreme", "Extreme Values", 120, 120, 2700, 1750);
+    fraExtreme = MakePlacedFrame(this, "fraExtreme", "Extreme Values", 120, 120, 2700, 1750);
     const char* names[] = {"txtXMin", "txtXMax", "txtLowerSD", "txtUpperSD"};
     const char* captions[] = {"Xmin:", "Xmax:", "Mean - 3*SD:", "Mean + 3*SD:"};
     for (int i = 0; i < 4; ++i) {
-        Caption(fraExtreme, captions[i], 150, 350 + 340 * i, 1250);
+        MakePlacedCaption(fraExtreme, captions[i], 150, 350 + 340 * i, 1250);
         extremes_[i] = MakeBox(fraExtreme, names[i], 1450, 330 + 340 * i, true);
     }
 
-    fraScale = PlacedFrame(this, "fraScale", params_.ScaleFrameCaption, 2940, 120, 4000, 750);
-    Caption(fraScale, "Abscissa", 150, 350, 900);
-    Caption(fraScale, "from", 1080, 350, 400);
+    fraScale = MakePlacedFrame(this, "fraScale", params_.ScaleFrameCaption, 2940, 120, 4000, 750);
+    MakePlacedCaption(fraScale, "Abscissa", 150, 350, 900);
+    MakePlacedCaption(fraScale, "from", 1080, 350, 400);
     txtXStart = MakeBox(fraScale, "txtXStart", 1500, 330, false);
-    Caption(fraScale, "to", 2680, 350, 150);
+    MakePlacedCaption(fraScale, "to", 2680, 350, 150);
     txtXEnd = MakeBox(fraScale, "txtXEnd", 2830, 330, false);
 
-    fraInterval = PlacedFrame(this, "fraInterval", "Tic Interval", 2940, 990, 4000, 750);
-    Caption(fraInterval, "Abscissa", 150, 350, 900);
+    fraInterval = MakePlacedFrame(this, "fraInterval", "Tic Interval", 2940, 990, 4000, 750);
+    MakePlacedCaption(fraInterval, "Abscissa", 150, 350, 900);
     txtXInterval = MakeBox(fraInterval, "txtXInterval", 1500, 330, false);
 
     cmdExit = MakeExitButton(this, "cmdExit");
@@ -64,15 +52,7 @@ frmDefAbscissaScale::frmDefAbscissaScale(Program& program, AbscissaScaleParams p
 }
 
 QLineEdit* frmDefAbscissaScale::MakeBox(QWidget* parent, const QString& name, int left, int top, bool locked) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    if (locked) {
-        box->setReadOnly(true);
-        box->setFrame(false);
-        box->setFocusPolicy(Qt::NoFocus);
-    }
-    PlaceTwips(box, left, top, kBoxWidth, kBoxHeight);
-    return box;
+    return MakeEntryBox(parent, name, left, top, kBoxWidth, kBoxHeight, locked);
 }
 
 QLineEdit* frmDefAbscissaScale::Box(const QString& name) const { return findChild<QLineEdit*>(name); }

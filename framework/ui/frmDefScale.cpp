@@ -22,10 +22,6 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& captio
     return g;
 }
 
-void Caption(QWidget* parent, const QString& text, int left, int top, int width) {
-    QLabel* l = MakeLabel(parent, {}, text);
-    PlaceTwips(l, left, top, width, 280);
-}
 } // namespace
 
 bool TickIntervalFits(double tick, double range) {
@@ -50,26 +46,26 @@ frmDefScale::frmDefScale(Program& program, GraphScale& scale, DefScaleParams par
     const char* captions[] = {"Xmin:", "Xmax:", "Ymin:", "Ymax:"};
     QLineEdit** extremes[] = {&txtXmin, &txtXmax, &txtYmin, &txtYmax};
     for (int i = 0; i < 4; ++i) {
-        Caption(fraExtreme, captions[i], 150, 350 + 340 * i, 650);
+        MakePlacedCaption(fraExtreme, captions[i], 150, 350 + 340 * i, 650);
         *extremes[i] = MakeBox(fraExtreme, names[i], 850, 330 + 340 * i, true);
     }
 
     fraScale = MakeFrame(this, "fraScale", "Scale", 2440, 120, 4000, 1150);
-    Caption(fraScale, "Abscissa", 150, 350, 900);
-    Caption(fraScale, "from", 1080, 350, 400);
+    MakePlacedCaption(fraScale, "Abscissa", 150, 350, 900);
+    MakePlacedCaption(fraScale, "from", 1080, 350, 400);
     txtXStart = MakeBox(fraScale, "txtXStart", 1500, 330, false);
-    Caption(fraScale, "to", 2680, 350, 150);
+    MakePlacedCaption(fraScale, "to", 2680, 350, 150);
     txtXEnd = MakeBox(fraScale, "txtXEnd", 2830, 330, false);
-    Caption(fraScale, "Ordinate", 150, 750, 900);
-    Caption(fraScale, "from", 1080, 750, 400);
+    MakePlacedCaption(fraScale, "Ordinate", 150, 750, 900);
+    MakePlacedCaption(fraScale, "from", 1080, 750, 400);
     txtYStart = MakeBox(fraScale, "txtYStart", 1500, 730, false);
-    Caption(fraScale, "to", 2680, 750, 150);
+    MakePlacedCaption(fraScale, "to", 2680, 750, 150);
     txtYEnd = MakeBox(fraScale, "txtYEnd", 2830, 730, false);
 
     fraInterval = MakeFrame(this, "fraInterval", "Tic Interval", 2440, 1390, 4000, 1150);
-    Caption(fraInterval, "Abscissa", 150, 350, 900);
+    MakePlacedCaption(fraInterval, "Abscissa", 150, 350, 900);
     txtXInterval = MakeBox(fraInterval, "txtXInterval", 1500, 330, false);
-    Caption(fraInterval, "Ordinate", 150, 750, 900);
+    MakePlacedCaption(fraInterval, "Ordinate", 150, 750, 900);
     txtYInterval = MakeBox(fraInterval, "txtYInterval", 1500, 730, false);
 
     cmdExit = MakeExitButton(this, "cmdExit");
@@ -81,15 +77,7 @@ frmDefScale::frmDefScale(Program& program, GraphScale& scale, DefScaleParams par
 }
 
 QLineEdit* frmDefScale::MakeBox(QWidget* parent, const QString& name, int left, int top, bool locked) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    if (locked) {
-        box->setReadOnly(true);
-        box->setFrame(false);
-        box->setFocusPolicy(Qt::NoFocus);
-    }
-    PlaceTwips(box, left, top, kBoxWidth, kBoxHeight);
-    return box;
+    return MakeEntryBox(parent, name, left, top, kBoxWidth, kBoxHeight, locked);
 }
 
 QLineEdit* frmDefScale::Box(const QString& name) const { return findChild<QLineEdit*>(name); }

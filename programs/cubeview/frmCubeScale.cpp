@@ -16,28 +16,10 @@ constexpr int kBoxWidth = 1100;
 constexpr int kBoxHeight = 315;
 constexpr int kRowStep = 400;
 
-QGroupBox* PlacedFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
-                 int height) {
-    QGroupBox* g = MakeFrame(parent, name, caption, ColorCyan);
-    PlaceTwips(g, left, top, width, height);
-    return g;
-}
 
-void Caption(QWidget* parent, const QString& text, int left, int top, int width) {
-    QLabel* l = MakeLabel(parent, {}, text);
-    PlaceTwips(l, left, top, width, 280);
-}
 
 QLineEdit* MakeBox(QWidget* parent, const QString& name, int left, int top, bool locked) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    if (locked) {
-        box->setReadOnly(true);
-        box->setFrame(false);
-        box->setFocusPolicy(Qt::NoFocus);
-    }
-    PlaceTwips(box, left, top, kBoxWidth, kBoxHeight);
-    return box;
+    return MakeEntryBox(parent, name, left, top, kBoxWidth, kBoxHeight, locked);
 }
 } // namespace
 
@@ -46,16 +28,16 @@ frmCubeScale::frmCubeScale(CubeviewProgram& cv) : Form(cv.program(), "frmDefScal
     SetCaption("Define Scale");
     setFont(ToQFont({"Arial", 9, false, false}));
 
-    fraExtreme = PlacedFrame(this, "fraExtreme", "Extreme Values", 120, 120, 2200, 2650);
+    fraExtreme = MakePlacedFrame(this, "fraExtreme", "Extreme Values", 120, 120, 2200, 2650);
     const char* names[] = {"txtXmin", "txtXmax", "txtYmin", "txtYmax", "txtZmin", "txtZmax"};
     const char* captions[] = {"Xmin:", "Xmax:", "Ymin:", "Ymax:", "Zmin:", "Zmax:"};
     QLineEdit** extremes[] = {&txtXmin, &txtXmax, &txtYmin, &txtYmax, &txtZmin, &txtZmax};
     for (int i = 0; i < 6; ++i) {
-        Caption(fraExtreme, captions[i], 150, 350 + kRowStep * i, 650);
+        MakePlacedCaption(fraExtreme, captions[i], 150, 350 + kRowStep * i, 650);
         *extremes[i] = MakeBox(fraExtreme, names[i], 850, 330 + kRowStep * i, true);
     }
 
-    fraScale = PlacedFrame(this, "fraScale", "Scale", 2440, 120, 4000, 1550);
+    fraScale = MakePlacedFrame(this, "fraScale", "Scale", 2440, 120, 4000, 1550);
     const char* axes[] = {"Abscissa", "Ordinate", "Height"};
     QLineEdit** starts[] = {&txtXStart, &txtYStart, &txtZStart};
     QLineEdit** ends[] = {&txtXEnd, &txtYEnd, &txtZEnd};
@@ -63,19 +45,19 @@ frmCubeScale::frmCubeScale(CubeviewProgram& cv) : Form(cv.program(), "frmDefScal
     const char* endNames[] = {"txtXEnd", "txtYEnd", "txtZEnd"};
     for (int i = 0; i < 3; ++i) {
         const int top = 350 + kRowStep * i;
-        Caption(fraScale, axes[i], 150, top, 900);
-        Caption(fraScale, "from", 1080, top, 400);
+        MakePlacedCaption(fraScale, axes[i], 150, top, 900);
+        MakePlacedCaption(fraScale, "from", 1080, top, 400);
         *starts[i] = MakeBox(fraScale, startNames[i], 1500, top - 20, false);
-        Caption(fraScale, "to", 2680, top, 150);
+        MakePlacedCaption(fraScale, "to", 2680, top, 150);
         *ends[i] = MakeBox(fraScale, endNames[i], 2830, top - 20, false);
     }
 
-    fraInterval = PlacedFrame(this, "fraInterval", "Tic Interval", 2440, 1790, 4000, 1550);
+    fraInterval = MakePlacedFrame(this, "fraInterval", "Tic Interval", 2440, 1790, 4000, 1550);
     QLineEdit** intervals[] = {&txtXInterval, &txtYInterval, &txtZInterval};
     const char* intervalNames[] = {"txtXInterval", "txtYInterval", "txtZInterval"};
     for (int i = 0; i < 3; ++i) {
         const int top = 350 + kRowStep * i;
-        Caption(fraInterval, axes[i], 150, top, 900);
+        MakePlacedCaption(fraInterval, axes[i], 150, top, 900);
         *intervals[i] = MakeBox(fraInterval, intervalNames[i], 1500, top - 20, false);
     }
 

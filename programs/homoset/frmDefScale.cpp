@@ -26,17 +26,7 @@ std::optional<double> Read(SharedState& state, const QString& text) {
     return LeadingNumberValue(*r);
 }
 
-QGroupBox* PlacedFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
-                       int height) {
-    QGroupBox* g = MakeFrame(parent, name, caption, ColorCyan);
-    PlaceTwips(g, left, top, width, height);
-    return g;
-}
 
-void Caption(QWidget* parent, const QString& text, int left, int top, int width) {
-    QLabel* l = MakeLabel(parent, {}, text);
-    PlaceTwips(l, left, top, width, 280);
-}
 } // namespace
 
 OrdinateEntryOutcome ApplyOrdinateEntries(SharedState& state, GraphScale& scale, const QString& from,
@@ -64,21 +54,21 @@ frmDefScale::frmDefScale(HomosetProgram& module) : Form(module.program(), "frmDe
     SetCaption("Define Scale");
     setFont(ToQFont({"Arial", 9, false, false}));
 
-    fraExtreme = PlacedFrame(this, "fraExtreme", "Extreme Values", 120, 120, 2200, 1150);
-    Caption(fraExtreme, "Ymin:", 150, 350, 650);
+    fraExtreme = MakePlacedFrame(this, "fraExtreme", "Extreme Values", 120, 120, 2200, 1150);
+    MakePlacedCaption(fraExtreme, "Ymin:", 150, 350, 650);
     txtYmin = MakeBox(fraExtreme, "txtYmin", 850, 330, true);
-    Caption(fraExtreme, "Ymax:", 150, 750, 650);
+    MakePlacedCaption(fraExtreme, "Ymax:", 150, 750, 650);
     txtYmax = MakeBox(fraExtreme, "txtYmax", 850, 730, true);
 
-    fraScale = PlacedFrame(this, "fraScale", "Scale", 2440, 120, 4000, 750);
-    Caption(fraScale, "Ordinate", 150, 350, 900);
-    Caption(fraScale, "from", 1080, 350, 400);
+    fraScale = MakePlacedFrame(this, "fraScale", "Scale", 2440, 120, 4000, 750);
+    MakePlacedCaption(fraScale, "Ordinate", 150, 350, 900);
+    MakePlacedCaption(fraScale, "from", 1080, 350, 400);
     txtYStart = MakeBox(fraScale, "txtYStart", 1500, 330, false);
-    Caption(fraScale, "to", 2680, 350, 150);
+    MakePlacedCaption(fraScale, "to", 2680, 350, 150);
     txtYEnd = MakeBox(fraScale, "txtYEnd", 2830, 330, false);
 
-    fraInterval = PlacedFrame(this, "fraInterval", "Tic Interval", 2440, 990, 4000, 750);
-    Caption(fraInterval, "Ordinate", 150, 350, 900);
+    fraInterval = MakePlacedFrame(this, "fraInterval", "Tic Interval", 2440, 990, 4000, 750);
+    MakePlacedCaption(fraInterval, "Ordinate", 150, 350, 900);
     txtYInterval = MakeBox(fraInterval, "txtYInterval", 1500, 330, false);
 
     cmdExit = MakeExitButton(this, "cmdExit");
@@ -90,15 +80,7 @@ frmDefScale::frmDefScale(HomosetProgram& module) : Form(module.program(), "frmDe
 }
 
 QLineEdit* frmDefScale::MakeBox(QWidget* parent, const QString& name, int left, int top, bool locked) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    if (locked) {
-        box->setReadOnly(true);
-        box->setFrame(false);
-        box->setFocusPolicy(Qt::NoFocus);
-    }
-    PlaceTwips(box, left, top, kBoxWidth, kBoxHeight);
-    return box;
+    return MakeEntryBox(parent, name, left, top, kBoxWidth, kBoxHeight, locked);
 }
 
 QLineEdit* frmDefScale::Box(const QString& name) const { return findChild<QLineEdit*>(name); }

@@ -13,18 +13,6 @@ namespace qv::spreadstat {
 namespace {
 constexpr int kBoxWidth = 1100;
 constexpr int kBoxHeight = 315;
-
-QGroupBox* PlacedFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
-                 int height) {
-    QGroupBox* g = MakeFrame(parent, name, caption, ColorCyan);
-    PlaceTwips(g, left, top, width, height);
-    return g;
-}
-
-void Caption(QWidget* parent, const QString& text, int left, int top, int width) {
-    QLabel* l = MakeLabel(parent, {}, text);
-    PlaceTwips(l, left, top, width, 280);
-}
 } // namespace
 
 frmDefScale::frmDefScale(SpreadstatProgram& module) : Form(module.program(), "frmDefScale"), module_(module) {
@@ -32,21 +20,21 @@ frmDefScale::frmDefScale(SpreadstatProgram& module) : Form(module.program(), "fr
     SetCaption("Define Scale");
     setFont(ToQFont({"Arial", 9, false, false}));
 
-    fraExtreme = PlacedFrame(this, "fraExtreme", "Extreme Values", 120, 120, 2200, 1150);
-    Caption(fraExtreme, "Xmin:", 150, 350, 650);
+    fraExtreme = MakePlacedFrame(this, "fraExtreme", "Extreme Values", 120, 120, 2200, 1150);
+    MakePlacedCaption(fraExtreme, "Xmin:", 150, 350, 650);
     txtXmin = MakeBox(fraExtreme, "txtXmin", 850, 330, true);
-    Caption(fraExtreme, "Xmax:", 150, 750, 650);
+    MakePlacedCaption(fraExtreme, "Xmax:", 150, 750, 650);
     txtXmax = MakeBox(fraExtreme, "txtXmax", 850, 730, true);
 
-    fraScale = PlacedFrame(this, "fraScale", "Scale", 2440, 120, 4000, 750);
-    Caption(fraScale, "Abscissa", 150, 350, 900);
-    Caption(fraScale, "from", 1080, 350, 400);
+    fraScale = MakePlacedFrame(this, "fraScale", "Scale", 2440, 120, 4000, 750);
+    MakePlacedCaption(fraScale, "Abscissa", 150, 350, 900);
+    MakePlacedCaption(fraScale, "from", 1080, 350, 400);
     txtXStart = MakeBox(fraScale, "txtXStart", 1500, 330, false);
-    Caption(fraScale, "to", 2680, 350, 150);
+    MakePlacedCaption(fraScale, "to", 2680, 350, 150);
     txtXEnd = MakeBox(fraScale, "txtXEnd", 2830, 330, false);
 
-    fraInterval = PlacedFrame(this, "fraInterval", "Tic Interval", 2440, 990, 4000, 750);
-    Caption(fraInterval, "Abscissa", 150, 350, 900);
+    fraInterval = MakePlacedFrame(this, "fraInterval", "Tic Interval", 2440, 990, 4000, 750);
+    MakePlacedCaption(fraInterval, "Abscissa", 150, 350, 900);
     txtXInterval = MakeBox(fraInterval, "txtXInterval", 1500, 330, false);
 
     cmdExit = MakeExitButton(this, "cmdExit");
@@ -58,15 +46,7 @@ frmDefScale::frmDefScale(SpreadstatProgram& module) : Form(module.program(), "fr
 }
 
 QLineEdit* frmDefScale::MakeBox(QWidget* parent, const QString& name, int left, int top, bool locked) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    if (locked) {
-        box->setReadOnly(true);
-        box->setFrame(false);
-        box->setFocusPolicy(Qt::NoFocus);
-    }
-    PlaceTwips(box, left, top, kBoxWidth, kBoxHeight);
-    return box;
+    return MakeEntryBox(parent, name, left, top, kBoxWidth, kBoxHeight, locked);
 }
 
 QLineEdit* frmDefScale::Box(const QString& name) const { return findChild<QLineEdit*>(name); }
