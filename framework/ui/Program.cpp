@@ -21,6 +21,8 @@
 
 namespace qv {
 
+QStringList SuiteCredits(const QString& about) { return {"Quorvane statistics suite", about, "Version 0.1"}; }
+
 int MainFontSize(int screenWidthTwips, const ProgramParams& params) {
     if (screenWidthTwips < 11000) return params.FontSizeNarrow;
     if (screenWidthTwips <= 14500) return params.FontSizeMedium;

@@ -155,6 +155,10 @@ MenuStateTable ShellMenuStates(const ProgramParams& params);
 // the shell's forms and then the module's.
 void AssembleProgram(Program& program, const ModuleFactory& module);
 
+// The title page's three credit labels: the suite, what the program is about, the version.
+QStringList SuiteCredits(const QString& about = QStringLiteral(
+                             "Statistics for\nanalytical chemistry:\nregression, calibration,\nvalidation, tests\nand tables"));
+
 // The MainFont size for a screen width in twips.
 int MainFontSize(int screenWidthTwips, const ProgramParams& params);
 

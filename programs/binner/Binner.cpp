@@ -42,9 +42,7 @@ ProgramParams BinnerParams() {
         "   in a straight line for normally distributed data.",
     };
     p.ReferenceLine = "-  Define number of bins (classes) and subdivided x-interval.";
-    p.Credits = {"Quorvane statistics suite",
-                 "Statistics for\nanalytical chemistry:\nregression, calibration,\nvalidation, tests\nand tables",
-                 "Version 0.1"};
+    p.Credits = SuiteCredits();
     p.GraphLengthY = 5670;
     p.HasWeighting = false;
     p.HasProbability = false;

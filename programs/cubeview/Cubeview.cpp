@@ -44,9 +44,7 @@ ProgramParams CubeviewParams() {
     };
     p.ReferenceLine = "-  The cube can be rotated in the range -90  ...  +90\u00B0 in order to";
     p.FeatureTextGap = 400;
-    p.Credits = {"Quorvane statistics suite",
-                 "Reze in three\ndimensions:\npoints in a cube,\nturned to see\ncorrelations",
-                 "Version 0.1"};
+    p.Credits = SuiteCredits("Reze in three\ndimensions:\npoints in a cube,\nturned to see\ncorrelations");
     p.HasWeighting = false;
     p.HasProbability = false;
     p.RoundPromptFirstLine = "Input number of digits (min: 2, max: 14) you want your data to be rounded !";

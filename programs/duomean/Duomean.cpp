@@ -43,9 +43,7 @@ ProgramParams DuomeanParams() {
     };
     p.ReferenceLine = "-  The t-test is then performed. The appropriate models from among";
     p.FeatureTextGap = 500;
-    p.Credits = {"Quorvane statistics suite",
-                 "Statistics for\nanalytical chemistry:\nregression, calibration,\nvalidation, tests\nand tables",
-                 "Version 0.1"};
+    p.Credits = SuiteCredits();
     p.HasWeighting = false;
     p.HasProbability = false;
     p.RoundPromptFirstLine = "Input number of digits (min: 2, max: 14) you want your data to be rounded !";

@@ -50,9 +50,7 @@ ProgramParams DurovodaveParams() {
     };
     p.ReferenceLine = "-  Display hypotheses based on large n (>=20), so Normal Distribution    ";
     p.FeatureTextGap = 500;
-    p.Credits = {"Quorvane statistics suite",
-                 "Statistics for\nanalytical chemistry:\nregression, calibration,\nvalidation, tests\nand tables",
-                 "Version 0.1"};
+    p.Credits = SuiteCredits();
     // Two graphs are printed one above the other.
     p.GraphLengthY = 2835;
     p.HasWeighting = false;

@@ -56,8 +56,7 @@ ProgramParams GridcubeParams() {
     p.ReferenceLine = "   The X, Y-ranges are automatically determined and mapped to a square grid of 100 cells";
     p.FeatureTextGap = 400;
     p.FontSizeWide = 11;
-    p.Credits = {"Quorvane statistics suite", "Reze in cells:\ncounts, means and\nstandard deviations\nover an x-y grid",
-                 "Version 0.1"};
+    p.Credits = SuiteCredits("Reze in cells:\ncounts, means and\nstandard deviations\nover an x-y grid");
     p.HasWeighting = false;
     p.HasProbability = false;
     p.RoundPromptFirstLine = "Input number of digits (min: 2, max: 14) you want your data to be rounded !";

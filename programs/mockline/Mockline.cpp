@@ -58,9 +58,7 @@ ProgramParams MocklineParams() {
         "   consumables) are entered.",
     };
     p.ReferenceLine = "   and some economic indicators for the lab (salaries, investments & write-offs,";
-    p.Credits = {"Quorvane statistics suite",
-                 "Statistics for\nanalytical chemistry:\nregression, calibration,\nvalidation, tests\nand tables",
-                 "Version 0.1"};
+    p.Credits = SuiteCredits();
     p.RoundPromptFirstLine = "Input number of digits (min: 2, max: 14) you want your data to be rounded !";
     p.DataTitle = "Simulation of Calibration: Raw Reze";
     p.CloseItem = "mnuCloseMocklineItem";

@@ -42,7 +42,7 @@ ProgramParams RezeParams() {
     };
     p.ReferenceLine = "   * transpose the data table (exchange rows and columns).";
     p.FeatureTextGap = 500;
-    p.Credits = {"Quorvane statistics suite", "Data files:\ncreate, edit,\ntransform, transpose\nand import", "Version 0.1"};
+    p.Credits = SuiteCredits("Data files:\ncreate, edit,\ntransform, transpose\nand import");
     p.SetsGraphLengths = false;
     p.HasWeighting = false;
     p.HasProbability = false;

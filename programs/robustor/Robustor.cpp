@@ -44,9 +44,7 @@ ProgramParams RobustorParams() {
     };
     p.ReferenceLine = "-  Model (1) is more robust than (2); more or less symmetrically";
     p.FeatureTextGap = 500;
-    p.Credits = {"Quorvane statistics suite",
-                 "Statistics for\nanalytical chemistry:\nregression, calibration,\nvalidation, tests\nand tables",
-                 "Version 0.1"};
+    p.Credits = SuiteCredits();
     // Two panels are printed one above the other.
     p.GraphLengthY = 2835;
     p.HasWeighting = false;

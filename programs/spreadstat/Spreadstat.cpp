@@ -30,9 +30,7 @@ ProgramParams SpreadstatParams() {
     };
     p.ReferenceLine = "-  The same polynomial approximations of critical values are";
     p.FeatureTextGap = 500;
-    p.Credits = {"Quorvane statistics suite",
-                 "Statistics for\nanalytical chemistry:\nregression, calibration,\nvalidation, tests\nand tables",
-                 "Version 0.1"};
+    p.Credits = SuiteCredits();
     p.GraphLengthY = 5670;
     p.HasWeighting = false;
     p.HasProbability = false;

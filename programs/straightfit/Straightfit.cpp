@@ -46,9 +46,7 @@ ProgramParams StraightfitParams() {
         "   sensitive to the calibration-point pattern!",
     };
     p.ReferenceLine = "   regression line, upper and lower 95% confidence limits CL";
-    p.Credits = {"Quorvane statistics suite",
-                 "Statistics for\nanalytical chemistry:\nregression, calibration,\nvalidation, tests\nand tables",
-                 "Version 0.1"};
+    p.Credits = SuiteCredits();
     p.RoundPromptFirstLine = "Input number of digits (min: 2, max: 14) you want your data to be rounded !";
     p.DataTitle = "Linear Regression: Raw Reze";
     p.CloseItem = "mnuCloseStraightfitItem";

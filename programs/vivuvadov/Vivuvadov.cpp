@@ -37,9 +37,7 @@ ProgramParams VivuvadovParams() {
     };
     p.ReferenceLine = "   z1 = PD(y, x) for Y1 and z2 = PD(y, x) for Y2, and summing";
     p.FeatureTextGap = 400;
-    p.Credits = {"Quorvane statistics suite",
-                 "Statistics for\nanalytical chemistry:\nregression, calibration,\nvalidation, tests\nand tables",
-                 "Version 0.1"};
+    p.Credits = SuiteCredits();
     p.FontSizeNarrow = 8;
     p.FontSizeMedium = 10;
     p.FontSizeWide = 10;

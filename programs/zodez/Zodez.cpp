@@ -49,9 +49,7 @@ ProgramParams ZodezParams() {
         "       t\t30: Student's t",
     };
     p.ReferenceLine = "-  In addition to the functions available in program STRAIGHTFIT there exist";
-    p.Credits = {"Quorvane statistics suite",
-                 "Statistics for\nanalytical chemistry:\nregression, calibration,\nvalidation, tests\nand tables",
-                 "Version 0.1"};
+    p.Credits = SuiteCredits();
     p.HasWeighting = false;
     p.HasProbability = false;
     p.RoundPromptFirstLine = "Input number of digits (min: 2, max: 14) you want your data to be rounded !";

@@ -43,9 +43,7 @@ ProgramParams ZozoderiParams() {
     };
     p.ReferenceLine = "   (available p: 0.002, 0.01, 0.02, 0.05, 0.1, 0.2 for a two-sided test)";
     p.FeatureTextGap = 200;
-    p.Credits = {"Quorvane statistics suite",
-                 "Statistics for\nanalytical chemistry:\nregression, calibration,\nvalidation, tests\nand tables",
-                 "Version 0.1"};
+    p.Credits = SuiteCredits();
     p.GraphLengthY = 1701;
     p.HasWeighting = false;
     p.HasProbability = false;
