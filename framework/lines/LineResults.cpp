@@ -154,14 +154,3 @@ TableDescription FillMainResults(Form& window, FlexGrid& grid, const FittedLine&
 
 } // namespace qv
 
-namespace qv {
-
-void FitResultsRowHeights(Form& window, FlexGrid& grid) {
-    FitGridRowHeights(window, grid);
-    if (grid.Rows() < 2) return;
-    const int h = static_cast<int>(PixelsToTwipsY(TwipsToPixelsY(grid.RowHeight(1))));
-    for (int r = 0; r < grid.Rows(); ++r) grid.SetRowHeight(r, h);
-    grid.SetHeight(grid.Rows() * h + 10);
-}
-
-} // namespace qv

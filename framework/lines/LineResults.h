@@ -1,6 +1,7 @@
 #pragma once
 // The main results of a fitted line as name and value texts: the header rows that open both
 // result windows, the rows of the graph window's grid, and the rows of the interpolation grid.
+#include "Layout.h"
 #include "FittedLine.h"
 #include "SharedState.h"
 #include "TableDescription.h"
@@ -40,8 +41,5 @@ TableDescription ResultsTable(const std::vector<ResultRow>& rows);
 TableDescription FillMainResultsHeader(Form& window, FlexGrid& grid, const FittedLine& line);
 // All the rows (graph window only); their description.
 TableDescription FillMainResults(Form& window, FlexGrid& grid, const FittedLine& line);
-// FitGridRowHeights with the row height taken to whole screen pixels, as the grid paints its
-// rows: otherwise every row's rounding adds up and the last rows fall below the grid's edge.
-void FitResultsRowHeights(Form& window, FlexGrid& grid);
 
 } // namespace qv

@@ -156,6 +156,14 @@ void FitGridSize(FlexGrid& grid) {
     grid.SetHeight(grid.Rows() * rowHeight + 10);
 }
 
+void FitResultsRowHeights(Form& window, FlexGrid& grid, int sample) {
+    FitGridRowHeights(window, grid);
+    if (grid.Rows() <= sample) return;
+    const int h = static_cast<int>(PixelsToTwipsY(TwipsToPixelsY(grid.RowHeight(sample))));
+    for (int r = 0; r < grid.Rows(); ++r) grid.SetRowHeight(r, h);
+    grid.SetHeight(grid.Rows() * h + 10);
+}
+
 void FitGridRowHeights(Form& window, FlexGrid& grid) {
     int h = Whole(window.Picture1().TextHeight(grid.TextMatrix(1, 0)));
     for (int r = 0; r < grid.Rows(); ++r) grid.SetRowHeight(r, h);

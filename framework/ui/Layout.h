@@ -22,6 +22,10 @@ void FitGridColumns(Form& window, FlexGrid& grid, int firstCol, int lastCol);
 void FitMergedHeader(Form& window, FlexGrid& grid, int row, int firstCol, int lastCol);
 void FitGridSize(FlexGrid& grid);
 void FitGridRowHeights(Form& window, FlexGrid& grid);
+// FitGridRowHeights with the row height taken to whole screen pixels, as the grid paints its
+// rows: otherwise every row's rounding adds up and the last rows fall below the grid's edge.
+// The height of row `sample` serves every row.
+void FitResultsRowHeights(Form& window, FlexGrid& grid, int sample = 1);
 void FitGridToForm(Form& window, FlexGrid& grid);
 void FitGridToContents(Form& window, FlexGrid& grid);
 // The Scroll handler every scrolling grid shares.

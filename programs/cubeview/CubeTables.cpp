@@ -29,11 +29,7 @@ void FillCubeResultsGrid(Form& window, QLabel& fileLabel, FlexGrid& grid, const 
     FillGrid(grid, table);
     FitGridColumnsAll(window, grid, 0, 1);
     FitGridSize(grid);
-    FitGridRowHeights(window, grid);
-    // Heights of whole pixels, so that the last row is not cut off by the rounding of each row.
-    const int h = static_cast<int>(PixelsToTwipsY(TwipsToPixelsY(grid.RowHeight(0))));
-    for (int r = 0; r < grid.Rows(); ++r) grid.SetRowHeight(r, h);
-    grid.SetHeight(grid.Rows() * h + 10);
+    FitResultsRowHeights(window, grid, 0);
 }
 
 QString CubeValueText(const DataTable& t, double value) {

@@ -30,13 +30,6 @@ TableDescription FillGroupResultsGrid(Form& window, FlexGrid& grid, const Homose
     return table;
 }
 
-void FitResultsRows(Form& window, FlexGrid& grid) {
-    FitGridRowHeights(window, grid);
-    if (grid.Rows() < 2) return;
-    const int h = static_cast<int>(PixelsToTwipsY(TwipsToPixelsY(grid.RowHeight(1))));
-    for (int r = 0; r < grid.Rows(); ++r) grid.SetRowHeight(r, h);
-    grid.SetHeight(grid.Rows() * h + 10);
-}
 
 frmGraph::frmGraph(HomosetProgram& module) : Form(module.program(), "frmGraph"), module_(module) {
     SetBackColor(ColorLightCyan);
@@ -97,7 +90,7 @@ void frmGraph::Load() {
     results_ = FillGroupResultsGrid(*this, *grdResults, module_);
     FitGridColumnsAll(*this, *grdResults, 0, 1);
     FitGridSize(*grdResults);
-    FitResultsRows(*this, *grdResults);
+    FitResultsRowHeights(*this, *grdResults);
     grdResults->SetLeft((left - grdResults->Width()) / 2);
     grdResults->show();
 

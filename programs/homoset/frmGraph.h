@@ -36,8 +36,4 @@ private:
 // under its lblFile; their description.
 TableDescription FillGroupResultsGrid(Form& window, FlexGrid& grid, const HomosetProgram& module);
 
-// Row heights of the measured text taken to whole screen pixels, as the grid paints its rows, and
-// the grid's height holding them all.
-void FitResultsRows(Form& window, FlexGrid& grid);
-
 } // namespace qv::homoset

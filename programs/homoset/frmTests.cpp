@@ -59,7 +59,7 @@ void frmTests::Load() {
     FillGrid(*grdResults, results_);
     FitGridColumnsAll(*this, *grdResults, 0, 1);
     FitGridSize(*grdResults);
-    FitResultsRows(*this, *grdResults);
+    FitResultsRowHeights(*this, *grdResults);
     grdResults->SetLeft((WidthTwips() - grdResults->Width() - 100) / 2);
     grdResults->show();
 

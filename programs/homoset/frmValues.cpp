@@ -88,7 +88,7 @@ void frmValues::Load() {
     results_ = FillGroupResultsGrid(*this, *grdResults, module_);
     FitGridColumnsAll(*this, *grdResults, 0, 1);
     FitGridSize(*grdResults);
-    FitResultsRows(*this, *grdResults);
+    FitResultsRowHeights(*this, *grdResults);
     grdResults->SetLeft((WidthTwips() - grdResults->Width() - 100) / 2);
     grdResults->show();
 

@@ -31,14 +31,6 @@ TableDescription FillMeanSdResults(Form& window, FlexGrid& grid, SpreadstatProgr
     return table;
 }
 
-void FitMeanSdRowHeights(Form& window, FlexGrid& grid) {
-    FitGridRowHeights(window, grid);
-    if (grid.Rows() < 2) return;
-    const int h = static_cast<int>(PixelsToTwipsY(TwipsToPixelsY(grid.RowHeight(1))));
-    for (int r = 0; r < grid.Rows(); ++r) grid.SetRowHeight(r, h);
-    grid.SetHeight(grid.Rows() * h + 10);
-}
-
 frmGraph::frmGraph(SpreadstatProgram& module) : Form(module.program(), "frmGraph"), module_(module) {
     SetBackColor(ColorLightCyan);
     SetCaption("Display Graph and Results");
@@ -89,7 +81,7 @@ void frmGraph::Load() {
     results_ = FillMeanSdResults(*this, *grdResults, module_);
     FitGridColumnsAll(*this, *grdResults, 0, 1);
     FitGridSize(*grdResults);
-    FitMeanSdRowHeights(*this, *grdResults);
+    FitResultsRowHeights(*this, *grdResults);
     // Centred in the part of the window left of the graph, as the labels are.
     grdResults->SetLeft((WidthTwips() - grdResults->Width() - side - 130) / 2);
     grdResults->show();

@@ -37,7 +37,4 @@ private:
 // description.
 TableDescription FillMeanSdResults(Form& window, FlexGrid& grid, SpreadstatProgram& module);
 
-// Row heights of the measured text taken to whole screen pixels, as the grid paints its rows.
-void FitMeanSdRowHeights(Form& window, FlexGrid& grid);
-
 } // namespace qv::spreadstat
