@@ -3,6 +3,7 @@
 // program gives the captions and options at each load (one dialog serves several questions) and
 // the OK action; Exit closes it and a deactivation brings it back to the front.
 #include "Form.h"
+#include "SelectChoice.h"
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -12,15 +13,6 @@ class QPushButton;
 class QRadioButton;
 
 namespace qv {
-
-// What the dialog shows at a load: its caption, the frame's caption, the options (at most four;
-// the rest are hidden) and the option selected at first (1-based, 0 none).
-struct SelectChoice {
-    QString Caption;
-    QString Frame;
-    QStringList Options;
-    int Selected = 0;
-};
 
 class frmSelect : public Form {
     Q_OBJECT

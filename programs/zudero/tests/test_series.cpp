@@ -3,6 +3,7 @@
 #include "ComputedColumn.h"
 #include "ScriptedPrompter.h"
 #include "TestTables.h"
+#include "zudero/FilterChoice.h"
 #include "zudero/Series.h"
 #include <gtest/gtest.h>
 
@@ -162,4 +163,38 @@ TEST(PrepareSeries, SmoothedValuesLandInTheirSourceRows) {
             EXPECT_DOUBLE_EQ(c.value, expected[row - 1]) << row;
         }
     }
+}
+
+// The filter dialog's two questions: the setting in force preselected, OK taking the option;
+// OK without a selection keeps the setting (Exit in the dialog changes nothing either).
+TEST(FilterChoice, TypeAndOrderQuestions) {
+    ZuderoState z;
+    z.SelectMode = "Type";
+    SelectChoice c = FilterChoiceFor(z);
+    EXPECT_EQ(c.Caption, "Select Smoothing Procedure");
+    EXPECT_EQ(c.Frame, "Filter Type");
+    EXPECT_EQ(c.Options, (QStringList{"none", "Box-Car", "Moving Average", "Savitski-Golay filter"}));
+    EXPECT_EQ(c.Selected, 0);
+    EXPECT_EQ(TakeFilterChoice(z, 0), FilterChoiceStep::AskWidth);
+    EXPECT_TRUE(z.Filter.FilterType.isEmpty());
+    const std::vector<QString> types = {FilterNone, FilterBoxCar, FilterMovingAverage, FilterSavitzkyGolay};
+    for (int option = 1; option <= 4; ++option) {
+        EXPECT_EQ(TakeFilterChoice(z, option), FilterChoiceStep::AskWidth);
+        EXPECT_EQ(z.Filter.FilterType, types[option - 1]);
+        EXPECT_EQ(FilterChoiceFor(z).Selected, option);
+    }
+    z.SelectMode = "Order";
+    c = FilterChoiceFor(z);
+    EXPECT_EQ(c.Caption, "Select Savitzky-Golay Filter Order");
+    EXPECT_EQ(c.Frame, "Savitzky-Golay Filter Order");
+    EXPECT_EQ(c.Options, (QStringList{"quadratic", "cubic"}));
+    EXPECT_EQ(c.Selected, 0);
+    EXPECT_EQ(TakeFilterChoice(z, 2), FilterChoiceStep::Smooth);
+    EXPECT_EQ(z.Filter.PolynomialOrder, 3);
+    EXPECT_EQ(TakeFilterChoice(z, 0), FilterChoiceStep::Smooth);
+    EXPECT_EQ(z.Filter.PolynomialOrder, 3);
+    EXPECT_EQ(FilterChoiceFor(z).Selected, 2);
+    TakeFilterChoice(z, 1);
+    EXPECT_EQ(z.Filter.PolynomialOrder, 2);
+    EXPECT_EQ(z.Filter.FilterType, FilterSavitzkyGolay); // the order leaves the type
 }
