@@ -58,4 +58,13 @@ std::vector<double> InterpolateSmoothedX(const ZuderoState& z, double yStar) {
     return found;
 }
 
+QStringList InterpolationPrintHead(const SharedState& state, const ZuderoState& z) {
+    const FilterSettings& f = z.Filter;
+    QString filter = "Selected filter type = " + f.FilterType + ";  filter width = " + QString::number(f.FilterWidth);
+    if (f.FilterType == FilterSavitzkyGolay)
+        filter += f.PolynomialOrder == 3 ? ";  filter type = cubic" : ";  filter type = quadratic";
+    return {"Interpolation from SMOOTHED TRACE", "data from file " + state.Table.FilePath,
+            "columns " + QString::number(state.XColumn) + " and  " + QString::number(state.YColumn), filter};
+}
+
 } // namespace qv::zudero

@@ -1,7 +1,9 @@
 #pragma once
 // Interpolation on the smoothed trace: Y at a chosen x, and the abscissas where the trace
 // crosses a chosen y*. No window here.
+#include "SharedState.h"
 #include "zudero/Filters.h"
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -19,5 +21,8 @@ std::optional<InterpolatedY> InterpolateSmoothedY(const ZuderoState& z, double x
 // The abscissas, ascending, where the trace crosses y* (half-open: a point exactly at y* is
 // found once, a segment lying on y* gives nothing). Empty for box car.
 std::vector<double> InterpolateSmoothedX(const ZuderoState& z, double yStar);
+
+// The centred head of a printed interpolation page: title, file, columns and the filter.
+QStringList InterpolationPrintHead(const SharedState& state, const ZuderoState& z);
 
 } // namespace qv::zudero

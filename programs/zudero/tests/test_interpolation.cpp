@@ -1,5 +1,6 @@
 // Interpolation on the smoothed trace: the traced range of each filter, the box car's steps,
 // the crossings of y*, and row-number abscissas with skipped rows.
+#include "ScriptedPrompter.h"
 #include "zudero/Interpolation.h"
 #include <gtest/gtest.h>
 #include <cmath>
@@ -88,4 +89,19 @@ TEST(InterpolateX, CrossingsAscendingAndHalfOpen) {
     EXPECT_EQ(InterpolateSmoothedX(z, 4), (std::vector<double>{3}));
     EXPECT_EQ(InterpolateSmoothedX(z, 0), (std::vector<double>{1, 5}));
     EXPECT_TRUE(InterpolateSmoothedX(z, 9).empty());
+}
+
+TEST(InterpolateX, PrintedHeadNamesFileColumnsAndFilter) {
+    ScriptedPrompter p;
+    SharedState s{p};
+    s.Table.FilePath = "trace.dat";
+    s.XColumn = 0;
+    s.YColumn = 3;
+    ZuderoState z;
+    z.Filter = {FilterSavitzkyGolay, 7, 3, 3};
+    EXPECT_EQ(InterpolationPrintHead(s, z),
+              (QStringList{"Interpolation from SMOOTHED TRACE", "data from file trace.dat", "columns 0 and  3",
+                           "Selected filter type = Savitzky-Golay;  filter width = 7;  filter type = cubic"}));
+    z.Filter = {FilterMovingAverage, 5, 0, 0};
+    EXPECT_EQ(InterpolationPrintHead(s, z).back(), "Selected filter type = moving average;  filter width = 5");
 }
