@@ -2,6 +2,7 @@
 #include "CompletePairs.h"
 #include "GraphArithmetic.h"
 #include "NumberText.h"
+#include "ScalePairs.h"
 #include <algorithm>
 #include <cmath>
 
@@ -22,35 +23,9 @@ PairsOutcome CollectPairs(SharedState& state, CurvematchState& cm) {
         state.MsgBox(QString("Less than 3 data points") + "\n" + "Choose other vectors", Exclamation);
         return {};
     }
-    GraphScale& g = state.Scale;
-    const auto [xMin, xMax] = std::minmax_element(cm.PointX.begin(), cm.PointX.end());
-    const auto [yMin, yMax] = std::minmax_element(cm.PointY.begin(), cm.PointY.end());
-    g.XMin = *xMin;
-    g.XMax = *xMax;
-    g.YMin = *yMin;
-    g.YMax = *yMax;
-    const AxisSpan xs = WidenedByTwentieth(g.XMin, g.XMax);
-    g.XStart = xs.Start;
-    g.XEnd = xs.End;
-    g.XRange = g.XEnd - g.XStart;
-    if (g.XRange < 1e-14) {
-        state.MsgBox("Abscissa range is 0, end of calculations, select other abscissa vector !", Exclamation);
-        state.DataWindowStep = 1;
-        return {false, ColumnChoicePrompt(XPromptText()), 1};
-    }
-    g.XTick = TickInterval(g.XRange);
-    const AxisSpan ys = WidenedByTwentieth(g.YMin, g.YMax);
-    g.YStart = ys.Start;
-    g.YEnd = ys.End;
-    g.YRange = g.YEnd - g.YStart;
-    if (g.YRange < 1e-14) {
-        state.MsgBox("Ordinate range is 0, end of calculations, select other ordinate vector !", Exclamation);
-        return {false,
-                "Column " + QString::number(state.XColumn) + " is independent variable x." + "\n" +
-                    "Select column for stochastic variable y",
-                2};
-    }
-    g.YTick = TickInterval(g.YRange);
+    const ScaleOutcome scale = ScalePairs(state, cm.PointX, cm.PointY, XPromptText());
+    if (!scale.Success) return {false, scale.Proceed, scale.Step};
+    const GraphScale& g = state.Scale;
     cm.ResidualPosition = (g.YStart + g.YEnd) / 2;
     cm.ResidualFactor = 1;
     return {true, {}, 2};

@@ -73,6 +73,8 @@ std::optional<SmoothedSeries> SmoothSeries(std::span<const double> x, std::span<
 // The program's records of the series and its smoothing.
 struct ZuderoState {
     std::vector<double> PointX, PointY; // the prepared series, PointCount entries each
+    std::vector<int> PointRow;          // the table row (1-based) each point was taken from
+    double TieShift = 0;                // what separates equal abscissas
     FilterSettings Filter;
     QString SelectMode; // what the filter dialog shows: "Type" or "Order"; "" until first opened
     SmoothedSeries Smoothing;

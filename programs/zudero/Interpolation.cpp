@@ -1,0 +1,70 @@
+#include "zudero/Interpolation.h"
+#include <algorithm>
+#include <utility>
+
+namespace qv::zudero {
+
+namespace {
+// The first and last point with a smoothed value; {-1, -1} when there is none.
+std::pair<int, int> TracedRange(const ZuderoState& z) {
+    const auto& y = z.Smoothing.SmoothedY;
+    int lo = -1, hi = -1;
+    for (int i = 0; i < static_cast<int>(y.size()) && i < z.PointCount(); ++i)
+        if (y[static_cast<size_t>(i)]) {
+            if (lo < 0) lo = i;
+            hi = i;
+        }
+    return {lo, hi};
+}
+} // namespace
+
+std::optional<InterpolatedY> InterpolateSmoothedY(const ZuderoState& z, double x) {
+    const SmoothedSeries& s = z.Smoothing;
+    if (z.Filter.FilterType == FilterBoxCar) {
+        if (s.BlockCount < 1 || s.BlockEdges.size() < static_cast<size_t>(s.BlockCount) + 1) return std::nullopt;
+        const auto count = static_cast<size_t>(s.BlockCount);
+        if (x < s.BlockEdges[0]) return InterpolatedY{s.BlockEdges[0], s.BlockMeans[0]};
+        if (x >= s.BlockEdges[count]) return InterpolatedY{std::min(x, s.BlockEdges[count]), s.BlockMeans[count - 1]};
+        for (size_t k = 1; k <= count; ++k)
+            if (x < s.BlockEdges[k]) return InterpolatedY{x, s.BlockMeans[k - 1]};
+        return InterpolatedY{x, s.BlockMeans[count - 1]};
+    }
+    const auto [lo, hi] = TracedRange(z);
+    if (lo < 0) return std::nullopt;
+    const auto at = [&](int i) { return *s.SmoothedY[static_cast<size_t>(i)]; };
+    const auto px = [&](int i) { return z.PointX[static_cast<size_t>(i)]; };
+    if (x < px(lo)) return InterpolatedY{px(lo), at(lo)};
+    if (x > px(hi)) return InterpolatedY{px(hi), at(hi)};
+    int i = lo;
+    while (i < hi && !(px(i + 1) > x)) ++i;
+    if (px(i) == x || i == hi) return InterpolatedY{x, at(i)};
+    return InterpolatedY{x, at(i) + (at(i + 1) - at(i)) * (x - px(i)) / (px(i + 1) - px(i))};
+}
+
+std::vector<double> InterpolateSmoothedX(const ZuderoState& z, double yStar) {
+    std::vector<double> found;
+    if (z.Filter.FilterType == FilterBoxCar) return found;
+    const auto [lo, hi] = TracedRange(z);
+    if (lo < 0) return found;
+    const auto& y = z.Smoothing.SmoothedY;
+    for (int i = lo; i < hi; ++i) {
+        if (!y[static_cast<size_t>(i)] || !y[static_cast<size_t>(i) + 1]) continue;
+        const double a = *y[static_cast<size_t>(i)], b = *y[static_cast<size_t>(i) + 1];
+        if ((a >= yStar && yStar > b) || (a <= yStar && yStar < b)) {
+            const double x0 = z.PointX[static_cast<size_t>(i)], x1 = z.PointX[static_cast<size_t>(i) + 1];
+            found.push_back(x0 + (x1 - x0) * (yStar - a) / (b - a));
+        }
+    }
+    return found;
+}
+
+QStringList InterpolationPrintHead(const SharedState& state, const ZuderoState& z) {
+    const FilterSettings& f = z.Filter;
+    QString filter = "Selected filter type = " + f.FilterType + ";  filter width = " + QString::number(f.FilterWidth);
+    if (f.FilterType == FilterSavitzkyGolay)
+        filter += f.PolynomialOrder == 3 ? ";  filter type = cubic" : ";  filter type = quadratic";
+    return {"Interpolation from SMOOTHED TRACE", "data from file " + state.Table.FilePath,
+            "columns " + QString::number(state.XColumn) + " and  " + QString::number(state.YColumn), filter};
+}
+
+} // namespace qv::zudero
