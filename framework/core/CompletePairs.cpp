@@ -32,7 +32,9 @@ CompletePairs CollectCompletePairs(const DataTable& table, int xColumn, int yCol
     return pairs;
 }
 
-PairScaleFault ScaleForPairs(GraphScale& g, const std::vector<double>& x, const std::vector<double>& y, int n) {
+PairScaleFault ScaleForPairs(GraphScale& g, std::span<const double> x, std::span<const double> y) {
+    const size_t n = std::min(x.size(), y.size());
+    if (n == 0) return PairScaleFault::Abscissa;
     const auto [xMin, xMax] = std::minmax_element(x.begin(), x.begin() + n);
     const auto [yMin, yMax] = std::minmax_element(y.begin(), y.begin() + n);
     g.XMin = *xMin;

@@ -141,7 +141,7 @@ ColumnChoiceOutcome SelectVectorsAndCompute(SharedState& state, StraightfitState
         return Refuse(state, QString("Less than 3 data points") + "\n" + "Choose other vectors", 2,
                       OrdinateInstruction(state.XColumn));
 
-    const PairScaleFault fault = ScaleForPairs(state.Scale, st.X, st.Y, n);
+    const PairScaleFault fault = ScaleForPairs(state.Scale, std::span(st.X).first(size_t(n)), std::span(st.Y).first(size_t(n)));
     if (fault == PairScaleFault::Abscissa)
         return Refuse(state, "Abscissa range is 0, end of calculations, select other abscissa vector !", 1,
                       AbscissaInstruction());

@@ -153,7 +153,7 @@ ValidationOutcome ValidatePairs(SharedState& state, ValidationState& v, std::vec
                       OrdinateInstruction(state.XColumn));
 
     GraphScale g = state.Scale;
-    const PairScaleFault fault = ScaleForPairs(g, x, y, n);
+    const PairScaleFault fault = ScaleForPairs(g, std::span(x).first(size_t(n)), std::span(y).first(size_t(n)));
     if (fault == PairScaleFault::Abscissa)
         return Refuse(state, "Abscissa range is 0, end of calculations, select other abscissa vector !", 1,
                       AbscissaInstruction());
