@@ -1,0 +1,121 @@
+#include "tabulon/Tabulon.h"
+#include "frmClipboard.h"
+#include "Layout.h"
+#include "tabulon/frmGraph.h"
+
+namespace qv::tabulon {
+
+ProgramParams TabulonParams() {
+    ProgramParams p;
+    p.Name = "Tabulon";
+    p.MainWindowName = "mdiTabulon";
+    p.Caption = "Tabulon";
+    p.FeatureLines = {
+        "Calculate selected statistical functions",
+        "",
+        "Approximate critical Chi²-values as a function of f for various p",
+        "-  plot lgt(Chi²) vs. lgt(f) for various p",
+        "-  list Chi² for various combinations of p and f ",
+        "",
+        "Approximate critical F-values as a function of f1 and f2 for p=0.05 resp. 0.025",
+        "-  plot lgt(F) vs. lgt(f1) as a function of f2 resp. vs. lgt(f2) as a function of f1",
+        "-  list F for various combinations of f1 and f2",
+        "   (both for p = 0.05 resp. 0.025)",
+        "",
+        "Approximate critical Student's t-values as a function of f for various p",
+        "-  plot t or t/sqr(N) vs. lgt(f) for various p",
+        "-  list t or t/sqr(N) for various combinations of f and p",
+        "",
+        "Approximate probability p as a function of f for various Student's t",
+        "-  plot lgt(p) vs lgt(f)  for various t",
+        "-  list p for various combinations of t and f",
+        "",
+        "Approximate and plot cumulative probability CP as a function of z",
+        "",
+        "Determine and plot probability density PD as a function of z",
+        "",
+        "Approximate and plot normalized deviation z as a function of CP",
+    };
+    // The title page is as wide as the F plot line.
+    p.ReferenceLine = "-  plot lgt(F) vs. lgt(f1) as a function of f2 resp. vs. lgt(f2) as a function of f1";
+    p.Credits = {"Quorvane statistics suite",
+                 "Statistics for\nanalytical chemistry:\nregression, calibration,\nvalidation, tests\nand tables",
+                 "Version 0.1"};
+    p.HasWeighting = false;
+    p.HasProbability = false;
+    p.OpensDataFiles = false;
+    p.CloseItem = "mnuCloseTabulonItem";
+    p.OpenItem = "mnuChiItem";
+    p.TitlePageMenusOff = {"mnuOptions", "mnuDisplay", "mnuOutput"};
+    p.ReportsLauncherFailure = true;
+    return p;
+}
+
+TabulonProgram::TabulonProgram(Program& program) : ProgramModule(program) {}
+
+std::vector<MenuSpec> TabulonProgram::Menus() {
+    Program* p = &program();
+    TabulonProgram* m = this;
+    const auto select = [m](const QString& code) { return [m, code] { m->SelectCommand(code); }; };
+    return {
+        {"mnuSelect", "Select",
+         {{"mnuChiItem", "Chi squared", select(FunctionChi)},
+          {"mnuFItem", "F", select(FunctionF)},
+          {"mnuTItem", "Student's t", select(FunctionT)},
+          {"mnuPItem", "Probability p", select(FunctionP)},
+          {"mnuCPItem", "Cumulative Probabilities CP", select(FunctionCP)},
+          {"mnuPDItem", "Probability Density PD", select(FunctionPD)},
+          {"mnuZItem", "Normalized Deviation z", select(FunctionZ)},
+          {"mnuCloseTabulonItem", "Close TABULON", [p] { p->CloseProgramCommand(); }}}},
+        {"mnuOptions", "Options", {{"mnuFontsItem", "Font", [p] { p->FontCommand(); }}}},
+        {"mnuDisplay", "Display",
+         {{"mnuDispGraphItem", "Display Graph", [p] { p->SwitchMainWindow("frmGraph"); }},
+          {"mnuDispValuesItem", "Display Values", [] {}},
+          {"mnuDispAccuracyItem", "Display Accuracy", [] {}}}},
+        {"mnuOutput", "Output",
+         {{"mnuSetupPrinterItem", "Setup Printer", [p] { p->SetupPrinterCommand(); }},
+          {"mnuSetupPrintItem", "Setup Print Job", [p] { p->SetupPrintJobCommand(); }},
+          {"mnuPrintGraphItem", "Print Graph", [] {}},
+          {"mnuPrintValuesItem", "Print Values", [] {}},
+          {"mnuPrintAccuracyItem", "Print Accuracy", [] {}},
+          {"mnuClipboardItem", "Copy to Clipboard", [p] { ClipboardCommand(*p); }}}},
+    };
+}
+
+qv::MenuStateTable TabulonMenuStates(const QString& function) {
+    const bool values = function == FunctionChi || function == FunctionF || function == FunctionT ||
+                        function == FunctionP;
+    MenuStateRow graph{"frmGraph",
+                       {"mnuOptions", "mnuDisplay", "mnuOutput", "mnuDispAccuracyItem"},
+                       {"mnuDispGraphItem"}};
+    (values ? graph.On : graph.Off) << "mnuDispValuesItem" << "mnuPrintValuesItem";
+    (function == FunctionPD ? graph.Off : graph.On) << "mnuPrintAccuracyItem";
+    return {{"frmTitlePage", {}, {"mnuOptions", "mnuDisplay", "mnuOutput"}}, graph};
+}
+
+qv::MenuStateTable TabulonProgram::MenuStates() const { return TabulonMenuStates(t.SelectedFunction); }
+
+void TabulonProgram::TitlePageDefaults() {
+    state().InputStatus.clear();
+    t.DragReady = true;
+}
+
+void TabulonProgram::RegisterForms() {
+    TabulonProgram* m = this;
+    program().RegisterForm("frmGraph", [m](Program&) { return new frmGraph(*m); });
+    program().RegisterForm("frmClipboard", [](Program& prog) {
+        return new frmClipboard(prog, {"graph"}, [&prog](frmClipboard& dialog) {
+            CopyObjectToClipboard(prog, dialog, {PictureObject("frmGraph", "picGraph")});
+        });
+    });
+}
+
+void TabulonProgram::SelectCommand(const QString& code) {
+    SelectFunction(t, code);
+    Program& p = program();
+    // The graph window is built anew for the new function.
+    if (p.IsLoaded("frmGraph")) p.Unload("frmGraph");
+    p.SwitchMainWindow("frmGraph");
+}
+
+} // namespace qv::tabulon
