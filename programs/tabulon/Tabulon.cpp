@@ -2,6 +2,7 @@
 #include "frmClipboard.h"
 #include "Layout.h"
 #include "tabulon/frmGraph.h"
+#include "tabulon/frmTable.h"
 
 namespace qv::tabulon {
 
@@ -70,8 +71,8 @@ std::vector<MenuSpec> TabulonProgram::Menus() {
         {"mnuOptions", "Options", {{"mnuFontsItem", "Font", [p] { p->FontCommand(); }}}},
         {"mnuDisplay", "Display",
          {{"mnuDispGraphItem", "Display Graph", [p] { p->SwitchMainWindow("frmGraph"); }},
-          {"mnuDispValuesItem", "Display Values", [] {}},
-          {"mnuDispAccuracyItem", "Display Accuracy", [] {}}}},
+          {"mnuDispValuesItem", "Display Values", [m] { m->ShowTable("frmValues"); }},
+          {"mnuDispAccuracyItem", "Display Accuracy", [m] { m->DisplayAccuracyCommand(); }}}},
         {"mnuOutput", "Output",
          {{"mnuSetupPrinterItem", "Setup Printer", [p] { p->SetupPrinterCommand(); }},
           {"mnuSetupPrintItem", "Setup Print Job", [p] { p->SetupPrintJobCommand(); }},
@@ -90,7 +91,19 @@ qv::MenuStateTable TabulonMenuStates(const QString& function) {
                        {"mnuDispGraphItem"}};
     (values ? graph.On : graph.Off) << "mnuDispValuesItem" << "mnuPrintValuesItem";
     (function == FunctionPD ? graph.Off : graph.On) << "mnuPrintAccuracyItem";
-    return {{"frmTitlePage", {}, {"mnuOptions", "mnuDisplay", "mnuOutput"}}, graph};
+    // The table windows keep the graph window's items but show their own table as the current one.
+    MenuStateRow valuesRow = graph, accuracy = graph;
+    valuesRow.View = "frmValues";
+    accuracy.View = "frmAccuracy";
+    valuesRow.On.removeAll("mnuDispValuesItem");
+    valuesRow.Off << "mnuDispValuesItem";
+    valuesRow.Off.removeAll("mnuDispGraphItem");
+    valuesRow.On << "mnuDispGraphItem";
+    accuracy.On.removeAll("mnuDispAccuracyItem");
+    accuracy.Off << "mnuDispAccuracyItem";
+    accuracy.Off.removeAll("mnuDispGraphItem");
+    accuracy.On << "mnuDispGraphItem";
+    return {{"frmTitlePage", {}, {"mnuOptions", "mnuDisplay", "mnuOutput"}}, graph, valuesRow, accuracy};
 }
 
 qv::MenuStateTable TabulonProgram::MenuStates() const { return TabulonMenuStates(t.SelectedFunction); }
@@ -103,11 +116,31 @@ void TabulonProgram::TitlePageDefaults() {
 void TabulonProgram::RegisterForms() {
     TabulonProgram* m = this;
     program().RegisterForm("frmGraph", [m](Program&) { return new frmGraph(*m); });
+    program().RegisterForm("frmValues", [m](Program&) { return new frmTable(*m, false); });
+    program().RegisterForm("frmAccuracy", [m](Program&) { return new frmTable(*m, true); });
     program().RegisterForm("frmClipboard", [](Program& prog) {
-        return new frmClipboard(prog, {"graph"}, [&prog](frmClipboard& dialog) {
-            CopyObjectToClipboard(prog, dialog, {PictureObject("frmGraph", "picGraph")});
+        return new frmClipboard(prog, {"graph and results", "values", "accuracy"}, [&prog](frmClipboard& dialog) {
+            CopyObjectToClipboard(prog, dialog,
+                                  {PictureObject("frmGraph", "picGraph"),
+                                   TableObject("frmValues", "grdValues", DescribeGrid),
+                                   TableObject("frmAccuracy", "grdAccuracy", DescribeGrid)});
         });
     });
+}
+
+void TabulonProgram::ShowTable(const QString& window) {
+    Program& p = program();
+    // A table window is built anew from the current function.
+    if (p.IsLoaded(window)) p.Unload(window);
+    p.SwitchMainWindow(window);
+}
+
+void TabulonProgram::DisplayAccuracyCommand() {
+    if (!HasAccuracyWindow(t.SelectedFunction)) {
+        state().MsgBox(PdAccuracyText(), Information, PdAccuracyTitle);
+        return;
+    }
+    ShowTable("frmAccuracy");
 }
 
 void TabulonProgram::SelectCommand(const QString& code) {

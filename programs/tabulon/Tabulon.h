@@ -20,6 +20,10 @@ public:
 
     // A Select menu item: the function with its scale and defaults, shown in the graph window.
     void SelectCommand(const QString& code);
+    // A table window (frmValues, frmAccuracy) shown with the current function's table.
+    void ShowTable(const QString& window);
+    // PD has no accuracy window but a box.
+    void DisplayAccuracyCommand();
 };
 
 // The menu-state table of the windows as the framework applies it; the graph window's row

@@ -5,6 +5,7 @@
 #include "ProgramFixture.h"
 #include "tabulon/Tabulon.h"
 #include "tabulon/frmGraph.h"
+#include "tabulon/frmTable.h"
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -134,6 +135,44 @@ TEST_F(Session, DragAndOptionsRefillTheResults) {
     EXPECT_EQ(t().FProbability, 0.025);
     EXPECT_TRUE(graph()->Option("optP025").isChecked());
     EXPECT_EQ(Label("lblComment"), GraphTexts(t()).Comment);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Session, TableWindowsShowTheirTables) {
+    // Values for Chi, F, T, P; accuracy for all but PD, whose item gives the box.
+    for (const char* item : {"mnuChiItem", "mnuFItem", "mnuTItem", "mnuPItem"}) {
+        Trigger(item);
+        Trigger("mnuDispValuesItem");
+        auto* values = program().Get<frmTable>("frmValues");
+        ASSERT_NE(values, nullptr) << item;
+        EXPECT_EQ(program().CurrentMainWindow(), values);
+        const TextTable expected = ValuesTable(t());
+        ASSERT_EQ(values->Grid().Rows(), static_cast<int>(expected.Rows.size())) << item;
+        for (int r = 0; r < values->Grid().Rows(); ++r)
+            for (int c = 0; c < values->Grid().Cols(); ++c)
+                if (!values->Table("grdValues")->RunAt(r, c)) {
+                    EXPECT_EQ(values->Grid().TextMatrix(r, c), expected.Rows[r][c]) << item << " " << r << "," << c;
+                }
+        EXPECT_FALSE(program().IsEnabled("mnuDispValuesItem"));
+        Trigger("mnuDispAccuracyItem");
+        auto* accuracy = program().Get<frmTable>("frmAccuracy");
+        ASSERT_NE(accuracy, nullptr) << item;
+        EXPECT_EQ(accuracy->Grid().Rows(), static_cast<int>(AccuracyTable(t().SelectedFunction).Rows.size()));
+    }
+    // F's row 21 is the blank row between the two blocks.
+    Trigger("mnuFItem");
+    Trigger("mnuDispValuesItem");
+    for (int c = 0; c < program().Get<frmTable>("frmValues")->Grid().Cols(); ++c)
+        EXPECT_EQ(program().Get<frmTable>("frmValues")->Grid().TextMatrix(21, c).trimmed(), "");
+
+    Trigger("mnuPDItem");
+    fx.prompter.ExpectMessage(PdAccuracyText());
+    Trigger("mnuDispAccuracyItem");
+    EXPECT_EQ(program().CurrentMainWindow(), graph());
+    EXPECT_FALSE(program().IsLoaded("frmAccuracy") && program().CurrentMainWindow() == program().Find("frmAccuracy"));
 }
 
 } // namespace
