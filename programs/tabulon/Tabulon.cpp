@@ -1,6 +1,10 @@
 #include "tabulon/Tabulon.h"
 #include "frmClipboard.h"
+#include "GraphPrimitives.h"
 #include "Layout.h"
+#include "Printer.h"
+#include "TablePrinting.h"
+#include "tabulon/FunctionGraph.h"
 #include "tabulon/frmGraph.h"
 #include "tabulon/frmTable.h"
 
@@ -76,9 +80,9 @@ std::vector<MenuSpec> TabulonProgram::Menus() {
         {"mnuOutput", "Output",
          {{"mnuSetupPrinterItem", "Setup Printer", [p] { p->SetupPrinterCommand(); }},
           {"mnuSetupPrintItem", "Setup Print Job", [p] { p->SetupPrintJobCommand(); }},
-          {"mnuPrintGraphItem", "Print Graph", [] {}},
-          {"mnuPrintValuesItem", "Print Values", [] {}},
-          {"mnuPrintAccuracyItem", "Print Accuracy", [] {}},
+          {"mnuPrintGraphItem", "Print Graph", [m] { m->PrintGraph(); }},
+          {"mnuPrintValuesItem", "Print Values", [m] { m->PrintTable("frmValues"); }},
+          {"mnuPrintAccuracyItem", "Print Accuracy", [m] { m->PrintTable("frmAccuracy"); }},
           {"mnuClipboardItem", "Copy to Clipboard", [p] { ClipboardCommand(*p); }}}},
     };
 }
@@ -141,6 +145,44 @@ void TabulonProgram::DisplayAccuracyCommand() {
         return;
     }
     ShowTable("frmAccuracy");
+}
+
+void TabulonProgram::PrintGraph() {
+    Program& p = program();
+    SharedState& s = p.state();
+    p.SwitchMainWindow("frmGraph");
+    Form* window = p.Find("frmGraph");
+    if (!window) return;
+    Printer& printer = p.printer();
+    Canvas& c = printer.canvas();
+    c.ScaleTwips();
+    c.ForeColor = ColorPrintText;
+    c.CurrentY = s.Page.OffsetTop;
+    PrintTitleBlock(c, s.Page, *window);
+    SetGraphPrintFont(printer, s.Page);
+    if (!SetPrinterGraphScale(printer, s.Page, t.Scale, s.PrinterScale)) {
+        printer.KillDoc();
+        return;
+    }
+    DrawFunctionGraph(c, s, t, PrintedLineWidth(s.Page), PrintedThickLineWidth(s.Page));
+    ShiftPrinterOriginAfterGraph(printer, t.Scale, s.PrinterScale);
+    c.ScaleTwips();
+    printer.EndPage();
+    // The graph was drawn on paper; the window's picture keeps its own curve memory.
+    p.ReloadCurrentMainWindow();
+}
+
+void TabulonProgram::PrintTable(const QString& window) {
+    Program& p = program();
+    if (window == "frmAccuracy" && !HasAccuracyWindow(t.SelectedFunction)) return;
+    Printer& printer = p.printer();
+    printer.canvas().ScaleTwips();
+    printer.canvas().ForeColor = ColorPrintText;
+    if (p.IsLoaded(window)) p.Unload(window);
+    auto* table = qobject_cast<frmTable*>(ShowFormForPrint(p, window));
+    if (!table) return;
+    const QString grid = window == "frmValues" ? "grdValues" : "grdAccuracy";
+    PrintPagedTable(p.state(), printer, *table, table->Grid(), *table->Table(grid));
 }
 
 void TabulonProgram::SelectCommand(const QString& code) {

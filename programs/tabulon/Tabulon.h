@@ -24,6 +24,9 @@ public:
     void ShowTable(const QString& window);
     // PD has no accuracy window but a box.
     void DisplayAccuracyCommand();
+    void PrintGraph();
+    // The table window's table on printed pages.
+    void PrintTable(const QString& window);
 };
 
 // The menu-state table of the windows as the framework applies it; the graph window's row

@@ -1,8 +1,12 @@
 // Tabulon through its real forms: the Select menu and the menu states, the graph window with its
 // typed values, drag and options.
 #include "FlexGrid.h"
+#include "PdfFiles.h"
+#include "Printer.h"
+#include "frmClipboard.h"
 #include "PictureBox.h"
 #include "ProgramFixture.h"
+#include "tabulon/Output.h"
 #include "tabulon/Tabulon.h"
 #include "tabulon/frmGraph.h"
 #include "tabulon/frmTable.h"
@@ -173,6 +177,30 @@ TEST_F(Session, TableWindowsShowTheirTables) {
     Trigger("mnuDispAccuracyItem");
     EXPECT_EQ(program().CurrentMainWindow(), graph());
     EXPECT_FALSE(program().IsLoaded("frmAccuracy") && program().CurrentMainWindow() == program().Find("frmAccuracy"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Session, PrintGraphGivesOnePagePerFunction) {
+    const char* items[] = {"mnuChiItem", "mnuFItem", "mnuTItem", "mnuPItem", "mnuCPItem", "mnuPDItem", "mnuZItem"};
+    for (const char* item : items) {
+        Trigger(item);
+        Trigger("mnuPrintGraphItem");
+        EXPECT_EQ(program().CurrentMainWindow(), graph()) << item;
+    }
+    const QStringList files = fx.printer().WrittenFiles();
+    ASSERT_EQ(files.size(), 7);
+    for (const QString& f : files)
+        if (auto n = PdfPageCount(f)) {
+            EXPECT_EQ(*n, 1) << f.toStdString();
+        }
+    const auto words = PdfWords(files[0]);
+    if (!words) GTEST_SKIP() << "the poppler tools are not installed";
+    QStringList texts;
+    for (const PdfWord& w : *words) texts << w.Text;
+    EXPECT_TRUE(texts.contains("Approximate")) << texts.join(' ').toStdString();
 }
 
 } // namespace
