@@ -41,8 +41,8 @@ ProgramParams TabulonParams() {
         "",
         "Approximate and plot normalized deviation z as a function of CP",
     };
-    // The title page is as wide as the F plot line.
-    p.ReferenceLine = "-  plot lgt(F) vs. lgt(f1) as a function of f2 resp. vs. lgt(f2) as a function of f1";
+    // The title page is as wide as the first F line.
+    p.ReferenceLine = "Approximate critical F-values as a function of f1 and f2 for p=0.05 resp. 0.025";
     p.Credits = {"Quorvane statistics suite",
                  "Statistics for\nanalytical chemistry:\nregression, calibration,\nvalidation, tests\nand tables",
                  "Version 0.1"};
