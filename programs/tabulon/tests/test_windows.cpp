@@ -11,6 +11,7 @@
 #include "tabulon/frmGraph.h"
 #include "tabulon/frmTable.h"
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -201,6 +202,32 @@ TEST_F(Session, PrintGraphGivesOnePagePerFunction) {
     QStringList texts;
     for (const PdfWord& w : *words) texts << w.Text;
     EXPECT_TRUE(texts.contains("Approximate")) << texts.join(' ').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Session, EveryClipboardObjectIsAPicture) {
+    std::vector<QImage> clipboard;
+    program().PutPictureOnClipboard = [&clipboard](const QImage& image) { clipboard.push_back(image); };
+    Trigger("mnuTItem");
+    Trigger("mnuClipboardItem");
+    auto* d = program().Get<frmClipboard>("frmClipboard");
+    ASSERT_NE(d, nullptr);
+    for (int option = 1; option <= 3; ++option) {
+        d->SelectOption(option);
+        d->Ok();
+        ProgramFixture::ProcessEvents();
+        ASSERT_EQ(clipboard.size(), static_cast<size_t>(option));
+        const QImage& image = clipboard.back();
+        if (option == 1) {
+            EXPECT_EQ(image, graph()->Graph().Image());
+        } else {
+            EXPECT_GT(image.width(), 100) << option;
+            EXPECT_GT(image.height(), 100) << option;
+        }
+    }
 }
 
 } // namespace
