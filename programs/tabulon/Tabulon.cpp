@@ -1,0 +1,196 @@
+#include "tabulon/Tabulon.h"
+#include "frmClipboard.h"
+#include "GraphPrimitives.h"
+#include "Layout.h"
+#include "Printer.h"
+#include "TablePrinting.h"
+#include "tabulon/FunctionGraph.h"
+#include "tabulon/frmGraph.h"
+#include "tabulon/frmTable.h"
+
+namespace qv::tabulon {
+
+ProgramParams TabulonParams() {
+    ProgramParams p;
+    p.Name = "Tabulon";
+    p.MainWindowName = "mdiTabulon";
+    p.Caption = "Tabulon";
+    p.FeatureLines = {
+        "Calculate selected statistical functions",
+        "",
+        "Approximate critical Chi²-values as a function of f for various p",
+        "-  plot lgt(Chi²) vs. lgt(f) for various p",
+        "-  list Chi² for various combinations of p and f ",
+        "",
+        "Approximate critical F-values as a function of f1 and f2 for p=0.05 resp. 0.025",
+        "-  plot lgt(F) vs. lgt(f1) as a function of f2 resp. vs. lgt(f2) as a function of f1",
+        "-  list F for various combinations of f1 and f2",
+        "   (both for p = 0.05 resp. 0.025)",
+        "",
+        "Approximate critical Student's t-values as a function of f for various p",
+        "-  plot t or t/sqr(N) vs. lgt(f) for various p",
+        "-  list t or t/sqr(N) for various combinations of f and p",
+        "",
+        "Approximate probability p as a function of f for various Student's t",
+        "-  plot lgt(p) vs lgt(f)  for various t",
+        "-  list p for various combinations of t and f",
+        "",
+        "Approximate and plot cumulative probability CP as a function of z",
+        "",
+        "Determine and plot probability density PD as a function of z",
+        "",
+        "Approximate and plot normalized deviation z as a function of CP",
+    };
+    // The title page is as wide as the first F line.
+    p.ReferenceLine = "Approximate critical F-values as a function of f1 and f2 for p=0.05 resp. 0.025";
+    p.Credits = {"Quorvane statistics suite",
+                 "Statistics for\nanalytical chemistry:\nregression, calibration,\nvalidation, tests\nand tables",
+                 "Version 0.1"};
+    p.HasWeighting = false;
+    p.HasProbability = false;
+    p.OpensDataFiles = false;
+    p.CloseItem = "mnuCloseTabulonItem";
+    p.OpenItem = "mnuChiItem";
+    p.TitlePageMenusOff = {"mnuOptions", "mnuDisplay", "mnuOutput"};
+    p.ReportsLauncherFailure = true;
+    return p;
+}
+
+TabulonProgram::TabulonProgram(Program& program) : ProgramModule(program) {}
+
+std::vector<MenuSpec> TabulonProgram::Menus() {
+    Program* p = &program();
+    TabulonProgram* m = this;
+    const auto select = [m](const QString& code) { return [m, code] { m->SelectCommand(code); }; };
+    return {
+        {"mnuSelect", "Select",
+         {{"mnuChiItem", "Chi squared", select(FunctionChi)},
+          {"mnuFItem", "F", select(FunctionF)},
+          {"mnuTItem", "Student's t", select(FunctionT)},
+          {"mnuPItem", "Probability p", select(FunctionP)},
+          {"mnuCPItem", "Cumulative Probabilities CP", select(FunctionCP)},
+          {"mnuPDItem", "Probability Density PD", select(FunctionPD)},
+          {"mnuZItem", "Normalized Deviation z", select(FunctionZ)},
+          {"mnuCloseTabulonItem", "Close TABULON", [p] { p->CloseProgramCommand(); }}}},
+        {"mnuOptions", "Options", {{"mnuFontsItem", "Font", [p] { p->FontCommand(); }}}},
+        {"mnuDisplay", "Display",
+         {{"mnuDispGraphItem", "Display Graph", [p] { p->SwitchMainWindow("frmGraph"); }},
+          {"mnuDispValuesItem", "Display Values", [m] { m->ShowTable("frmValues"); }},
+          {"mnuDispAccuracyItem", "Display Accuracy", [m] { m->DisplayAccuracyCommand(); }}}},
+        {"mnuOutput", "Output",
+         {{"mnuSetupPrinterItem", "Setup Printer", [p] { p->SetupPrinterCommand(); }},
+          {"mnuSetupPrintItem", "Setup Print Job", [p] { p->SetupPrintJobCommand(); }},
+          {"mnuPrintGraphItem", "Print Graph", [m] { m->PrintGraph(); }},
+          {"mnuPrintValuesItem", "Print Values", [m] { m->PrintTable("frmValues"); }},
+          {"mnuPrintAccuracyItem", "Print Accuracy", [m] { m->PrintTable("frmAccuracy"); }},
+          {"mnuClipboardItem", "Copy to Clipboard", [p] { ClipboardCommand(*p); }}}},
+    };
+}
+
+qv::MenuStateTable TabulonMenuStates(const QString& function) {
+    const bool values = function == FunctionChi || function == FunctionF || function == FunctionT ||
+                        function == FunctionP;
+    MenuStateRow graph{"frmGraph",
+                       {"mnuOptions", "mnuDisplay", "mnuOutput", "mnuDispAccuracyItem"},
+                       {"mnuDispGraphItem"}};
+    (values ? graph.On : graph.Off) << "mnuDispValuesItem" << "mnuPrintValuesItem";
+    (function == FunctionPD ? graph.Off : graph.On) << "mnuPrintAccuracyItem";
+    // The table windows keep the graph window's items but show their own table as the current one.
+    MenuStateRow valuesRow = graph, accuracy = graph;
+    valuesRow.View = "frmValues";
+    accuracy.View = "frmAccuracy";
+    valuesRow.On.removeAll("mnuDispValuesItem");
+    valuesRow.Off << "mnuDispValuesItem";
+    valuesRow.Off.removeAll("mnuDispGraphItem");
+    valuesRow.On << "mnuDispGraphItem";
+    accuracy.On.removeAll("mnuDispAccuracyItem");
+    accuracy.Off << "mnuDispAccuracyItem";
+    accuracy.Off.removeAll("mnuDispGraphItem");
+    accuracy.On << "mnuDispGraphItem";
+    return {{"frmTitlePage", {}, {"mnuOptions", "mnuDisplay", "mnuOutput"}}, graph, valuesRow, accuracy};
+}
+
+qv::MenuStateTable TabulonProgram::MenuStates() const { return TabulonMenuStates(t.SelectedFunction); }
+
+void TabulonProgram::TitlePageDefaults() {
+    state().InputStatus.clear();
+    t.DragReady = true;
+}
+
+void TabulonProgram::RegisterForms() {
+    TabulonProgram* m = this;
+    program().RegisterForm("frmGraph", [m](Program&) { return new frmGraph(*m); });
+    program().RegisterForm("frmValues", [m](Program&) { return new frmTable(*m, false); });
+    program().RegisterForm("frmAccuracy", [m](Program&) { return new frmTable(*m, true); });
+    program().RegisterForm("frmClipboard", [](Program& prog) {
+        return new frmClipboard(prog, {"graph and results", "values", "accuracy"}, [&prog](frmClipboard& dialog) {
+            CopyObjectToClipboard(prog, dialog,
+                                  {PictureObject("frmGraph", "picGraph"),
+                                   TableObject("frmValues", "grdValues", DescribeGrid),
+                                   TableObject("frmAccuracy", "grdAccuracy", DescribeGrid)});
+        });
+    });
+}
+
+void TabulonProgram::ShowTable(const QString& window) {
+    Program& p = program();
+    // A table window is built anew from the current function.
+    if (p.IsLoaded(window)) p.Unload(window);
+    p.SwitchMainWindow(window);
+}
+
+void TabulonProgram::DisplayAccuracyCommand() {
+    if (!HasAccuracyWindow(t.SelectedFunction)) {
+        state().MsgBox(PdAccuracyText(), Information, PdAccuracyTitle);
+        return;
+    }
+    ShowTable("frmAccuracy");
+}
+
+void TabulonProgram::PrintGraph() {
+    Program& p = program();
+    SharedState& s = p.state();
+    p.SwitchMainWindow("frmGraph");
+    Form* window = p.Find("frmGraph");
+    if (!window) return;
+    Printer& printer = p.printer();
+    Canvas& c = printer.canvas();
+    c.ScaleTwips();
+    c.ForeColor = ColorPrintText;
+    c.CurrentY = s.Page.OffsetTop;
+    PrintTitleBlock(c, s.Page, *window);
+    SetGraphPrintFont(printer, s.Page);
+    if (!SetPrinterGraphScale(printer, s.Page, t.Scale, s.PrinterScale)) {
+        printer.KillDoc();
+        return;
+    }
+    DrawFunctionGraph(c, s, t, PrintedLineWidth(s.Page), PrintedThickLineWidth(s.Page));
+    ShiftPrinterOriginAfterGraph(printer, t.Scale, s.PrinterScale);
+    c.ScaleTwips();
+    printer.EndPage();
+    // The graph was drawn on paper; the window's picture keeps its own curve memory.
+    p.ReloadCurrentMainWindow();
+}
+
+void TabulonProgram::PrintTable(const QString& window) {
+    Program& p = program();
+    if (window == "frmAccuracy" && !HasAccuracyWindow(t.SelectedFunction)) return;
+    Printer& printer = p.printer();
+    printer.canvas().ScaleTwips();
+    printer.canvas().ForeColor = ColorPrintText;
+    if (p.IsLoaded(window)) p.Unload(window);
+    auto* table = qobject_cast<frmTable*>(ShowFormForPrint(p, window));
+    if (!table) return;
+    const QString grid = window == "frmValues" ? "grdValues" : "grdAccuracy";
+    PrintPagedTable(p.state(), printer, *table, table->Grid(), *table->Table(grid));
+}
+
+void TabulonProgram::SelectCommand(const QString& code) {
+    SelectFunction(t, code);
+    Program& p = program();
+    // The graph window is built anew for the new function.
+    if (p.IsLoaded("frmGraph")) p.Unload("frmGraph");
+    p.SwitchMainWindow("frmGraph");
+}
+
+} // namespace qv::tabulon

@@ -1,0 +1,78 @@
+#include "tabulon/frmTable.h"
+#include "FlexGrid.h"
+#include "TextMeasure.h"
+#include "Layout.h"
+#include "Program.h"
+#include "frmBackground.h"
+#include "tabulon/Tabulon.h"
+
+namespace qv::tabulon {
+
+TableDescription DescribeTextTable(const TextTable& table) {
+    const int rows = static_cast<int>(table.Rows.size());
+    const int cols = rows > 0 ? static_cast<int>(table.Rows.front().size()) : 0;
+    TableDescription d(rows, cols, table.FixedRows, cols > 1 ? 1 : 0);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols && c < table.Rows[r].size(); ++c) d.SetText(r, c, table.Rows[r][c]);
+    d.AlignAll(CellAlign::CenterCenter);
+    for (const MergedCells& m : table.Merged) d.Merged.push_back({m.Row, m.FirstColumn, m.LastColumn});
+    if (table.FixedRows > 0) d.ThickRowRules.push_back(table.FixedRows - 1);
+    if (cols > 1) d.ThickColumnRules.push_back(0);
+    return d;
+}
+
+frmTable::frmTable(TabulonProgram& module, bool accuracy)
+    : Form(module.program(), accuracy ? "frmAccuracy" : "frmValues"), module_(module), accuracy_(accuracy) {
+    SetBackColor(ColorLightCyan);
+    SetCaption(accuracy ? "Table of Accuracy" : "Table of Values");
+    lblTitle = MakeLabel(this, "lblTitle");
+    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
+    SetTopTwips(lblTitle, 120);
+    lblRef = MakeLabel(this, "lblRef");
+    lblRef->hide();
+    grdTable = new FlexGrid(this);
+    grdTable->setObjectName(accuracy ? "grdAccuracy" : "grdValues");
+    grdTable->hide();
+    connect(grdTable, &FlexGrid::Scroll, this, [this] { GridScrolled(*this, *grdTable); });
+}
+
+void frmTable::Load() {
+    SharedState& s = program().state();
+    s.CurrentMainWindow = this;
+    SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
+    PaintBackgroundText(*this);
+    texts_ = accuracy_ ? AccuracyTable(module_.t.SelectedFunction) : ValuesTable(module_.t);
+    SetTitleLabel(*this, lblTitle, texts_.Title);
+
+    FlexGrid& g = *grdTable;
+    FontSpec font = g.GridFont();
+    CopyFont(s.MainFont, font);
+    g.SetGridFont(font);
+    Picture1().SetFont(s.MainFont);
+    g.SetTop(TopTwipsOf(lblTitle) + HeightTwipsOf(lblTitle) + 300);
+    table_ = DescribeTextTable(texts_);
+    FillGrid(g, table_);
+    if (table_.Cols > 0) FitGridColumnsAll(*this, g, 0, table_.Cols - 1);
+    FitGridSize(g);
+    // The reference block stands under the grid, so the grid leaves room for it.
+    GridRoom room = WindowRoom(*this, g);
+    if (!texts_.Reference.isEmpty()) {
+        lblRef->setText(texts_.Reference.join('\n'));
+        lblRef->adjustSize();
+        room.HeightLimit -= HeightTwipsOf(lblRef) + 200;
+    }
+    FitGridToForm(*this, g, room);
+    g.SetLeft((WidthTwips() - g.Width() - 100) / 2);
+    g.show();
+    lblRef->setVisible(!texts_.Reference.isEmpty());
+    if (!texts_.Reference.isEmpty()) {
+        SetLeftTwips(lblRef, g.Left());
+        SetTopTwips(lblRef, g.Top() + g.Height() + 200);
+    }
+}
+
+const TableDescription* frmTable::Table(const QString& grid) const {
+    return grid == grdTable->objectName() ? &table_ : nullptr;
+}
+
+} // namespace qv::tabulon

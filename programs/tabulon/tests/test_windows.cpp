@@ -1,0 +1,233 @@
+// Tabulon through its real forms: the Select menu and the menu states, the graph window with its
+// typed values, drag and options.
+#include "FlexGrid.h"
+#include "PdfFiles.h"
+#include "Printer.h"
+#include "frmClipboard.h"
+#include "PictureBox.h"
+#include "ProgramFixture.h"
+#include "tabulon/Output.h"
+#include "tabulon/Tabulon.h"
+#include "tabulon/frmGraph.h"
+#include "tabulon/frmTable.h"
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using namespace qv;
+using namespace qv::tabulon;
+
+namespace {
+
+struct Session : ::testing::Test {
+    ProgramFixture fx{TabulonParams(), MakeModule<TabulonProgram>()};
+    Program& program() { return *fx.program; }
+    TabulonState& t() { return fx.module<TabulonProgram>().t; }
+    frmGraph* graph() { return program().Get<frmGraph>("frmGraph"); }
+    void SetUp() override { fx.Start(); }
+    void Trigger(const QString& item) {
+        QAction* a = program().Item(item);
+        ASSERT_NE(a, nullptr) << item.toStdString();
+        ASSERT_TRUE(a->isEnabled()) << item.toStdString();
+        a->trigger();
+        ProgramFixture::ProcessEvents();
+    }
+    void Type(QLineEdit& box, const QString& text) {
+        box.setText(text);
+        emit box.returnPressed();
+        ProgramFixture::ProcessEvents();
+    }
+    QString Label(const char* name) { return graph()->findChild<QLabel*>(name)->text(); }
+};
+
+TEST_F(Session, EverySelectionShowsItsGraphWindowAndMenuStates) {
+    EXPECT_FALSE(program().IsEnabled("mnuOutput"));
+    EXPECT_TRUE(program().IsEnabled("mnuSelect"));
+    const struct {
+        const char* item;
+        QString code;
+        int rows;
+        bool values;
+    } cases[] = {{"mnuChiItem", FunctionChi, 14, true}, {"mnuFItem", FunctionF, 12, true},
+                 {"mnuTItem", FunctionT, 10, true},     {"mnuPItem", FunctionP, 12, true},
+                 {"mnuCPItem", FunctionCP, 21, false},  {"mnuPDItem", FunctionPD, 21, false},
+                 {"mnuZItem", FunctionZ, 17, false}};
+    for (const auto& c : cases) {
+        Trigger(c.item);
+        ASSERT_NE(graph(), nullptr) << c.item;
+        EXPECT_EQ(program().CurrentMainWindow(), graph());
+        EXPECT_EQ(t().SelectedFunction, c.code);
+        const GraphWindowTexts texts = GraphTexts(t());
+        EXPECT_EQ(Label("lblTitle"), texts.Title) << c.item;
+        EXPECT_EQ(Label("lblComment"), texts.Comment) << c.item;
+        EXPECT_EQ(graph()->Value().text(), texts.Value) << c.item;
+        EXPECT_EQ(graph()->Results().Rows(), c.rows) << c.item;
+        EXPECT_EQ(program().IsEnabled("mnuDispValuesItem"), c.values) << c.item;
+        EXPECT_EQ(program().IsEnabled("mnuPrintValuesItem"), c.values) << c.item;
+        EXPECT_EQ(program().IsEnabled("mnuPrintAccuracyItem"), c.code != FunctionPD) << c.item;
+        EXPECT_FALSE(program().IsEnabled("mnuDispGraphItem"));
+        EXPECT_TRUE(program().IsEnabled("mnuSelect"));
+    }
+}
+
+TEST_F(Session, TypedValuesAreStoredOrRefused) {
+    const struct {
+        const char* item;
+        QString text, message;
+        int expectedF; // IndividualF (F: IndividualF1) afterwards
+    } cases[] = {
+        {"mnuChiItem", "0", "f out of range (1 ÷ 150), input new value", 2},
+        {"mnuChiItem", "150", "", 150},
+        {"mnuTItem", "200", "", 200},
+        {"mnuPItem", "2.5", "", 2},
+        {"mnuFItem", "200", "", 200},
+        {"mnuFItem", "201", "f1 out of range (1 ÷ 200), input new value", 2},
+    };
+    for (const auto& c : cases) {
+        Trigger(c.item);
+        if (!c.message.isEmpty()) fx.prompter.ExpectMessage(c.message);
+        Type(graph()->Value(), c.text);
+        const int f = t().SelectedFunction == FunctionF ? t().IndividualF1 : t().IndividualF;
+        EXPECT_EQ(f, c.expectedF) << c.item << " " << c.text.toStdString();
+        // Accepted: the window is loaded again with the stored value; refused: the field keeps the text.
+        EXPECT_EQ(graph()->Value().text(), c.message.isEmpty() ? QString::number(c.expectedF) : c.text) << c.item;
+    }
+    // t of P: 0 and 4 refused.
+    Trigger("mnuPItem");
+    for (const QString text : {"0", "4"}) {
+        fx.prompter.ExpectMessage("z out of range (>0 ÷ <4), input new value");
+        Type(graph()->ValueT(), text);
+        EXPECT_EQ(t().IndividualT, 2);
+    }
+    Type(graph()->ValueT(), "3");
+    EXPECT_EQ(t().IndividualT, 3);
+    EXPECT_EQ(graph()->Results().TextMatrix(11, 0), "3");
+}
+
+TEST_F(Session, DragAndOptionsRefillTheResults) {
+    Trigger("mnuChiItem");
+    graph()->DragMove(1, -10);
+    EXPECT_EQ(t().IndividualF, 1);
+    EXPECT_EQ(graph()->Value().text(), "1");
+    graph()->DragMove(1, 10);
+    EXPECT_EQ(t().IndividualF, 150);
+    graph()->DragMove(2, 0); // not the left button: nothing
+    EXPECT_EQ(t().IndividualF, 150);
+    EXPECT_EQ(graph()->Results().TextMatrix(1, 1), ResultRows(fx.state, t())[1][1]);
+
+    // Z dragged to its edges keeps a finite z.
+    Trigger("mnuZItem");
+    graph()->DragMove(1, 5);
+    EXPECT_FALSE(graph()->Value().text().contains("inf"));
+    EXPECT_FALSE(graph()->Results().TextMatrix(16, 1).contains("inf"));
+
+    // T with "Mean": the rows show t/sqrt(f + 1).
+    Trigger("mnuTItem");
+    graph()->Option("optMean").click();
+    ProgramFixture::ProcessEvents();
+    EXPECT_EQ(t().TOrdinate, "Mean");
+    EXPECT_EQ(graph()->Results().TextMatrix(9, 1), ResultRows(fx.state, t())[9][1]);
+    graph()->DragMove(1, 1);
+    EXPECT_EQ(graph()->Results().TextMatrix(9, 1), ResultRows(fx.state, t(), true)[9][1]);
+
+    // F: the 0.025 option reloads the window with the new probability.
+    Trigger("mnuFItem");
+    graph()->Option("optP025").click();
+    ProgramFixture::ProcessEvents();
+    EXPECT_EQ(t().FProbability, 0.025);
+    EXPECT_TRUE(graph()->Option("optP025").isChecked());
+    EXPECT_EQ(Label("lblComment"), GraphTexts(t()).Comment);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Session, TableWindowsShowTheirTables) {
+    // Values for Chi, F, T, P; accuracy for all but PD, whose item gives the box.
+    for (const char* item : {"mnuChiItem", "mnuFItem", "mnuTItem", "mnuPItem"}) {
+        Trigger(item);
+        Trigger("mnuDispValuesItem");
+        auto* values = program().Get<frmTable>("frmValues");
+        ASSERT_NE(values, nullptr) << item;
+        EXPECT_EQ(program().CurrentMainWindow(), values);
+        const TextTable expected = ValuesTable(t());
+        ASSERT_EQ(values->Grid().Rows(), static_cast<int>(expected.Rows.size())) << item;
+        for (int r = 0; r < values->Grid().Rows(); ++r)
+            for (int c = 0; c < values->Grid().Cols(); ++c)
+                if (!values->Table("grdValues")->RunAt(r, c)) {
+                    EXPECT_EQ(values->Grid().TextMatrix(r, c), expected.Rows[r][c]) << item << " " << r << "," << c;
+                }
+        EXPECT_FALSE(program().IsEnabled("mnuDispValuesItem"));
+        Trigger("mnuDispAccuracyItem");
+        auto* accuracy = program().Get<frmTable>("frmAccuracy");
+        ASSERT_NE(accuracy, nullptr) << item;
+        EXPECT_EQ(accuracy->Grid().Rows(), static_cast<int>(AccuracyTable(t().SelectedFunction).Rows.size()));
+    }
+    // F's row 21 is the blank row between the two blocks.
+    Trigger("mnuFItem");
+    Trigger("mnuDispValuesItem");
+    for (int c = 0; c < program().Get<frmTable>("frmValues")->Grid().Cols(); ++c)
+        EXPECT_EQ(program().Get<frmTable>("frmValues")->Grid().TextMatrix(21, c).trimmed(), "");
+
+    Trigger("mnuPDItem");
+    fx.prompter.ExpectMessage(PdAccuracyText());
+    Trigger("mnuDispAccuracyItem");
+    EXPECT_EQ(program().CurrentMainWindow(), graph());
+    EXPECT_FALSE(program().IsLoaded("frmAccuracy") && program().CurrentMainWindow() == program().Find("frmAccuracy"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Session, PrintGraphGivesOnePagePerFunction) {
+    const char* items[] = {"mnuChiItem", "mnuFItem", "mnuTItem", "mnuPItem", "mnuCPItem", "mnuPDItem", "mnuZItem"};
+    for (const char* item : items) {
+        Trigger(item);
+        Trigger("mnuPrintGraphItem");
+        EXPECT_EQ(program().CurrentMainWindow(), graph()) << item;
+    }
+    const QStringList files = fx.printer().WrittenFiles();
+    ASSERT_EQ(files.size(), 7);
+    for (const QString& f : files)
+        if (auto n = PdfPageCount(f)) {
+            EXPECT_EQ(*n, 1) << f.toStdString();
+        }
+    const auto words = PdfWords(files[0]);
+    if (!words) GTEST_SKIP() << "the poppler tools are not installed";
+    QStringList texts;
+    for (const PdfWord& w : *words) texts << w.Text;
+    EXPECT_TRUE(texts.contains("Approximate")) << texts.join(' ').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Session, EveryClipboardObjectIsAPicture) {
+    std::vector<QImage> clipboard;
+    program().PutPictureOnClipboard = [&clipboard](const QImage& image) { clipboard.push_back(image); };
+    Trigger("mnuTItem");
+    Trigger("mnuClipboardItem");
+    auto* d = program().Get<frmClipboard>("frmClipboard");
+    ASSERT_NE(d, nullptr);
+    for (int option = 1; option <= 3; ++option) {
+        d->SelectOption(option);
+        d->Ok();
+        ProgramFixture::ProcessEvents();
+        ASSERT_EQ(clipboard.size(), static_cast<size_t>(option));
+        const QImage& image = clipboard.back();
+        if (option == 1) {
+            EXPECT_EQ(image, graph()->Graph().Image());
+        } else {
+            EXPECT_GT(image.width(), 100) << option;
+            EXPECT_GT(image.height(), 100) << option;
+        }
+    }
+}
+
+} // namespace
