@@ -1,8 +1,8 @@
 #pragma once
 // Prints each case beside its floor after the run: the ratio of their times and the limit
 // the ratio must stay under, or a time against a fixed budget.
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -21,8 +21,7 @@ public:
         double limitMs;
     };
 
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
+    void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         // The median of repetitions where there are any, else the fastest run.
         for (const Run& r : runs) {
@@ -40,8 +39,7 @@ public:
     }
 
     // Returns false when a figure misses its limit.
-    bool PrintFigures(const std::vector<Ratio>& ratios, const std::vector<Budget>& budgets) const
-    {
+    bool PrintFigures(const std::vector<Ratio>& ratios, const std::vector<Budget>& budgets) const {
         bool ok = true;
         std::printf("\n%-44s %10s %10s %8s %8s\n", "case / floor", "case ms", "floor ms", "ratio", "limit");
         for (const Ratio& q : ratios) {
@@ -49,8 +47,8 @@ public:
             if (a == ms_.end() || b == ms_.end()) continue;
             const double ratio = a->second / b->second;
             ok = ok && ratio < q.limit;
-            std::printf("%-44s %10.2f %10.2f %8.2f %8.2f %s\n", (q.name + " / " + q.floor).c_str(), a->second, b->second,
-                        ratio, q.limit, ratio < q.limit ? "ok" : "MISSED");
+            std::printf("%-44s %10.2f %10.2f %8.2f %8.2f %s\n", (q.name + " / " + q.floor).c_str(), a->second,
+                        b->second, ratio, q.limit, ratio < q.limit ? "ok" : "MISSED");
         }
         for (const Budget& q : budgets) {
             const auto a = ms_.find(q.name);
@@ -69,8 +67,7 @@ private:
 
 // Runs the registered cases and prints the figures.
 inline int RunWithFigures(int argc, char** argv, const std::vector<RatioReporter::Ratio>& ratios,
-                          const std::vector<RatioReporter::Budget>& budgets = {})
-{
+                          const std::vector<RatioReporter::Budget>& budgets = {}) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

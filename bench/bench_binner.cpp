@@ -1,17 +1,16 @@
 // Binner on the largest column the format holds: the binning of 32767 values with the class
 // table, a redraw of either graph and the probability scale's sort.
+#include "RecordingCanvas.h"
 #include "SharedState.h"
 #include "binner/Binning.h"
 #include "binner/ClassTable.h"
 #include "binner/Graphs.h"
-#include "RecordingCanvas.h"
 #include <benchmark/benchmark.h>
 #include <cmath>
 
 namespace {
 
-qv::binner::BinnerState LargestColumn(int n, int bins)
-{
+qv::binner::BinnerState LargestColumn(int n, int bins) {
     qv::binner::BinnerState st;
     qv::binner::BinTable& t = st.Table;
     t.FirstColumn = t.LastColumn = t.AnalysedColumn = 1;
@@ -28,8 +27,7 @@ qv::binner::BinnerState LargestColumn(int n, int bins)
     return st;
 }
 
-void BM_BinAndClassTable(benchmark::State& bench)
-{
+void BM_BinAndClassTable(benchmark::State& bench) {
     qv::binner::BinnerState st = LargestColumn(32767, static_cast<int>(bench.range(0)));
     for (auto _ : bench) {
         benchmark::DoNotOptimize(qv::binner::BinVectors(st.Table));
@@ -38,8 +36,7 @@ void BM_BinAndClassTable(benchmark::State& bench)
 }
 BENCHMARK(BM_BinAndClassTable)->Arg(182)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-void BM_DrawHistogram(benchmark::State& bench)
-{
+void BM_DrawHistogram(benchmark::State& bench) {
     qv::binner::BinnerState st = LargestColumn(32767, 182);
     st.NormalOverlay = 1;
     qv::DataTable table;
@@ -52,8 +49,7 @@ void BM_DrawHistogram(benchmark::State& bench)
 }
 BENCHMARK(BM_DrawHistogram)->Unit(benchmark::kMillisecond);
 
-void BM_DrawProbabilityScale(benchmark::State& bench)
-{
+void BM_DrawProbabilityScale(benchmark::State& bench) {
     qv::binner::BinnerState st = LargestColumn(32767, 182);
     qv::DataTable table;
     table.Resize(1, 1);

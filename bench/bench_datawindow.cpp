@@ -5,13 +5,13 @@
 #include "Layout.h"
 #include "MainWindow.h"
 #include "Program.h"
-#include "Shell.h"
 #include "RezeFile.h"
+#include "Shell.h"
 #include "frmData.h"
-#include <QTemporaryDir>
-#include <memory>
 #include <QApplication>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 using namespace qv;
 

@@ -71,7 +71,8 @@ void BM_GraphRedrawCircles(benchmark::State& bs) {
         SetScreenGraphScale(c, graph.g);
         c.FillStyle = FillStyle::Solid;
         for (size_t i = 0; i < graph.x.size(); ++i)
-            if (IsInsideFrame(graph.x[i], graph.y[i], graph.g)) c.Circle(graph.x[i], graph.y[i], graph.g.XRange / 200, c.ForeColor);
+            if (IsInsideFrame(graph.x[i], graph.y[i], graph.g))
+                c.Circle(graph.x[i], graph.y[i], graph.g.XRange / 200, c.ForeColor);
     }
 }
 BENCHMARK(BM_GraphRedrawCircles)->Unit(benchmark::kMillisecond);

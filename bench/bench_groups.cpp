@@ -11,8 +11,7 @@ namespace {
 
 constexpr int Columns = 20;
 
-DataTable LargestTable()
-{
+DataTable LargestTable() {
     DataTable t;
     t.Resize(MaxTableCount, Columns);
     for (int c = 1; c <= Columns; ++c)
@@ -21,8 +20,7 @@ DataTable LargestTable()
     return t;
 }
 
-void HomosetLargestGroups(benchmark::State& bench)
-{
+void HomosetLargestGroups(benchmark::State& bench) {
     const DataTable table = LargestTable();
     homoset::HomosetState st;
     homoset::FillCriticalQTable(st);
@@ -35,8 +33,7 @@ void HomosetLargestGroups(benchmark::State& bench)
 }
 BENCHMARK(HomosetLargestGroups)->Unit(benchmark::kMillisecond);
 
-void TandemLargestMatrix(benchmark::State& bench)
-{
+void TandemLargestMatrix(benchmark::State& bench) {
     const DataTable table = LargestTable();
     for (auto _ : bench) benchmark::DoNotOptimize(tandem::ComputePairMatrix(table, 1, Columns).Pairs.size());
 }

@@ -12,8 +12,7 @@ constexpr size_t Points = 1000000;
 
 struct Pairs {
     std::vector<double> x, y, w;
-    Pairs() : x(Points), y(Points), w(Points)
-    {
+    Pairs() : x(Points), y(Points), w(Points) {
         std::mt19937_64 rng(1);
         std::normal_distribution<double> noise(0, 0.01);
         std::uniform_real_distribution<double> weight(0.5, 1.5);
@@ -28,14 +27,12 @@ struct Pairs {
     }
 };
 
-const Pairs& Data()
-{
+const Pairs& Data() {
     static const Pairs pairs;
     return pairs;
 }
 
-void BM_PairLoopFloor(benchmark::State& state)
-{
+void BM_PairLoopFloor(benchmark::State& state) {
     const Pairs& p = Data();
     for (auto _ : state) {
         double sx = 0, sy = 0;
@@ -50,8 +47,7 @@ void BM_PairLoopFloor(benchmark::State& state)
 }
 BENCHMARK(BM_PairLoopFloor)->Unit(benchmark::kMillisecond);
 
-void BM_FitLine(benchmark::State& state)
-{
+void BM_FitLine(benchmark::State& state) {
     const Pairs& p = Data();
     for (auto _ : state) {
         const qv::LineFitOutcome fit = qv::FitWeightedLine(p.x, p.y);
@@ -61,8 +57,7 @@ void BM_FitLine(benchmark::State& state)
 }
 BENCHMARK(BM_FitLine)->Unit(benchmark::kMillisecond);
 
-void BM_FitWeightedLine(benchmark::State& state)
-{
+void BM_FitWeightedLine(benchmark::State& state) {
     const Pairs& p = Data();
     for (auto _ : state) {
         const qv::LineFitOutcome fit = qv::FitWeightedLine(p.x, p.y, p.w);
@@ -75,8 +70,7 @@ BENCHMARK(BM_FitWeightedLine)->Unit(benchmark::kMillisecond);
 } // namespace
 
 // The fit should cost no more than twice the plain pass.
-int main(int argc, char** argv)
-{
-    return qv::bench::RunWithFigures(argc, argv,
-                                     {{"BM_FitLine", "BM_PairLoopFloor", 2.0}, {"BM_FitWeightedLine", "BM_PairLoopFloor", 2.0}});
+int main(int argc, char** argv) {
+    return qv::bench::RunWithFigures(
+        argc, argv, {{"BM_FitLine", "BM_PairLoopFloor", 2.0}, {"BM_FitWeightedLine", "BM_PairLoopFloor", 2.0}});
 }

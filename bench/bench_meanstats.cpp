@@ -19,8 +19,7 @@ public:
     bool ChooseFont(FontSpec&) override { return false; }
 };
 
-void SpreadstatLargestColumn(benchmark::State& bench)
-{
+void SpreadstatLargestColumn(benchmark::State& bench) {
     SilentPrompter prompter;
     SharedState state{prompter};
     state.Table.Resize(MaxTableCount, 1);
@@ -31,8 +30,7 @@ void SpreadstatLargestColumn(benchmark::State& bench)
 }
 BENCHMARK(SpreadstatLargestColumn)->Unit(benchmark::kMillisecond);
 
-duomean::DuomeanInput LargestInput()
-{
+duomean::DuomeanInput LargestInput() {
     duomean::DuomeanInput in;
     in.N1 = MaxTableCount;
     in.N2 = 40;
@@ -43,22 +41,19 @@ duomean::DuomeanInput LargestInput()
     return in;
 }
 
-void DuomeanNScanToTheLargestCount(benchmark::State& bench)
-{
+void DuomeanNScanToTheLargestCount(benchmark::State& bench) {
     duomean::ScanState scan;
     for (auto _ : bench) benchmark::DoNotOptimize(duomean::ScanParameter(LargestInput(), duomean::ScanN1, scan));
 }
 BENCHMARK(DuomeanNScanToTheLargestCount)->Unit(benchmark::kMillisecond);
 
-void DuomeanSdScan(benchmark::State& bench)
-{
+void DuomeanSdScan(benchmark::State& bench) {
     duomean::ScanState scan;
     for (auto _ : bench) benchmark::DoNotOptimize(duomean::ScanParameter(LargestInput(), duomean::ScanStdv2, scan));
 }
 BENCHMARK(DuomeanSdScan)->Unit(benchmark::kMillisecond);
 
-void DuomeanTestsOfTheLargestCounts(benchmark::State& bench)
-{
+void DuomeanTestsOfTheLargestCounts(benchmark::State& bench) {
     duomean::DuomeanInput in = LargestInput();
     in.N2 = MaxTableCount - 1;
     for (auto _ : bench) benchmark::DoNotOptimize(duomean::RunDuomeanTests(in).Score);

@@ -3,9 +3,9 @@
 #include "BenchRatios.h"
 #include "RezeFile.h"
 #include "SharedState.h"
-#include <benchmark/benchmark.h>
 #include <QFile>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 #include <charconv>
 #include <cstdio>
 #include <map>
@@ -25,16 +25,14 @@ public:
     bool ChooseFont(qv::FontSpec&) override { return false; }
 };
 
-const QTemporaryDir& Folder()
-{
+const QTemporaryDir& Folder() {
     static QTemporaryDir dir;
     return dir;
 }
 
 // A table of rows x columns cells: typed texts and computed reals, with a missing cell now
 // and then.
-void FillTable(qv::DataTable& t, int rows, int columns)
-{
+void FillTable(qv::DataTable& t, int rows, int columns) {
     t.Resize(rows, columns);
     for (int j = 1; j <= columns; ++j) {
         t.Header(j) = QString("Column %1").arg(j);
@@ -48,8 +46,7 @@ void FillTable(qv::DataTable& t, int rows, int columns)
 }
 
 // The file of such a table as the writer writes it.
-const QString& FileOf(int rows, int columns)
-{
+const QString& FileOf(int rows, int columns) {
     static std::map<std::pair<int, int>, QString> files;
     QString& path = files[{rows, columns}];
     if (path.isEmpty()) {
@@ -63,8 +60,7 @@ const QString& FileOf(int rows, int columns)
     return path;
 }
 
-std::vector<char> FileBytes(const QString& path)
-{
+std::vector<char> FileBytes(const QString& path) {
     std::vector<char> bytes;
     if (FILE* f = std::fopen(QFile::encodeName(path).constData(), "rb")) {
         std::fseek(f, 0, SEEK_END);
@@ -76,8 +72,7 @@ std::vector<char> FileBytes(const QString& path)
     return bytes;
 }
 
-void BM_ReadDataFile(benchmark::State& bs)
-{
+void BM_ReadDataFile(benchmark::State& bs) {
     const int rows = int(bs.range(0)), columns = int(bs.range(1));
     const QString& path = FileOf(rows, columns);
     const qint64 bytes = QFile(path).size();
@@ -94,8 +89,7 @@ void BM_ReadDataFile(benchmark::State& bs)
 BENCHMARK(BM_ReadDataFile)->Args({100, 10})->Args({10000, 100})->Unit(benchmark::kMillisecond);
 
 // The floor: the same file read into memory and every field given to from_chars.
-void BM_ReadFloor(benchmark::State& bs)
-{
+void BM_ReadFloor(benchmark::State& bs) {
     const QString& path = FileOf(int(bs.range(0)), int(bs.range(1)));
     for (auto _ : bs) {
         const std::vector<char> bytes = FileBytes(path);
@@ -117,8 +111,7 @@ void BM_ReadFloor(benchmark::State& bs)
 }
 BENCHMARK(BM_ReadFloor)->Args({10000, 100})->Unit(benchmark::kMillisecond);
 
-void BM_WriteDataFile(benchmark::State& bs)
-{
+void BM_WriteDataFile(benchmark::State& bs) {
     SilentPrompter prompter;
     qv::SharedState state(prompter);
     FillTable(state.Table, int(bs.range(0)), int(bs.range(1)));
@@ -129,8 +122,7 @@ void BM_WriteDataFile(benchmark::State& bs)
 BENCHMARK(BM_WriteDataFile)->Args({10000, 100})->Unit(benchmark::kMillisecond);
 
 // The floor: every cell's value through to_chars (15 digits) into one buffer, then written.
-void BM_WriteFloor(benchmark::State& bs)
-{
+void BM_WriteFloor(benchmark::State& bs) {
     SilentPrompter prompter;
     qv::SharedState state(prompter);
     FillTable(state.Table, int(bs.range(0)), int(bs.range(1)));
@@ -156,8 +148,7 @@ BENCHMARK(BM_WriteFloor)->Args({10000, 100})->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     return qv::bench::RunWithFigures(argc, argv,
                                      {{"BM_ReadDataFile/10000/100", "BM_ReadFloor/10000/100", 1.5},
                                       {"BM_WriteDataFile/10000/100", "BM_WriteFloor/10000/100", 1.5}});

@@ -5,8 +5,7 @@
 
 namespace {
 
-void BM_RidedizozionLimits(benchmark::State& bench)
-{
+void BM_RidedizozionLimits(benchmark::State& bench) {
     const std::vector<double> x1 = {0, 1, 2, 3, 4}, y1 = {0.1, 1.0, 2.1, 2.9, 4.0};
     const std::vector<double> x2 = {3, 4, 5, 6, 7}, y2 = {5.9, 5.1, 4.0, 3.1, 1.9};
     const qv::RegressionState line1 = qv::vivuvadov::FitRegressionLine(x1, y1, 4);

@@ -17,8 +17,7 @@ public:
 };
 
 // A column of n values with a few far outliers.
-void FillColumn(qv::SharedState& state, int n)
-{
+void FillColumn(qv::SharedState& state, int n) {
     qv::DataTable& t = state.Table;
     t.Resize(n, 1);
     for (int i = 1; i <= n; ++i) {
@@ -27,8 +26,7 @@ void FillColumn(qv::SharedState& state, int n)
     }
 }
 
-void BM_StartRobustScan(benchmark::State& bench)
-{
+void BM_StartRobustScan(benchmark::State& bench) {
     SilentPrompter prompter;
     qv::SharedState state(prompter);
     FillColumn(state, static_cast<int>(bench.range(0)));
@@ -39,8 +37,7 @@ void BM_StartRobustScan(benchmark::State& bench)
 }
 BENCHMARK(BM_StartRobustScan)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 
-void BM_RobustRescan(benchmark::State& bench)
-{
+void BM_RobustRescan(benchmark::State& bench) {
     SilentPrompter prompter;
     qv::SharedState state(prompter);
     FillColumn(state, static_cast<int>(bench.range(0)));

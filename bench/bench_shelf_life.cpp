@@ -14,8 +14,7 @@ using namespace qv;
 constexpr std::int32_t MinuteLimit = 2628000;
 
 // Study times 0, 3000, ..., 12000 minutes, a hundredth of a per cent lost over the study.
-RegressionState FlatLine()
-{
+RegressionState FlatLine() {
     RegressionState l;
     l.n = 5;
     l.a = 100;
@@ -28,8 +27,7 @@ RegressionState FlatLine()
     return l;
 }
 
-void BM_ThermorateSearchMinutes(benchmark::State& state)
-{
+void BM_ThermorateSearchMinutes(benchmark::State& state) {
     thermorate::ThermorateState st;
     st.Line = FlatLine();
     st.Unit = {"minutes", MinuteLimit};
@@ -42,8 +40,7 @@ void BM_ThermorateSearchMinutes(benchmark::State& state)
 }
 BENCHMARK(BM_ThermorateSearchMinutes)->Unit(benchmark::kMillisecond);
 
-keepdate::KeepdateState KeepdateMinutes()
-{
+keepdate::KeepdateState KeepdateMinutes() {
     keepdate::KeepdateState st;
     st.Line = FlatLine();
     st.Unit = {"minutes", MinuteLimit};
@@ -62,8 +59,7 @@ struct SilentPrompter : Prompter {
     bool ChooseFont(FontSpec&) override { return false; }
 };
 
-void BM_KeepdateSearchMinutes(benchmark::State& state)
-{
+void BM_KeepdateSearchMinutes(benchmark::State& state) {
     SilentPrompter prompter;
     SharedState shared(prompter);
     keepdate::KeepdateState st = KeepdateMinutes();
@@ -77,8 +73,7 @@ void BM_KeepdateSearchMinutes(benchmark::State& state)
 }
 BENCHMARK(BM_KeepdateSearchMinutes)->Unit(benchmark::kMillisecond);
 
-void BM_KeepdateBoundSegments(benchmark::State& state)
-{
+void BM_KeepdateBoundSegments(benchmark::State& state) {
     keepdate::KeepdateState st = KeepdateMinutes();
     const double m = MinuteLimit;
     st.Scale.XStart = -m / 20;

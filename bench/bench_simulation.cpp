@@ -1,9 +1,9 @@
 // One simulated calibration with its weighted fit at the largest design the tables hold
 // (151 solutions x 217 repeats = 32767 points), and the crossing limits of two lines
 // (500 abscissas x 201 ordinates of exponentials), which run again on every new p.
+#include "Prompter.h"
 #include "mockline/Simulation.h"
 #include "vivuvadov/Ridedizozion.h"
-#include "Prompter.h"
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -17,8 +17,7 @@ public:
     bool ChooseFont(qv::FontSpec&) override { return false; }
 };
 
-void BM_SimulationAndWeightedFit(benchmark::State& bench)
-{
+void BM_SimulationAndWeightedFit(benchmark::State& bench) {
     SilentPrompter prompter;
     qv::SharedState state{prompter};
     state.Random.seed(1);
@@ -44,8 +43,7 @@ void BM_SimulationAndWeightedFit(benchmark::State& bench)
 }
 BENCHMARK(BM_SimulationAndWeightedFit)->Unit(benchmark::kMillisecond);
 
-void BM_RidedizozionLimits(benchmark::State& bench)
-{
+void BM_RidedizozionLimits(benchmark::State& bench) {
     const double x1[] = {0, 1, 2, 3, 4}, y1[] = {0.1, 1.0, 2.1, 2.9, 4.0};
     const double x2[] = {3, 4, 5, 6, 7}, y2[] = {5.9, 5.1, 4.0, 3.1, 1.9};
     const qv::RegressionState l1 = qv::vivuvadov::FitRegressionLine(x1, y1, 4);

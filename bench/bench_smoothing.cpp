@@ -32,9 +32,7 @@ void Run(benchmark::State& bs, const FilterSettings& f) {
 }
 
 // The widest Savitzky-Golay window, cubic.
-void BM_SavitzkyGolay11Cubic(benchmark::State& bs) {
-    Run(bs, FilterSettings{FilterSavitzkyGolay, 11, 5, 3});
-}
+void BM_SavitzkyGolay11Cubic(benchmark::State& bs) { Run(bs, FilterSettings{FilterSavitzkyGolay, 11, 5, 3}); }
 BENCHMARK(BM_SavitzkyGolay11Cubic)->Unit(benchmark::kMillisecond);
 
 // Moving averages up to the whole series: the window is slid, not summed per point.
@@ -43,9 +41,7 @@ void BM_MovingAverage(benchmark::State& bs) {
 }
 BENCHMARK(BM_MovingAverage)->Arg(11)->Arg(16383)->Arg(Points)->Unit(benchmark::kMillisecond);
 
-void BM_BoxCar(benchmark::State& bs) {
-    Run(bs, FilterSettings{FilterBoxCar, static_cast<int>(bs.range(0)), 0, 0});
-}
+void BM_BoxCar(benchmark::State& bs) { Run(bs, FilterSettings{FilterBoxCar, static_cast<int>(bs.range(0)), 0, 0}); }
 BENCHMARK(BM_BoxCar)->Arg(5)->Arg(Points)->Unit(benchmark::kMillisecond);
 
 // The series from a full table whose abscissas come in shuffled order with pairs of ties.

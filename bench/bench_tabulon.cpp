@@ -1,7 +1,7 @@
 // Tabulon: one graph of each family (redrawn at every move of a drag), the tables of values of
 // Chi, F and T and the accuracy window's table.
-#include "SharedState.h"
 #include "RecordingCanvas.h"
+#include "SharedState.h"
 #include "tabulon/FunctionGraph.h"
 #include "tabulon/Tables.h"
 #include <benchmark/benchmark.h>
@@ -17,16 +17,14 @@ public:
     bool ChooseFont(qv::FontSpec&) override { return false; }
 };
 
-const QString& Code(int k)
-{
+const QString& Code(int k) {
     static const QString codes[] = {qv::tabulon::FunctionChi, qv::tabulon::FunctionF,  qv::tabulon::FunctionT,
                                     qv::tabulon::FunctionP,   qv::tabulon::FunctionCP, qv::tabulon::FunctionPD,
                                     qv::tabulon::FunctionZ};
     return codes[k];
 }
 
-void BM_DrawFunctionGraph(benchmark::State& bench)
-{
+void BM_DrawFunctionGraph(benchmark::State& bench) {
     SilentPrompter prompter;
     qv::SharedState state(prompter);
     qv::tabulon::TabulonState st;
@@ -40,8 +38,7 @@ void BM_DrawFunctionGraph(benchmark::State& bench)
 }
 BENCHMARK(BM_DrawFunctionGraph)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
 
-void BM_ValuesTable(benchmark::State& bench)
-{
+void BM_ValuesTable(benchmark::State& bench) {
     qv::tabulon::TabulonState st;
     qv::tabulon::SelectFunction(st, Code(static_cast<int>(bench.range(0))));
     bench.SetLabel(st.SelectedFunction.toStdString());
@@ -49,8 +46,7 @@ void BM_ValuesTable(benchmark::State& bench)
 }
 BENCHMARK(BM_ValuesTable)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
-void BM_AccuracyTable(benchmark::State& bench)
-{
+void BM_AccuracyTable(benchmark::State& bench) {
     for (auto _ : bench) benchmark::DoNotOptimize(qv::tabulon::AccuracyTable(qv::tabulon::FunctionT).Rows.size());
 }
 BENCHMARK(BM_AccuracyTable)->Unit(benchmark::kMicrosecond);

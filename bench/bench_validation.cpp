@@ -8,8 +8,8 @@
 #include "zodez/Results.h"
 #include "zodez/Searches.h"
 #include "zodez/Validation.h"
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <random>
 
 namespace {
@@ -28,8 +28,7 @@ public:
     bool ChooseFont(FontSpec&) override { return false; }
 };
 
-DataTable LargestTable()
-{
+DataTable LargestTable() {
     std::mt19937_64 rng(1);
     std::normal_distribution<double> noise(0, 0.02);
     std::vector<int> levels(Rows);
@@ -49,16 +48,14 @@ struct Run {
     SilentPrompter prompter;
     SharedState state{prompter};
     zodez::ValidationState v;
-    Run()
-    {
+    Run() {
         state.Table = LargestTable();
         state.XColumn = 1;
         state.YColumn = 2;
     }
 };
 
-void BM_RunValidation(benchmark::State& bench)
-{
+void BM_RunValidation(benchmark::State& bench) {
     Run run;
     for (auto _ : bench) {
         const zodez::ValidationOutcome out = zodez::RunValidation(run.state, run.v);
@@ -69,8 +66,7 @@ void BM_RunValidation(benchmark::State& bench)
 }
 BENCHMARK(BM_RunValidation)->Unit(benchmark::kMillisecond);
 
-void BM_RunLogValidation(benchmark::State& bench)
-{
+void BM_RunLogValidation(benchmark::State& bench) {
     Run run;
     for (auto _ : bench) {
         const zodez::ValidationOutcome out = logcheck::RunLogValidation(run.state, run.v);
@@ -82,8 +78,7 @@ void BM_RunLogValidation(benchmark::State& bench)
 BENCHMARK(BM_RunLogValidation)->Unit(benchmark::kMillisecond);
 
 // A falling line: neither search finds its point, so both walk their full bound.
-void BM_SearchesNotReached(benchmark::State& bench)
-{
+void BM_SearchesNotReached(benchmark::State& bench) {
     RegressionState line;
     line.n = 6;
     line.b = -0.95;
@@ -107,8 +102,7 @@ void BM_SearchesNotReached(benchmark::State& bench)
 }
 BENCHMARK(BM_SearchesNotReached)->Unit(benchmark::kMillisecond);
 
-void BM_PointTableTexts(benchmark::State& bench)
-{
+void BM_PointTableTexts(benchmark::State& bench) {
     Run run;
     zodez::RunValidation(run.state, run.v);
     const zodez::TableColumns columns = zodez::ZodezTableColumns(run.state);

@@ -7,8 +7,7 @@
 
 namespace {
 
-void BM_StartSeries(benchmark::State& bench)
-{
+void BM_StartSeries(benchmark::State& bench) {
     std::mt19937_64 rng(1);
     const int n = static_cast<int>(bench.range(0));
     for (auto _ : bench) {
@@ -22,8 +21,7 @@ void BM_StartSeries(benchmark::State& bench)
 }
 BENCHMARK(BM_StartSeries)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
 
-void BM_NewSeries(benchmark::State& bench)
-{
+void BM_NewSeries(benchmark::State& bench) {
     std::mt19937_64 rng(1);
     qv::zozoderi::SeriesState z;
     qv::zozoderi::Start(z, rng);
@@ -37,8 +35,7 @@ void BM_NewSeries(benchmark::State& bench)
 }
 BENCHMARK(BM_NewSeries)->Unit(benchmark::kMicrosecond);
 
-void BM_DrawPanels(benchmark::State& bench)
-{
+void BM_DrawPanels(benchmark::State& bench) {
     std::mt19937_64 rng(1);
     qv::zozoderi::SeriesState z;
     z.N = static_cast<int>(bench.range(0));

@@ -16,8 +16,7 @@ class SilentPrompter : public Prompter {
 public:
     explicit SilentPrompter(std::uint32_t answers = ~0u, int bits = 32) : answers_(answers), bits_(bits) {}
 
-    int MsgBox(const QString& text, int flags, const QString&) override
-    {
+    int MsgBox(const QString& text, int flags, const QString&) override {
         ++messages;
         lastText = text;
         if ((flags & 7) != YesNo && (flags & 7) != YesNoCancel) return AnswerOk;
@@ -41,14 +40,12 @@ private:
     int asked_ = 0;
 };
 
-[[noreturn]] inline void Fail(const char* what, const char* file, int line, const std::string& detail)
-{
+[[noreturn]] inline void Fail(const char* what, const char* file, int line, const std::string& detail) {
     std::fprintf(stderr, "%s:%d: property failed: %s\n%s\n", file, line, what, detail.c_str());
     std::abort();
 }
 
-inline std::string Show(const QString& s)
-{
+inline std::string Show(const QString& s) {
     std::string out = "\"";
     for (QChar c : s) {
         if (c.unicode() >= 0x20 && c.unicode() < 0x7F) {
@@ -63,8 +60,7 @@ inline std::string Show(const QString& s)
 }
 
 // Any sequence of UTF-16 code units, unpaired surrogates included.
-inline QString Utf16Text(FuzzedDataProvider& in, size_t maxUnits)
-{
+inline QString Utf16Text(FuzzedDataProvider& in, size_t maxUnits) {
     const size_t units = in.ConsumeIntegralInRange<size_t>(0, maxUnits);
     QString s;
     s.reserve(qsizetype(units));
@@ -75,7 +71,7 @@ inline QString Utf16Text(FuzzedDataProvider& in, size_t maxUnits)
 } // namespace qv::fuzz
 
 // The detail is only built when the property fails.
-#define QV_FUZZ_CHECK(cond, detail)                                                                \
-    do {                                                                                           \
-        if (!(cond)) ::qv::fuzz::Fail(#cond, __FILE__, __LINE__, (detail));                        \
+#define QV_FUZZ_CHECK(cond, detail)                                                                                    \
+    do {                                                                                                               \
+        if (!(cond)) ::qv::fuzz::Fail(#cond, __FILE__, __LINE__, (detail));                                            \
     } while (0)

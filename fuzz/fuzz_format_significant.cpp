@@ -14,8 +14,7 @@ namespace {
 const QChar Divide(0x00F7);
 
 // Significant digits of the mantissa (the part before an "E").
-int ShownDigits(const QString& r)
-{
+int ShownDigits(const QString& r) {
     int shown = 0;
     bool started = false;
     for (QChar c : r) {
@@ -28,8 +27,7 @@ int ShownDigits(const QString& r)
     return shown;
 }
 
-std::string Describe(double x, int digits, int maxLength, const QString& r)
-{
+std::string Describe(double x, int digits, int maxLength, const QString& r) {
     char buf[96];
     std::snprintf(buf, sizeof buf, "%.17g digits %d maxLength %d -> ", x, digits, maxLength);
     return buf + Show(r);
@@ -37,12 +35,12 @@ std::string Describe(double x, int digits, int maxLength, const QString& r)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     const int digits = in.ConsumeIntegralInRange<int>(1, 15);
     // Lengths far beyond any caller's are as valid as the usual ones.
-    const int extra = in.ConsumeBool() ? in.ConsumeIntegralInRange<int>(0, 32767 - 19) : in.ConsumeIntegralInRange<int>(0, 12);
+    const int extra =
+        in.ConsumeBool() ? in.ConsumeIntegralInRange<int>(0, 32767 - 19) : in.ConsumeIntegralInRange<int>(0, 12);
     const int maxLength = digits + 4 + extra;
     double x = 0;
     const auto raw = in.ConsumeBytes<unsigned char>(sizeof x);

@@ -15,16 +15,18 @@ namespace {
 
 // An optional "-", digits with at most one ".", at least one digit, and an optional "E" with a
 // sign and one or two digits.
-bool IsCanonical(const QString& c)
-{
+bool IsCanonical(const QString& c) {
     qsizetype i = 0;
     const qsizetype n = c.size();
     if (i < n && c[i] == u'-') ++i;
     int digits = 0, points = 0;
     for (; i < n && c[i] != u'E'; ++i) {
-        if (c[i] == u'.') ++points;
-        else if (c[i] >= u'0' && c[i] <= u'9') ++digits;
-        else return false;
+        if (c[i] == u'.')
+            ++points;
+        else if (c[i] >= u'0' && c[i] <= u'9')
+            ++digits;
+        else
+            return false;
     }
     if (digits == 0 || points > 1) return false;
     if (i == n) return true;
@@ -40,8 +42,7 @@ bool IsCanonical(const QString& c)
 
 // The longest numeric beginning of text as plain ASCII for strtod: after blanks and tabs, a
 // sign, digits, one point and digits (one digit at least), and "E" or "e" with a sign and digits.
-std::string NumericBeginning(const QString& text)
-{
+std::string NumericBeginning(const QString& text) {
     const auto digit = [&](qsizetype k) { return k < text.size() && text[k] >= u'0' && text[k] <= u'9'; };
     qsizetype i = 0;
     while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
@@ -66,8 +67,7 @@ std::string NumericBeginning(const QString& text)
     return out;
 }
 
-void CheckText(const QString& text)
-{
+void CheckText(const QString& text) {
     QString canonical;
     const NumberScan scan = ScanNumber(text, canonical);
 
@@ -76,9 +76,7 @@ void CheckText(const QString& text)
     const ParseResult parsed = ParseNumber(text, state);
     const ParseResult quiet = ParseNumberQuiet(text);
     switch (scan) {
-    case NumberScan::Missing:
-        QV_FUZZ_CHECK(!parsed && !quiet && prompter.messages == 0, Show(text));
-        break;
+    case NumberScan::Missing: QV_FUZZ_CHECK(!parsed && !quiet && prompter.messages == 0, Show(text)); break;
     case NumberScan::Blank:
         QV_FUZZ_CHECK(parsed && parsed->isEmpty() && quiet && quiet->isEmpty() && prompter.messages == 0, Show(text));
         QV_FUZZ_CHECK(state.InputStatus.isEmpty(), Show(text));
@@ -112,13 +110,13 @@ void CheckText(const QString& text)
     const double leading = LeadingNumberValue(text);
     const std::string beginning = NumericBeginning(text);
     const double reference = beginning.empty() ? 0.0 : std::strtod(beginning.c_str(), nullptr);
-    QV_FUZZ_CHECK(leading == reference, Show(text) + " value " + std::to_string(leading) + " strtod " + std::to_string(reference));
+    QV_FUZZ_CHECK(leading == reference,
+                  Show(text) + " value " + std::to_string(leading) + " strtod " + std::to_string(reference));
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     if (size > 4096) return 0;
     const auto* chars = reinterpret_cast<const char*>(data);
     // The same bytes as one character each, as UTF-8 and as UTF-16 code units.

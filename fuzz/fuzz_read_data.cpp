@@ -5,9 +5,9 @@
 #include "RezeFile.h"
 #include "SharedState.h"
 #include <QFile>
-#include <cmath>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -19,8 +19,7 @@ namespace {
 const QString NotADataFile = "This is not a correct data file. Select another one";
 
 // A previous table that a failed read must leave whole.
-DataTable Previous()
-{
+DataTable Previous() {
     DataTable t;
     t.FilePath = "previous.dat";
     t.Resize(2, 1);
@@ -29,8 +28,7 @@ DataTable Previous()
     return t;
 }
 
-void CheckRead(bool read, const SharedState& state, const SilentPrompter& prompter, const DataTable& before)
-{
+void CheckRead(bool read, const SharedState& state, const SilentPrompter& prompter, const DataTable& before) {
     const DataTable& t = state.Table;
     if (!read) {
         QV_FUZZ_CHECK(state.InputStatus == "Error" && prompter.lastText == NotADataFile, Show(state.InputStatus));
@@ -59,8 +57,7 @@ void CheckRead(bool read, const SharedState& state, const SilentPrompter& prompt
 }
 
 // A folder in memory where there is one: a file rewritten on disk a million times is slow.
-QTemporaryDir* ScratchFolder()
-{
+QTemporaryDir* ScratchFolder() {
     const QFileInfo shm("/dev/shm");
     if (shm.isDir() && shm.isWritable()) return new QTemporaryDir(shm.filePath() + "/quorvane-fuzz-XXXXXX");
     return new QTemporaryDir;
@@ -68,8 +65,7 @@ QTemporaryDir* ScratchFolder()
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     static const std::unique_ptr<QTemporaryDir> dir(ScratchFolder());
     static const QString path = dir->filePath("fuzz.dat");
 

@@ -16,11 +16,10 @@ using namespace qv::fuzz;
 namespace {
 
 // Any Unicode text: no unpaired surrogates, which no encoding of the file can hold.
-QString AnyText(FuzzedDataProvider& in)
-{
+QString AnyText(FuzzedDataProvider& in) {
     // The characters that matter to the field structure and to the encodings, and some plain ones.
-    static constexpr char16_t Special[] = {u'"', u',', u'\r', u'\n', u' ', u'\t', u'\'', u'a', u'Z', u'0',
-                                           u'9', u'.', u'-', u'+', u'E', 0x80, 0x9F, 0xA0, 0xFF, 0x20AC, 0};
+    static constexpr char16_t Special[] = {u'"', u',', u'\r', u'\n', u' ', u'\t', u'\'', u'a', u'Z',   u'0', u'9',
+                                           u'.', u'-', u'+',  u'E',  0x80, 0x9F,  0xA0,  0xFF, 0x20AC, 0};
     const size_t n = in.ConsumeIntegralInRange<size_t>(0, 12);
     QString s;
     for (size_t k = 0; k < n; ++k) {
@@ -39,8 +38,7 @@ QString AnyText(FuzzedDataProvider& in)
     return s;
 }
 
-Cell AnyCell(FuzzedDataProvider& in)
-{
+Cell AnyCell(FuzzedDataProvider& in) {
     switch (in.ConsumeIntegralInRange<int>(0, 2)) {
     case 0: return Cell::Missing();
     case 1: {
@@ -62,8 +60,7 @@ std::string Where(int column, int row) { return "column " + std::to_string(colum
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     DataTable t;
     const int rows = in.ConsumeIntegralInRange<int>(1, 8);
@@ -95,7 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
             const Cell& b = r.At(j, i);
             switch (w.kind) {
             case Cell::Kind::Missing: QV_FUZZ_CHECK(b.IsMissing(), Where(j, i)); break;
-            case Cell::Kind::Text: QV_FUZZ_CHECK(b == w, Where(j, i) + " " + Show(w.text) + " read as " + Show(b.text)); break;
+            case Cell::Kind::Text:
+                QV_FUZZ_CHECK(b == w, Where(j, i) + " " + Show(w.text) + " read as " + Show(b.text));
+                break;
             case Cell::Kind::Real:
                 if (!std::isfinite(w.value)) {
                     QV_FUZZ_CHECK(b.IsMissing(), Where(j, i));

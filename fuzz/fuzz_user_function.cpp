@@ -15,11 +15,10 @@ using namespace qv::fuzz;
 
 namespace {
 
-const char* const Tokens[] = {"x", "-x", "+", "-", "*", "/", "(", ")", "ln", "log", "exp", "exp10", "sqr", "^2",
-                              "0", "1", "2", "-1", "0.5", "227", "99", "1E+49", "1E-99", ""};
+const char* const Tokens[] = {"x",   "-x", "+", "-", "*", "/",  "(",   ")",   "ln", "log",   "exp",   "exp10",
+                              "sqr", "^2", "0", "1", "2", "-1", "0.5", "227", "99", "1E+49", "1E-99", ""};
 
-QString AnyToken(FuzzedDataProvider& in)
-{
+QString AnyToken(FuzzedDataProvider& in) {
     const int kind = in.ConsumeIntegralInRange<int>(0, 9);
     if (kind < 8) return QString::fromLatin1(Tokens[in.ConsumeIntegralInRange<size_t>(0, std::size(Tokens) - 1)]);
     // A number as the editor takes it, or any text the cell may hold.
@@ -30,8 +29,7 @@ QString AnyToken(FuzzedDataProvider& in)
     return text;
 }
 
-std::string Describe(const UserFunction& fn, double x)
-{
+std::string Describe(const UserFunction& fn, double x) {
     char buf[48];
     std::snprintf(buf, sizeof buf, "x = %.17g, Count = %d:", x, fn.Count);
     std::string s = buf;
@@ -41,8 +39,7 @@ std::string Describe(const UserFunction& fn, double x)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     double x = 0;
     const auto raw = in.ConsumeBytes<unsigned char>(sizeof x);
@@ -61,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     state.InputStatus = "stale";
     const double y = EvaluateUserFunction(fn, x, state);
     const std::string what = Describe(fn, x);
-    QV_FUZZ_CHECK(state.InputStatus.isEmpty() || state.InputStatus == "Error", what + " status " + Show(state.InputStatus));
+    QV_FUZZ_CHECK(state.InputStatus.isEmpty() || state.InputStatus == "Error",
+                  what + " status " + Show(state.InputStatus));
     const bool fault = state.InputStatus == "Error";
     QV_FUZZ_CHECK(!fault || y == 0, what);
     QV_FUZZ_CHECK(prompter.messages <= 1 && (prompter.messages == 0 || fault), what + " " + Show(prompter.lastText));

@@ -63,7 +63,11 @@ public:
     virtual void Line(double x1, double y1, double x2, double y2, Color color) = 0;
     void Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, ForeColor); }
     // Line from the current position; leaves the position at the end point.
-    void LineTo(double x2, double y2) { Line(CurrentX, CurrentY, x2, y2, ForeColor); CurrentX = x2; CurrentY = y2; }
+    void LineTo(double x2, double y2) {
+        Line(CurrentX, CurrentY, x2, y2, ForeColor);
+        CurrentX = x2;
+        CurrentY = y2;
+    }
     virtual void Box(double x1, double y1, double x2, double y2, Color color, bool filled) = 0;
     // Radius in units of the x axis.
     virtual void Circle(double x, double y, double radius, Color color) = 0;

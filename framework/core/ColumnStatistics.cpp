@@ -4,8 +4,7 @@
 
 namespace qv {
 
-double ColumnMeanAndCount(const DataTable& table, int column, int& count)
-{
+double ColumnMeanAndCount(const DataTable& table, int column, int& count) {
     count = 0;
     double sum = 0;
     for (int row = 1; row <= table.RowCount; ++row) {
@@ -17,8 +16,7 @@ double ColumnMeanAndCount(const DataTable& table, int column, int& count)
     return count > 0 ? sum / count : 0;
 }
 
-double ColumnStdDev(const DataTable& table, int column, double mean, int count)
-{
+double ColumnStdDev(const DataTable& table, int column, double mean, int count) {
     if (count < 2) return 0;
     double squares = 0;
     for (int row = 1; row <= table.RowCount; ++row) {
@@ -32,8 +30,7 @@ double ColumnStdDev(const DataTable& table, int column, double mean, int count)
 
 QList<QStringList> ColumnSummaryRows(const DataTable& table, int first, int last, std::span<const double> mean,
                                      std::span<const double> sd, std::span<const int> count,
-                                     const QString& relativeLabel)
-{
+                                     const QString& relativeLabel) {
     QStringList number{QString()}, header{QString()}, dimension{QString()}, means{"mean"}, sds{"std. dev."},
         relative{relativeLabel}, n{"N"};
     for (int g = first; g <= last; ++g) {

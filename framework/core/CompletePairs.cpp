@@ -2,8 +2,8 @@
 #include "GraphArithmetic.h"
 #include "LineFit.h"
 #include "NumberText.h"
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 namespace qv {
 
@@ -19,8 +19,7 @@ CompletePairs CollectCompletePairs(const DataTable& table, int xColumn, int yCol
     int n = 0;
     for (int row = 1; row <= table.RowCount; ++row) {
         // A real that is not finite counts as missing, like an empty cell.
-        const std::optional<double> x =
-            rowNumber ? std::optional<double>(row) : FiniteValue(table.At(xColumn, row));
+        const std::optional<double> x = rowNumber ? std::optional<double>(row) : FiniteValue(table.At(xColumn, row));
         const std::optional<double> y = FiniteValue(table.At(yColumn, row));
         if (!x || !y) continue;
         pairs.X[n] = *x;

@@ -23,10 +23,10 @@ CompletePairs CollectCompletePairs(const DataTable& table, int xColumn, int yCol
 // Which axis of a pair graph has no spread to draw.
 enum class PairScaleFault { None, Abscissa, Ordinate };
 
-// The graph scale of the pairs (as many as the shorter span holds): their extremes, each axis widened by a twentieth of its
-// span, the tick rule's intervals and tick lengths of a fiftieth of the range. An axis whose
-// range is negligible for its values stops the scale there (the abscissa is judged first), and
-// the caller refuses the columns with its own message.
+// The graph scale of the pairs (as many as the shorter span holds): their extremes, each axis widened by a twentieth of
+// its span, the tick rule's intervals and tick lengths of a fiftieth of the range. An axis whose range is negligible
+// for its values stops the scale there (the abscissa is judged first), and the caller refuses the columns with its own
+// message.
 PairScaleFault ScaleForPairs(GraphScale& g, std::span<const double> x, std::span<const double> y);
 
 } // namespace qv

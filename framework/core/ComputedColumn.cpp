@@ -53,9 +53,7 @@ void AttachComputedColumn(SharedState& state, const std::vector<ComputedValue>& 
     state.RoadState = "Added";
 }
 
-QString ColumnChoicePrompt(const QString& xPrompt) {
-    return xPrompt + "\n" + "(choose col. 0 if x is index 1 ... N)";
-}
+QString ColumnChoicePrompt(const QString& xPrompt) { return xPrompt + "\n" + "(choose col. 0 if x is index 1 ... N)"; }
 
 DataWindowEntry DataWindowOnLoad(const SharedState& state, const QString& xPrompt) {
     const QString column = "New data vector in column " + QString::number(state.Table.ColumnCount);

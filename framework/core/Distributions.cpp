@@ -29,19 +29,16 @@ constexpr std::array<Coefficients, SixLevelCount> LowerCoefficients{{
 // The standard normal quantile at 1 - p/2 for the six levels (exact to double precision); the
 // quantile at p/2 is its negative.
 constexpr std::array<double, SixLevelCount> NormalUpperQuantiles{
-    1.2815515655446008, 1.6448536269514715, 1.9599639845400536,
-    2.3263478740408408, 2.5758293035489,    3.090232306167813};
+    1.2815515655446008, 1.6448536269514715, 1.9599639845400536, 2.3263478740408408, 2.5758293035489, 3.090232306167813};
 
-double PolynomialPower10(const Coefficients& c, const std::array<double, 7>& powers)
-{
+double PolynomialPower10(const Coefficients& c, const std::array<double, 7>& powers) {
     double sum = 0;
     for (size_t j = 0; j < c.size(); ++j) sum += c[j] * powers[j];
     return std::pow(10.0, sum);
 }
 
 // Wilson-Hilferty: (chi2/f)^(1/3) is nearly normal with mean 1 - 2/(9f) and variance 2/(9f).
-double WilsonHilferty(double f, double z)
-{
+double WilsonHilferty(double f, double z) {
     const double v = 2.0 / (9.0 * f);
     const double c = 1 - v + z * std::sqrt(v);
     return f * c * c * c;
@@ -49,8 +46,7 @@ double WilsonHilferty(double f, double z)
 
 } // namespace
 
-SixLevelT StudentTSixLevels(int f)
-{
+SixLevelT StudentTSixLevels(int f) {
     const StudentTValues table = StudentTTable(f);
     SixLevelT v;
     for (int k = 0; k < SixLevelCount; ++k) v.StudentT[k] = table.StudentT[k + 1];
@@ -61,8 +57,7 @@ double StudentT95(int f) { return StudentTTable(f).StudentT[3]; }
 
 double OneSidedT95(int f) { return StudentTTable(f).T(OneSidedT95Index); }
 
-ChiSquareValues ChiSquareQuantiles(double f)
-{
+ChiSquareValues ChiSquareQuantiles(double f) {
     ChiSquareValues v;
     if (!(f > 0)) return v;
     if (f > ChiSquarePolynomialLimit) {
@@ -86,8 +81,7 @@ ChiSquareValues ChiSquareQuantiles(double f)
 double ChiSquare95(double f) { return ChiSquareQuantiles(f).ChiSquareUpper[1]; }
 double ChiSquare025(double f) { return ChiSquareQuantiles(f).ChiSquareLower[2]; }
 
-double FCritical95(double f1, double f2)
-{
+double FCritical95(double f1, double f2) {
     const double which = std::nearbyint(f2);
     if (!(which >= 1)) return 0;
     if (which < 2) return (f1 - 0.09849) / (0.0039292 * f1 + 0.0016579);
@@ -99,8 +93,7 @@ double FCritical95(double f1, double f2)
            6.53 / (f1 + 11.533) + 3.993 / (f2 + 11.533) - 88.889 / ((f1 + 11.533) * (f2 + 11.533));
 }
 
-double TTailProbability(double t, int nu, std::optional<double> floor)
-{
+double TTailProbability(double t, int nu, std::optional<double> floor) {
     nu = std::max(nu, 1);
     const double theta = std::atan(t / std::sqrt(static_cast<double>(nu)));
     const double c = std::cos(theta);

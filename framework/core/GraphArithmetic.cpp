@@ -10,9 +10,7 @@ bool Finite(double a, double b, double c) { return std::isfinite(a) && std::isfi
 double Sgn(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
 } // namespace
 
-AxisSpan WidenedByTwentieth(double min, double max) {
-    return {min - (max - min) / 20, max + (max - min) / 20};
-}
+AxisSpan WidenedByTwentieth(double min, double max) { return {min - (max - min) / 20, max + (max - min) / 20}; }
 
 double TickInterval(double span) {
     if (!std::isfinite(span) || span <= 0) return 0;
@@ -23,9 +21,7 @@ double TickInterval(double span) {
     return p;
 }
 
-double FirstTick(double start, double tick) {
-    return std::floor(std::fabs(start) / tick) * Sgn(start) * tick;
-}
+double FirstTick(double start, double tick) { return std::floor(std::fabs(start) / tick) * Sgn(start) * tick; }
 
 std::vector<double> TickValues(double start, double end, double tick) {
     std::vector<double> ticks;
@@ -77,14 +73,38 @@ ClipSegment ClipToFrame(const ClipSegment& s, const GraphScale& g) {
         xT = s.X2;
     }
     ClipSegment r = s;
-    if (s.X1 < g.XStart) { r.X1 = g.XStart; r.Y1 = yL; }
-    if (s.X1 > g.XEnd) { r.X1 = g.XEnd; r.Y1 = yR; }
-    if (s.X2 < g.XStart) { r.X2 = g.XStart; r.Y2 = yL; }
-    if (s.X2 > g.XEnd) { r.X2 = g.XEnd; r.Y2 = yR; }
-    if (s.Y1 < g.YStart) { r.X1 = xB; r.Y1 = g.YStart; }
-    if (s.Y1 > g.YEnd) { r.X1 = xT; r.Y1 = g.YEnd; }
-    if (s.Y2 < g.YStart) { r.X2 = xB; r.Y2 = g.YStart; }
-    if (s.Y2 > g.YEnd) { r.X2 = xT; r.Y2 = g.YEnd; }
+    if (s.X1 < g.XStart) {
+        r.X1 = g.XStart;
+        r.Y1 = yL;
+    }
+    if (s.X1 > g.XEnd) {
+        r.X1 = g.XEnd;
+        r.Y1 = yR;
+    }
+    if (s.X2 < g.XStart) {
+        r.X2 = g.XStart;
+        r.Y2 = yL;
+    }
+    if (s.X2 > g.XEnd) {
+        r.X2 = g.XEnd;
+        r.Y2 = yR;
+    }
+    if (s.Y1 < g.YStart) {
+        r.X1 = xB;
+        r.Y1 = g.YStart;
+    }
+    if (s.Y1 > g.YEnd) {
+        r.X1 = xT;
+        r.Y1 = g.YEnd;
+    }
+    if (s.Y2 < g.YStart) {
+        r.X2 = xB;
+        r.Y2 = g.YStart;
+    }
+    if (s.Y2 > g.YEnd) {
+        r.X2 = xT;
+        r.Y2 = g.YEnd;
+    }
     return r;
 }
 
@@ -98,8 +118,7 @@ ScaleCorners ScreenGraphWindow(const GraphScale& g) {
 }
 
 ScaleCorners StackedGraphWindow(const GraphScale& g) {
-    return {g.XStart - 0.15 * g.XRange, g.YEnd + 0.15 * g.YRange, g.XStart + 1.05 * g.XRange,
-            g.YEnd - 1.25 * g.YRange};
+    return {g.XStart - 0.15 * g.XRange, g.YEnd + 0.15 * g.YRange, g.XStart + 1.05 * g.XRange, g.YEnd - 1.25 * g.YRange};
 }
 
 PrinterGraphScale ComputePrinterGraphScale(const GraphScale& g, const PageSetup& page, int orientation,

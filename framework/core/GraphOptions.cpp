@@ -32,10 +32,10 @@ ResidualPrompts ResidualPlotPrompts() { return {"ordinate range ", "multiply res
 bool AskResiduals(SharedState& state, const GraphScale& scale, double& factor, double& base,
                   const ResidualPrompts& prompts) {
     const QString title = "Residuals";
-    const int answer = prompts.AsksOnOff ? state.MsgBox(QString("Plot residuals") + "\n" +
-                                                            "click YES for plotting, NO for removing",
-                                                        YesNo | Question, title)
-                                         : AnswerYes;
+    const int answer = prompts.AsksOnOff
+                           ? state.MsgBox(QString("Plot residuals") + "\n" + "click YES for plotting, NO for removing",
+                                          YesNo | Question, title)
+                           : AnswerYes;
     if (answer != AnswerYes) {
         factor = 0;
         return true;

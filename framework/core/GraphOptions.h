@@ -9,7 +9,7 @@ namespace qv {
 
 // The programs differ only in the case of two prompts.
 struct ResidualPrompts {
-    QString RangeText = "Ordinate range ";             // followed by "YStart ... YEnd"
+    QString RangeText = "Ordinate range "; // followed by "YStart ... YEnd"
     QString FactorPrompt = "Multiply residuals by factor ?";
     bool AsksOnOff = true; // false: the plot is always on, only its height and factor are asked
 };

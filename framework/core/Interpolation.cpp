@@ -37,10 +37,9 @@ void PrintXFromYResult(Canvas& printer, const InterpolationState& s, const Inter
     if (line.Slope < 0 || x >= line.Loq) {
         printer.Print(":  X(y*) = " + FormatSignificant(x, 4, 9) + " \u00B1" + FormatSignificant(ci, 3, 8), false);
         printer.Tab(60);
-        const QString limits = line.Lod > x - ci
-                                   ? "CL(X) = < LOD ... " + FormatSignificant(x + ci, 4, 9)
-                                   : "CL(X) = " + FormatSignificant(x - ci, 4, 9) + " ... " +
-                                         FormatSignificant(x + ci, 4, 9);
+        const QString limits = line.Lod > x - ci ? "CL(X) = < LOD ... " + FormatSignificant(x + ci, 4, 9)
+                                                 : "CL(X) = " + FormatSignificant(x - ci, 4, 9) + " ... " +
+                                                       FormatSignificant(x + ci, 4, 9);
         printer.Print(limits + " for p = " + PlainNumberText(line.P) + ", M = " + QString::number(s.K), true);
     } else if (x < line.Lod) {
         printer.Print(":  X(y*) = <" + FormatSignificant(line.Lod, 4, 9), false);

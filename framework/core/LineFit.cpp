@@ -9,8 +9,7 @@ namespace {
 // The rounding error of the product p = a * b: a * b = p + ProductError(a, b, p) exactly.
 // Without a fused multiply-add in hardware the library's fma is slow; the factors are then
 // split into halves whose products are exact.
-double ProductError(double a, double b, double p)
-{
+double ProductError(double a, double b, double p) {
 #ifdef FP_FAST_FMA
     return std::fma(a, b, -p);
 #else
@@ -27,9 +26,7 @@ struct UnitWeights {
     double operator[](size_t) const { return 1; }
 };
 
-template <typename Weights>
-LineFitOutcome Fit(std::span<const double> x, std::span<const double> y, const Weights& w)
-{
+template <typename Weights> LineFitOutcome Fit(std::span<const double> x, std::span<const double> y, const Weights& w) {
     LineFitOutcome fit;
     const size_t n = x.size();
     fit.n = static_cast<int>(n);
@@ -107,13 +104,9 @@ LineFitOutcome Fit(std::span<const double> x, std::span<const double> y, const W
 
 } // namespace
 
-bool RangeIsNegligible(double range, double largestMagnitude)
-{
-    return !(range > NegligibleSpread * largestMagnitude);
-}
+bool RangeIsNegligible(double range, double largestMagnitude) { return !(range > NegligibleSpread * largestMagnitude); }
 
-LineFitOutcome FitWeightedLine(std::span<const double> x, std::span<const double> y, std::span<const double> w)
-{
+LineFitOutcome FitWeightedLine(std::span<const double> x, std::span<const double> y, std::span<const double> w) {
     if (y.size() != x.size() || (!w.empty() && w.size() != x.size())) {
         LineFitOutcome mismatch;
         mismatch.n = static_cast<int>(std::min(x.size(), y.size()));
@@ -122,8 +115,7 @@ LineFitOutcome FitWeightedLine(std::span<const double> x, std::span<const double
     return w.empty() ? Fit(x, y, UnitWeights{}) : Fit(x, y, w);
 }
 
-RegressionState LineStatistics(const LineFitOutcome& fit, int probabilityIndex)
-{
+RegressionState LineStatistics(const LineFitOutcome& fit, int probabilityIndex) {
     RegressionState l;
     l.n = fit.n;
     l.xm = fit.xm;

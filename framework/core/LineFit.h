@@ -17,12 +17,12 @@ inline constexpr double NegligibleSpread = 1E-14;
 bool RangeIsNegligible(double range, double largestMagnitude);
 
 struct LineFitOutcome {
-    int n = 0;                     // pairs fitted
-    double xm = 0, ym = 0;         // weighted means
+    int n = 0;                        // pairs fitted
+    double xm = 0, ym = 0;            // weighted means
     double Sxx = 0, Syy = 0, Sxy = 0; // weighted sums of squares and products about the means
-    double b = 0, a = 0;           // slope, intercept
-    double s2 = 0;                 // residual variance: sum of w (y - a - b x)^2 over n - 2
-    double r2 = 0;                 // Sxy^2 / (Sxx Syy); 0 for Syy = 0
+    double b = 0, a = 0;              // slope, intercept
+    double s2 = 0;                    // residual variance: sum of w (y - a - b x)^2 over n - 2
+    double r2 = 0;                    // Sxy^2 / (Sxx Syy); 0 for Syy = 0
     // No line with statistics: fewer than 3 pairs, x without spread (Sxx not above
     // NegligibleSpread^2 times the sum of w x^2: the square of the range test's fraction, as
     // Sxx is a square), lengths that do not match, or a value that is not finite. The other
@@ -34,8 +34,7 @@ struct LineFitOutcome {
 // by the caller to sum to n as the statistics of the line assume. The sums are taken about the
 // means (corrected for the means' own rounding), and s2 from the residuals about the fitted
 // line, not from Syy - b Sxy, which loses every digit on a line that fits closely.
-LineFitOutcome FitWeightedLine(std::span<const double> x, std::span<const double> y,
-                               std::span<const double> w = {});
+LineFitOutcome FitWeightedLine(std::span<const double> x, std::span<const double> y, std::span<const double> w = {});
 
 // The fit's statistics with the Student t at probabilityIndex: variances and confidence
 // half-widths of slope and intercept, f = n - 2. For a fit that is not degenerate.

@@ -7,8 +7,7 @@ namespace qv {
 namespace {
 
 // Adds 1 to a text of decimal digits ("" counts as 0).
-QString Increment(QString digits)
-{
+QString Increment(QString digits) {
     int i = static_cast<int>(digits.size()) - 1;
     while (i >= 0 && digits[i] == QLatin1Char('9')) {
         digits[i] = QLatin1Char('0');
@@ -21,8 +20,7 @@ QString Increment(QString digits)
 
 } // namespace
 
-QString FormatWithPattern(double value, QStringView pattern)
-{
+QString FormatWithPattern(double value, QStringView pattern) {
     if (!std::isfinite(value)) return FormatSignificant(value, 5, 10);
     const qsizetype dot = pattern.indexOf(QLatin1Char('.'));
     const int integerPlaces = static_cast<int>(dot < 0 ? pattern.size() : dot);

@@ -15,8 +15,7 @@ namespace {
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 // The refusal warning; the reader's continue question relies on its last line.
-QString RefusalText(const QString& text)
-{
+QString RefusalText(const QString& text) {
     return "Entry '" + text + "' is not a readable number." + "\n" + " Change entry !" + "\n" +
            "(During reading data from file, entry is omitted)";
 }
@@ -28,8 +27,7 @@ namespace {
 // The scan over UTF-16 or Latin-1 characters; the canonical text (always ASCII) is left in
 // buf from start to its end.
 template <typename Char>
-NumberScan ScanChars(const Char* s, qsizetype n, QVarLengthArray<char, 64>& buf, qsizetype& start)
-{
+NumberScan ScanChars(const Char* s, qsizetype n, QVarLengthArray<char, 64>& buf, qsizetype& start) {
     if (n == 0 || (n == 1 && s[0] == ' ')) return NumberScan::Missing;
 
     // The text is read from the right; the result grows to the left in buf.
@@ -38,9 +36,9 @@ NumberScan ScanChars(const Char* s, qsizetype n, QVarLengthArray<char, 64>& buf,
     qsizetype pos = end;
     enum { NoMark, Point, Comma } mark = NoMark;
     enum { ExpNo, ExpHalf, ExpYes } expo = ExpNo;
-    qsizetype signPos = -1;   // where a sign accepted by the scan stands in buf
-    int digits = 0;           // digits accepted so far
-    int exponentDigits = -1;  // digits right of the "E", once it is seen
+    qsizetype signPos = -1;  // where a sign accepted by the scan stands in buf
+    int digits = 0;          // digits accepted so far
+    int exponentDigits = -1; // digits right of the "E", once it is seen
 
     for (qsizetype i = n - 1; i >= 1; --i) {
         const char16_t c = static_cast<std::make_unsigned_t<Char>>(s[i]);
@@ -115,8 +113,7 @@ NumberScan ScanChars(const Char* s, qsizetype n, QVarLengthArray<char, 64>& buf,
 
     // A text whose value overflows a real is no number, as a three-digit exponent is none. With
     // at most two exponent digits only a text of more than 200 characters can reach 1E+308.
-    if (end - pos > 200 &&
-        !std::isfinite(LeadingNumberValue(QString::fromLatin1(buf.constData() + pos, end - pos))))
+    if (end - pos > 200 && !std::isfinite(LeadingNumberValue(QString::fromLatin1(buf.constData() + pos, end - pos))))
         return NumberScan::Refused;
     start = pos;
     return NumberScan::Number;
@@ -124,8 +121,7 @@ NumberScan ScanChars(const Char* s, qsizetype n, QVarLengthArray<char, 64>& buf,
 
 } // namespace
 
-NumberScan ScanNumber(QStringView text, QString& canonical)
-{
+NumberScan ScanNumber(QStringView text, QString& canonical) {
     QVarLengthArray<char, 64> buf;
     qsizetype start = 0;
     const NumberScan r = ScanChars(text.utf16(), text.size(), buf, start);
@@ -133,13 +129,11 @@ NumberScan ScanNumber(QStringView text, QString& canonical)
     return r;
 }
 
-NumberScan ScanNumberLatin1(std::string_view text, QVarLengthArray<char, 64>& buf, qsizetype& start)
-{
+NumberScan ScanNumberLatin1(std::string_view text, QVarLengthArray<char, 64>& buf, qsizetype& start) {
     return ScanChars(text.data(), qsizetype(text.size()), buf, start);
 }
 
-ParseResult ParseNumberQuiet(const QString& text)
-{
+ParseResult ParseNumberQuiet(const QString& text) {
     QString canonical;
     switch (ScanNumber(text, canonical)) {
     case NumberScan::Missing: return std::nullopt;
@@ -150,8 +144,7 @@ ParseResult ParseNumberQuiet(const QString& text)
     return QString();
 }
 
-ParseResult ParseNumber(const QString& text, SharedState& state)
-{
+ParseResult ParseNumber(const QString& text, SharedState& state) {
     QString canonical;
     switch (ScanNumber(text, canonical)) {
     case NumberScan::Missing: return std::nullopt;
@@ -164,8 +157,7 @@ ParseResult ParseNumber(const QString& text, SharedState& state)
     return QString();
 }
 
-double LeadingNumberValue(QStringView text)
-{
+double LeadingNumberValue(QStringView text) {
     const qsizetype n = text.size();
     const char16_t* s = text.utf16();
     qsizetype i = 0;
@@ -176,13 +168,15 @@ double LeadingNumberValue(QStringView text)
     bool negative = false;
     if (i < n && (s[i] == u'+' || s[i] == u'-')) negative = s[i++] == u'-';
     int intDigits = 0, fracDigits = 0;
-    int leadingZeros = 0;       // zeros before the first significant digit
+    int leadingZeros = 0; // zeros before the first significant digit
     bool significant = false;
     for (; i < n && IsDigit(s[i]); ++i) {
         a.append(char(s[i]));
         ++intDigits;
-        if (s[i] != u'0') significant = true;
-        else if (!significant) ++leadingZeros;
+        if (s[i] != u'0')
+            significant = true;
+        else if (!significant)
+            ++leadingZeros;
     }
     const int intSignificant = intDigits - leadingZeros;
     int fracZeros = 0;
@@ -191,8 +185,10 @@ double LeadingNumberValue(QStringView text)
         QVarLengthArray<char, 64> frac;
         for (; j < n && IsDigit(s[j]); ++j) {
             frac.append(char(s[j]));
-            if (s[j] != u'0') significant = true;
-            else if (!significant) ++fracZeros;
+            if (s[j] != u'0')
+                significant = true;
+            else if (!significant)
+                ++fracZeros;
         }
         fracDigits = int(frac.size());
         if (fracDigits > 0) {
@@ -238,15 +234,13 @@ QString PlainNumberText(double value) {
     return QString::number(value, 'g', 15).toUpper();
 }
 
-double Log10(double x)
-{
+double Log10(double x) {
     // ln x / ln 10 on purpose: the formatter's carry rule depends on how this rounds (1000).
     static const double ln10 = std::log(10.0);
     return std::log(x) / ln10;
 }
 
-QString FormatSignificant(double x, int digits, int maxLength)
-{
+QString FormatSignificant(double x, int digits, int maxLength) {
     // Not-a-number has no place in the ranges below and is shown as "NaN"; infinities fall
     // under "> 1E+99" and "< -1E+99".
     if (std::isnan(x)) return "NaN";
@@ -321,20 +315,17 @@ QString FormatSignificant(double x, int digits, int maxLength)
     return text;
 }
 
-QString FormatSignificant(const QString& numberText, int digits, int maxLength)
-{
+QString FormatSignificant(const QString& numberText, int digits, int maxLength) {
     if (numberText.isEmpty()) return QString();
     return FormatSignificant(LeadingNumberValue(numberText), digits, maxLength);
 }
 
-QString FormatSignificant(const Cell& cell, int digits, int maxLength)
-{
+QString FormatSignificant(const Cell& cell, int digits, int maxLength) {
     if (cell.IsMissing()) return QString();
     return FormatSignificant(NumericValue(cell), digits, maxLength);
 }
 
-double NumericValue(const Cell& cell)
-{
+double NumericValue(const Cell& cell) {
     switch (cell.kind) {
     case Cell::Kind::Text: return cell.value;
     case Cell::Kind::Real: return cell.value;
@@ -343,16 +334,14 @@ double NumericValue(const Cell& cell)
     return 0;
 }
 
-std::optional<double> FiniteValue(const Cell& cell)
-{
+std::optional<double> FiniteValue(const Cell& cell) {
     if (cell.IsMissing()) return std::nullopt;
     const double v = NumericValue(cell);
     if (!std::isfinite(v)) return std::nullopt;
     return v;
 }
 
-QString DataValueText(const DataTable& table, double value)
-{
+QString DataValueText(const DataTable& table, double value) {
     if (table.RoundingOn) return FormatSignificant(value, table.RoundingDigits, table.RoundingDigits + 5);
     const ParseResult canonical = ParseNumberQuiet(PlainNumberText(value));
     return canonical ? *canonical : QString();

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringView>
 #include <QVarLengthArray>
-#include <string_view>
 #include <optional>
+#include <string_view>
 
 namespace qv {
 
@@ -39,7 +39,7 @@ double LeadingNumberValue(QStringView text);
 // not even one digit fits.
 QString FormatSignificant(double value, int digits, int maxLength);
 QString FormatSignificant(const QString& numberText, int digits, int maxLength); // "" -> ""
-QString FormatSignificant(const Cell& cell, int digits, int maxLength); // missing -> ""
+QString FormatSignificant(const Cell& cell, int digits, int maxLength);          // missing -> ""
 
 double Log10(double x);
 

@@ -78,13 +78,9 @@ PagePlan PlanTablePages(const GridSizes& grid, int printableWidth, int printable
         plan.Pages.push_back({t.FirstColumnBlock + 1, t.LastColumn, t.FirstRow + 1, t.LastRow});
         switch (AdvanceTablePage(t, grid)) {
         case NextPage::SameBlock:
-        case NextPage::NextBlock:
-            break;
-        case NextPage::Done:
-            return plan;
-        case NextPage::NoColumnFits:
-            plan.End = PagingEnd::NoColumnFits;
-            return plan;
+        case NextPage::NextBlock: break;
+        case NextPage::Done: return plan;
+        case NextPage::NoColumnFits: plan.End = PagingEnd::NoColumnFits; return plan;
         }
     }
 }

@@ -68,7 +68,7 @@ NextPage AdvanceTablePage(TableLayout& t, const GridSizes& grid);
 struct PlannedPage {
     int FirstColumn = 0; // first data column (FirstColumnBlock + 1)
     int LastColumn = 0;
-    int FirstRow = 0;    // first and last data row (FirstRow + 1 .. LastRow)
+    int FirstRow = 0; // first and last data row (FirstRow + 1 .. LastRow)
     int LastRow = 0;
     bool operator==(const PlannedPage&) const = default;
 };

@@ -38,8 +38,7 @@ public:
     virtual QString InputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {}) = 0;
     // Filters use the classic "label|pattern|label|pattern" form. "" when cancelled.
     virtual QString OpenFileName(const QString& filter, const QString& title = {}) = 0;
-    virtual QString SaveFileName(const QString& filter, const QString& defaultExtension,
-                                 const QString& title = {}) = 0;
+    virtual QString SaveFileName(const QString& filter, const QString& defaultExtension, const QString& title = {}) = 0;
     // false when cancelled; font keeps its value then.
     virtual bool ChooseFont(FontSpec& font) = 0;
 };

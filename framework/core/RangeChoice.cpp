@@ -2,19 +2,16 @@
 
 namespace qv {
 
-QString RangeFirstPrompt()
-{
+QString RangeFirstPrompt() {
     return QStringLiteral("Over which range of columns is the analysis to be carried out ?") + "\n" +
            "Click on first column";
 }
 
-QString RangeLastPrompt(int firstColumn)
-{
+QString RangeLastPrompt(int firstColumn) {
     return "Column " + QString::number(firstColumn) + " is first vector." + "\n" + "Select column for last vector";
 }
 
-RangeClickOutcome ClickRangeColumn(SharedState& state, int& firstColumn, int column, const RangeChoiceTexts& texts)
-{
+RangeClickOutcome ClickRangeColumn(SharedState& state, int& firstColumn, int column, const RangeChoiceTexts& texts) {
     RangeClickOutcome out;
     if (column < 1 || column > state.Table.ColumnCount) return out; // the row-number column
     const QString c = QString::number(column);

@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -13,7 +14,6 @@
 #include <cstring>
 #include <limits>
 #include <string_view>
-#include <cerrno>
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
 #include <unistd.h>
@@ -41,8 +41,7 @@ constexpr char16_t Cp1252High[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98..9F
 };
 
-std::optional<char> ToCp1252(char16_t c)
-{
+std::optional<char> ToCp1252(char16_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return char(c);
     for (int k = 0; k < 32; ++k)
         if (Cp1252High[k] == c) return char(0x80 + k);
@@ -52,8 +51,7 @@ std::optional<char> ToCp1252(char16_t c)
 enum class ByteKind { Ascii, Utf8, Other };
 
 // Whether bytes are plain ASCII, valid UTF-8 with non-ASCII characters, or neither.
-ByteKind Classify(const unsigned char* p, size_t n)
-{
+ByteKind Classify(const unsigned char* p, size_t n) {
     bool nonAscii = false;
     size_t i = 0;
     while (i < n) {
@@ -101,8 +99,7 @@ ByteKind Classify(const unsigned char* p, size_t n)
 // Data files are Windows-1252; a file that is valid UTF-8 (written where a text needed
 // characters outside that code page) is read as UTF-8. The separators are ASCII in both, so
 // the fields are found in the bytes and only texts are decoded.
-QString DecodeField(std::string_view bytes, ByteKind kind)
-{
+QString DecodeField(std::string_view bytes, ByteKind kind) {
     if (kind == ByteKind::Ascii) return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
     if (kind == ByteKind::Utf8) {
         // A field's own leading U+FEFF is text, not a byte-order mark.
@@ -131,8 +128,7 @@ public:
     FieldReader(const char* begin, const char* end) : p_(begin), end_(end) {}
 
     // The next field; false at the end of the text.
-    bool Next(std::string_view& field)
-    {
+    bool Next(std::string_view& field) {
         for (;;) {
             while (p_ < end_ && IsBlank(*p_)) ++p_;
             if (afterComma_ || p_ == end_ || !IsLineEnd(*p_)) break;
@@ -184,8 +180,7 @@ private:
 };
 
 // A count field: digits with an optional sign, blanks around them; anything else is no count.
-std::optional<qint64> CountValue(std::string_view f)
-{
+std::optional<qint64> CountValue(std::string_view f) {
     while (!f.empty() && (f.front() == ' ' || f.front() == '\t')) f.remove_prefix(1);
     while (!f.empty() && (f.back() == ' ' || f.back() == '\t')) f.remove_suffix(1);
     size_t i = 0;
@@ -201,27 +196,25 @@ std::optional<qint64> CountValue(std::string_view f)
 }
 
 // Whether eight bytes (little end first) are all digits, and their value.
-bool EightDigits(std::uint64_t w)
-{
+bool EightDigits(std::uint64_t w) {
     if constexpr (std::endian::native != std::endian::little) return false;
     return ((w & 0xF0F0F0F0F0F0F0F0ULL) | (((w + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) >> 4)) ==
            0x3333333333333333ULL;
 }
 
-std::uint64_t EightDigitsValue(std::uint64_t w)
-{
+std::uint64_t EightDigitsValue(std::uint64_t w) {
     w -= 0x3030303030303030ULL;
     w = (w * 10) + (w >> 8);
     return (((w & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
-            (((w >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >> 32;
+            (((w >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
+           32;
 }
 
 // A field already in canonical form: [-]digits[.digits][E sign one or two digits]. Most
 // fields of a written file are; they need no scan. For up to 15 digits and a small power of
 // ten the value is one exact product or quotient, which is the correctly rounded value
 // (value set, exact true); otherwise the caller parses the text.
-bool IsCanonical(std::string_view f, double& value, bool& exact)
-{
+bool IsCanonical(std::string_view f, double& value, bool& exact) {
     static constexpr double Powers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     size_t i = 0;
@@ -273,8 +266,7 @@ bool IsCanonical(std::string_view f, double& value, bool& exact)
 }
 
 // The value of a canonical number text.
-double CanonicalValue(const char* p, size_t n)
-{
+double CanonicalValue(const char* p, size_t n) {
     double v = 0;
     const auto r = std::from_chars(p, p + n, v, std::chars_format::general);
     if (r.ec == std::errc() && r.ptr == p + n) return v;
@@ -283,8 +275,7 @@ double CanonicalValue(const char* p, size_t n)
 
 // What the machine can still give: a file whose cells would not fit is refused rather than
 // read until the memory runs out.
-qint64 AvailableMemory()
-{
+qint64 AvailableMemory() {
     qint64 available = std::numeric_limits<qint64>::max();
 #ifdef Q_OS_LINUX
     if (FILE* f = std::fopen("/proc/meminfo", "r")) {
@@ -312,8 +303,7 @@ qint64 AvailableMemory()
     return available;
 }
 
-bool FailRead(SharedState& state)
-{
+bool FailRead(SharedState& state) {
     state.MsgBox(NotADataFileText, Exclamation);
     state.InputStatus = "Error";
     return false;
@@ -321,8 +311,7 @@ bool FailRead(SharedState& state)
 
 // ---- Writing --------------------------------------------------------------------------------
 // The format has no escape for a double quote; two single quotes keep the file readable.
-QString QuotedField(const QString& text)
-{
+QString QuotedField(const QString& text) {
     QString t = text;
     t.replace(u'"', QLatin1String("''"));
     return '"' + t + '"';
@@ -330,11 +319,11 @@ QString QuotedField(const QString& text)
 
 // Plain digits for magnitudes that need a three-digit exponent, which the reader refuses;
 // written this way the value reads back.
-QString PlainDigits(double v, int precision)
-{
+QString PlainDigits(double v, int precision) {
     char buf[64];
-    const auto r = precision > 0 ? std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, precision - 1)
-                                 : std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
+    const auto r =
+        precision > 0 ? std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, precision - 1)
+                      : std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
     const char* e = std::find(buf, r.ptr, 'e');
     QByteArray digits;
     for (const char* c = buf; c < e; ++c)
@@ -356,8 +345,7 @@ QString PlainDigits(double v, int precision)
 
 // A computed value: the general number form, at most 15 significant digits, "E" with a sign
 // and at least two exponent digits (1.5E-06).
-QString RealField(double v)
-{
+QString RealField(double v) {
     // Not-a-number and infinities are no value the file can hold: written as a missing cell.
     if (!std::isfinite(v)) return QStringLiteral("\" \"");
     char buf[64];
@@ -374,8 +362,7 @@ QString RealField(double v)
 }
 
 // Why a table cannot be written in this format; "" when it can.
-QString TableProblem(const DataTable& t)
-{
+QString TableProblem(const DataTable& t) {
     if (t.ColumnCount < 1) return "The table has no columns and cannot be saved as a data file.";
     // The reader refuses a row count of 0: such a file could never be opened again.
     if (t.RowCount == 0) return "The table has no rows and cannot be saved as a data file.";
@@ -386,8 +373,7 @@ QString TableProblem(const DataTable& t)
 
 } // namespace
 
-bool ReadDataBytes(const QByteArray& bytes, SharedState& state)
-{
+bool ReadDataBytes(const QByteArray& bytes, SharedState& state) {
     try {
         const char* begin = bytes.constData();
         const char* end = begin + bytes.size();
@@ -502,8 +488,7 @@ bool ReadDataBytes(const QByteArray& bytes, SharedState& state)
     }
 }
 
-bool ReadDataFile(SharedState& state)
-{
+bool ReadDataFile(SharedState& state) {
     const QString& path = state.Table.FilePath;
     // Only a regular file: a device or a pipe would never end or never answer.
     if (path.isEmpty() || !QFileInfo(path).isFile()) return FailRead(state);
@@ -520,8 +505,7 @@ bool ReadDataFile(SharedState& state)
     return ReadDataBytes(bytes, state);
 }
 
-bool OpenDataFile(SharedState& state, const QString& path)
-{
+bool OpenDataFile(SharedState& state, const QString& path) {
     if (path.isEmpty()) return false;
     const QString previous = state.Table.FilePath;
     state.Table.FilePath = path;
@@ -536,8 +520,7 @@ bool OpenDataFile(SharedState& state, const QString& path)
 }
 
 // The file as text, for the rare file that must be UTF-8.
-static QString DataFileText(const DataTable& t)
-{
+static QString DataFileText(const DataTable& t) {
     const int rows = std::max(t.RowCount, 0);
     const int columns = std::max(t.ColumnCount, 0);
     const auto textAt = [](const QStringList& list, int j) { return j - 1 < list.size() ? list[j - 1] : QString(); };
@@ -571,20 +554,17 @@ namespace {
 class ByteOutput {
 public:
     explicit ByteOutput(qsizetype reserve) : bytes_(std::max<qsizetype>(reserve, 64), Qt::Uninitialized) {}
-    char* Room(qsizetype n)
-    {
+    char* Room(qsizetype n) {
         if (used_ + n > bytes_.size()) bytes_.resize(std::max(bytes_.size() * 2, used_ + n));
         return bytes_.data() + used_;
     }
     void Commit(qsizetype n) { used_ += n; }
-    void Put(const char* p, qsizetype n)
-    {
+    void Put(const char* p, qsizetype n) {
         std::memcpy(Room(n), p, size_t(n));
         used_ += n;
     }
     void Put(char c) { *Room(1) = c, ++used_; }
-    QByteArray Take()
-    {
+    QByteArray Take() {
         bytes_.truncate(used_);
         return std::move(bytes_);
     }
@@ -597,8 +577,7 @@ private:
 };
 
 // Appends text in quotes as Windows-1252; false when a character is missing from it.
-bool PutQuoted(ByteOutput& out, QStringView text, bool& nonAscii)
-{
+bool PutQuoted(ByteOutput& out, QStringView text, bool& nonAscii) {
     char* p = out.Room(2 * text.size() + 2);
     char* const start = p;
     *p++ = '"';
@@ -622,8 +601,7 @@ bool PutQuoted(ByteOutput& out, QStringView text, bool& nonAscii)
     return true;
 }
 
-void PutReal(ByteOutput& out, double v)
-{
+void PutReal(ByteOutput& out, double v) {
     if (std::isfinite(v)) {
         char* p = out.Room(32);
         const auto r = std::to_chars(p, p + 32, v, std::chars_format::general, 15);
@@ -640,11 +618,12 @@ void PutReal(ByteOutput& out, double v)
 
 } // namespace
 
-QByteArray DataFileBytes(const DataTable& t)
-{
+QByteArray DataFileBytes(const DataTable& t) {
     const int rows = std::max(t.RowCount, 0);
     const int columns = std::max(t.ColumnCount, 0);
-    const auto textAt = [](const QStringList& list, int j) { return j - 1 < list.size() ? QStringView(list[j - 1]) : QStringView(); };
+    const auto textAt = [](const QStringList& list, int j) {
+        return j - 1 < list.size() ? QStringView(list[j - 1]) : QStringView();
+    };
 
     ByteOutput out(32 + qsizetype(columns) * 24 + qsizetype(rows) * columns * 12);
     bool nonAscii = false;
@@ -670,7 +649,8 @@ QByteArray DataFileBytes(const DataTable& t)
             case Cell::Kind::Text: {
                 char* p = out.Room(c.text.Latin1Max() + 2);
                 const qsizetype n = c.text.ToLatin1(p + 1);
-                if (n >= 0 && std::find_if(p + 1, p + 1 + n, [](char b) { return b == '"' || (b & 0x80); }) == p + 1 + n) {
+                if (n >= 0 &&
+                    std::find_if(p + 1, p + 1 + n, [](char b) { return b == '"' || (b & 0x80); }) == p + 1 + n) {
                     p[0] = '"';
                     p[n + 1] = '"';
                     out.Commit(n + 2);
@@ -686,13 +666,13 @@ QByteArray DataFileBytes(const DataTable& t)
         out.Put("\r\n", 2);
     }
     // Windows-1252 bytes that would be taken for UTF-8 on reading make the file UTF-8 as well.
-    if (fits && !(nonAscii && Classify(reinterpret_cast<const unsigned char*>(out.Data()), size_t(out.Size())) == ByteKind::Utf8))
+    if (fits && !(nonAscii &&
+                  Classify(reinterpret_cast<const unsigned char*>(out.Data()), size_t(out.Size())) == ByteKind::Utf8))
         return out.Take();
     return DataFileText(t).toUtf8();
 }
 
-bool WriteDataFile(SharedState& state)
-{
+bool WriteDataFile(SharedState& state) {
     DataTable& t = state.Table;
     if (t.FilePath.isEmpty() || t.FilePath == "unnamed file") {
         state.MsgBox(NoFileNameText, Exclamation);
@@ -751,8 +731,7 @@ bool WriteDataFile(SharedState& state)
     return true;
 }
 
-bool SaveDataFileAs(SharedState& state)
-{
+bool SaveDataFileAs(SharedState& state) {
     state.Table.FilePath = "";
     for (;;) {
         state.Table.FilePath = state.Ask().SaveFileName(SaveDialogFilter, "dat");

@@ -1,6 +1,6 @@
 #include "ScalePairs.h"
-#include "ComputedColumn.h"
 #include "CompletePairs.h"
+#include "ComputedColumn.h"
 
 namespace qv {
 

@@ -54,15 +54,15 @@ struct ClipSegment {
 // The cursor and page window of a printed table: lengths in printer twips, indexes of the grid
 // being printed. Column 0 (the row headers) is on every page, left of the page's block.
 struct TableLayout {
-    int ColumnGap = 40;      // air added to every column's width
+    int ColumnGap = 40; // air added to every column's width
     int TableLeft = 0, TableRight = 0, TableWidth = 0;
     int TableTop = 0, TableBottom = 0;
     int CursorX = 0, CursorY = 0; // left edge of the next cell, top of the next row
-    int FirstColumnBlock = 0; // last column of the previous block; this page starts after it
-    int LastColumn = 0;       // last column on this page
-    int FirstRow = 0;         // data rows printed on the earlier row pages of this block
-    int LastRow = 0;          // last data row on this page (data row k is grid row k + FixedRows - 1)
-    int RuleOffset = -20;     // every rule lies 20 twips above the row boundary it marks
+    int FirstColumnBlock = 0;     // last column of the previous block; this page starts after it
+    int LastColumn = 0;           // last column on this page
+    int FirstRow = 0;             // data rows printed on the earlier row pages of this block
+    int LastRow = 0;              // last data row on this page (data row k is grid row k + FixedRows - 1)
+    int RuleOffset = -20;         // every rule lies 20 twips above the row boundary it marks
     bool operator==(const TableLayout&) const = default;
 };
 
@@ -76,7 +76,7 @@ struct InterpolationState {
     // -1 while the interpolation window waits for a value; 0 while one is being typed or
     // interpolated. The graph's mouse is followed only while it is -1.
     int Ready = 0;
-    int K = 2;        // the number of determinations k of y*
+    int K = 2; // the number of determinations k of y*
     // The selected or computed x and y: x and Y(x) for Y from x, X(y*) and y* for X from y*.
     double X = None, Y = None;
     double CIY = None, CLY = None; // half-widths of the line's and of a new y's limits at x
@@ -99,11 +99,11 @@ struct GridScrollState {
 
 // What the printer reports of its paper; the title page's defaults are derived from it.
 struct PaperInfo {
-    int PaperWidth = 11906;  // A4 in twips
+    int PaperWidth = 11906; // A4 in twips
     int PaperHeight = 16838;
-    int ScaleWidth = 11338;  // printable area in twips
+    int ScaleWidth = 11338; // printable area in twips
     int ScaleHeight = 16271;
-    int Orientation = 1;     // 1 portrait, 2 landscape
+    int Orientation = 1; // 1 portrait, 2 landscape
     bool operator==(const PaperInfo&) const = default;
 };
 
@@ -143,8 +143,8 @@ struct SharedState {
     bool Weighted = false;
     QPointer<QObject> CurrentMainWindow;
     // One generator per process, seeded once from the clock.
-    std::mt19937_64 Random{static_cast<unsigned long long>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count())};
+    std::mt19937_64 Random{
+        static_cast<unsigned long long>(std::chrono::high_resolution_clock::now().time_since_epoch().count())};
     // Screen size in twips, read once at start (tests set it).
     int ScreenWidth = 19200;
     int ScreenHeight = 14400;

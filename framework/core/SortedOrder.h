@@ -8,8 +8,7 @@
 namespace qv {
 
 // Positions 0 .. keys.size()-1 in the order of ascending keys; NaN keys last, in their order.
-inline std::vector<int> SortedOrder(std::span<const double> keys)
-{
+inline std::vector<int> SortedOrder(std::span<const double> keys) {
     std::vector<int> order(keys.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {

@@ -28,17 +28,17 @@ StudentTValues StudentTTable(double f);
 
 // One straight-line fit y = a + b x, as any program fills it.
 struct RegressionState {
-    int n = 0;              // pairs used
-    double xm = 0, ym = 0;  // weighted means
+    int n = 0;             // pairs used
+    double xm = 0, ym = 0; // weighted means
     double Sxx = 0, Syy = 0, Sxy = 0;
-    double b = 0, a = 0;    // slope, intercept
-    double s2 = 0;          // residual variance
-    double r2 = 0;          // coefficient of determination
-    double Vb = 0, Va = 0;  // variances of slope and intercept
-    int f = 0;              // degrees of freedom n - 2
-    double p = 0, t = 0;    // error probability and its Student t
+    double b = 0, a = 0;     // slope, intercept
+    double s2 = 0;           // residual variance
+    double r2 = 0;           // coefficient of determination
+    double Vb = 0, Va = 0;   // variances of slope and intercept
+    int f = 0;               // degrees of freedom n - 2
+    double p = 0, t = 0;     // error probability and its Student t
     double CIb = 0, CIa = 0; // confidence half-widths of slope and intercept
-    StudentTValues TTable;  // the table t was taken from
+    StudentTValues TTable;   // the table t was taken from
 };
 
 // Lod and Loq hold this while the limits have not been calculated (a limit is always > 0).

@@ -10,7 +10,7 @@
 namespace qv {
 
 struct TimeUnit {
-    QString TimeUnitName;      // "" until a unit is chosen
+    QString TimeUnitName;       // "" until a unit is chosen
     std::int32_t TimeLimit = 0; // five years in that unit; 0 until a unit is chosen
 };
 

@@ -11,25 +11,22 @@ const QString ErrorStatus = QStringLiteral("Error");
 
 bool IsToken(const Cell& c, const char* token) { return c.kind == Cell::Kind::Text && c.text == QLatin1String(token); }
 
-bool IsFunction(const Cell& c)
-{
-    return IsToken(c, "ln") || IsToken(c, "log") || IsToken(c, "exp") || IsToken(c, "exp10") ||
-           IsToken(c, "sqr") || IsToken(c, "^2");
+bool IsFunction(const Cell& c) {
+    return IsToken(c, "ln") || IsToken(c, "log") || IsToken(c, "exp") || IsToken(c, "exp10") || IsToken(c, "sqr") ||
+           IsToken(c, "^2");
 }
 
 bool Failed(const SharedState& state) { return state.InputStatus == ErrorStatus; }
 
 void Fail(SharedState& state) { state.InputStatus = ErrorStatus; }
 
-void FailWith(SharedState& state, const QString& message)
-{
+void FailWith(SharedState& state, const QString& message) {
     state.MsgBox(message, Exclamation, QStringLiteral("Define Function"));
     state.InputStatus = ErrorStatus;
 }
 
 // One pass of a pair of binary operators over first..last.
-int ReduceBinary(UserFunction& fn, int first, int last, const char* op1, const char* op2, SharedState& state)
-{
+int ReduceBinary(UserFunction& fn, int first, int last, const char* op1, const char* op2, SharedState& state) {
     auto& w = fn.WorkTokens;
     int i = first;
     while (i <= last) {
@@ -73,8 +70,7 @@ int ReduceBinary(UserFunction& fn, int first, int last, const char* op1, const c
 
 // Reduces first..last to one value; the cells after the first that the reduction leaves (two
 // operands without an operator between them) are dropped. Returns the number of cells removed.
-int ReduceInside(UserFunction& fn, int first, int last, SharedState& state)
-{
+int ReduceInside(UserFunction& fn, int first, int last, SharedState& state) {
     const int before = fn.WorkCount;
     last = ReduceMulDiv(fn, first, last, state);
     if (Failed(state)) return before - fn.WorkCount;
@@ -86,8 +82,7 @@ int ReduceInside(UserFunction& fn, int first, int last, SharedState& state)
 
 } // namespace
 
-void RemoveTokens(UserFunction& fn, int position, int count)
-{
+void RemoveTokens(UserFunction& fn, int position, int count) {
     auto& w = fn.WorkTokens;
     const int n = fn.WorkCount;
     if (position < 0 || count <= 0 || position >= n) return;
@@ -97,26 +92,24 @@ void RemoveTokens(UserFunction& fn, int position, int count)
     fn.WorkCount = n - count;
 }
 
-void SubstituteX(UserFunction& fn, int first, int last, double x)
-{
+void SubstituteX(UserFunction& fn, int first, int last, double x) {
     for (int i = std::max(first, 0); i <= last && i < fn.WorkCount; ++i) {
-        if (IsToken(fn.WorkTokens[i], "x")) fn.WorkTokens[i] = Cell::FromReal(x);
-        else if (IsToken(fn.WorkTokens[i], "-x")) fn.WorkTokens[i] = Cell::FromReal(-x);
+        if (IsToken(fn.WorkTokens[i], "x"))
+            fn.WorkTokens[i] = Cell::FromReal(x);
+        else if (IsToken(fn.WorkTokens[i], "-x"))
+            fn.WorkTokens[i] = Cell::FromReal(-x);
     }
 }
 
-int ReduceMulDiv(UserFunction& fn, int first, int last, SharedState& state)
-{
+int ReduceMulDiv(UserFunction& fn, int first, int last, SharedState& state) {
     return ReduceBinary(fn, first, std::min(last, fn.WorkCount - 1), "*", "/", state);
 }
 
-int ReduceAddSub(UserFunction& fn, int first, int last, SharedState& state)
-{
+int ReduceAddSub(UserFunction& fn, int first, int last, SharedState& state) {
     return ReduceBinary(fn, first, std::min(last, fn.WorkCount - 1), "+", "-", state);
 }
 
-void ReduceFunctionArgument(UserFunction& fn, int start, SharedState& state)
-{
+void ReduceFunctionArgument(UserFunction& fn, int start, SharedState& state) {
     const auto& w = fn.WorkTokens;
     // A function at the end of the formula has no group either.
     if (start >= fn.WorkCount || !IsToken(w[start], "(")) {
@@ -142,8 +135,7 @@ void ReduceFunctionArgument(UserFunction& fn, int start, SharedState& state)
     ReduceInside(fn, start + 1, close - 1, state);
 }
 
-int ReduceFunctions(UserFunction& fn, int first, int last, SharedState& state)
-{
+int ReduceFunctions(UserFunction& fn, int first, int last, SharedState& state) {
     auto& w = fn.WorkTokens;
     last = std::min(last, fn.WorkCount - 1);
     for (int i = std::max(first, 0); i <= last; ++i) {
@@ -187,8 +179,7 @@ int ReduceFunctions(UserFunction& fn, int first, int last, SharedState& state)
     return last;
 }
 
-std::optional<int> ReduceBracketGroup(UserFunction& fn, int start, SharedState& state)
-{
+std::optional<int> ReduceBracketGroup(UserFunction& fn, int start, SharedState& state) {
     auto& w = fn.WorkTokens;
     int open = std::max(start, 0);
     for (; open < fn.WorkCount; ++open) {
@@ -223,8 +214,7 @@ std::optional<int> ReduceBracketGroup(UserFunction& fn, int start, SharedState& 
     return open;
 }
 
-double EvaluateUserFunction(UserFunction& fn, double x, SharedState& state)
-{
+double EvaluateUserFunction(UserFunction& fn, double x, SharedState& state) {
     state.InputStatus = QString();
     fn.WorkTokens.fill(Cell{});
     fn.WorkCount = std::clamp(fn.Count, 0, UserFunctionCells);

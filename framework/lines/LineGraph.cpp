@@ -8,9 +8,9 @@
 #include "NumberText.h"
 #include "Paging.h"
 #include "PictureBox.h"
+#include "PrintFormTitle.h"
 #include "PrintedTable.h"
 #include "Printer.h"
-#include "PrintFormTitle.h"
 #include "Program.h"
 #include "TablePrinting.h"
 #include "TextMeasure.h"
@@ -156,8 +156,7 @@ QString ZeroSlopeMessage() {
     return QString("The slope of the regression line is 0.") + "\n" + "X = F(y*) can not be calculated";
 }
 
-bool InterpolateXFromY(Program& program, FittedLine& line, double yStar, Form&, PictureBox& picture,
-                       FlexGrid& grid) {
+bool InterpolateXFromY(Program& program, FittedLine& line, double yStar, Form&, PictureBox& picture, FlexGrid& grid) {
     SharedState& s = program.state();
     InterpolationState& ip = s.Interpolation;
     if (!ComputeXFromY(ip, line.Line(), yStar)) {

@@ -52,8 +52,7 @@ private:
 
 // The interpolations the interpolation window and the graph's mouse ask for: each stores its
 // values, redraws the picture with the marks and fills the interpolation grid.
-void InterpolateYFromX(Program& program, FittedLine& line, double x, Form& window, PictureBox& picture,
-                       FlexGrid& grid);
+void InterpolateYFromX(Program& program, FittedLine& line, double x, Form& window, PictureBox& picture, FlexGrid& grid);
 // false, after a message, for a horizontal line: it gives no x for a y.
 bool InterpolateXFromY(Program& program, FittedLine& line, double yStar, Form& window, PictureBox& picture,
                        FlexGrid& grid);

@@ -75,8 +75,7 @@ std::vector<ResultRow> MainResultsRows(const SharedState& state, const FittedLin
 }
 
 std::vector<QString> InterpolationLabels(const InterpolationState& ip) {
-    if (ip.ModeYofX != 0)
-        return {"Interpolation Y=f(x)", "selected x", "calculated Y(x)", "CI(Y)", "CL(Y)", "CL(y)"};
+    if (ip.ModeYofX != 0) return {"Interpolation Y=f(x)", "selected x", "calculated Y(x)", "CI(Y)", "CL(Y)", "CL(y)"};
     return {"Interpolation X=f(y*)", "selected y*", "selected k", "calculated X(y*)", "CI(X)", "CL(X)"};
 }
 
@@ -101,8 +100,8 @@ std::vector<ResultRow> InterpolationRows(const InterpolationState& ip, const Fit
     rows[3].Value = FS(X, 4, 9);
     if (line.Line().b < 0 || X >= loq) {
         rows[4] = {"CI(X)", " \u00B1" + FS(ip.CIX, 3, 8)};
-        rows[5] = {"CL(X)", lod > X - ip.CIX ? "< LOD ... " + FS(X + ip.CIX, 4, 9)
-                                                : Interval(X - ip.CIX, X + ip.CIX, 4, 9)};
+        rows[5] = {"CL(X)",
+                   lod > X - ip.CIX ? "< LOD ... " + FS(X + ip.CIX, 4, 9) : Interval(X - ip.CIX, X + ip.CIX, 4, 9)};
     } else {
         rows[4] = {"no conf. limits because", QString()};
         if (X < lod) {
@@ -153,4 +152,3 @@ TableDescription FillMainResults(Form& window, FlexGrid& grid, const FittedLine&
 }
 
 } // namespace qv
-

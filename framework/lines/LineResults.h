@@ -1,8 +1,8 @@
 #pragma once
 // The main results of a fitted line as name and value texts: the header rows that open both
 // result windows, the rows of the graph window's grid, and the rows of the interpolation grid.
-#include "Layout.h"
 #include "FittedLine.h"
+#include "Layout.h"
 #include "SharedState.h"
 #include "TableDescription.h"
 #include <QString>

@@ -10,8 +10,7 @@ namespace qv::testing {
 
 inline constexpr double Empty = std::nan("");
 
-inline DataTable MakeTable(const std::vector<std::vector<double>>& columns)
-{
+inline DataTable MakeTable(const std::vector<std::vector<double>>& columns) {
     size_t rows = 0;
     for (const auto& c : columns) rows = std::max(rows, c.size());
     DataTable t;
@@ -20,7 +19,8 @@ inline DataTable MakeTable(const std::vector<std::vector<double>>& columns)
         t.Header(static_cast<int>(j + 1)) = "G" + QString::number(j + 1);
         t.Dimension(static_cast<int>(j + 1)) = "[mg]";
         for (size_t r = 0; r < columns[j].size(); ++r)
-            if (!std::isnan(columns[j][r])) t.At(static_cast<int>(j + 1), static_cast<int>(r + 1)) = Cell::FromReal(columns[j][r]);
+            if (!std::isnan(columns[j][r]))
+                t.At(static_cast<int>(j + 1), static_cast<int>(r + 1)) = Cell::FromReal(columns[j][r]);
     }
     return t;
 }

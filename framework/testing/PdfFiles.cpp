@@ -32,7 +32,11 @@ std::optional<QList<PdfWord>> PdfWords(const QString& pdf) {
     for (auto it = word.globalMatch(*html); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         QString text = m.captured(5);
-        text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'").replace("&amp;", "&");
+        text.replace("&lt;", "<")
+            .replace("&gt;", ">")
+            .replace("&quot;", "\"")
+            .replace("&apos;", "'")
+            .replace("&amp;", "&");
         words.append({text, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
                       m.captured(4).toDouble()});
     }

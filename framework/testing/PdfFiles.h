@@ -1,8 +1,8 @@
 #pragma once
 // What the poppler tools read from a printed PDF page. nullopt when the tool is not installed,
 // so a test can skip what it cannot check.
-#include <QString>
 #include <QList>
+#include <QString>
 #include <QStringList>
 #include <optional>
 

@@ -52,8 +52,7 @@ ProgramFixture::ProgramFixture(const ProgramParams& params, const ModuleFactory&
     AssembleProgram(*program, module);
 }
 
-ProgramFixture::ProgramFixture(const ProgramParams& params,
-                               const std::function<std::vector<MenuSpec>(Program&)>& menus,
+ProgramFixture::ProgramFixture(const ProgramParams& params, const std::function<std::vector<MenuSpec>(Program&)>& menus,
                                const std::function<void(Program&)>& setup, int screenWidth, int screenHeight)
     : state(prompter) {
     Prepare(params, screenWidth, screenHeight);

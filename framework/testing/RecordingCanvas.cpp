@@ -34,7 +34,8 @@ QStringList RecordingCanvas::TextStrings() const {
 }
 
 int RecordingCanvas::Count(Kind kind) const {
-    return static_cast<int>(std::count_if(calls.begin(), calls.end(), [kind](const Call& c) { return c.kind == kind; }));
+    return static_cast<int>(
+        std::count_if(calls.begin(), calls.end(), [kind](const Call& c) { return c.kind == kind; }));
 }
 
 const RecordingCanvas::Call* RecordingCanvas::FindText(const QString& text) const {

@@ -20,7 +20,7 @@ public:
         // Print: the position before (x1, y1) and after (x2, y2). Tab: before and after.
         // Scale: the two corners.
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        QString text;  // Print
+        QString text;   // Print
         int column = 0; // Tab
         bool endLine = false;
         bool filled = false; // Box drawn filled in its colour
@@ -79,7 +79,7 @@ public:
 
 private:
     Call Make(Kind kind) const;
-    double UnitsPerTwipX() const { return width_ / areaW_; }  // signed
+    double UnitsPerTwipX() const { return width_ / areaW_; } // signed
     double UnitsPerTwipY() const { return height_ / areaH_; }
     double LineUnits() const; // signed, down the page
 

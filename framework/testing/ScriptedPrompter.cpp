@@ -45,8 +45,8 @@ ScriptedPrompter::Step ScriptedPrompter::Next(Kind kind, const QString& text) {
     Step s = steps_.front();
     steps_.pop_front();
     if (s.kind != kind) {
-        ADD_FAILURE() << "expected a " << KindName(s.kind) << " prompt (" << s.expectText.toStdString()
-                      << "), got " << KindName(kind) << ": " << text.toStdString();
+        ADD_FAILURE() << "expected a " << KindName(s.kind) << " prompt (" << s.expectText.toStdString() << "), got "
+                      << KindName(kind) << ": " << text.toStdString();
         return s;
     }
     if (!s.expectText.isEmpty()) {

@@ -19,7 +19,8 @@ DataTable TableOf(std::initializer_list<std::vector<const char*>> columns) {
 }
 
 QByteArray TwoColumnFile(const std::vector<double>& x, const std::vector<double>& y) {
-    QByteArray f = QByteArray::number(static_cast<int>(x.size())) + ",2\r\n\"conc\",\"[mg/l]\"\r\n\"signal\",\"[mAU]\"\r\n";
+    QByteArray f =
+        QByteArray::number(static_cast<int>(x.size())) + ",2\r\n\"conc\",\"[mg/l]\"\r\n\"signal\",\"[mAU]\"\r\n";
     for (size_t i = 0; i < x.size(); ++i)
         f += "\"" + QByteArray::number(x[i], 'g', 15) + "\",\"" + QByteArray::number(y[i], 'g', 15) + "\"\r\n";
     return f;

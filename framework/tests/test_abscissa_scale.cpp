@@ -7,8 +7,7 @@ using namespace qv;
 
 namespace {
 
-GraphScale Abscissa(double start, double end, double tick)
-{
+GraphScale Abscissa(double start, double end, double tick) {
     GraphScale g;
     g.XStart = start;
     g.XEnd = end;
@@ -21,8 +20,7 @@ GraphScale Abscissa(double start, double end, double tick)
     return g;
 }
 
-TEST(TakeAbscissaScale, WritesEveryScaleThatSharesTheAbscissa)
-{
+TEST(TakeAbscissaScale, WritesEveryScaleThatSharesTheAbscissa) {
     ScriptedPrompter prompter;
     SharedState state(prompter);
     GraphScale density = Abscissa(6.8, 15.2, 1), cumulative = Abscissa(6.8, 15.2, 1);
@@ -44,8 +42,7 @@ TEST(TakeAbscissaScale, WritesEveryScaleThatSharesTheAbscissa)
 
 // No refused entry stays in force: a start typed before a refused end would otherwise be drawn
 // with the old end, and a tick interval of 0 would never end the tick loop.
-TEST(TakeAbscissaScale, RefusalsLeaveTheScalesAsTheyWere)
-{
+TEST(TakeAbscissaScale, RefusalsLeaveTheScalesAsTheyWere) {
     struct Case {
         AbscissaScaleEntry entry;
         QString message;

@@ -2,8 +2,8 @@
 #include "ProgramFixture.h"
 #include "frmBackground.h"
 #include <QElapsedTimer>
-#include <random>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace qv;
 

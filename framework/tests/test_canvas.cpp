@@ -166,7 +166,8 @@ TEST(PainterCanvasScale, MarksAreStampedCirclesOncePerPixel) {
         for (int x = 0; x < 200; ++x) {
             const QRgb a = circles.pixel(x, y), b = stamps.pixel(x, y);
             if (!IsWhite(a)) ++ink;
-            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            const int d =
+                std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
             if (d > 2) ++differing;
         }
     EXPECT_GT(ink, 150);

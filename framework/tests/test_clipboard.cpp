@@ -26,7 +26,8 @@ std::unique_ptr<FlexGrid> Grid(const std::vector<int>& widths, int rows, int row
     for (size_t c = 0; c < widths.size(); ++c) g->SetColWidth(static_cast<int>(c), widths[c]);
     g->SetRowHeight(-1, rowHeight);
     for (int r = 0; r < rows; ++r)
-        for (size_t c = 0; c < widths.size(); ++c) g->SetTextMatrix(r, static_cast<int>(c), QString("r%1c%2").arg(r).arg(c));
+        for (size_t c = 0; c < widths.size(); ++c)
+            g->SetTextMatrix(r, static_cast<int>(c), QString("r%1c%2").arg(r).arg(c));
     return g;
 }
 
@@ -106,9 +107,11 @@ TEST_F(Clipboard, TheValuesTableMergesTheResidualsHeaderAndRulesItsHeaderRows) {
     for (double x : {670.0, 1870.0, 3070.0, 4270.0, 6070.0}) EXPECT_TRUE(HasLine(lines, x, top, x, head, 1)) << x;
     EXPECT_FALSE(HasLine(lines, 5270, top, 5270, head, 1));
     // Below it every column but the last is ruled.
-    for (double x : {670.0, 1870.0, 3070.0, 4270.0, 5270.0, 6070.0}) EXPECT_TRUE(HasLine(lines, x, head, x, bottom, 1)) << x;
+    for (double x : {670.0, 1870.0, 3070.0, 4270.0, 5270.0, 6070.0})
+        EXPECT_TRUE(HasLine(lines, x, head, x, bottom, 1)) << x;
     // Thick rules under rows 0, 2 and the last point (row n + 2 = 6), and after column 0.
-    for (int row : {0, 2, 6}) EXPECT_TRUE(HasLine(lines, 70, top + 240 * (row + 1), 6970, top + 240 * (row + 1), 2)) << row;
+    for (int row : {0, 2, 6})
+        EXPECT_TRUE(HasLine(lines, 70, top + 240 * (row + 1), 6970, top + 240 * (row + 1), 2)) << row;
     EXPECT_TRUE(HasLine(lines, 670, top, 670, bottom, 2));
     // Thin row rules only from row 3 on.
     EXPECT_FALSE(HasLine(lines, 70, top + 240 * 2, 6950, top + 240 * 2, 1));
@@ -122,11 +125,8 @@ TEST_F(Clipboard, ATableBeyond16BitTwipsIsRefusedAndNothingDrawn) {
         bool fits;
     };
     const Size sizes[] = {
-        {32597, 1, 240, true},
-        {32598, 1, 240, false},
-        {1000, 1, 32577, true},
-        {1000, 1, 32578, false},
-        {1000, 200, 240, false}, // a long table of detailed results
+        {32597, 1, 240, true},   {32598, 1, 240, false},  {1000, 1, 32577, true},
+        {1000, 1, 32578, false}, {1000, 200, 240, false}, // a long table of detailed results
     };
     for (const Size& z : sizes) {
         SCOPED_TRACE(::testing::Message() << z.width << " x " << z.rows << " rows of " << z.height);
@@ -172,22 +172,22 @@ struct ClipboardDialog : ::testing::Test {
     GraphWindowLog graph;
     int points = 5;
     std::vector<QImage> clipboard;
-    ProgramFixture fx{ProgramParams{}, [](Program&) { return std::vector<MenuSpec>{}; },
-                      [this](Program& p) {
-                          qv::testing::RegisterFakeGraphWindow(p, graph);
-                          p.RegisterForm("frmValues", [this](Program& prog) { return new FakeValuesWindow(prog, points); });
-                          p.RegisterForm("frmClipboard", [](Program& prog) {
-                              return new frmClipboard(prog, {"graph", "table of main results", "tables of detailed results"},
-                                                      [&prog](frmClipboard& d) {
-                                                          CopyObjectToClipboard(
-                                                              prog, d,
-                                                              {PictureObject("frmGraph", "picGraph"),
-                                                               TableObject("frmGraph", "grdResults", ResultsTableOf),
-                                                               TableObject("frmValues", "grdValues", ValuesTableOf)});
-                                                      });
-                          });
-                          p.PutPictureOnClipboard = [this](const QImage& image) { clipboard.push_back(image); };
-                      }};
+    ProgramFixture fx{
+        ProgramParams{}, [](Program&) { return std::vector<MenuSpec>{}; },
+        [this](Program& p) {
+            qv::testing::RegisterFakeGraphWindow(p, graph);
+            p.RegisterForm("frmValues", [this](Program& prog) { return new FakeValuesWindow(prog, points); });
+            p.RegisterForm("frmClipboard", [](Program& prog) {
+                return new frmClipboard(
+                    prog, {"graph", "table of main results", "tables of detailed results"}, [&prog](frmClipboard& d) {
+                        CopyObjectToClipboard(prog, d,
+                                              {PictureObject("frmGraph", "picGraph"),
+                                               TableObject("frmGraph", "grdResults", ResultsTableOf),
+                                               TableObject("frmValues", "grdValues", ValuesTableOf)});
+                    });
+            });
+            p.PutPictureOnClipboard = [this](const QImage& image) { clipboard.push_back(image); };
+        }};
     void SetUp() override {
         fx.Start();
         GraphScale& g = fx.state.Scale;

@@ -26,9 +26,9 @@ TEST(RoadState, TheRoadOfOneFile) {
     // Read, compute, attach, describe, compute again, attach again, choose anew, close.
     const Step walk[] = {
         {RoadEvent::Computed, ""}, // nothing computed before a file is read
-        {RoadEvent::FileRead, "Open"},   {RoadEvent::Attached, "Open"}, {RoadEvent::Computed, "Calc"},
-        {RoadEvent::Described, "Calc"},  {RoadEvent::Attached, "Added"}, {RoadEvent::Described, "Complete"},
-        {RoadEvent::Computed, "Calc"},   {RoadEvent::Attached, "Added"}, {RoadEvent::Computed, "Calc"},
+        {RoadEvent::FileRead, "Open"},      {RoadEvent::Attached, "Open"},  {RoadEvent::Computed, "Calc"},
+        {RoadEvent::Described, "Calc"},     {RoadEvent::Attached, "Added"}, {RoadEvent::Described, "Complete"},
+        {RoadEvent::Computed, "Calc"},      {RoadEvent::Attached, "Added"}, {RoadEvent::Computed, "Calc"},
         {RoadEvent::ChooseVectors, "Open"}, {RoadEvent::FileClosed, ""},
     };
     QString road;
@@ -55,7 +55,7 @@ TEST(RoadState, EveryReadThatGaveATableStartsTheRoadAgain) {
     for (int answer : {AnswerYes, AnswerNo}) {
         ScriptedPrompter p;
         SharedState s(p);
-        s.RoadState = "Added"; // a header entry of the last file was under way
+        s.RoadState = "Added";                                          // a header entry of the last file was under way
         p.ExpectMessage("", AnswerOk).ExpectMessage(kContinue, answer); // the number parser's warning first
         EXPECT_TRUE(ReadEditableDataFile(s, path));
         EXPECT_EQ(s.RoadState, "Open") << answer;
@@ -106,7 +106,8 @@ TEST(AttachComputedColumn, TheTextFollowsTheRoundingOfTheTable) {
         int digits;
         QString text;
     };
-    const Case cases[] = {{true, 4, FormatSignificant(v, 4, 9)}, {true, 2, FormatSignificant(v, 2, 7)},
+    const Case cases[] = {{true, 4, FormatSignificant(v, 4, 9)},
+                          {true, 2, FormatSignificant(v, 2, 7)},
                           {false, 4, FormatSignificant(v, 5, 10)}};
     for (const Case& c : cases) {
         ScriptedPrompter p;

@@ -1,19 +1,17 @@
 #include "Distributions.h"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace qv;
 
 namespace {
 
 // Relative agreement to the digits a figure is given with.
-void ExpectDigits(double actual, double expected, double relative)
-{
+void ExpectDigits(double actual, double expected, double relative) {
     EXPECT_NEAR(actual, expected, std::abs(expected) * relative) << "expected " << expected;
 }
 
-TEST(StudentTSixLevels, AreRowsTwoToSevenOfTheTable)
-{
+TEST(StudentTSixLevels, AreRowsTwoToSevenOfTheTable) {
     for (int f : {1, 2, 9, 10, 30, 1000, 70000}) {
         SCOPED_TRACE(f);
         const SixLevelT six = StudentTSixLevels(f);
@@ -36,14 +34,16 @@ TEST(StudentTSixLevels, AreRowsTwoToSevenOfTheTable)
     EXPECT_NEAR(StudentT95(30), 2.0424677, 1e-7);
 }
 
-TEST(OneSidedT95, IsThePointOneRowAndMatchesTheQuantile)
-{
+TEST(OneSidedT95, IsThePointOneRowAndMatchesTheQuantile) {
     // The polynomial's values, and qt(0.95, f) of an independent statistics package within 0.001.
     const struct {
         int f;
         double polynomial, quantile;
-    } cases[] = {{1, 6.3139622, 6.3137515}, {2, 2.9208174, 2.9199856}, {5, 2.0147284, 2.0150484},
-                 {10, 1.8127940, 1.8124611}, {30, 1.6973215, 1.6972609}};
+    } cases[] = {{1, 6.3139622, 6.3137515},
+                 {2, 2.9208174, 2.9199856},
+                 {5, 2.0147284, 2.0150484},
+                 {10, 1.8127940, 1.8124611},
+                 {30, 1.6973215, 1.6972609}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.f);
         EXPECT_EQ(OneSidedT95(c.f), StudentTTable(c.f).T(3));
@@ -53,8 +53,7 @@ TEST(OneSidedT95, IsThePointOneRowAndMatchesTheQuantile)
     EXPECT_EQ(OneSidedT95(0), OneSidedT95(1));
 }
 
-TEST(ChiSquareQuantiles, ThePolynomialValues)
-{
+TEST(ChiSquareQuantiles, ThePolynomialValues) {
     const ChiSquareValues c10 = ChiSquareQuantiles(10);
     const double upper10[] = {16.02, 18.31, 20.48, 23.22, 25.21, 29.6};
     const double lower10[] = {4.862, 3.936, 3.246, 2.556, 2.106, 1.478};
@@ -100,8 +99,7 @@ TEST(ChiSquareQuantiles, ThePolynomialValues)
     }
 }
 
-TEST(ChiSquareQuantiles, BeyondThePolynomialsFollowTheDistribution)
-{
+TEST(ChiSquareQuantiles, BeyondThePolynomialsFollowTheDistribution) {
     // Exact quantiles (inverse of the regularised incomplete gamma function, mpmath at 30 digits).
     // At f = 400 the polynomials give 424.2 as the upper and 452.8 as the lower quantile of level 1.
     struct Case {
@@ -142,8 +140,7 @@ TEST(ChiSquareQuantiles, BeyondThePolynomialsFollowTheDistribution)
     }
 }
 
-TEST(ChiSquareQuantiles, WithoutDegreesOfFreedomAllAreZero)
-{
+TEST(ChiSquareQuantiles, WithoutDegreesOfFreedomAllAreZero) {
     for (double f : {0.0, -3.0, std::nan("")}) {
         const ChiSquareValues v = ChiSquareQuantiles(f);
         for (int k = 0; k < SixLevelCount; ++k) {
@@ -153,8 +150,7 @@ TEST(ChiSquareQuantiles, WithoutDegreesOfFreedomAllAreZero)
     }
 }
 
-TEST(ChiSquare95And025, AreRowsOfTheQuantiles)
-{
+TEST(ChiSquare95And025, AreRowsOfTheQuantiles) {
     ExpectDigits(ChiSquare95(1), 3.843, 5e-4);
     ExpectDigits(ChiSquare95(10), 18.31, 5e-4);
     ExpectDigits(ChiSquare025(1), 0.00099, 5e-3);
@@ -166,8 +162,7 @@ TEST(ChiSquare95And025, AreRowsOfTheQuantiles)
     }
 }
 
-TEST(FCritical95, CaseFormulas)
-{
+TEST(FCritical95, CaseFormulas) {
     EXPECT_NEAR(FCritical95(1, 1), 161.356, 0.0005);
     EXPECT_NEAR(FCritical95(1, 4), 7.709, 0.0005);
     EXPECT_NEAR(FCritical95(1, 5), 6.61, 0.005);
@@ -177,9 +172,8 @@ TEST(FCritical95, CaseFormulas)
     struct Case {
         double f1, f2, exact;
     };
-    const Case cases[] = {{1, 1, 161.448}, {3, 2, 19.1643}, {2, 3, 9.55209}, {1, 4, 7.70865},
-                          {1, 5, 6.60789}, {5, 10, 3.32583}, {9, 9, 3.17889}, {10, 30, 2.16458},
-                          {1, 60, 4.00119}};
+    const Case cases[] = {{1, 1, 161.448},  {3, 2, 19.1643}, {2, 3, 9.55209},   {1, 4, 7.70865}, {1, 5, 6.60789},
+                          {5, 10, 3.32583}, {9, 9, 3.17889}, {10, 30, 2.16458}, {1, 60, 4.00119}};
     for (const Case& c : cases) ExpectDigits(FCritical95(c.f1, c.f2), c.exact, 0.01);
     // Not symmetric: the arguments are used in the order given.
     EXPECT_GT(std::abs(FCritical95(3, 2) - FCritical95(2, 3)), 9);
@@ -190,8 +184,7 @@ TEST(FCritical95, CaseFormulas)
     EXPECT_EQ(FCritical95(4, 0.4), 0);
 }
 
-TEST(TTailProbability, SeriesForOddAndEvenDegrees)
-{
+TEST(TTailProbability, SeriesForOddAndEvenDegrees) {
     for (int nu : {1, 2, 3, 4, 7, 100, 65534}) EXPECT_EQ(TTailProbability(0, nu), 0.5) << nu;
     for (double t : {0.3, 1.0, 6.3}) EXPECT_NEAR(TTailProbability(t, 1), 0.5 - std::atan(t) / 3.14159, 1e-15);
     // Exact tails (regularised incomplete beta function, mpmath at 30 digits); pi = 3.14159 costs
@@ -200,15 +193,14 @@ TEST(TTailProbability, SeriesForOddAndEvenDegrees)
         int nu;
         double t, exact;
     };
-    const Case cases[] = {{2, 1.5, 0.1361965624},    {3, 1.5, 0.1152919326},  {4, 2.0, 0.05805826176},
-                          {5, 2.5, 0.02724504967},   {10, 2.2361, 0.0246647581}, {11, 0.7, 0.2492322328},
+    const Case cases[] = {{2, 1.5, 0.1361965624},     {3, 1.5, 0.1152919326},     {4, 2.0, 0.05805826176},
+                          {5, 2.5, 0.02724504967},    {10, 2.2361, 0.0246647581}, {11, 0.7, 0.2492322328},
                           {18, 2.2361, 0.01912357982}};
     for (const Case& c : cases) EXPECT_NEAR(TTailProbability(c.t, c.nu), c.exact, 2e-6) << c.nu;
     EXPECT_EQ(TTailProbability(1.5, 0), TTailProbability(1.5, 1));
 }
 
-TEST(TTailProbability, FloorTakesOnlyWhatTheSeriesLeavesAtOrBelowZero)
-{
+TEST(TTailProbability, FloorTakesOnlyWhatTheSeriesLeavesAtOrBelowZero) {
     // pi = 3.14159 lets the odd series pass 1 for a large t: without a floor the result is below 0.
     EXPECT_LT(TTailProbability(1E9, 1), 0);
     EXPECT_LT(TTailProbability(1E9, 3), 0);

@@ -26,9 +26,7 @@ const FontSpec kTextFont{"Courier New", 9, false, false};
 constexpr double kWindowMoves = 300 + 500 - 620 - 60 - 100 + 100 + 100;
 
 struct Drawn {
-    explicit Drawn(bool onPrinter, const QString& p = "0.05") {
-        DrawLodExplanation(canvas, onPrinter, p, kTextFont);
-    }
+    explicit Drawn(bool onPrinter, const QString& p = "0.05") { DrawLodExplanation(canvas, onPrinter, p, kTextFont); }
     RecordingCanvas canvas{12000, 12000};
     const Call& Text(const QString& t) const {
         const Call* c = canvas.FindText(t);
@@ -87,8 +85,8 @@ TEST(LodExplanation, FormulasSitOnThreeLinesWithTheirBracketPieces) {
     }
     EXPECT_DOUBLE_EQ(Drawn(false).canvas.CurrentY, 29 * 180 + kWindowMoves) << "no item pushed onto an extra line";
     Drawn d(false);
-    const std::vector<int> expected = {234, 231, 247, 250, 239, 233, 230, 246, 249, 252, 235, 232, 248, 251, 239,
-                                       253, 239, 239, 254, 234, 231, 247, 250, 233, 230, 246, 249, 235, 232, 248, 251};
+    const std::vector<int> expected = {234, 231, 247, 250, 239, 233, 230, 246, 249, 252, 235, 232, 248, 251, 239, 253,
+                                       239, 239, 254, 234, 231, 247, 250, 233, 230, 246, 249, 235, 232, 248, 251};
     EXPECT_EQ(d.Symbols(), expected);
     // After a bracket piece the text font is back.
     EXPECT_EQ(d.Text("Vres").font.Name, "Courier New");
@@ -209,16 +207,18 @@ TEST_F(CommentWindow, EveryPrintedLineStartsAtTheLeftMargin) {
     EXPECT_GE(leftmost, margin - 0.5) << "nothing is printed left of the margin";
     // Lines begun with two blanks, lines begun at column 6 or 10 (also after a line ended by
     // the column rule), and the legend's column 16.
-    const struct { const char* word; int col; } cases[] = {
-        {"Assumption:", 3}, {"Calculation:", 3}, {"Interpretation:", 3}, {"Calculate", 6},
-        {"Find", 6},        {"->", 10},          {"Student's", 18}};
+    const struct {
+        const char* word;
+        int col;
+    } cases[] = {{"Assumption:", 3}, {"Calculation:", 3}, {"Interpretation:", 3}, {"Calculate", 6},
+                 {"Find", 6},        {"->", 10},          {"Student's", 18}};
     for (const auto& c : cases) EXPECT_NEAR(x(c.word), margin + (c.col - 1) * column, 1.0) << c.word;
 }
 
 TEST_F(CommentWindow, AnExplanationWiderThanThePageIsNotPrinted) {
     fx.state.Page.PrintableWidth = 5000;
-    fx.prompter.ExpectMessage(
-        "Printable width to small for printing text on same page\n\n          Adjust font, margins or paper orientation !");
+    fx.prompter.ExpectMessage("Printable width to small for printing text on same page\n\n          Adjust font, "
+                              "margins or paper orientation !");
     EXPECT_FALSE(PrintExplanationPage(*fx.program));
     EXPECT_EQ(fx.prompter.LastTitle(), "Print");
     EXPECT_TRUE(fx.printer().WrittenFiles().isEmpty());

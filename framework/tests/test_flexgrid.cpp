@@ -335,8 +335,8 @@ TEST(FlexGridGeometry, PositionAndSizeInTwips) {
     EXPECT_EQ(grid.Top(), 300);
     EXPECT_EQ(grid.Width(), 4500);
     EXPECT_EQ(grid.Height(), 3000);
-    EXPECT_EQ(grid.geometry(), QRect(TwipsToPixelsX(1500), TwipsToPixelsY(300), TwipsToPixelsX(4500),
-                                     TwipsToPixelsY(3000)));
+    EXPECT_EQ(grid.geometry(),
+              QRect(TwipsToPixelsX(1500), TwipsToPixelsY(300), TwipsToPixelsX(4500), TwipsToPixelsY(3000)));
 }
 
 TEST(FlexGridDefaults, TheClassicDesignValues) {

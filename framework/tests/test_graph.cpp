@@ -38,10 +38,10 @@ void ExpectSegment(const ClipSegment& got, const ClipSegment& want, const char* 
 } // namespace
 
 TEST(TickRule, IntervalBySpan) {
-    const std::pair<double, double> cases[] = {
-        {1, 0.2},   {1.5, 0.2},  {2, 0.2},  {2.5, 0.5},      {5, 0.5},   {7, 1},      {10, 1},
-        {12, 2},    {30, 5},     {100, 10}, {1000, 100},     {0.3, 0.05}, {0.1, 0.02}, {0.05, 0.005},
-        {4.6, 0.5}, {123, 20},   {9.99, 1}, {2.0000001, 0.5}};
+    const std::pair<double, double> cases[] = {{1, 0.2},    {1.5, 0.2},  {2, 0.2},        {2.5, 0.5},    {5, 0.5},
+                                               {7, 1},      {10, 1},     {12, 2},         {30, 5},       {100, 10},
+                                               {1000, 100}, {0.3, 0.05}, {0.1, 0.02},     {0.05, 0.005}, {4.6, 0.5},
+                                               {123, 20},   {9.99, 1},   {2.0000001, 0.5}};
     for (auto [span, tick] : cases) EXPECT_NEAR(TickInterval(span), tick, tick * 1e-12) << span;
     for (double none : {0.0, -3.0, double(NAN), double(INFINITY)}) EXPECT_EQ(TickInterval(none), 0) << none;
 }
@@ -56,12 +56,8 @@ TEST(TickRule, FirstTicksAndTheTicksOfAnAxis) {
         std::vector<double> ticks;
     };
     const Case cases[] = {
-        {-2.3, 2.7, 1, {-2, -1, 0, 1, 2}},
-        {2.3, 6.1, 1, {3, 4, 5, 6}}, // 2 lies below the start
-        {0, 1, 0.25, {0, 0.25, 0.5, 0.75, 1}},
-        {-10, -4, 2, {-10, -8, -6, -4}},
-        {5.2, 5.8, 1, {}},
-        {5, 5.5, 1, {5}},
+        {-2.3, 2.7, 1, {-2, -1, 0, 1, 2}},     {2.3, 6.1, 1, {3, 4, 5, 6}}, // 2 lies below the start
+        {0, 1, 0.25, {0, 0.25, 0.5, 0.75, 1}}, {-10, -4, 2, {-10, -8, -6, -4}}, {5.2, 5.8, 1, {}}, {5, 5.5, 1, {5}},
     };
     for (const Case& c : cases) {
         std::vector<double> got = TickValues(c.start, c.end, c.tick);
@@ -74,12 +70,12 @@ TEST(TickRule, ScalesThatCannotBeDrawnEndAtOnce) {
     const struct {
         double start, end, tick;
     } cases[] = {
-        {0, 1, 0},           // no interval
-        {0, 1, -0.1},        // a negative interval on a rising axis
-        {0, 1e9, 1e-3},      // a trillion ticks
-        {0, 1, 1e-300},      // a tick too small to count
-        {NAN, 1, 0.1},       {0, INFINITY, 1}, {0, 1, NAN},
-        {1e16, 1e16 + 100, 1}, // the tick is below the spacing of the numbers there
+        {0, 1, 0},      // no interval
+        {0, 1, -0.1},   // a negative interval on a rising axis
+        {0, 1e9, 1e-3}, // a trillion ticks
+        {0, 1, 1e-300}, // a tick too small to count
+        {NAN, 1, 0.1},  {0, INFINITY, 1},
+        {0, 1, NAN},    {1e16, 1e16 + 100, 1}, // the tick is below the spacing of the numbers there
     };
     for (const auto& c : cases) EXPECT_LE(TickValues(c.start, c.end, c.tick).size(), size_t(MaxTicks)) << c.tick;
     EXPECT_TRUE(TickValues(0, 1e9, 1e-3).empty());
@@ -235,8 +231,8 @@ TEST(GraphPrintFont, ByThePrintedGraphWidth) {
         double length;
         const char* name;
         double size;
-    } cases[] = {{2999, "Arial Narrow", 8}, {3000, "Arial", 8}, {4999, "Arial", 8}, {5000, "Arial", 9},
-                 {6999, "Arial", 9},        {7000, "Arial", 10}, {9000, "Arial", 12}, {9999, "Arial", 12},
+    } cases[] = {{2999, "Arial Narrow", 8},  {3000, "Arial", 8},        {4999, "Arial", 8},  {5000, "Arial", 9},
+                 {6999, "Arial", 9},         {7000, "Arial", 10},       {9000, "Arial", 12}, {9999, "Arial", 12},
                  {10000, "Courier New", 11}, {20000, "Courier New", 11}};
     for (const auto& c : cases) {
         for (int lineWidth : {1, 2}) {

@@ -29,9 +29,8 @@ struct InterpolationWindow : ::testing::Test {
     ProgramFixture fx{ProgramParams{}, [](Program&) { return std::vector<MenuSpec>{}; },
                       [this](Program& p) {
                           qv::testing::RegisterFakeGraphWindow(p, graph);
-                          p.RegisterForm("frmInterpolation", [this](Program& prog) {
-                              return new frmInterpolation(prog, Hooks(prog));
-                          });
+                          p.RegisterForm("frmInterpolation",
+                                         [this](Program& prog) { return new frmInterpolation(prog, Hooks(prog)); });
                       }};
     SharedState& s() { return fx.state; }
     InterpolationState& ip() { return fx.state.Interpolation; }

@@ -105,7 +105,9 @@ TEST_F(Layout, GridSizeAndRowHeights) {
 }
 
 TEST_F(Layout, FitToFormAddsTheScrollBarsItNeeds) {
-    struct Case { int rows, cols, hScroll, vScroll; };
+    struct Case {
+        int rows, cols, hScroll, vScroll;
+    };
     // Window 12000 x 9000, grid top 600: width limit 11900, height limit 8020.
     const Case cases[] = {{5, 5, 0, 0}, {5, 15, 1, 0}, {60, 5, 0, 1}, {60, 15, 1, 1}};
     for (const Case& c : cases) {

@@ -62,14 +62,16 @@ public:
     std::vector<MenuSpec> Menus() override {
         Program* p = &program();
         SketchProgram* sk = this;
-        return {{"mnuFile", "File",
-                 {{"mnuOpenItem", "Open File", [p] { p->OpenFileCommand(); }},
-                  {"mnuCloseFileItem", "Close File", [p] { p->CloseFileCommand(); }}}},
-                {"mnuOptions", "Options",
-                 {{"mnuInterpolateYItem", "Interpolate Y=F(x)", [p] { InterpolateYCommand(*p); }},
-                  {"mnuClearItem", "Clear Interpolation", [p] { ClearInterpolationCommand(*p); }}}},
-                {"mnuOutput", "Output",
-                 {{"mnuPrintGraphItem", "Print Graph", [p, sk] { PrintGraphCommand(*p, *sk); }}}}};
+        return {
+            {"mnuFile",
+             "File",
+             {{"mnuOpenItem", "Open File", [p] { p->OpenFileCommand(); }},
+              {"mnuCloseFileItem", "Close File", [p] { p->CloseFileCommand(); }}}},
+            {"mnuOptions",
+             "Options",
+             {{"mnuInterpolateYItem", "Interpolate Y=F(x)", [p] { InterpolateYCommand(*p); }},
+              {"mnuClearItem", "Clear Interpolation", [p] { ClearInterpolationCommand(*p); }}}},
+            {"mnuOutput", "Output", {{"mnuPrintGraphItem", "Print Graph", [p, sk] { PrintGraphCommand(*p, *sk); }}}}};
     }
     MenuStateTable MenuStates() const override {
         return {{"frmData", {}, {"mnuOptions", "mnuOutput"}},
@@ -162,7 +164,8 @@ TEST(LineFamilyCore, CompletePairsSkipMissingCellsAndUnknownColumns) {
     ASSERT_EQ(p.X.size(), 4u); // room for every row
     EXPECT_EQ((std::vector<double>{p.X[0], p.Y[0], p.X[1], p.Y[1]}), (std::vector<double>{1, 10, 4, 40}));
     EXPECT_EQ(CollectCompletePairs(t, 2, 3).Count, 3);
-    for (auto [x, y] : {std::pair{0, 1}, std::pair{1, 4}, std::pair{-1, 2}}) EXPECT_EQ(CollectCompletePairs(t, x, y).Count, 0);
+    for (auto [x, y] : {std::pair{0, 1}, std::pair{1, 4}, std::pair{-1, 2}})
+        EXPECT_EQ(CollectCompletePairs(t, x, y).Count, 0);
 }
 
 TEST(LineFamilyCore, ScalesWidenByATwentiethOfTheSpan) {
@@ -267,8 +270,9 @@ TEST_F(SecondProgram, InterpolationAndThePrintedPageWork) {
     const auto text = PdfText(files[0]);
     if (!text) GTEST_SKIP() << "the poppler tools are not installed";
     const QString flat = Words(*text).join(" ");
-    for (const QString& expected : {QString("Sketch Line"), "slope : " + FormatSignificant(1.94, 4, 9).trimmed(),
-                                    QString("Interpolation Y=f(x)"), "selected x : " + FormatSignificant(2.5, 4, 9).trimmed()})
+    for (const QString& expected :
+         {QString("Sketch Line"), "slope : " + FormatSignificant(1.94, 4, 9).trimmed(), QString("Interpolation Y=f(x)"),
+          "selected x : " + FormatSignificant(2.5, 4, 9).trimmed()})
         EXPECT_TRUE(flat.contains(expected)) << expected.toStdString() << " in " << flat.toStdString();
     EXPECT_LT(flat.indexOf("Sketch Line"), flat.indexOf("slope"));
     EXPECT_LT(flat.indexOf("slope"), flat.indexOf("Interpolation Y=f(x)"));

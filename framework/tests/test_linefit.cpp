@@ -1,6 +1,6 @@
 #include "LineFit.h"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <random>
 #include <vector>
@@ -13,8 +13,7 @@ std::vector<double> Repeated(double v, size_t n) { return std::vector<double>(n,
 
 // x = 1..20, y = 3 + 2x + e with e of standard deviation 1E-9 from a fixed seed: a line that
 // fits so closely that Syy - b Sxy keeps no correct digit of the residual variance.
-TEST(FitWeightedLine, ResidualVarianceOfACloseLine)
-{
+TEST(FitWeightedLine, ResidualVarianceOfACloseLine) {
     std::mt19937_64 rng(13);
     std::normal_distribution<double> noise(0, 1E-9);
     std::vector<double> x, y;
@@ -61,8 +60,7 @@ struct SpreadCase {
     double slope; // of a fitted case
 };
 
-TEST(FitWeightedLine, SpreadIsJudgedAgainstTheDataScale)
-{
+TEST(FitWeightedLine, SpreadIsJudgedAgainstTheDataScale) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     // Julian dates of half a day: spread 6E-8 of their size, fitted as any other line.
@@ -96,8 +94,7 @@ TEST(FitWeightedLine, SpreadIsJudgedAgainstTheDataScale)
     }
 }
 
-TEST(FitWeightedLine, SmallAbscissaeGiveTheScaledLine)
-{
+TEST(FitWeightedLine, SmallAbscissaeGiveTheScaledLine) {
     const LineFitOutcome small = FitWeightedLine(std::vector<double>{1E-8, 2E-8, 3E-8}, std::vector<double>{1, 2, 3.1});
     const LineFitOutcome plain = FitWeightedLine(std::vector<double>{1, 2, 3}, std::vector<double>{1, 2, 3.1});
     ASSERT_FALSE(small.Degenerate);
@@ -111,8 +108,7 @@ TEST(FitWeightedLine, SmallAbscissaeGiveTheScaledLine)
 
 // Whole-number weights are repeated points: weights 1, 2, 1, 3 fit as the seven pairs with the
 // second point twice and the fourth three times. The means hold for weights of any sum.
-TEST(FitWeightedLine, WeightsCountAsRepeatedPoints)
-{
+TEST(FitWeightedLine, WeightsCountAsRepeatedPoints) {
     const std::vector<double> x = {0.5, 1.5, 2, 4}, y = {1.2, 2.9, 4.4, 8.1}, w = {1, 2, 1, 3};
     const std::vector<double> xr = {0.5, 1.5, 1.5, 2, 4, 4, 4}, yr = {1.2, 2.9, 2.9, 4.4, 8.1, 8.1, 8.1};
     const LineFitOutcome weighted = FitWeightedLine(x, y, w);
@@ -131,8 +127,7 @@ TEST(FitWeightedLine, WeightsCountAsRepeatedPoints)
     EXPECT_NEAR(weighted.s2 * 2, repeated.s2 * 5, 1E-14);
 }
 
-TEST(RangeIsNegligible, ComparesWithTheLargestMagnitude)
-{
+TEST(RangeIsNegligible, ComparesWithTheLargestMagnitude) {
     EXPECT_TRUE(RangeIsNegligible(0, 0));
     EXPECT_TRUE(RangeIsNegligible(0, 5));
     EXPECT_TRUE(RangeIsNegligible(1E-15, 1));

@@ -1,7 +1,7 @@
 #include "NormalDistribution.h"
 #include "Statistics.h"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 using namespace qv;
@@ -15,25 +15,19 @@ struct NormalRow {
     double x, cdf, density;
 };
 const NormalRow NormalRows[] = {
-    {0.5, 0.6914624612740131, 0.3520653267642995},
-    {1.0, 0.8413447460685429, 0.24197072451914337},
-    {1.96, 0.9750021048517795, 0.058440944333451476},
-    {2.5, 0.9937903346742238, 0.01752830049356854},
-    {3.0, 0.9986501019683699, 0.0044318484119380075},
-    {4.0, 0.9999683287581669, 0.00013383022576488537},
+    {0.5, 0.6914624612740131, 0.3520653267642995},    {1.0, 0.8413447460685429, 0.24197072451914337},
+    {1.96, 0.9750021048517795, 0.058440944333451476}, {2.5, 0.9937903346742238, 0.01752830049356854},
+    {3.0, 0.9986501019683699, 0.0044318484119380075}, {4.0, 0.9999683287581669, 0.00013383022576488537},
     {6.0, 0.9999999990134123, 6.075882849823286e-09},
 };
 
-TEST(NormalCdf, HalfAtZeroAndSymmetric)
-{
+TEST(NormalCdf, HalfAtZeroAndSymmetric) {
     EXPECT_EQ(NormalCdf(0.0), 0.5);
     EXPECT_EQ(NormalCdf(-0.0), 0.5);
-    for (double x : {1E-9, 0.3, 1.0, 1.6468, 2.7, 5.0, 12.0})
-        EXPECT_NEAR(NormalCdf(-x), 1 - NormalCdf(x), 1E-15) << x;
+    for (double x : {1E-9, 0.3, 1.0, 1.6468, 2.7, 5.0, 12.0}) EXPECT_NEAR(NormalCdf(-x), 1 - NormalCdf(x), 1E-15) << x;
 }
 
-TEST(NormalCdf, AgreesWithExactValues)
-{
+TEST(NormalCdf, AgreesWithExactValues) {
     for (const NormalRow& r : NormalRows) {
         EXPECT_NEAR(NormalCdf(r.x), r.cdf, 1.5E-7) << r.x;
         EXPECT_NEAR(NormalCdf(-r.x), 1 - r.cdf, 1.5E-7) << r.x;
@@ -47,16 +41,14 @@ TEST(NormalCdf, AgreesWithExactValues)
     }
 }
 
-TEST(NormalCdf, InfiniteAndNotANumber)
-{
+TEST(NormalCdf, InfiniteAndNotANumber) {
     const double inf = std::numeric_limits<double>::infinity();
     EXPECT_EQ(NormalCdf(inf), 1.0);
     EXPECT_EQ(NormalCdf(-inf), 0.0);
     EXPECT_TRUE(std::isnan(NormalCdf(std::numeric_limits<double>::quiet_NaN())));
 }
 
-TEST(NormalDensity, ConstantAndExactValues)
-{
+TEST(NormalDensity, ConstantAndExactValues) {
     EXPECT_EQ(NormalDensity(0.0), 0.39894228);
     for (const NormalRow& r : NormalRows) {
         EXPECT_NEAR(NormalDensity(r.x), r.density, r.density * 2E-9) << r.x;
@@ -66,8 +58,7 @@ TEST(NormalDensity, ConstantAndExactValues)
 
 // The quantile the tests on two means take their limits from is the suite's polynomial, not the
 // exact 1.644854: the limits reproduce the system's figures only with it.
-TEST(NormalQuantileWithCdf, SuitesFigures)
-{
+TEST(NormalQuantileWithCdf, SuitesFigures) {
     EXPECT_NEAR(NormalQuantile(0.95), 1.6468, 5E-5);
     EXPECT_NEAR(NormalQuantile(0.975), 1.9566, 5E-5);
     EXPECT_NEAR(NormalCdf(NormalQuantile(0.95)), 0.95, 2E-4);

@@ -2,9 +2,9 @@
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
 #include "TestTexts.h"
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <random>
 
@@ -16,9 +16,9 @@ namespace {
 
 const QString Divide = QString(QChar(0x00F7));
 
-QString Refusal(const QString& text)
-{
-    return "Entry '" + text + "' is not a readable number.\n Change entry !\n"
+QString Refusal(const QString& text) {
+    return "Entry '" + text +
+           "' is not a readable number.\n Change entry !\n"
            "(During reading data from file, entry is omitted)";
 }
 
@@ -29,30 +29,46 @@ struct ParseCase {
 
 // Accepted texts and their canonical form.
 const ParseCase Accepted[] = {
-    {"1.234,5", "1234.5"},  {"1,234.5", "1234.5"},   {"1 234.5", "1234.5"},
-    {"1'234,5", "1234.5"},  {"1234.5", "1234.5"},    {"1,5", "1.5"},
-    {",5", "0.5"},          {".5", "0.5"},           {"+7", "7"},
-    {"2.5e-3", "2.5E-3"},   {"1.5E+05", "1.5E+05"},  {"-.5", "-.5"},
-    {"5.", "5."},           {"0", "0"},              {"-1,5E-03", "-1.5E-03"},
-    {"1.234.567,89", "1234567.89"}, {"1,234,567.89", "1234567.89"},
-    {"1.5 E-05", "1.5E-05"}, {"1E+5", "1E+5"},        {"1.5E-06", "1.5E-06"},
+    {"1.234,5", "1234.5"},
+    {"1,234.5", "1234.5"},
+    {"1 234.5", "1234.5"},
+    {"1'234,5", "1234.5"},
+    {"1234.5", "1234.5"},
+    {"1,5", "1.5"},
+    {",5", "0.5"},
+    {".5", "0.5"},
+    {"+7", "7"},
+    {"2.5e-3", "2.5E-3"},
+    {"1.5E+05", "1.5E+05"},
+    {"-.5", "-.5"},
+    {"5.", "5."},
+    {"0", "0"},
+    {"-1,5E-03", "-1.5E-03"},
+    {"1.234.567,89", "1234567.89"},
+    {"1,234,567.89", "1234567.89"},
+    {"1.5 E-05", "1.5E-05"},
+    {"1E+5", "1E+5"},
+    {"1.5E-06", "1.5E-06"},
     {" 1.235E+4", "1.235E+4"}, // what the formatter writes reads back
     {"-2.50", "-2.50"},
     // The number's own sign behind blanks; a "+" is dropped as at the front.
-    {" -5", "-5"},          {" +5", "5"},
+    {" -5", "-5"},
+    {" +5", "5"},
     // A blank after the exponent does not count as an exponent digit.
     {"1.5E-12 ", "1.5E-12"},
     // A decimal mark behind dropped blanks or "+" still gets its "0.".
-    {"  .925", "0.925"},    {"+.5", "0.5"},          {" ,5", "0.5"},
+    {"  .925", "0.925"},
+    {"+.5", "0.5"},
+    {" ,5", "0.5"},
 };
 
 // Refused texts: the documented ones, then the signs and texts without digits.
 const char* const Refused[] = {
-    "1E5", "1E-123", "1.5E+105", "1.2.3", "1,2,3", "1'234", "12a", "E+05", "abc",
-    "1-2", "1.5-3", "5-", "--5", // a sign inside the number with no "E" before it
-    "-", ".", ",", "-.", "1E+", // no digits where a number needs them
-    " -1.5E+03",                 // a sign after a blank stands where only an exponent sign may
-    "1E-5-3", "1.5E+0.5", "\xc3\xa9",
+    "1E5",       "1E-123",   "1.5E+105", "1.2.3", "1,2,3", "1'234", "12a",
+    "E+05",      "abc",      "1-2",      "1.5-3", "5-",    "--5", // a sign inside the number with no "E" before it
+    "-",         ".",        ",",        "-.",    "1E+",          // no digits where a number needs them
+    " -1.5E+03", // a sign after a blank stands where only an exponent sign may
+    "1E-5-3",    "1.5E+0.5", "\xc3\xa9",
 };
 
 } // namespace
@@ -103,8 +119,8 @@ TEST(ParseNumber, RefusedTextsAreWarnedAndFlagged) {
 // long texts whose value is a real stay numbers.
 TEST(ParseNumber, ValuesBeyondTheRangeOfRealsAreRefused) {
     const QString zeros400(400, u'0');
-    for (const QString& text : {"1" + zeros400, "-1" + zeros400, "1" + QString(300, u'0') + "E+09",
-                                "9" + QString(1000000, u'9')}) {
+    for (const QString& text :
+         {"1" + zeros400, "-1" + zeros400, "1" + QString(300, u'0') + "E+09", "9" + QString(1000000, u'9')}) {
         SCOPED_TRACE(text.left(12).toStdString());
         ScriptedPrompter p;
         p.ExpectMessage(Refusal(text), AnswerOk);
@@ -113,8 +129,8 @@ TEST(ParseNumber, ValuesBeyondTheRangeOfRealsAreRefused) {
         EXPECT_EQ(s.InputStatus, "InputError");
         EXPECT_TRUE(p.Done());
     }
-    for (const QString& text : {"1" + QString(308, u'0'), "1" + QString(300, u'0') + "E+08",
-                                "0." + zeros400 + "1", "1" + QString(250, u'0') + "E-99"}) {
+    for (const QString& text : {"1" + QString(308, u'0'), "1" + QString(300, u'0') + "E+08", "0." + zeros400 + "1",
+                                "1" + QString(250, u'0') + "E-99"}) {
         SCOPED_TRACE(text.left(12).toStdString());
         const ParseResult r = ParseNumberQuiet(text);
         ASSERT_TRUE(r && !r->isEmpty());
@@ -157,11 +173,24 @@ TEST(LeadingNumberValue, ReadsTheNumericBeginning) {
         const char* text;
         double value;
     } cases[] = {
-        {"12abc", 12},       {"  -1.5E-3x", -0.0015}, {"abc", 0},       {"", 0},
-        {".5", 0.5},         {"5.", 5},               {"1E", 1},        {"1E+", 1},
-        {"-", 0},            {"1.5E-06", 1.5e-6},     {" 1.235E+4", 12350}, {"+3", 3},
-        {"1,5", 1},          {"1e5", 1e5},            {"1-2", 1},       {"-0.25E+02", -25},
-        {"0.000", 0},        {"1.2.3", 1.2},
+        {"12abc", 12},
+        {"  -1.5E-3x", -0.0015},
+        {"abc", 0},
+        {"", 0},
+        {".5", 0.5},
+        {"5.", 5},
+        {"1E", 1},
+        {"1E+", 1},
+        {"-", 0},
+        {"1.5E-06", 1.5e-6},
+        {" 1.235E+4", 12350},
+        {"+3", 3},
+        {"1,5", 1},
+        {"1e5", 1e5},
+        {"1-2", 1},
+        {"-0.25E+02", -25},
+        {"0.000", 0},
+        {"1.2.3", 1.2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -240,8 +269,9 @@ TEST(FormatSignificant, FitsAndReadsBackEverywhere) {
     std::mt19937_64 rng(12345);
     std::uniform_real_distribution<double> mant(1.0, 10.0);
     std::uniform_int_distribution<int> expo(-99, 98);
-    std::vector<double> values = {1, 9.999999999999999, 0.1, 0.09999999, 999.9999999, 1e98, 1.0000001e-99,
-                                  0.999999999999999, 123456789012345.0, 5e-5};
+    std::vector<double> values = {
+        1,   9.999999999999999, 0.1, 0.09999999, 999.9999999, 1e98, 1.0000001e-99, 0.999999999999999, 123456789012345.0,
+        5e-5};
     for (int k = 0; k < 400; ++k) values.push_back(mant(rng) * std::pow(10.0, expo(rng)));
     for (double v0 : values) {
         for (double v : {v0, -v0}) {

@@ -96,8 +96,8 @@ TEST(PageSetupArithmetic, DefaultsComeFromThePaper) {
     page.GraphLengthX = page.GraphLengthY = 1;
     SetPageDefaults(page, A4(2), true, 2835);
     EXPECT_EQ(page.MarginsOrientation, 2);
-    EXPECT_EQ(page.OffsetLeft, 1134 - 284);  // (16838 - 16271) / 2 = 283.5 -> 284
-    EXPECT_EQ(page.OffsetTop, 1134 - 284);   // (11906 - 11339) / 2 = 283.5 -> 284
+    EXPECT_EQ(page.OffsetLeft, 1134 - 284); // (16838 - 16271) / 2 = 283.5 -> 284
+    EXPECT_EQ(page.OffsetTop, 1134 - 284);  // (11906 - 11339) / 2 = 283.5 -> 284
     EXPECT_EQ(page.PrintableWidth, 16838 - 2268);
     EXPECT_DOUBLE_EQ(page.GraphLengthX, 5670);
     EXPECT_DOUBLE_EQ(page.GraphLengthY, 2835);

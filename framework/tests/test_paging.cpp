@@ -44,9 +44,8 @@ TEST(Paging, BlocksOfFourColumnsEachWithAllRowPages) {
     const PagePlan plan = PlanTablePages(grid, kWidth, kHeight, kTop);
     EXPECT_EQ(plan.End, PagingEnd::Done);
     const std::vector<PlannedPage> expected = {
-        {1, 4, 1, 10}, {1, 4, 11, 20}, {1, 4, 21, 25},
-        {5, 8, 1, 10}, {5, 8, 11, 20}, {5, 8, 21, 25},
-        {9, 10, 1, 10}, {9, 10, 11, 20}, {9, 10, 21, 25},
+        {1, 4, 1, 10},  {1, 4, 11, 20}, {1, 4, 21, 25},  {5, 8, 1, 10},   {5, 8, 11, 20},
+        {5, 8, 21, 25}, {9, 10, 1, 10}, {9, 10, 11, 20}, {9, 10, 21, 25},
     };
     ASSERT_EQ(plan.Pages.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(plan.Pages[i], expected[i]) << "page " << i + 1;
@@ -147,9 +146,9 @@ TEST(Paging, RulesLie20TwipsAboveTheBoundariesTheyMark) {
     EXPECT_EQ(RowRuleY(t, grid, 0), kTop + kRow - 20);
     EXPECT_EQ(RowRuleY(t, grid, 2), kTop + 3 * kRow - 20);
     EXPECT_EQ(RowRuleY(t, grid, 13), kTop + 4 * kRow - 20); // data row 11, the page's first
-    EXPECT_EQ(RowRuleY(t, grid, 22), t.TableBottom - 20);    // data row 20, the page's last
-    EXPECT_EQ(RowRuleY(t, grid, 12), std::nullopt);          // data row 10: the page before
-    EXPECT_EQ(RowRuleY(t, grid, 23), std::nullopt);          // data row 21: the page after
+    EXPECT_EQ(RowRuleY(t, grid, 22), t.TableBottom - 20);   // data row 20, the page's last
+    EXPECT_EQ(RowRuleY(t, grid, 12), std::nullopt);         // data row 10: the page before
+    EXPECT_EQ(RowRuleY(t, grid, 23), std::nullopt);         // data row 21: the page after
 
     // The top of data row 11 is right under the fixed rows.
     EXPECT_EQ(DataRowTop(t, grid, 11), kTop + 3 * kRow);
@@ -197,7 +196,7 @@ TEST(Paging, ColumnRulesAndMergedRunsAreCutToTheBlock) {
     EXPECT_TRUE(ColumnRuleSpan(second, grid, 8, 0, grid.Rows() - 1).empty());
     EXPECT_TRUE(ColumnRuleSpan(second, grid, 3, 0, grid.Rows() - 1).empty());
     // Rows of other pages are left out.
-    const TableLayout lastRows = PageOf(grid, 4, 20); // data rows 21-25
+    const TableLayout lastRows = PageOf(grid, 4, 20);                              // data rows 21-25
     const std::vector<RuleSegment> cut = ColumnRuleSpan(lastRows, grid, 5, 0, 12); // up to data row 10
     ASSERT_EQ(cut.size(), 1u);
     EXPECT_EQ(cut[0].Y2 - cut[0].Y1, 3 * kRow);

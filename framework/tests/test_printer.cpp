@@ -7,13 +7,13 @@
 #include "SharedState.h"
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QImage>
-#include <map>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace qv;
 
@@ -77,8 +77,7 @@ TEST_F(PrinterTest, TwipsCountFromThePrintableOrigin) {
     ASSERT_TRUE(printer.EndPage());
     auto bbox = Poppler("pdftotext", {"-bbox", printer.WrittenFiles().value(0), "-"});
     if (!bbox) GTEST_SKIP() << "pdftotext is not installed";
-    QRegularExpressionMatch m =
-        QRegularExpression(R"re(xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>Origin<)re").match(*bbox);
+    QRegularExpressionMatch m = QRegularExpression(R"re(xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>Origin<)re").match(*bbox);
     ASSERT_TRUE(m.hasMatch()) << bbox->toStdString();
     EXPECT_NEAR(m.captured(1).toDouble(), 144, 2);
     EXPECT_NEAR(m.captured(2).toDouble(), 72, 3);
@@ -250,9 +249,10 @@ TEST_F(PrinterTest, AGraphPagePutsTheFrameWhereThePageSetupSays) {
     auto bbox = Poppler("pdftotext", {"-bbox", printer.WrittenFiles()[0], "-"});
     if (!bbox) GTEST_SKIP() << "pdftotext is not installed";
     auto word = [&](const QString& w) {
-        QRegularExpressionMatch m = QRegularExpression(
-            QString(R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">%1<)re")
-                .arg(QRegularExpression::escape(w))).match(*bbox);
+        QRegularExpressionMatch m =
+            QRegularExpression(QString(R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">%1<)re")
+                                   .arg(QRegularExpression::escape(w)))
+                .match(*bbox);
         EXPECT_TRUE(m.hasMatch()) << w.toStdString();
         return std::array<double, 4>{m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
                                      m.captured(4).toDouble()};
@@ -277,7 +277,7 @@ TEST_F(PrinterTest, SymbolCharactersPrintAsTheirLetters) {
     c.CurrentX = 1440;
     c.CurrentY = 1440;
     c.Print("p = ", false);
-    PrintSymbolAt(8, 0x61, c, textFont); // alpha
+    PrintSymbolAt(8, 0x61, c, textFont);  // alpha
     PrintSymbolAt(10, 0xB1, c, textFont); // plus-minus
     c.Print(" 0.05");
     EXPECT_EQ(c.Font(), textFont);

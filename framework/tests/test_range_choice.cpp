@@ -1,8 +1,8 @@
 #include "ColumnStatistics.h"
 #include "RangeChoice.h"
 #include "ScriptedPrompter.h"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace qv;
 
@@ -12,16 +12,16 @@ struct RangeFixture : ::testing::Test {
     ScriptedPrompter prompter;
     SharedState state{prompter};
     int first = 0;
-    RangeFixture()
-    {
+    RangeFixture() {
         state.Table.Resize(5, 25);
         state.DataWindowStep = 1;
     }
-    RangeClickOutcome Click(int c, const RangeChoiceTexts& texts = {}) { return ClickRangeColumn(state, first, c, texts); }
+    RangeClickOutcome Click(int c, const RangeChoiceTexts& texts = {}) {
+        return ClickRangeColumn(state, first, c, texts);
+    }
 };
 
-TEST_F(RangeFixture, FirstClickConfirmedOrDeclinedOrRefusedAtTheLastColumn)
-{
+TEST_F(RangeFixture, FirstClickConfirmedOrDeclinedOrRefusedAtTheLastColumn) {
     prompter.ExpectMessage("The first vector can not be the last column")
         .ExpectMessage("Confirm column 3 as first vector", AnswerNo)
         .ExpectMessage("Confirm column 3 as first vector", AnswerYes);
@@ -36,11 +36,11 @@ TEST_F(RangeFixture, FirstClickConfirmedOrDeclinedOrRefusedAtTheLastColumn)
     EXPECT_EQ(first, 3);
     EXPECT_EQ(state.DataWindowStep, 2);
     EXPECT_TRUE(prompter.Done());
-    EXPECT_EQ(RangeFirstPrompt(), "Over which range of columns is the analysis to be carried out ?\nClick on first column");
+    EXPECT_EQ(RangeFirstPrompt(),
+              "Over which range of columns is the analysis to be carried out ?\nClick on first column");
 }
 
-TEST_F(RangeFixture, LastClickRefusalsInTheirOrderThenTheConfirmation)
-{
+TEST_F(RangeFixture, LastClickRefusalsInTheirOrderThenTheConfirmation) {
     first = 3;
     state.DataWindowStep = 2;
     prompter.ExpectMessage("The last vector can not be the same as the first one")
@@ -61,8 +61,7 @@ TEST_F(RangeFixture, LastClickRefusalsInTheirOrderThenTheConfirmation)
     EXPECT_TRUE(prompter.Done());
 }
 
-TEST_F(RangeFixture, ProgramTextsReplaceTheQuestionAndTheTooManyRefusal)
-{
+TEST_F(RangeFixture, ProgramTextsReplaceTheQuestionAndTheTooManyRefusal) {
     const RangeChoiceTexts texts{"Confirm Column ", "Too many vectors (>20).  Choose again"};
     prompter.ExpectMessage("Confirm Column 1 as first vector", AnswerYes)
         .ExpectMessage("Too many vectors (>20).  Choose again")
@@ -73,8 +72,7 @@ TEST_F(RangeFixture, ProgramTextsReplaceTheQuestionAndTheTooManyRefusal)
     EXPECT_TRUE(prompter.Done());
 }
 
-TEST(ColumnStatistics, SkipsEmptyCellsAndNeedsTwoValuesForASpread)
-{
+TEST(ColumnStatistics, SkipsEmptyCellsAndNeedsTwoValuesForASpread) {
     DataTable t;
     t.Resize(5, 2);
     const char* values[] = {"2", nullptr, "4", "9", nullptr};

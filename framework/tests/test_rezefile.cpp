@@ -3,7 +3,6 @@
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
 #include "TestTexts.h"
-#include <gtest/gtest.h>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,17 +10,17 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <gtest/gtest.h>
 #include <limits>
 #include <random>
-#include <cstdio>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace qv;
-
 
 namespace {
 
@@ -30,28 +29,25 @@ const QString ContinueQuestion = "Unreadable entry was eliminated. Do you like t
 const QString NoFileName = "No File name defined. Select menu option SAVE AS";
 const QString ExitWithoutSaving = "Do really want to exit without saving the new file";
 
-QString Refusal(const QString& text)
-{
-    return "Entry '" + text + "' is not a readable number.\n Change entry !\n"
+QString Refusal(const QString& text) {
+    return "Entry '" + text +
+           "' is not a readable number.\n Change entry !\n"
            "(During reading data from file, entry is omitted)";
 }
 
-QByteArray ReadAll(const QString& path)
-{
+QByteArray ReadAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
+void WriteAll(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
 // The cells of a table row by row as texts, "-" for a missing cell.
-QStringList CellTexts(const DataTable& t)
-{
+QStringList CellTexts(const DataTable& t) {
     QStringList out;
     for (int i = 1; i <= t.RowCount; ++i)
         for (int j = 1; j <= t.ColumnCount; ++j) {
@@ -62,8 +58,7 @@ QStringList CellTexts(const DataTable& t)
 }
 
 // A previous table that a failed read must leave alone.
-DataTable Previous()
-{
+DataTable Previous() {
     DataTable t;
     t.FilePath = "previous.dat";
     t.Resize(1, 2);
@@ -72,8 +67,7 @@ DataTable Previous()
     return t;
 }
 
-void ExpectConsistent(const DataTable& t)
-{
+void ExpectConsistent(const DataTable& t) {
     EXPECT_EQ(t.Headers.size(), t.ColumnCount);
     EXPECT_EQ(t.Dimensions.size(), t.ColumnCount);
     EXPECT_EQ(t.Cells.size(), size_t(t.RowCount) * size_t(t.ColumnCount));
@@ -109,20 +103,54 @@ TEST(ReadDataBytes, FieldRules) {
         {"CR only", "2,1\r\"x\",\"[s]\"\r\"1\"\r\"2\"\r", 2, 1, {"x"}, {"[s]"}, {"1", "2"}},
         {"quoted comma", "1,1\r\n\"a,b\",\"[c,d]\"\r\n\"1,5\"\r\n", 1, 1, {"a,b"}, {"[c,d]"}, {"1.5"}},
         {"unquoted 1,5 shifts the cells", "2,1\r\n\"x\",\"\"\r\n1,5\r\n", 2, 1, {"x"}, {""}, {"1", "5"}},
-        {"blanks around unquoted fields", "  2 ,\t1 \r\n x y ,\"\"\r\n 1.5 \r\n -2 \r\n", 2, 1, {"x y"}, {""}, {"1.5", "-2"}},
+        {"blanks around unquoted fields",
+         "  2 ,\t1 \r\n x y ,\"\"\r\n 1.5 \r\n -2 \r\n",
+         2,
+         1,
+         {"x y"},
+         {""},
+         {"1.5", "-2"}},
         {"quoted blanks kept in texts", "1,1\r\n\"  h \",\" \"\r\n\"1\"\r\n", 1, 1, {"  h "}, {" "}, {"1"}},
         {"quoted blank, empty and two blanks are missing",
-         "1,4\r\n\"a\",\"\"\r\n\"b\",\"\"\r\n\"c\",\"\"\r\n\"d\",\"\"\r\n\" \",,\"  \",\"7\"\r\n", 1, 4,
-         {"a", "b", "c", "d"}, {"", "", "", ""}, {"-", "-", "-", "7"}},
-        {"any line layout", "2,2,\"a\",\"[1]\",\"b\",\"[2]\",1,2,3,4", 2, 2, {"a", "b"}, {"[1]", "[2]"}, {"1", "2", "3", "4"}},
-        {"extra fields are ignored", "1,1\r\n\"a\",\"\"\r\n\"1\",\"2\"\r\n\"3\"\r\nrubbish\r\n", 1, 1, {"a"}, {""}, {"1"}},
+         "1,4\r\n\"a\",\"\"\r\n\"b\",\"\"\r\n\"c\",\"\"\r\n\"d\",\"\"\r\n\" \",,\"  \",\"7\"\r\n",
+         1,
+         4,
+         {"a", "b", "c", "d"},
+         {"", "", "", ""},
+         {"-", "-", "-", "7"}},
+        {"any line layout",
+         "2,2,\"a\",\"[1]\",\"b\",\"[2]\",1,2,3,4",
+         2,
+         2,
+         {"a", "b"},
+         {"[1]", "[2]"},
+         {"1", "2", "3", "4"}},
+        {"extra fields are ignored",
+         "1,1\r\n\"a\",\"\"\r\n\"1\",\"2\"\r\n\"3\"\r\nrubbish\r\n",
+         1,
+         1,
+         {"a"},
+         {""},
+         {"1"}},
         {"empty lines hold no field", "\r\n1,1\r\n\r\n\"a\",\"\"\r\n\r\n\r\n\"9\"\r\n\r\n", 1, 1, {"a"}, {""}, {"9"}},
         {"no line end after the last field", "1,1\r\n\"a\",\"\"\r\n9", 1, 1, {"a"}, {""}, {"9"}},
         {"text after a closing quote is dropped", "1,1\r\n\"a\"b,\"\"\r\n\"9\"\r\n", 1, 1, {"a"}, {""}, {"9"}},
         {"quoted counts", "\"1\",\"1\"\r\n\"a\",\"\"\r\n\"9\"\r\n", 1, 1, {"a"}, {""}, {"9"}},
-        {"UTF-8 byte order mark", "\xEF\xBB\xBF" "1,1\r\n\"\xC2\xB5g\",\"\"\r\n\"9\"\r\n", 1, 1, {QString::fromUtf8("\xC2\xB5g")}, {""}, {"9"}},
-        {"reals as the writer writes them", "1,3\r\n\"a\",\"\"\r\n\"b\",\"\"\r\n\"c\",\"\"\r\n1.5E-06,-0.25,1E+15\r\n", 1, 3,
-         {"a", "b", "c"}, {"", "", ""}, {"1.5E-06", "-0.25", "1E+15"}},
+        {"UTF-8 byte order mark",
+         "\xEF\xBB\xBF"
+         "1,1\r\n\"\xC2\xB5g\",\"\"\r\n\"9\"\r\n",
+         1,
+         1,
+         {QString::fromUtf8("\xC2\xB5g")},
+         {""},
+         {"9"}},
+        {"reals as the writer writes them",
+         "1,3\r\n\"a\",\"\"\r\n\"b\",\"\"\r\n\"c\",\"\"\r\n1.5E-06,-0.25,1E+15\r\n",
+         1,
+         3,
+         {"a", "b", "c"},
+         {"", "", ""},
+         {"1.5E-06", "-0.25", "1E+15"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,7 +177,9 @@ TEST(ReadDataBytes, Encodings) {
     EXPECT_EQ(s.Table.Dimension(1), QString::fromUtf8("[\u2013\u00F7\u2122]"));
     EXPECT_EQ(CellTexts(s.Table), QStringList({"1", "2"}));
     // The same texts as UTF-8, and one that Windows-1252 cannot hold.
-    ASSERT_TRUE(ReadDataBytes("1,1\r\n\"\xE2\x82\xAC Gr\xC3\xB6\xC3\x9F" "e\",\"[\xCE\xBCm]\"\r\n\"1\"\r\n", s));
+    ASSERT_TRUE(ReadDataBytes("1,1\r\n\"\xE2\x82\xAC Gr\xC3\xB6\xC3\x9F"
+                              "e\",\"[\xCE\xBCm]\"\r\n\"1\"\r\n",
+                              s));
     EXPECT_EQ(s.Table.Header(1), QString::fromUtf8("\u20AC Gr\u00F6\u00DFe"));
     EXPECT_EQ(s.Table.Dimension(1), QString::fromUtf8("[\u03BCm]"));
     // A byte that is no UTF-8 makes the whole file Windows-1252, even with UTF-8-like pairs.
@@ -157,13 +187,19 @@ TEST(ReadDataBytes, Encodings) {
     EXPECT_EQ(s.Table.Header(1), QString::fromUtf8("\u00C3\u00A9"));
     EXPECT_EQ(s.Table.Dimension(1), QString::fromUtf8("\u00E9"));
     // A UTF-8 byte-order mark in front of either body.
-    ASSERT_TRUE(ReadDataBytes("\xEF\xBB\xBF" "1,1\r\n\"\xB5g\",\"\x80\"\r\n\"1\"\r\n", s));
+    ASSERT_TRUE(ReadDataBytes("\xEF\xBB\xBF"
+                              "1,1\r\n\"\xB5g\",\"\x80\"\r\n\"1\"\r\n",
+                              s));
     EXPECT_EQ(s.Table.Header(1), QString::fromUtf8("\u00B5g"));
     EXPECT_EQ(s.Table.Dimension(1), QString::fromUtf8("\u20AC"));
-    ASSERT_TRUE(ReadDataBytes("\xEF\xBB\xBF" "1,1\r\n\"\xC2\xB5g\",\"\"\r\n\"1\"\r\n", s));
+    ASSERT_TRUE(ReadDataBytes("\xEF\xBB\xBF"
+                              "1,1\r\n\"\xC2\xB5g\",\"\"\r\n\"1\"\r\n",
+                              s));
     EXPECT_EQ(s.Table.Header(1), QString::fromUtf8("\u00B5g"));
     // Only the file's first mark is one: inside a field it is text.
-    ASSERT_TRUE(ReadDataBytes("\xEF\xBB\xBF" "1,1\r\n\"\xEF\xBB\xBF\",\"\xC2\xB5\"\r\n\"1\"\r\n", s));
+    ASSERT_TRUE(ReadDataBytes("\xEF\xBB\xBF"
+                              "1,1\r\n\"\xEF\xBB\xBF\",\"\xC2\xB5\"\r\n\"1\"\r\n",
+                              s));
     EXPECT_EQ(s.Table.Header(1), QString(QChar(0xFEFF)));
     EXPECT_TRUE(p.Transcript().isEmpty());
 }
@@ -172,9 +208,17 @@ TEST(ReadDataBytes, Encodings) {
 // field was parsed (already canonical or not, few or many digits, small or large exponent).
 // A cell's text comes back as it was put in, in every form the cell keeps it.
 TEST(CellText, KeepsEveryText) {
-    const QString texts[] = {"", "1.5", "*", "-1.23456789012345E-05", "1234567890123456789012345678",
-                             "12345678901234567890123456789", "abcdefghijklmn", "abcdefghijklmno",
-                             QString::fromUtf8("\u00B5g/l"), QString::fromUtf8("\u20AC 1"), QString(QChar(0xFEFF))};
+    const QString texts[] = {"",
+                             "1.5",
+                             "*",
+                             "-1.23456789012345E-05",
+                             "1234567890123456789012345678",
+                             "12345678901234567890123456789",
+                             "abcdefghijklmn",
+                             "abcdefghijklmno",
+                             QString::fromUtf8("\u00B5g/l"),
+                             QString::fromUtf8("\u20AC 1"),
+                             QString(QChar(0xFEFF))};
     for (const QString& t : texts) {
         SCOPED_TRACE(t.toStdString());
         const Cell c = Cell::FromText(t);
@@ -197,8 +241,18 @@ TEST(CellText, KeepsEveryText) {
 }
 
 TEST(ReadDataBytes, CellsKeepTheirValueBesideTheText) {
-    const char* fields[] = {"0.1", "-0", "1.5E-05", "\"1,5\"", "12345678901234567890", "9.87654321098765E+22",
-                            "1E-99", "+.5", "  7  ", "0.000001234567890123", "1.7976931348623157E+99", "1."};
+    const char* fields[] = {"0.1",
+                            "-0",
+                            "1.5E-05",
+                            "\"1,5\"",
+                            "12345678901234567890",
+                            "9.87654321098765E+22",
+                            "1E-99",
+                            "+.5",
+                            "  7  ",
+                            "0.000001234567890123",
+                            "1.7976931348623157E+99",
+                            "1."};
     QByteArray bytes = QByteArray::number(int(std::size(fields))) + ",1\r\n\"h\",\"d\"\r\n";
     for (const char* f : fields) bytes += QByteArray(f) + "\r\n";
     ScriptedPrompter p;
@@ -327,8 +381,7 @@ TEST(ReadDataBytes, HugeAnnouncedSizesFailFast) {
 
 namespace {
 // Bytes of address space in use now.
-qint64 AddressSpaceInUse()
-{
+qint64 AddressSpaceInUse() {
     long long pages = 0;
     if (FILE* f = std::fopen("/proc/self/statm", "r")) {
         if (std::fscanf(f, "%lld", &pages) != 1) pages = 0;
@@ -338,8 +391,7 @@ qint64 AddressSpaceInUse()
 }
 
 // Runs read under an address-space limit of what is in use now plus headroom bytes.
-bool ReadWithHeadroom(const QByteArray& bytes, SharedState& s, qint64 headroom)
-{
+bool ReadWithHeadroom(const QByteArray& bytes, SharedState& s, qint64 headroom) {
     rlimit saved{};
     if (getrlimit(RLIMIT_AS, &saved) != 0) return false;
     rlimit small = saved;
@@ -351,8 +403,7 @@ bool ReadWithHeadroom(const QByteArray& bytes, SharedState& s, qint64 headroom)
 }
 
 // A file of empty cells: rows lines of columns - 1 commas.
-QByteArray Commas(int rows, int columns)
-{
+QByteArray Commas(int rows, int columns) {
     QByteArray bytes = QByteArray::number(rows) + "," + QByteArray::number(columns) + "\r\n";
     for (int j = 0; j < columns; ++j) bytes += "\"\",\"\"\r\n";
     QByteArray line(columns - 1, ',');
@@ -410,7 +461,8 @@ TEST(ReadDataFile, FilesThatCannotBeRead) {
         EXPECT_TRUE(p.Done());
         EXPECT_EQ(s.InputStatus, "Error");
     }
-    if (QFileInfo(locked).isReadable()) GTEST_LOG_(INFO) << "file without read rights still readable (root): not checked";
+    if (QFileInfo(locked).isReadable())
+        GTEST_LOG_(INFO) << "file without read rights still readable (root): not checked";
 }
 
 TEST(OpenDataFile, RefusedFileIsNotKept) {
@@ -515,7 +567,7 @@ TEST(DataFileBytes, EncodingFollowsTheTexts) {
     t.At(1, 1) = Cell::FromText("1");
     t.Header(1) = QString::fromUtf8("\u20AC \u00B5g");
     EXPECT_EQ(DataFileBytes(t), "1,1\r\n\"\x80 \xB5g\",\"\"\r\n\"1\"\r\n"); // Windows-1252
-    t.Header(1) = QString::fromUtf8("\u00B5g \u03B1");                     // alpha is not in it
+    t.Header(1) = QString::fromUtf8("\u00B5g \u03B1");                      // alpha is not in it
     EXPECT_EQ(DataFileBytes(t), "1,1\r\n\"\xC2\xB5g \xCE\xB1\",\"\"\r\n\"1\"\r\n");
     // Windows-1252 bytes that would pass for UTF-8 on reading are written as UTF-8.
     t.Header(1) = QString::fromUtf8("\u00C3\u00A9");
@@ -540,8 +592,14 @@ TEST(WriteDataFile, RoundTrip) {
         t.Header(j) = headers[j - 1];
         t.Dimension(j) = dimensions[j - 1];
     }
-    const double reals[] = {1.0 / 3.0, -1.5e-6, 1e-100, -2.5e150, std::numeric_limits<double>::max(),
-                            std::numeric_limits<double>::denorm_min(), 6.02214076e23, -0.0};
+    const double reals[] = {1.0 / 3.0,
+                            -1.5e-6,
+                            1e-100,
+                            -2.5e150,
+                            std::numeric_limits<double>::max(),
+                            std::numeric_limits<double>::denorm_min(),
+                            6.02214076e23,
+                            -0.0};
     int k = 0;
     for (int i = 1; i <= 3; ++i) {
         t.At(1, i) = Cell::FromText(QString("1.5E-0%1").arg(i));
@@ -629,8 +687,7 @@ struct OldFile {
     QString path = dir.filePath("old.dat");
     QByteArray oldBytes = "1,1\r\n\"old\",\"\"\r\n\"1\"\r\n";
     OldFile() { WriteAll(path, oldBytes); }
-    void Fill(SharedState& s)
-    {
+    void Fill(SharedState& s) {
         s.Table.Resize(200, 3);
         for (int i = 1; i <= 200; ++i)
             for (int j = 1; j <= 3; ++j) s.Table.At(j, i) = Cell::FromReal(i * 1000.5 + j);
@@ -638,8 +695,7 @@ struct OldFile {
         s.Table.Modified = true;
         s.ExitStatus = "Exit";
     }
-    void ExpectUnchanged(const SharedState& s) const
-    {
+    void ExpectUnchanged(const SharedState& s) const {
         EXPECT_EQ(ReadAll(path), oldBytes);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"old.dat"}));
         EXPECT_TRUE(s.Table.Modified);
@@ -688,7 +744,8 @@ TEST(WriteDataFile, WriteBreakingOffKeepsTheOldFile) {
     old.ExpectUnchanged(s);
     // The system's reason, not "Unknown error".
     ASSERT_FALSE(p.Transcript().isEmpty());
-    EXPECT_TRUE(p.Transcript().last().contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << p.Transcript().last().toStdString();
+    EXPECT_TRUE(p.Transcript().last().contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
+        << p.Transcript().last().toStdString();
 }
 
 TEST(WriteDataFile, ReadOnlyTargetKeepsTheOldFile) {
@@ -711,7 +768,8 @@ TEST(WriteDataFile, RefusesATargetThatIsNoRegularFile) {
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     for (const QString& path : {fifo, dir.path()}) {
         ScriptedPrompter p;
-        p.ExpectMessage("The file " + path + " could not be written.\nIt is not a regular file.\nThe data were not saved.");
+        p.ExpectMessage("The file " + path +
+                        " could not be written.\nIt is not a regular file.\nThe data were not saved.");
         SharedState s(p);
         s.Table.Resize(1, 1);
         s.Table.FilePath = path;

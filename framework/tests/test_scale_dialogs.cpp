@@ -20,16 +20,14 @@ namespace {
 struct ScaleDialog : ::testing::Test {
     GraphWindowLog graph;
     int recomputes = 0;
-    ProgramFixture fx{ProgramParams{}, [](Program&) { return std::vector<MenuSpec>{}; },
-                      [this](Program& p) {
-                          qv::testing::RegisterFakeGraphWindow(p, graph);
-                          p.RegisterForm("frmDefScale", [](Program& prog) {
-                              return new frmDefScale(prog, prog.state().Scale);
-                          });
-                          p.RegisterForm("frmSetProbab", [this](Program& prog) {
-                              return new frmSetProbab(prog, [this] { ++recomputes; });
-                          });
-                      }};
+    ProgramFixture fx{
+        ProgramParams{}, [](Program&) { return std::vector<MenuSpec>{}; },
+        [this](Program& p) {
+            qv::testing::RegisterFakeGraphWindow(p, graph);
+            p.RegisterForm("frmDefScale", [](Program& prog) { return new frmDefScale(prog, prog.state().Scale); });
+            p.RegisterForm("frmSetProbab",
+                           [this](Program& prog) { return new frmSetProbab(prog, [this] { ++recomputes; }); });
+        }};
     SharedState& s() { return fx.state; }
 
     void SetUp() override {
@@ -69,8 +67,8 @@ TEST_F(ScaleDialog, ShowsTheScaleAndTheDataExtremes) {
     frmDefScale& d = Open();
     EXPECT_EQ(d.windowTitle(), "Define Scale");
     const std::pair<const char*, const char*> shown[] = {
-        {"txtXmin", " 1.000"},   {"txtXmax", " 5.000"},    {"txtYmin", " 2.100"},   {"txtYmax", " 10.10"},
-        {"txtXStart", " 0.8000"}, {"txtXEnd", " 5.200"},   {"txtYStart", " 1.700"}, {"txtYEnd", " 10.50"},
+        {"txtXmin", " 1.000"},       {"txtXmax", " 5.000"},      {"txtYmin", " 2.100"},   {"txtYmax", " 10.10"},
+        {"txtXStart", " 0.8000"},    {"txtXEnd", " 5.200"},      {"txtYStart", " 1.700"}, {"txtYEnd", " 10.50"},
         {"txtXInterval", " 0.5000"}, {"txtYInterval", " 1.000"},
     };
     for (auto [box, text] : shown) EXPECT_EQ(d.Box(box)->text(), text) << box;

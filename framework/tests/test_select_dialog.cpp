@@ -17,10 +17,12 @@ struct SelectDialog : ::testing::Test {
     ProgramFixture fx{ProgramParams{}, [](Program&) { return std::vector<MenuSpec>{}; },
                       [this](Program& p) {
                           p.RegisterForm("frmSelect", [this](Program& prog) {
-                              return new frmSelect(prog, [this] { return next; }, [this, &prog](frmSelect& d) {
-                                  oks.push_back(d.SelectedOption());
-                                  prog.Unload(&d);
-                              });
+                              return new frmSelect(
+                                  prog, [this] { return next; },
+                                  [this, &prog](frmSelect& d) {
+                                      oks.push_back(d.SelectedOption());
+                                      prog.Unload(&d);
+                                  });
                           });
                       }};
     void SetUp() override { fx.Start(); }
@@ -41,10 +43,20 @@ TEST_F(SelectDialog, ShowsTheGivenQuestionAndHandsOverTheChoice) {
         int expected;
     };
     const std::vector<Case> cases = {
-        {{"Select Smoothing Procedure", "Filter Type", {"none", "Box-Car", "Moving Average", "Savitski-Golay filter"}, 0},
-         4, 3, 3},
-        {{"Select Smoothing Procedure", "Filter Type", {"none", "Box-Car", "Moving Average", "Savitski-Golay filter"}, 2},
-         4, 0, 2},
+        {{"Select Smoothing Procedure",
+          "Filter Type",
+          {"none", "Box-Car", "Moving Average", "Savitski-Golay filter"},
+          0},
+         4,
+         3,
+         3},
+        {{"Select Smoothing Procedure",
+          "Filter Type",
+          {"none", "Box-Car", "Moving Average", "Savitski-Golay filter"},
+          2},
+         4,
+         0,
+         2},
         {{"Select Savitzky-Golay Filter Order", "Savitzky-Golay Filter Order", {"quadratic", "cubic"}, 2}, 2, 1, 1},
         {{"Select Savitzky-Golay Filter Order", "Savitzky-Golay Filter Order", {"quadratic", "cubic"}, 0}, 2, 0, 0},
     };

@@ -23,7 +23,8 @@ namespace {
 
 std::vector<MenuSpec> OutputMenu(Program& p) {
     Program* program = &p;
-    return {{"mnuOutput", "Output",
+    return {{"mnuOutput",
+             "Output",
              {{"mnuSetupPrinterItem", "Setup Printer", [program] { program->SetupPrinterCommand(); }},
               {"mnuSetupPrintItem", "Setup Print Job", [program] { program->SetupPrintJobCommand(); }}}}};
 }
@@ -67,9 +68,12 @@ struct SetupPrint : ::testing::Test {
         QCoreApplication::sendEvent(box, &out);
     }
     void Click(const char* name) {
-        if (auto* o = form->findChild<QRadioButton*>(name)) o->click();
-        else if (auto* b = form->findChild<QAbstractButton*>(name)) b->click();
-        else ADD_FAILURE() << name;
+        if (auto* o = form->findChild<QRadioButton*>(name))
+            o->click();
+        else if (auto* b = form->findChild<QAbstractButton*>(name))
+            b->click();
+        else
+            ADD_FAILURE() << name;
     }
 };
 
@@ -126,7 +130,7 @@ TEST_F(SetupPrint, TypedMarginsAreStoredInTwips) {
     Open();
     Type("txtLeft", "20");
     EXPECT_EQ(page().MarginLeft, 1134);
-    Type("txtTop", "12,5"); // a comma is a decimal mark too
+    Type("txtTop", "12,5");           // a comma is a decimal mark too
     EXPECT_EQ(page().MarginTop, 709); // 708.75
     EXPECT_EQ(page().PrintableHeight, 16838 - 709 - 1134);
 
@@ -244,7 +248,7 @@ TEST_F(SetupPrint, AnUnreadableLineWidthIsEmptiedAndNotTaken) {
 TEST_F(SetupPrint, SetupPrinterTurnsTheMarginsWithThePaper) {
     fx.printer().SetupDialog = [](QPrinter& p) {
         p.setPageOrientation(p.pageLayout().orientation() == QPageLayout::Portrait ? QPageLayout::Landscape
-                                                                                  : QPageLayout::Portrait);
+                                                                                   : QPageLayout::Portrait);
         return true;
     };
     page().MarginTop = MarginTwips(10, 56.7);

@@ -1,6 +1,6 @@
 #include "Sorting.h"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <vector>
 
@@ -8,8 +8,7 @@ using namespace qv;
 
 namespace {
 
-TEST(SortValues, AscendingOnlyTheFirstN)
-{
+TEST(SortValues, AscendingOnlyTheFirstN) {
     std::vector<double> v{5, 5, 5, 5, 6, 7, 9, 20};
     std::vector<double> w{9, -1, 3.5, 1E-300, -1E300, 3.5, 0, 100, 2};
     SortValues(w, 7);
@@ -30,8 +29,7 @@ TEST(SortValues, AscendingOnlyTheFirstN)
 }
 
 // Equal values keep their order: -0 and +0 compare equal but can be told apart.
-TEST(SortValues, StableForEqualValues)
-{
+TEST(SortValues, StableForEqualValues) {
     std::vector<double> v{1, 0.0, -2, -0.0, 0.0, -0.0, -3};
     SortValues(v, static_cast<int>(v.size()));
     ASSERT_EQ(v.size(), 7u);
@@ -45,8 +43,7 @@ TEST(SortValues, StableForEqualValues)
     EXPECT_EQ(v[6], 1);
 }
 
-TEST(SortValues, NotANumberGoesLast)
-{
+TEST(SortValues, NotANumberGoesLast) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     std::vector<double> v{3, nan, 1, 2, nan, 0};
     SortValues(v, static_cast<int>(v.size()));
@@ -59,8 +56,7 @@ TEST(SortValues, NotANumberGoesLast)
 }
 
 // The largest column the format holds sorts at once (a bubble sort would take a billion steps).
-TEST(SortValues, LargestColumn)
-{
+TEST(SortValues, LargestColumn) {
     std::vector<double> v(32767);
     for (size_t i = 0; i < v.size(); ++i) v[i] = static_cast<double>((i * 7919) % 32767);
     SortValues(v, static_cast<int>(v.size()));

@@ -1,8 +1,8 @@
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
 #include "Statistics.h"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <vector>
 
@@ -21,24 +21,21 @@ struct TRow {
 };
 const TRow TRows[] = {
     {1,
-     {0.99986938, 3.0779908, 6.3139622, 12.7057661, 31.7811376, 63.656837, 318.310033, 636.619978,
-      6366.200819},
-     {1.0, 3.077683537, 6.313751515, 12.70620474, 31.82051595, 63.65674116, 318.308839, 636.6192488,
-      6366.197671}},
+     {0.99986938, 3.0779908, 6.3139622, 12.7057661, 31.7811376, 63.656837, 318.310033, 636.619978, 6366.200819},
+     {1.0, 3.077683537, 6.313751515, 12.70620474, 31.82051595, 63.65674116, 318.308839, 636.6192488, 6366.197671}},
     {10,
-     {0.69981988552, 1.37220238312, 1.81279399991, 2.228913544931, 2.76361514074, 3.171008411,
-      4.1432052721, 4.5843903883, 6.076533869753},
-     {0.6998120613, 1.372183641, 1.812461123, 2.228138852, 2.763769458, 3.169272673, 4.143700494,
-      4.586893859, 6.211050891}},
+     {0.69981988552, 1.37220238312, 1.81279399991, 2.228913544931, 2.76361514074, 3.171008411, 4.1432052721,
+      4.5843903883, 6.076533869753},
+     {0.6998120613, 1.372183641, 1.812461123, 2.228138852, 2.763769458, 3.169272673, 4.143700494, 4.586893859,
+      6.211050891}},
     {100,
-     {0.67694565372892, 1.290026824438192, 1.660017546941981, 1.98342099677506, 2.365006519388751,
-      2.6304282797021, 3.173456742789117, 3.389342227016821, 3.99940115724185},
-     {0.676951043, 1.290074761, 1.660234326, 1.983971519, 2.364217366, 2.625890521, 3.173739494,
-      3.390491311, 4.053336701}},
+     {0.67694565372892, 1.290026824438192, 1.660017546941981, 1.98342099677506, 2.365006519388751, 2.6304282797021,
+      3.173456742789117, 3.389342227016821, 3.99940115724185},
+     {0.676951043, 1.290074761, 1.660234326, 1.983971519, 2.364217366, 2.625890521, 3.173739494, 3.390491311,
+      4.053336701}},
 };
 
-TEST(StudentTTable, ValuesAreTheSuitesPolynomials)
-{
+TEST(StudentTTable, ValuesAreTheSuitesPolynomials) {
     const double levels[9] = {0.5, 0.2, 0.1, 0.05, 0.02, 0.01, 0.002, 0.001, 0.0001};
     for (const TRow& row : TRows) {
         const StudentTValues t = StudentTTable(row.f);
@@ -54,8 +51,7 @@ TEST(StudentTTable, ValuesAreTheSuitesPolynomials)
     }
 }
 
-TEST(StudentTTable, TheDocumentedValues)
-{
+TEST(StudentTTable, TheDocumentedValues) {
     EXPECT_NEAR(StudentTTable(1).T(4), 12.706, 5e-4);
     EXPECT_NEAR(StudentTTable(1).T(6), 63.657, 5e-4);
     EXPECT_NEAR(StudentTTable(3).T(4), 3.1773, 5e-5);
@@ -63,8 +59,7 @@ TEST(StudentTTable, TheDocumentedValues)
     EXPECT_NEAR(StudentTTable(100).T(4), 1.983, 5e-4);
 }
 
-TEST(StudentTTable, GuardsDegreesAndIndex)
-{
+TEST(StudentTTable, GuardsDegreesAndIndex) {
     // No t exists for f = 0; the table of f = 1 is the finite stand-in.
     const StudentTValues zero = StudentTTable(0);
     const StudentTValues one = StudentTTable(1);
@@ -76,8 +71,7 @@ TEST(StudentTTable, GuardsDegreesAndIndex)
 }
 
 // The function graphs step over fractional degrees of freedom: the polynomials take f as it is.
-TEST(StudentTTable, NonWholeDegrees)
-{
+TEST(StudentTTable, NonWholeDegrees) {
     EXPECT_NEAR(StudentTTable(2.5).T(4), 3.5706051, 5E-8); // the 0.05 polynomial at 1/f = 0.4
     EXPECT_GT(StudentTTable(1.25).T(4), StudentTTable(1.5).T(4));
     EXPECT_EQ(StudentTTable(0.5).T(4), StudentTTable(1).T(4));
@@ -85,8 +79,7 @@ TEST(StudentTTable, NonWholeDegrees)
 }
 
 // The line of the regression example x = 1..5, y = 2.1, 3.9, 6.2, 7.8, 10.1 at p = 0.05.
-RegressionState ExampleLine()
-{
+RegressionState ExampleLine() {
     RegressionState l;
     l.n = 5;
     l.xm = 3;
@@ -106,8 +99,7 @@ RegressionState ExampleLine()
     return l;
 }
 
-TEST(LineRoutines, BandsAndIntervalsOfTheExample)
-{
+TEST(LineRoutines, BandsAndIntervalsOfTheExample) {
     const RegressionState l = ExampleLine();
     EXPECT_DOUBLE_EQ(YFromX(l, 2), 4.03);
     ASSERT_TRUE(XFromY(l, 4.03).has_value());
@@ -122,8 +114,7 @@ TEST(LineRoutines, BandsAndIntervalsOfTheExample)
     EXPECT_NEAR(*ConfidenceIntervalX(l, l.ym, 1), l.t * std::sqrt(l.s2 / (1.99 * 1.99) * 1.2), 1e-14);
 }
 
-TEST(LineRoutines, SlopeZeroDividesNothing)
-{
+TEST(LineRoutines, SlopeZeroDividesNothing) {
     RegressionState l = ExampleLine();
     l.b = 0;
     EXPECT_FALSE(XFromY(l, 1).has_value());
@@ -134,8 +125,7 @@ TEST(LineRoutines, SlopeZeroDividesNothing)
     EXPECT_EQ(PredictionBandY(RegressionState{}, 1), 0);
 }
 
-TEST(DetectionLimits, InterceptAtOrAboveZero)
-{
+TEST(DetectionLimits, InterceptAtOrAboveZero) {
     ScriptedPrompter p;
     SharedState s(p);
     const RegressionState l = ExampleLine();
@@ -150,8 +140,7 @@ TEST(DetectionLimits, InterceptAtOrAboveZero)
     EXPECT_TRUE(p.Done());
 }
 
-TEST(DetectionLimits, NegativeInterceptStartsWhereTheLineMeetsZero)
-{
+TEST(DetectionLimits, NegativeInterceptStartsWhereTheLineMeetsZero) {
     ScriptedPrompter p;
     SharedState s(p);
     RegressionState l = ExampleLine();
@@ -164,8 +153,7 @@ TEST(DetectionLimits, NegativeInterceptStartsWhereTheLineMeetsZero)
     EXPECT_GT(loq, lod);
 }
 
-TEST(DetectionLimits, SlopeNotAboveZeroLeavesTheLimits)
-{
+TEST(DetectionLimits, SlopeNotAboveZeroLeavesTheLimits) {
     for (double slope : {-1.0, 0.0, -0.0}) {
         SCOPED_TRACE(slope);
         ScriptedPrompter p;
@@ -182,14 +170,12 @@ TEST(DetectionLimits, SlopeNotAboveZeroLeavesTheLimits)
     }
 }
 
-TEST(NormalQuantile, DocumentedValues)
-{
+TEST(NormalQuantile, DocumentedValues) {
     struct {
         double p, z, tolerance;
     } const cases[] = {
-        {0.95, 1.6468, 5e-5},     {0.975, 1.9566, 5e-5},   {0.99, 2.3223, 5e-5},
-        {0.999, 3.094378, 5e-7},  {0.001, -3.094378, 5e-7}, {0.5, 0.015134, 5e-7},
-        {1E-6, -5.789, 5e-4},
+        {0.95, 1.6468, 5e-5},     {0.975, 1.9566, 5e-5}, {0.99, 2.3223, 5e-5}, {0.999, 3.094378, 5e-7},
+        {0.001, -3.094378, 5e-7}, {0.5, 0.015134, 5e-7}, {1E-6, -5.789, 5e-4},
     };
     for (const auto& c : cases) EXPECT_NEAR(NormalQuantile(c.p), c.z, c.tolerance) << "p = " << c.p;
     // The step at the median, and the symmetry elsewhere.
@@ -197,8 +183,7 @@ TEST(NormalQuantile, DocumentedValues)
     for (double p : {0.3, 0.1, 0.01, 1E-4}) EXPECT_NEAR(NormalQuantile(1 - p), -NormalQuantile(p), 1e-9);
 }
 
-TEST(NormalQuantile, EndsOfTheRangeStayFiniteAndOnTheirSide)
-{
+TEST(NormalQuantile, EndsOfTheRangeStayFiniteAndOnTheirSide) {
     const double tail = NormalQuantile(std::ldexp(1.0, -24));
     EXPECT_NEAR(tail, -8.0432, 5e-5);
     // p = 0 and 1 (a uniform generator may return 0), p outside 0..1, and the far tail where the
@@ -218,8 +203,7 @@ TEST(NormalQuantile, EndsOfTheRangeStayFiniteAndOnTheirSide)
     }
 }
 
-TEST(SampleStatistics, MeanAndStandardDeviation)
-{
+TEST(SampleStatistics, MeanAndStandardDeviation) {
     const std::vector<double> v = {1, 2, 3, 4, 99};
     EXPECT_EQ(MeanOfValues(v, 4), 2.5); // only the first ValueCount values count
     EXPECT_NEAR(StdDevOfValues(v, 2.5, 4), 1.290994, 5e-7);
@@ -229,8 +213,7 @@ TEST(SampleStatistics, MeanAndStandardDeviation)
     EXPECT_EQ(StdDevOfValues(v, 0, 1), 0);
 }
 
-TEST(SampleStatistics, NoValuesGiveZeroNotNaN)
-{
+TEST(SampleStatistics, NoValuesGiveZeroNotNaN) {
     const std::vector<double> v = {1, 2};
     EXPECT_EQ(MeanOfValues(v, 0), 0);
     EXPECT_EQ(MeanOfValues(v, -3), 0);

@@ -22,7 +22,8 @@ std::unique_ptr<FlexGrid> Grid(const std::vector<int>& widths, int rows) {
     for (size_t c = 0; c < widths.size(); ++c) g->SetColWidth(static_cast<int>(c), widths[c]);
     g->SetRowHeight(-1, 240);
     for (int r = 0; r < rows; ++r)
-        for (size_t c = 0; c < widths.size(); ++c) g->SetTextMatrix(r, static_cast<int>(c), QString("r%1c%2").arg(r).arg(c));
+        for (size_t c = 0; c < widths.size(); ++c)
+            g->SetTextMatrix(r, static_cast<int>(c), QString("r%1c%2").arg(r).arg(c));
     return g;
 }
 
@@ -54,7 +55,8 @@ TEST_F(TableKinds, TheMergedTitleStandsOnceOverTheValueColumnsWithNoRuleThroughI
         EXPECT_FALSE(HasLine(lines, x, top, x, bottom, 1)) << c;
     }
     EXPECT_TRUE(HasLine(lines, 1570, top, 1570, bottom, 2)) << "thick after column 0";
-    for (int row : {0, 1}) EXPECT_TRUE(HasLine(lines, 70, top + 240 * (row + 1), 70 + 6300, top + 240 * (row + 1), 2)) << row;
+    for (int row : {0, 1})
+        EXPECT_TRUE(HasLine(lines, 70, top + 240 * (row + 1), 70 + 6300, top + 240 * (row + 1), 2)) << row;
     EXPECT_TRUE(HasLine(lines, 70, top + 240 * 3, 70 + 6300 - 20, top + 240 * 3, 1)) << "thin under row 2";
 }
 
@@ -67,7 +69,8 @@ TEST_F(TableKinds, OneHeaderRowIsRuledThickUnderItAndAfterTheNames) {
     EXPECT_TRUE(HasLine(lines, 70, top + 240, 3570, top + 240, 2)) << "thick under the header";
     EXPECT_TRUE(HasLine(lines, 1570, top, 1570, bottom, 2)) << "thick after the names";
     EXPECT_TRUE(HasLine(lines, 2570, top, 2570, bottom, 1)) << "thin between the value columns";
-    for (int row : {1, 2}) EXPECT_TRUE(HasLine(lines, 70, top + 240 * (row + 1), 3550, top + 240 * (row + 1), 1)) << row;
+    for (int row : {1, 2})
+        EXPECT_TRUE(HasLine(lines, 70, top + 240 * (row + 1), 3550, top + 240 * (row + 1), 1)) << row;
 }
 
 TEST_F(TableKinds, ACentredHeaderHasNoRuleThroughItAndItsThickRuleWhereAsked) {

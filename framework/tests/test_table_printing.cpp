@@ -13,8 +13,8 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QWidget>
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 
 using namespace qv;
@@ -174,8 +174,8 @@ TEST_F(TablePrinting, EveryRuleLies20TwipsAboveTheBoundaryItMarks) {
                 EXPECT_LE(std::max(l.y1, l.y2), bottom);
             }
         }
-        EXPECT_EQ(thinRows, rows);  // under every data row of the page
-        EXPECT_EQ(thickRows, 2);    // under the column numbers and under the dimensions
+        EXPECT_EQ(thinRows, rows);                              // under every data row of the page
+        EXPECT_EQ(thickRows, 2);                                // under the column numbers and under the dimensions
         EXPECT_EQ(page.Lines().front().width, kThickRuleWidth); // the frame first
         EXPECT_EQ(page.Lines().front().y1, kTableTop - 20);
         EXPECT_EQ(printer.canvas().DrawWidth, kThinRuleWidth);
@@ -198,7 +198,7 @@ TEST_F(TablePrinting, YesToTheWidthQuestionDropsThePageAndEndsPrinting) {
         EXPECT_EQ(printer.Sent.size(), static_cast<size_t>(yesAt - 1)) << yesAt;
         EXPECT_EQ(printer.Killed, 1);
         EXPECT_TRUE(printer.Page().calls.empty()); // the heading already printed went with the page
-        EXPECT_EQ(state.InputStatus, "");           // cleared for the setup commands
+        EXPECT_EQ(state.InputStatus, "");          // cleared for the setup commands
         EXPECT_EQ(prompter.LastTitle(), "Print");
         EXPECT_EQ(prompter.LastFlags(), YesNo | Question);
     }

@@ -5,8 +5,7 @@
 
 using namespace qv;
 
-TEST(TimeUnit, OptionsCarryTheFiveYearLimits)
-{
+TEST(TimeUnit, OptionsCarryTheFiveYearLimits) {
     const struct {
         const char* name;
         int limit;
@@ -23,8 +22,7 @@ TEST(TimeUnit, OptionsCarryTheFiveYearLimits)
     EXPECT_FALSE(TimeUnitOptionIndex(""));
 }
 
-TEST(TimeUnit, OkWithoutAnOptionKeepsTheUnit)
-{
+TEST(TimeUnit, OkWithoutAnOptionKeepsTheUnit) {
     ScriptedPrompter prompter;
     SharedState state(prompter);
     TimeUnit unit{"", 43800}; // the name emptied by a new computation, the limit kept
@@ -35,8 +33,7 @@ TEST(TimeUnit, OkWithoutAnOptionKeepsTheUnit)
     EXPECT_TRUE(prompter.Done());
 }
 
-TEST(TimeUnit, TheTimeAxisMayEndAtMostFivePercentBeyondTheLimit)
-{
+TEST(TimeUnit, TheTimeAxisMayEndAtMostFivePercentBeyondTheLimit) {
     const TimeUnit months{"months", 60};
     EXPECT_EQ(TimeAxisEndRefusal(63.1, months).value_or(""),
               "Entry for ABSCISSA TO is to high (higher than time limit of 5 years + 5 %). Try again");

@@ -1,8 +1,8 @@
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
 #include "UserFunction.h"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <limits>
 #include <string>
@@ -11,8 +11,7 @@ using namespace qv;
 
 namespace {
 
-UserFunction Formula(std::initializer_list<const char*> tokens)
-{
+UserFunction Formula(std::initializer_list<const char*> tokens) {
     UserFunction fn;
     for (const char* t : tokens) {
         fn.Tokens[fn.Count] = QString::fromLatin1(t);
@@ -86,8 +85,7 @@ const Case Cases[] = {
     {{"x", "*", "(", ")"}, 5, 0, true, nullptr},
 };
 
-TEST(EvaluateUserFunction, EdgeCases)
-{
+TEST(EvaluateUserFunction, EdgeCases) {
     for (const Case& c : Cases) {
         UserFunction fn = Formula(c.tokens);
         SCOPED_TRACE(testing::Message() << "y = " << fn.Formula.toStdString() << " at x = " << c.x);
@@ -97,8 +95,10 @@ TEST(EvaluateUserFunction, EdgeCases)
         s.InputStatus = "InputError"; // cleared at the start
         const double y = EvaluateUserFunction(fn, c.x, s);
         EXPECT_EQ(s.InputStatus.toStdString(), c.fault ? "Error" : "");
-        if (c.fault) EXPECT_EQ(y, 0);
-        else EXPECT_NEAR(y, c.value, 1e-12 * std::fabs(c.value));
+        if (c.fault)
+            EXPECT_EQ(y, 0);
+        else
+            EXPECT_NEAR(y, c.value, 1e-12 * std::fabs(c.value));
         EXPECT_TRUE(p.Done());
         if (c.message) {
             EXPECT_EQ(p.LastFlags(), Exclamation);
@@ -112,8 +112,7 @@ TEST(EvaluateUserFunction, EdgeCases)
 
 // Every operand and every function value must be a real: an x of NaN or infinity, or a
 // constant too long for a real, is the silent fault, never a result.
-TEST(EvaluateUserFunction, NonFiniteValuesAreFaults)
-{
+TEST(EvaluateUserFunction, NonFiniteValuesAreFaults) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::string huge = "1" + std::string(309, '0');
@@ -150,8 +149,7 @@ TEST(EvaluateUserFunction, NonFiniteValuesAreFaults)
     }
 }
 
-TEST(EvaluateUserFunction, EmptyFormulaIsZero)
-{
+TEST(EvaluateUserFunction, EmptyFormulaIsZero) {
     ScriptedPrompter p;
     SharedState s(p);
     UserFunction fn;
@@ -170,8 +168,7 @@ TEST(EvaluateUserFunction, EmptyFormulaIsZero)
     EXPECT_EQ(EvaluateUserFunction(fn, 3, s), 0);
 }
 
-TEST(EvaluateUserFunction, FullFormulaOfTwentyFourCells)
-{
+TEST(EvaluateUserFunction, FullFormulaOfTwentyFourCells) {
     ScriptedPrompter p;
     SharedState s(p);
     // sqr(x + 1 + ... + 1): ten additions inside a function's group fill every cell.
@@ -187,8 +184,7 @@ TEST(EvaluateUserFunction, FullFormulaOfTwentyFourCells)
     EXPECT_EQ(s.InputStatus, "");
 }
 
-TEST(ReductionSteps, RemoveTokensEmptiesTheFreedCells)
-{
+TEST(ReductionSteps, RemoveTokensEmptiesTheFreedCells) {
     UserFunction fn = Formula({"1", "+", "2", "*", "3"});
     ScriptedPrompter p;
     SharedState s(p);

@@ -5,8 +5,7 @@
 namespace qv {
 
 AbscissaScaleOutcome TakeAbscissaScale(SharedState& state, const AbscissaScaleEntry& entry,
-                                       std::span<GraphScale* const> scales)
-{
+                                       std::span<GraphScale* const> scales) {
     AbscissaScaleOutcome out;
     const auto read = [&](const QString& text, const char* field, double& value) {
         const ParseResult r = ParseNumber(text, state);

@@ -37,7 +37,7 @@ bool PrepareTablePicture(SharedState& state, const FlexGrid& grid, TablePicture&
 
 // The lines, all 20 twips above the boundaries they mark.
 void DrawTableFrame(Canvas& picture, const TableLayout& t);
-void DrawGridRowRule(const FlexGrid& grid, Canvas& picture, const TableLayout& t, int row); // thick, under row
+void DrawGridRowRule(const FlexGrid& grid, Canvas& picture, const TableLayout& t, int row);    // thick, under row
 void DrawGridColumnRule(const FlexGrid& grid, Canvas& picture, const TableLayout& t, int col); // thick, after col
 // Thin rules under every row from firstRow on, stopping 20 twips short of the right edge.
 void DrawGridRowRules(const FlexGrid& grid, Canvas& picture, const TableLayout& t, int firstRow);

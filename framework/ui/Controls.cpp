@@ -51,8 +51,8 @@ int MouseButtonCode(Qt::MouseButtons b) {
     return code;
 }
 
-QGroupBox* MakePlacedFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top,
-                           int width, int height) {
+QGroupBox* MakePlacedFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                           int height) {
     QGroupBox* g = MakeFrame(parent, name, caption, ColorCyan);
     PlaceTwips(g, left, top, width, height);
     return g;

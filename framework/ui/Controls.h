@@ -30,8 +30,8 @@ QPushButton* MakeOkButton(QWidget* parent, const QString& name, const QString& c
 QPushButton* MakeExitButton(QWidget* parent, const QString& name, const QString& caption = "Exit");
 // The parts of the scale dialogs, placed in twips: a frame on the dialogs' cyan, a caption one
 // line high, and an entry box (a locked one shows a value without a frame and takes no focus).
-QGroupBox* MakePlacedFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top,
-                           int width, int height);
+QGroupBox* MakePlacedFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                           int height);
 QLabel* MakePlacedCaption(QWidget* parent, const QString& text, int left, int top, int width);
 QLineEdit* MakeEntryBox(QWidget* parent, const QString& name, int left, int top, int width, int height, bool locked);
 // Mouse buttons as the classic events coded them: 1 left, 2 right, 4 middle.

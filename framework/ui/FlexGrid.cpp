@@ -22,7 +22,6 @@ QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 constexpr int kDefaultColWidth = 960; // twips
 constexpr int kPadding = 2;           // pixels between a cell's edge and its text
 
-
 // All cell texts in one UTF-16 arena with an offset and a length per cell: a table of a million
 // cells costs about eight bytes a cell beyond its characters, and filling it allocates rarely.
 // A text that grows is appended; the arena is compacted when more than half of it is stale.
@@ -40,7 +39,8 @@ public:
             }
             return;
         }
-        const int usedRows = oldCols ? int(std::min<size_t>(size_t(oldRows), (offset_.size() + oldCols - 1) / oldCols)) : 0;
+        const int usedRows =
+            oldCols ? int(std::min<size_t>(size_t(oldRows), (offset_.size() + oldCols - 1) / oldCols)) : 0;
         const size_t keep = std::min(n, size_t(std::min(usedRows, rows)) * size_t(cols));
         std::vector<quint32> off(keep, 0), len(keep, 0);
         for (int r = 0; r < usedRows; ++r)
@@ -71,8 +71,7 @@ public:
     }
     // count texts at the cells index(0), index(1), ...: one block appended to the arena, the
     // cells' old texts going stale.
-    template <class Index>
-    void AppendBlock(Index index, int count, const char16_t* chars, const quint32* ends) {
+    template <class Index> void AppendBlock(Index index, int count, const char16_t* chars, const quint32* ends) {
         const auto base = quint32(arena_.size());
         if (count) Reach(index(count - 1));
         arena_.insert(arena_.end(), chars, chars + (count ? ends[count - 1] : 0));
@@ -301,7 +300,13 @@ struct FlexGrid::Impl {
     void QueueApply() {
         if (!applyQueued) {
             applyQueued = true;
-            QMetaObject::invokeMethod(q, [this] { applyQueued = false; Apply(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                q,
+                [this] {
+                    applyQueued = false;
+                    Apply();
+                },
+                Qt::QueuedConnection);
         }
     }
 
@@ -484,7 +489,8 @@ struct FlexGrid::Impl {
         fixedCols = std::min(fixedCols, cols);
         if (shrunk) {
             DropStylesOutside();
-            std::erase_if(setOverSource, [this](quint64 k) { return int(k >> 32) >= rows || int(k & 0xFFFFFFFFu) >= cols; });
+            std::erase_if(setOverSource,
+                          [this](quint64 k) { return int(k >> 32) >= rows || int(k & 0xFFFFFFFFu) >= cols; });
         }
         row = std::clamp(row, 0, std::max(0, rows - 1));
         col = std::clamp(col, 0, std::max(0, cols - 1));

@@ -29,9 +29,15 @@ public:
 };
 
 enum class CellAlign : int {
-    LeftTop = 0, LeftCenter = 1, LeftBottom = 2,
-    CenterTop = 3, CenterCenter = 4, CenterBottom = 5,
-    RightTop = 6, RightCenter = 7, RightBottom = 8,
+    LeftTop = 0,
+    LeftCenter = 1,
+    LeftBottom = 2,
+    CenterTop = 3,
+    CenterCenter = 4,
+    CenterBottom = 5,
+    RightTop = 6,
+    RightCenter = 7,
+    RightBottom = 8,
     General = 9,
 };
 
@@ -73,7 +79,7 @@ public:
     void SetRowHeight(int row, int twips);
 
     // Column -1 sets every column. General: numbers right, other texts left.
-    void SetColAlignment(int col, CellAlign a);  // non-fixed cells of the column
+    void SetColAlignment(int col, CellAlign a);   // non-fixed cells of the column
     void SetFixedAlignment(int col, CellAlign a); // fixed cells of the column
     void SetCellAlignment(int row, int col, CellAlign a);
     CellAlign ColAlignment(int col) const;

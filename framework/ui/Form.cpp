@@ -12,9 +12,7 @@
 
 namespace qv {
 
-QString ColorCss(Color c) {
-    return QString("rgb(%1,%2,%3)").arg(RedOf(c)).arg(GreenOf(c)).arg(BlueOf(c));
-}
+QString ColorCss(Color c) { return QString("rgb(%1,%2,%3)").arg(RedOf(c)).arg(GreenOf(c)).arg(BlueOf(c)); }
 
 Form::Form(Program& program, const QString& name, Frame frame) : program_(program), frame_(frame) {
     setObjectName(name);
@@ -22,9 +20,7 @@ Form::Form(Program& program, const QString& name, Frame frame) : program_(progra
     SetBackColor(backColor_);
 }
 
-Form::~Form() {
-    delete measure_;
-}
+Form::~Form() { delete measure_; }
 
 const TableDescription* Form::Table(const QString&) const { return nullptr; }
 

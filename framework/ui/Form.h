@@ -88,8 +88,8 @@ void SetHeightTwips(QWidget* w, int height);
 
 // A label with the classic styling knobs.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption = {});
-void StyleLabel(QLabel* label, Color back, Color fore, const FontSpec& font,
-                Qt::Alignment align = Qt::AlignCenter, bool wordWrap = false, bool transparent = false);
+void StyleLabel(QLabel* label, Color back, Color fore, const FontSpec& font, Qt::Alignment align = Qt::AlignCenter,
+                bool wordWrap = false, bool transparent = false);
 void SetLabelFont(QLabel* label, const FontSpec& font);
 FontSpec LabelFont(const QLabel* label);
 QString ColorCss(Color c);

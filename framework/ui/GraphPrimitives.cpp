@@ -119,8 +119,7 @@ bool MeetsFrame(const GraphScale& g, double x1, double y1, double x2, double y2)
 }
 } // namespace
 
-void DrawClippedLine(Canvas& c, const GraphScale& g, double x1, double y1, double x2, double y2,
-                     ClipOutside outside) {
+void DrawClippedLine(Canvas& c, const GraphScale& g, double x1, double y1, double x2, double y2, ClipOutside outside) {
     if (outside == ClipOutside::DrawNothing && !MeetsFrame(g, x1, y1, x2, y2)) return;
     DrawClippedLine(c, g, ClipSegment{x1, y1, x2, y2});
 }

@@ -1,7 +1,7 @@
 #include "Layout.h"
-#include "PlaceSubtitleLabel.h"
 #include "FlexGrid.h"
 #include "Form.h"
+#include "PlaceSubtitleLabel.h"
 #include "Program.h"
 #include "TextMeasure.h"
 #include "Twips.h"
@@ -120,7 +120,8 @@ static void FitColumns(Form& window, FlexGrid& grid, int firstCol, int lastCol, 
                         continue;
                     }
                 }
-                const int w = Whole(n > 0 ? m.CellTextWidth(latin, n) + 200 : CellWidth(m, grid.TextView(first + k, col)));
+                const int w =
+                    Whole(n > 0 ? m.CellTextWidth(latin, n) + 200 : CellWidth(m, grid.TextView(first + k, col)));
                 if (w > width) width = w;
             }
         }
@@ -194,9 +195,7 @@ void FitGridToForm(Form& window, FlexGrid& grid, const GridRoom& room) {
     if (grid.Height() > limit) grid.SetHeight(limit);
 }
 
-void FitGridToContents(Form& window, FlexGrid& grid) {
-    FitGridToContents(window, grid, WindowRoom(window, grid));
-}
+void FitGridToContents(Form& window, FlexGrid& grid) { FitGridToContents(window, grid, WindowRoom(window, grid)); }
 
 void FitGridToContents(Form& window, FlexGrid& grid, const GridRoom& room) {
     GridScrollState& s = window.program().state().GridScroll;

@@ -21,11 +21,21 @@ namespace {
 
 // Symbol-font bracket pieces by their codes in that font.
 enum Piece : int {
-    ParenLeftTop = 230, ParenLeftExt = 231, ParenLeftBottom = 232,
-    BracketLeftTop = 233, BracketLeftExt = 234, BracketLeftBottom = 235,
-    ParenRightTop = 246, ParenRightExt = 247, ParenRightBottom = 248,
-    BracketRightTop = 249, BracketRightExt = 250, BracketRightBottom = 251,
-    BraceRightTop = 252, BraceRightMid = 253, BraceRightBottom = 254,
+    ParenLeftTop = 230,
+    ParenLeftExt = 231,
+    ParenLeftBottom = 232,
+    BracketLeftTop = 233,
+    BracketLeftExt = 234,
+    BracketLeftBottom = 235,
+    ParenRightTop = 246,
+    ParenRightExt = 247,
+    ParenRightBottom = 248,
+    BracketRightTop = 249,
+    BracketRightExt = 250,
+    BracketRightBottom = 251,
+    BraceRightTop = 252,
+    BraceRightMid = 253,
+    BraceRightBottom = 254,
     BraceExt = 239,
 };
 
@@ -101,7 +111,10 @@ void DrawLodExplanation(Canvas& target, bool onPrinter, const QString& p, const 
     w.Move(100).Text(6, "Find intersection with lower Confidence Limit on regression line").End();
 
     // XLOQ = XLOD + TF * sqrt(Vres/B^2 * (1/N + (YL - YMean)^2 / (B^2 Sxx))).
-    w.Move(250).Text(10, "-> XLOQ = XLOD + TF \u2022 SQR").Symbol(36, BracketLeftExt).Text(37, "\u2014\u2014\u2014\u2014");
+    w.Move(250)
+        .Text(10, "-> XLOQ = XLOD + TF \u2022 SQR")
+        .Symbol(36, BracketLeftExt)
+        .Text(37, "\u2014\u2014\u2014\u2014");
     w.Symbol(41, ParenLeftExt)
         .Text(42, "\u2014 + \u2014\u2014\u2014\u2014\u2014\u2014\u2014\u2014\u2014\u2014\u2014\u2014\u2014");
     w.Symbol(59, ParenRightExt).Symbol(60, BracketRightExt).End();

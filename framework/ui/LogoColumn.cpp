@@ -31,7 +31,7 @@ LogoColumn BuildLogoColumn(QWidget* page, const QString& suiteTitle, const QStri
         {"lblCredits3", 5900, 300, 0x400000, 0x00FF00, {"Arial", 9, false, false}, true},
     };
     LogoColumn c{};
-    QLabel** targets[] = {&c.lblLogo, &c.lblLogo2, &c.lblTitle, &c.lblName, &c.lblblau1,
+    QLabel** targets[] = {&c.lblLogo,     &c.lblLogo2, &c.lblTitle,    &c.lblName,  &c.lblblau1,
                           &c.lblCredits1, &c.lblblau2, &c.lblCredits2, &c.lblblau3, &c.lblCredits3};
     for (size_t i = 0; i < std::size(specs); ++i) {
         QLabel* l = MakeLabel(page, specs[i].name);

@@ -50,11 +50,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::Resize:
     case QEvent::Move:
     case QEvent::Show:
-    case QEvent::Hide:
-        UpdateScrolling();
-        break;
-    default:
-        break;
+    case QEvent::Hide: UpdateScrolling(); break;
+    default: break;
     }
     return QMainWindow::eventFilter(watched, e);
 }
@@ -70,7 +67,8 @@ void MainWindow::UpdateScrolling() {
         if (sub->isVisible()) used |= sub->geometry();
     QRect view = area_->viewport()->rect();
     // Scroll bars already shown take room from the view: measure against the area without them.
-    if (area_->horizontalScrollBar()->isVisible()) view.setHeight(view.height() + area_->horizontalScrollBar()->height());
+    if (area_->horizontalScrollBar()->isVisible())
+        view.setHeight(view.height() + area_->horizontalScrollBar()->height());
     if (area_->verticalScrollBar()->isVisible()) view.setWidth(view.width() + area_->verticalScrollBar()->width());
     const bool wide = !used.isEmpty() && (used.left() < -slack || used.right() > view.right() + slack);
     const bool tall = !used.isEmpty() && (used.top() < -slack || used.bottom() > view.bottom() + slack);

@@ -60,7 +60,6 @@ QPen StyledPen(const QPaintDevice* device, Color color, int width, DrawStyle sty
 
 bool IsSymbolFont(const FontSpec& f) { return f.Name.trimmed().compare("Symbol", Qt::CaseInsensitive) == 0; }
 
-
 } // namespace
 
 PainterCanvas::PainterCanvas(QPaintDevice* device) : device_(device) {}
@@ -117,9 +116,7 @@ void PainterCanvas::ScaleTwips() { userScale_ = false; }
 double PainterCanvas::ScaleLeft() const { return userScale_ ? left_ : 0; }
 double PainterCanvas::ScaleTop() const { return userScale_ ? top_ : 0; }
 
-double PainterCanvas::ScaleWidth() const {
-    return userScale_ ? width_ : AreaPixels().width() * DeviceTwipsPerPixelX();
-}
+double PainterCanvas::ScaleWidth() const { return userScale_ ? width_ : AreaPixels().width() * DeviceTwipsPerPixelX(); }
 
 double PainterCanvas::ScaleHeight() const {
     return userScale_ ? height_ : AreaPixels().height() * DeviceTwipsPerPixelY();
@@ -163,9 +160,7 @@ void PainterCanvas::SetFont(const FontSpec& font) { font_ = font; }
 
 QFont PainterCanvas::DeviceFont() const { return ToQFont(font_); }
 
-QString PainterCanvas::Shown(const QString& text) const {
-    return IsSymbolFont(font_) ? SymbolToUnicode(text) : text;
-}
+QString PainterCanvas::Shown(const QString& text) const { return IsSymbolFont(font_) ? SymbolToUnicode(text) : text; }
 
 void PainterCanvas::Line(double x1, double y1, double x2, double y2, Color color) {
     if (DrawStyle == qv::DrawStyle::Transparent) return;
@@ -240,9 +235,11 @@ void PainterCanvas::Circle(double x, double y, double radius, Color color) {
 }
 
 void PainterCanvas::Marks(const std::vector<QPointF>& centres, double radius, Color color) {
-    QImage* image = !painter_ && device_ && device_->devType() == QInternal::Image ? static_cast<QImage*>(device_) : nullptr;
-    const bool stampable = image && !image->isNull() &&
-                           (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied);
+    QImage* image =
+        !painter_ && device_ && device_->devType() == QInternal::Image ? static_cast<QImage*>(device_) : nullptr;
+    const bool stampable =
+        image && !image->isNull() &&
+        (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied);
     const double r = std::abs(radius / UnitsPerPixelX());
     if (!stampable || !std::isfinite(r) || r > 64) {
         Canvas::Marks(centres, radius, color);
@@ -394,8 +391,7 @@ void PainterCanvas::Tab(int col) {
     const double target = ScaleLeft() + (std::max(1, col) - 1) * column;
     // Past the column already: the column on the next line, as the classic Print did.
     const double tolerance = 1e-9 * std::abs(ScaleWidth());
-    if ((CurrentX - target) * AxisSign(UnitsPerPixelX()) > tolerance)
-        CurrentY += LineHeightPixels() * UnitsPerPixelY();
+    if ((CurrentX - target) * AxisSign(UnitsPerPixelX()) > tolerance) CurrentY += LineHeightPixels() * UnitsPerPixelY();
     CurrentX = target;
 }
 

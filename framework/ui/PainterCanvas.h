@@ -82,7 +82,7 @@ private:
 
     QPaintDevice* device_ = nullptr;
     QPainter* painter_ = nullptr;
-    QSizeF area_;        // empty: the device's size
+    QSizeF area_; // empty: the device's size
     bool userScale_ = false;
     double left_ = 0, top_ = 0, width_ = 1, height_ = 1; // user scale
     FontSpec font_;

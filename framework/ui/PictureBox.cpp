@@ -11,7 +11,6 @@ namespace {
 
 QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
-
 // The image gets the screen's resolution, so twips on the canvas are twips on the screen.
 void SetScreenResolution(QImage& image) {
     image.setDotsPerMeterX(qRound(1440.0 / TwipsPerPixelX() / 0.0254));
@@ -97,10 +96,12 @@ void PictureBox::Move(int leftTwips, int topTwips, int widthTwips, int heightTwi
 
 int PictureBox::InnerWidth() const {
     FitImage();
-    return qRound(PixelsToTwipsX(image_.width())); }
+    return qRound(PixelsToTwipsX(image_.width()));
+}
 int PictureBox::InnerHeight() const {
     FitImage();
-    return qRound(PixelsToTwipsY(image_.height())); }
+    return qRound(PixelsToTwipsY(image_.height()));
+}
 
 void PictureBox::paintEvent(QPaintEvent*) {
     FitImage();

@@ -16,7 +16,10 @@ public:
     // Draws on the persistent image in the box's user scale.
     // Plain QWidget resizes of a hidden box reach the image here, before anything is drawn.
     Canvas& canvas() { return painterCanvas(); }
-    PainterCanvas& painterCanvas() { FitImage(); return canvas_; }
+    PainterCanvas& painterCanvas() {
+        FitImage();
+        return canvas_;
+    }
 
     Color BackColor() const { return canvas_.BackColor(); }
     // As with the classic control, a new background colour clears the picture.
@@ -24,7 +27,10 @@ public:
     void Cls();
 
     // The persistent image (the inner area, without the border).
-    QImage Image() const { FitImage(); return image_; }
+    QImage Image() const {
+        FitImage();
+        return image_;
+    }
     // Puts an image in the box (drawn at the top left; the rest keeps the background).
     void SetImage(const QImage& image);
 

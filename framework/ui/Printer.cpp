@@ -29,7 +29,7 @@ int MmToTwips(double mm) { return static_cast<int>(std::lround(mm * 1440.0 / 25.
 
 QPageSize LocalPaper() {
     return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
-                                                                               : QPageSize(QPageSize::A4);
+                                                                              : QPageSize(QPageSize::A4);
 }
 
 bool SpoolWithLp(const QString& pdf, const QString& printerName, QString& error) {
@@ -218,9 +218,7 @@ void Printer::UsePdfFolder(const QString& folder, bool announce) {
 
 QString Printer::PrinterName() const { return toFiles_ ? QString() : settings_->printerName(); }
 
-int Printer::PaperWidth() const {
-    return MmToTwips(settings_->pageLayout().fullRect(QPageLayout::Millimeter).width());
-}
+int Printer::PaperWidth() const { return MmToTwips(settings_->pageLayout().fullRect(QPageLayout::Millimeter).width()); }
 int Printer::PaperHeight() const {
     return MmToTwips(settings_->pageLayout().fullRect(QPageLayout::Millimeter).height());
 }
@@ -231,9 +229,7 @@ int Printer::ScaleHeight() const {
     return MmToTwips(settings_->pageLayout().paintRect(QPageLayout::Millimeter).height());
 }
 
-int Printer::Orientation() const {
-    return settings_->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
-}
+int Printer::Orientation() const { return settings_->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1; }
 
 void Printer::SetOrientation(int orientation) {
     settings_->setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -255,10 +251,9 @@ PainterCanvas& Printer::OpenPage() {
     if (page_) return *page_;
     openError_.clear();
     static int scratchCounter = 0;
-    scratch_ = QDir(QDir::tempPath())
-                   .filePath(QString("quorvane-page-%1-%2.pdf")
-                                 .arg(QCoreApplication::applicationPid())
-                                 .arg(++scratchCounter));
+    scratch_ =
+        QDir(QDir::tempPath())
+            .filePath(QString("quorvane-page-%1-%2.pdf").arg(QCoreApplication::applicationPid()).arg(++scratchCounter));
     job_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     job_->setOutputFormat(QPrinter::PdfFormat);
     job_->setOutputFileName(scratch_);
@@ -304,8 +299,10 @@ void Printer::ClosePage() {
 }
 
 void Printer::KillDoc() {
-    if (page_) ClosePage();
-    else canvas_.PageClosed();
+    if (page_)
+        ClosePage();
+    else
+        canvas_.PageClosed();
 }
 
 QString Printer::NextFileName() const {

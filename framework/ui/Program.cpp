@@ -101,13 +101,9 @@ void Program::BuildMainWindow(const std::vector<MenuSpec>& menus) {
     connect(main_->Area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) { OnSubWindowActivated(); });
 }
 
-QAction* Program::Item(const QString& name) const {
-    return main_ ? main_->findChild<QAction*>(name) : nullptr;
-}
+QAction* Program::Item(const QString& name) const { return main_ ? main_->findChild<QAction*>(name) : nullptr; }
 
-QMenu* Program::Menu(const QString& name) const {
-    return main_ ? main_->findChild<QMenu*>(name) : nullptr;
-}
+QMenu* Program::Menu(const QString& name) const { return main_ ? main_->findChild<QMenu*>(name) : nullptr; }
 
 void Program::Enable(const QString& itemOrMenu, bool on) {
     if (QAction* a = Item(itemOrMenu)) a->setEnabled(on);

@@ -25,13 +25,13 @@ class Printer;
 // What differs between the programs' shells. The texts have no defaults: every program gives
 // its own (MissingTexts names those it forgot).
 struct ProgramParams {
-    QString Name;                           // shown on the title page
+    QString Name; // shown on the title page
     QString MainWindowName;
-    QString Caption;                        // main window caption
-    QStringList FeatureLines;               // "" separates groups; "\t30" tabs to column 30
-    QString ReferenceLine;                  // measures the title page's width
-    int FeatureTextGap = 200;               // from the "Features" label down to the first line
-    QStringList Credits;                    // the three credits labels
+    QString Caption;          // main window caption
+    QStringList FeatureLines; // "" separates groups; "\t30" tabs to column 30
+    QString ReferenceLine;    // measures the title page's width
+    int FeatureTextGap = 200; // from the "Features" label down to the first line
+    QStringList Credits;      // the three credits labels
     int FontSizeNarrow = 8, FontSizeMedium = 9, FontSizeWide = 10;
     bool SetsGraphLengths = true;
     double GraphLengthY = 5670;
@@ -89,7 +89,7 @@ public:
     // Forms.
     void RegisterForm(const QString& name, FormFactory factory);
     bool HasForm(const QString& name) const { return factories_.count(name) > 0; }
-    Form* Show(const QString& name);   // loads if needed, brings to the front
+    Form* Show(const QString& name); // loads if needed, brings to the front
     void Unload(const QString& name);
     void Unload(Form* form);
     Form* Find(const QString& name) const; // nullptr when not loaded
@@ -156,8 +156,9 @@ MenuStateTable ShellMenuStates(const ProgramParams& params);
 void AssembleProgram(Program& program, const ModuleFactory& module);
 
 // The title page's three credit labels: the suite, what the program is about, the version.
-QStringList SuiteCredits(const QString& about = QStringLiteral(
-                             "Statistics for\nanalytical chemistry:\nregression, calibration,\nvalidation, tests\nand tables"));
+QStringList
+SuiteCredits(const QString& about = QStringLiteral(
+                 "Statistics for\nanalytical chemistry:\nregression, calibration,\nvalidation, tests\nand tables"));
 
 // The MainFont size for a screen width in twips.
 int MainFontSize(int screenWidthTwips, const ProgramParams& params);

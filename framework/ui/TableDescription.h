@@ -26,9 +26,9 @@ struct CellColor {
 
 struct TableDescription {
     int Rows = 0, Cols = 0, FixedRows = 0, FixedCols = 0;
-    std::vector<QString> Texts;            // Rows x Cols, row by row
-    std::vector<CellAlign> Align;          // per column, non-fixed cells
-    std::vector<CellAlign> FixedAlign;     // per column, fixed cells
+    std::vector<QString> Texts;        // Rows x Cols, row by row
+    std::vector<CellAlign> Align;      // per column, non-fixed cells
+    std::vector<CellAlign> FixedAlign; // per column, fixed cells
     std::vector<MergedRun> Merged;
     std::vector<CellColor> Colors;
 

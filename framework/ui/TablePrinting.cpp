@@ -73,8 +73,7 @@ bool NextTablePage(SharedState& state, PrintTarget& printer, const FlexGrid& gri
         // Every further pass would print the row headers alone again.
         state.MsgBox(NoColumnFitsMessage(), Exclamation, "Print");
         return false;
-    case NextPage::Done:
-        break;
+    case NextPage::Done: break;
     }
     return false;
 }
@@ -84,9 +83,7 @@ void EndTablePrint(SharedState& state) {
     if (state.InputStatus == "SetupPrinter") state.InputStatus.clear();
 }
 
-FlexGrid* GridOf(Form* window, const QString& name) {
-    return window ? window->findChild<FlexGrid*>(name) : nullptr;
-}
+FlexGrid* GridOf(Form* window, const QString& name) { return window ? window->findChild<FlexGrid*>(name) : nullptr; }
 
 } // namespace
 

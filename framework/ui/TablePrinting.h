@@ -4,12 +4,12 @@
 // headers and the fixed rows repeated on every page, each page headed by the window's title
 // block and sent as a print job of its own. Also the two table printouts every program has:
 // the data window's raw data and the regression's table of detailed results.
-#include <functional>
 #include "Canvas.h"
 #include "PrintTarget.h"
 #include "SharedState.h"
 #include "TableDescription.h"
 #include <QString>
+#include <functional>
 
 class QWidget;
 

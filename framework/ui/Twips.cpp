@@ -1,11 +1,10 @@
 #include "Twips.h"
-#include <QWidget>
-#include <algorithm>
-#include <cmath>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <QtMath>
 #include <algorithm>
+#include <cmath>
 
 namespace qv {
 
@@ -69,8 +68,6 @@ static int Kept(int kept, int pixels, int (*toPixels)(double), double (*toTwips)
 int KeptGeometry::Left(const QWidget& w) const { return Kept(left, w.x(), TwipsToPixelsX, PixelsToTwipsX); }
 int KeptGeometry::Top(const QWidget& w) const { return Kept(top, w.y(), TwipsToPixelsY, PixelsToTwipsY); }
 int KeptGeometry::Width(const QWidget& w) const { return Kept(width, w.width(), TwipsToPixelsX, PixelsToTwipsX); }
-int KeptGeometry::Height(const QWidget& w) const {
-    return Kept(height, w.height(), TwipsToPixelsY, PixelsToTwipsY);
-}
+int KeptGeometry::Height(const QWidget& w) const { return Kept(height, w.height(), TwipsToPixelsY, PixelsToTwipsY); }
 
 } // namespace qv

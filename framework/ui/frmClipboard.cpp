@@ -1,6 +1,6 @@
 #include "frmClipboard.h"
-#include "Controls.h"
 #include "ClipboardPictures.h"
+#include "Controls.h"
 #include "FlexGrid.h"
 #include "Fonts.h"
 #include "Layout.h"

@@ -66,8 +66,7 @@ struct ClipboardObject {
 // The renderers every program has: a picture box as drawn on screen, and a grid as a ruled table
 // drawn from the window's description of it (or from its texts with the rules of its kind).
 ClipboardObject PictureObject(const QString& window, const QString& picture);
-ClipboardObject TableObject(const QString& window, const QString& grid,
-                            TableDescription (*kind)(const FlexGrid&));
+ClipboardObject TableObject(const QString& window, const QString& grid, TableDescription (*kind)(const FlexGrid&));
 
 // The OK of the programs whose options each copy one picture or table (Straightfit's: graph,
 // table of main results, tables of detailed results): ClipboardChoice from the selection (none:

@@ -63,7 +63,8 @@ void frmComputedData::ChooseColumnOrRow(int c) {
         if (s.MsgBox("Confirm column " + column + " as independent variable x", YesNo | Question) != AnswerYes) return;
         s.XColumn = c;
         s.DataWindowStep = 2;
-        SetProceed("Column " + column + " is independent variable x." + "\n" + "Select column for stochastic variable y");
+        SetProceed("Column " + column + " is independent variable x." + "\n" +
+                   "Select column for stochastic variable y");
     } else if (s.DataWindowStep == 2) {
         if (c == s.XColumn) {
             s.MsgBox("The stochastic variable can not be the same as the independent variable", Exclamation);

@@ -9,8 +9,8 @@ class QLineEdit;
 namespace qv {
 
 struct ComputedDataParams {
-    QString XPrompt;                       // the first line of the x prompt
-    bool ClicksWhileDescribing = false;    // grid clicks act during and after the header entry
+    QString XPrompt;                    // the first line of the x prompt
+    bool ClicksWhileDescribing = false; // grid clicks act during and after the header entry
 };
 
 class frmComputedData : public frmData {

@@ -12,7 +12,6 @@
 
 namespace qv {
 
-
 QString DataCellText(const DataTable& table, int column, int row) {
     const Cell& cell = table.At(column, row);
     if (cell.IsMissing()) return {};
@@ -20,7 +19,6 @@ QString DataCellText(const DataTable& table, int column, int row) {
     if (cell.kind == Cell::Kind::Text) return cell.text;
     return FormatSignificant(cell.value, 6, 12);
 }
-
 
 class frmData::TableCells : public GridCellSource {
 public:
@@ -162,17 +160,20 @@ void frmData::Load() {
     SetFileLabel(*this, lblFile);
 
     const int frameTop = TopTwipsOf(lblFile) + HeightTwipsOf(lblFile) + 200;
-    const int sizeLeft = (WidthTwips() - WidthTwipsOf(fraSize) - WidthTwipsOf(fraProceed) - WidthTwipsOf(fraRound) - 120) / 2;
+    const int sizeLeft =
+        (WidthTwips() - WidthTwipsOf(fraSize) - WidthTwipsOf(fraProceed) - WidthTwipsOf(fraRound) - 120) / 2;
     SetLeftTwips(fraSize, sizeLeft);
     SetLeftTwips(fraProceed, sizeLeft + WidthTwipsOf(fraSize) + 40);
     SetLeftTwips(fraRound, LeftTwipsOf(fraProceed) + WidthTwipsOf(fraProceed) + 40);
-    for (QWidget* f : {static_cast<QWidget*>(fraSize), static_cast<QWidget*>(fraProceed), static_cast<QWidget*>(fraRound)})
+    for (QWidget* f :
+         {static_cast<QWidget*>(fraSize), static_cast<QWidget*>(fraProceed), static_cast<QWidget*>(fraRound)})
         SetTopTwips(f, frameTop);
     grdData->SetTop(TopTwipsOf(fraProceed) + HeightTwipsOf(fraProceed) + 100);
 
     const DataTable& t = s.Table;
-    lblRounding->setText(t.RoundingOn ? "Numbers are rounded to " + QString::number(t.RoundingDigits) + " significant digits"
-                                      : QString("Numbers are NOT rounded"));
+    lblRounding->setText(t.RoundingOn
+                             ? "Numbers are rounded to " + QString::number(t.RoundingDigits) + " significant digits"
+                             : QString("Numbers are NOT rounded"));
 
     grdData->SetGridFont(s.MainFont);
     Picture1().SetFont(s.MainFont);
@@ -210,7 +211,8 @@ void frmData::ChooseColumn(int c) {
     SharedState& s = program().state();
     if (c < 1 || c > s.Table.ColumnCount) return; // the row-number column is no data column
     if (s.DataWindowStep == 1) {
-        if (s.MsgBox("Confirm column " + QString::number(c) + " as independent variable x", YesNo | Question) != AnswerYes)
+        if (s.MsgBox("Confirm column " + QString::number(c) + " as independent variable x", YesNo | Question) !=
+            AnswerYes)
             return;
         s.XColumn = c;
         s.DataWindowStep = 2;
@@ -221,7 +223,8 @@ void frmData::ChooseColumn(int c) {
             s.MsgBox("The stochastic variable can not be the same as the independent variable", Exclamation);
             return;
         }
-        if (s.MsgBox("Confirm column " + QString::number(c) + " as stochastic variable y", YesNo | Question) != AnswerYes)
+        if (s.MsgBox("Confirm column " + QString::number(c) + " as stochastic variable y", YesNo | Question) !=
+            AnswerYes)
             return;
         s.YColumn = c;
         program().Module().ColumnsChosen();

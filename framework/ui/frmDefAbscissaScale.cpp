@@ -78,8 +78,8 @@ void frmDefAbscissaScale::Deactivated() { program().Show(Name()); }
 
 bool frmDefAbscissaScale::Ok() {
     Program& p = program();
-    const AbscissaScaleOutcome out = TakeAbscissaScale(
-        p.state(), {txtXStart->text(), txtXEnd->text(), txtXInterval->text()}, params_.Scales);
+    const AbscissaScaleOutcome out =
+        TakeAbscissaScale(p.state(), {txtXStart->text(), txtXEnd->text(), txtXInterval->text()}, params_.Scales);
     if (!out.Accepted) {
         if (QLineEdit* box = Box(out.FocusField)) {
             if (out.ClearField) box->clear();

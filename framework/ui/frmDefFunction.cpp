@@ -51,16 +51,14 @@ const std::vector<HelpLine>& HelpText() {
     return lines;
 }
 
-
 } // namespace
-
 
 std::optional<QString> TokenOfCellText(const QString& text, SharedState& state) {
     if (text.isEmpty()) return QString();
     static const std::pair<const char*, const char*> words[] = {
-        {"x", "x"},     {"X", "x"},     {"-x", "-x"},   {"-X", "-x"},   {"+", "+"},     {"-", "-"},
-        {"*", "*"},     {"/", "/"},     {"(", "("},     {")", ")"},     {"ln", "ln"},   {"LN", "ln"},
-        {"Ln", "ln"},   {"log", "log"}, {"LOG", "log"}, {"Log", "log"}, {"exp", "exp"}, {"EXP", "exp"},
+        {"x", "x"},     {"X", "x"},       {"-x", "-x"},   {"-X", "-x"},   {"+", "+"},     {"-", "-"},
+        {"*", "*"},     {"/", "/"},       {"(", "("},     {")", ")"},     {"ln", "ln"},   {"LN", "ln"},
+        {"Ln", "ln"},   {"log", "log"},   {"LOG", "log"}, {"Log", "log"}, {"exp", "exp"}, {"EXP", "exp"},
         {"Exp", "exp"}, {"10^", "exp10"}, {"sqr", "sqr"}, {"SQR", "sqr"}, {"Sqr", "sqr"}, {"^2", "^2"},
     };
     for (auto [typed, token] : words)
@@ -152,9 +150,7 @@ void frmDefFunction::Load() {
     txtSymbol[0]->setFocus();
 }
 
-void frmDefFunction::Deactivated() {
-    program().Show(Name());
-}
+void frmDefFunction::Deactivated() { program().Show(Name()); }
 
 void frmDefFunction::Interpret(int i) {
     if (i < 1 || i > UserFunctionCells || interpreting_) return;
@@ -236,7 +232,8 @@ bool frmDefFunction::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::FocusOut) {
             // A message box taking the focus is no leaving of the cell.
             auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !interpreting_) Interpret(i + 1);
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !interpreting_)
+                Interpret(i + 1);
         } else if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

@@ -60,5 +60,4 @@ private:
 // refused it (its warning shown, the status cleared).
 std::optional<QString> TokenOfCellText(const QString& text, SharedState& state);
 
-
 } // namespace qv

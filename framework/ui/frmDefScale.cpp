@@ -92,8 +92,8 @@ void frmDefScale::Load() {
     MoveTwips((state.ScreenWidth - width) / 2, (state.ScreenHeight - height) / 2);
     const GraphScale& g = scale_;
     const std::pair<QLineEdit*, double> shown[] = {
-        {txtXmin, g.XMin},       {txtXmax, g.XMax},         {txtYmin, g.YMin},         {txtYmax, g.YMax},
-        {txtXInterval, g.XTick}, {txtYInterval, g.YTick},   {txtXStart, g.XStart},     {txtXEnd, g.XEnd},
+        {txtXmin, g.XMin},       {txtXmax, g.XMax},       {txtYmin, g.YMin},     {txtYmax, g.YMax},
+        {txtXInterval, g.XTick}, {txtYInterval, g.YTick}, {txtXStart, g.XStart}, {txtXEnd, g.XEnd},
         {txtYStart, g.YStart},   {txtYEnd, g.YEnd},
     };
     for (auto [box, value] : shown) box->setText(FormatSignificant(value, 4, 9));

@@ -23,7 +23,6 @@ constexpr int kBoxHeight = 315;
 
 QString Shown(double twips, double twipsPerUnit) { return FormatSignificant(twips / twipsPerUnit, 3, 8); }
 
-
 QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                      int height) {
     QGroupBox* g = qv::MakeFrame(parent, name, caption, ColorCyan);

@@ -25,18 +25,12 @@ QString Range(double start, double end, QString (*text)(double)) {
 
 SetupPrintRanges FormattedXPlainYRanges(const GraphScale& scale) {
     const GraphScale* g = &scale;
-    return {[g] {
-                return QStringList{Range(g->XStart, g->XEnd, Formatted), Range(g->YStart, g->YEnd, Plain)};
-            },
-            {}};
+    return {[g] { return QStringList{Range(g->XStart, g->XEnd, Formatted), Range(g->YStart, g->YEnd, Plain)}; }, {}};
 }
 
 SetupPrintRanges PlainXFormattedYRanges(const GraphScale& scale) {
     const GraphScale* g = &scale;
-    return {[g] {
-                return QStringList{Range(g->XStart, g->XEnd, Plain), Range(g->YStart, g->YEnd, Formatted)};
-            },
-            {}};
+    return {[g] { return QStringList{Range(g->XStart, g->XEnd, Plain), Range(g->YStart, g->YEnd, Formatted)}; }, {}};
 }
 
 } // namespace qv

@@ -16,11 +16,12 @@ frmTitlePage::frmTitlePage(Program& program) : Form(program, "frmTitlePage", Fra
     logo_ = BuildLogoColumn(this, "Quorvane", program.params().Name);
     lblFeatures = MakeLabel(this, "lblFeatures", "Features");
     QPalette sys = QApplication::palette();
-    StyleLabel(lblFeatures, RGB(sys.color(QPalette::Window).red(), sys.color(QPalette::Window).green(),
-                                sys.color(QPalette::Window).blue()),
-               RGB(sys.color(QPalette::WindowText).red(), sys.color(QPalette::WindowText).green(),
-                   sys.color(QPalette::WindowText).blue()),
-               {"Arial", 24, true, false});
+    StyleLabel(
+        lblFeatures,
+        RGB(sys.color(QPalette::Window).red(), sys.color(QPalette::Window).green(), sys.color(QPalette::Window).blue()),
+        RGB(sys.color(QPalette::WindowText).red(), sys.color(QPalette::WindowText).green(),
+            sys.color(QPalette::WindowText).blue()),
+        {"Arial", 24, true, false});
     PlaceTwips(lblFeatures, 2952, 120, 4000, 540);
 }
 

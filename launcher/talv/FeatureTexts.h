@@ -9,7 +9,7 @@ namespace qv::talv {
 struct FeaturePiece {
     enum class Kind { Text, Column, Symbol };
     Kind kind = Kind::Text;
-    QString text; // Text: printed unchanged, blanks included
+    QString text;   // Text: printed unchanged, blanks included
     int number = 0; // Column: character column (1 = left margin); Symbol: the Symbol font's code
 };
 

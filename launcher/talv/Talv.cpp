@@ -90,8 +90,7 @@ ProgramParams TalvParams() {
     p.MainWindowName = "mdiTALV";
     p.Caption = "TALV Main Menu";
     p.Credits = {"Quorvane statistics suite",
-                 "Statistics for analytical chemistry: regression, calibration, validation and tests",
-                 "Version 0.1"};
+                 "Statistics for analytical chemistry: regression, calibration, validation and tests", "Version 0.1"};
     p.FontSizeNarrow = 8;
     p.FontSizeMedium = 10;
     p.FontSizeWide = 11;

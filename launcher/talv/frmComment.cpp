@@ -82,15 +82,9 @@ void frmComment::PrintLine(const FeatureLine& line) {
     c.CurrentX = 0;
     for (const FeaturePiece& piece : line.pieces) {
         switch (piece.kind) {
-        case FeaturePiece::Kind::Text:
-            PrintPiece(piece.text, piece.text);
-            break;
-        case FeaturePiece::Kind::Column:
-            TabTo(piece.number);
-            break;
-        case FeaturePiece::Kind::Symbol:
-            PrintSymbol(piece.number);
-            break;
+        case FeaturePiece::Kind::Text: PrintPiece(piece.text, piece.text); break;
+        case FeaturePiece::Kind::Column: TabTo(piece.number); break;
+        case FeaturePiece::Kind::Symbol: PrintSymbol(piece.number); break;
         }
     }
     c.Print("", true);

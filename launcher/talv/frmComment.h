@@ -30,10 +30,10 @@ public:
 
     // What the window printed, piece by piece, for whoever needs to know (tests, a redraw).
     struct PrintedPiece {
-        int line;         // 0-based line of the text
-        QString text;     // as it shows (Symbol characters as the letters)
+        int line;     // 0-based line of the text
+        QString text; // as it shows (Symbol characters as the letters)
         FontSpec font;
-        double x, y;      // print position before the piece, twips from the text origin
+        double x, y; // print position before the piece, twips from the text origin
     };
     const std::vector<PrintedPiece>& Printed() const { return printed_; }
     // The text of each printed line, its pieces joined.

@@ -54,7 +54,6 @@ frmTitlePage::frmTitlePage(Launcher& launcher)
     connect(cmdQuit, &QPushButton::clicked, this, [this] { launcher_.End(); });
 }
 
-
 bool frmTitlePage::KeepsInFront() const { return !launcher().CommentOpen(); }
 
 void frmTitlePage::Deactivated() { program().Show("frmTitlePage"); }
@@ -212,8 +211,7 @@ bool frmTitlePage::eventFilter(QObject* watched, QEvent* e) {
                 return true;
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return Form::eventFilter(watched, e);

@@ -1,8 +1,8 @@
 #pragma once
 // The launcher's title page: the logo column and the grid of the programs.
 #include "Form.h"
-#include "LogoColumn.h"
 #include "Layout.h"
+#include "LogoColumn.h"
 
 class QPushButton;
 

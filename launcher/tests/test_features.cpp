@@ -185,12 +185,14 @@ TEST_F(TalvTest, DurovodavesTextHasGreekLettersInTheSymbolFont) {
     }
     EXPECT_EQ(symbols, (QSet<QString>{QString::fromUtf8("σ"), QString::fromUtf8("α"), QString::fromUtf8("β")}));
     const QStringList lines = c->PrintedLines();
-    EXPECT_EQ(lines.value(1), QString::fromUtf8("   ND(µ, σ ²) can be used instead of t-distributions. Alpha(α) is total risk"));
+    EXPECT_EQ(lines.value(1),
+              QString::fromUtf8("   ND(µ, σ ²) can be used instead of t-distributions. Alpha(α) is total risk"));
     // The letter sits 30 twips above the text of its line.
     const auto& pieces = c->Printed();
     int raised = 0;
     for (size_t i = 1; i < pieces.size(); ++i) {
-        if (pieces[i].font.Name == "Symbol" && pieces[i - 1].line == pieces[i].line && pieces[i - 1].font.Name != "Symbol") {
+        if (pieces[i].font.Name == "Symbol" && pieces[i - 1].line == pieces[i].line &&
+            pieces[i - 1].font.Name != "Symbol") {
             EXPECT_NEAR(pieces[i].y, pieces[i - 1].y - 30, 1e-9);
             ++raised;
         }

@@ -29,11 +29,16 @@ TEST_F(TalvTest, GridHoldsTheProgramsInTheirColours) {
     EXPECT_EQ(g.FixedCols(), 0);
     EXPECT_EQ(g.TextMatrix(0, 0), "File Name");
     EXPECT_EQ(g.TextMatrix(0, 1), "Description");
-    struct Row { int row; const char* name; const char* description; };
+    struct Row {
+        int row;
+        const char* name;
+        const char* description;
+    };
     const Row rows[] = {
         {1, "Thermorate", "Determine Thermorate activation-energy"},
         {7, "Reze", "Load, create, manipulate, display, print data files"},
-        {12, "Durovodave", "Test hyptheses \u00B51<\u00B52, \u00B51>\u00B52 or \u00B51<>\u00B52 and calculate probability of error"},
+        {12, "Durovodave",
+         "Test hyptheses \u00B51<\u00B52, \u00B51>\u00B52 or \u00B51<>\u00B52 and calculate probability of error"},
         {14, "Straightfit", "Calculate linear regression"},
         {23, "Duomean", "Perform the t-Test on two data sets (mean, std. dev., number of measurements)"},
         {27, "Gridcube", "Group 3-dimensional data grouped into x,y grid"},
@@ -139,14 +144,20 @@ TEST(TalvFont, SizeFollowsTheScreenWidth) {
 
 TEST(HoverRow, FollowsTheRowUnderThePointer) {
     // Row height 240, all 28 rows in a grid 6730 twips high: the last row in view is 27.
-    struct Case { double y; int top; int height; int mouseRow; int lit; };
+    struct Case {
+        double y;
+        int top;
+        int height;
+        int mouseRow;
+        int lit;
+    };
     const Case cases[] = {
-        {240 + 120, 1, 6730, 1, 1},      // formula and grid agree
+        {240 + 120, 1, 6730, 1, 1}, // formula and grid agree
         {5 * 240 + 120, 1, 6730, 5, 5},
-        {120, 1, 6730, 0, 0},            // the header lights nothing
+        {120, 1, 6730, 0, 0}, // the header lights nothing
         {27 * 240 + 120, 1, 6730, 27, 27},
-        {28 * 240 + 5, 1, 6730, -1, 0},  // below the last row
-        {240 + 120, 10, 4000, 10, 10},   // scrolled: the first visible row is row 10
+        {28 * 240 + 5, 1, 6730, -1, 0}, // below the last row
+        {240 + 120, 10, 4000, 10, 10},  // scrolled: the first visible row is row 10
         {15 * 240 + 120, 10, 4000, 24, 24},
         {16 * 240 + 60, 10, 4000, 25, 0}, // only partly in view
         // Rows taller than the formula assumes: the grid's own row counts.
@@ -224,17 +235,13 @@ TEST(TalvQuit, QuitEscapeAndTheMainWindowEndTheLauncher) {
         talv.fx.WriteFile("talv", QString("#!/bin/sh\necho x > '%1'\n").arg(marker).toUtf8());
         QFile::setPermissions(talv.fx.dir.filePath("talv"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         switch (way) {
-        case Way::Button:
-            talv.page()->findChild<QPushButton*>("cmdQuit")->click();
-            break;
+        case Way::Button: talv.page()->findChild<QPushButton*>("cmdQuit")->click(); break;
         case Way::Escape: {
             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(&talv.grid(), &esc);
             break;
         }
-        case Way::MainWindow:
-            talv.program().Main().close();
-            break;
+        case Way::MainWindow: talv.program().Main().close(); break;
         }
         EXPECT_TRUE(talv.fx.quitCalled) << static_cast<int>(way);
         QThread::msleep(200);

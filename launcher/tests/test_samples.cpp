@@ -35,12 +35,16 @@ TEST(SampleFiles, TheTextsNameTheseFiles) {
 }
 
 TEST(SampleFiles, EveryNamedFileIsNextToTheProgramsAndReads) {
-    struct Shape { const char* name; int rows; int columns; };
+    struct Shape {
+        const char* name;
+        int rows;
+        int columns;
+    };
     const Shape shapes[] = {
-        {"QUELTA2.DAT", 7, 6},  // TIME and ASSAY for three storage temperatures
-        {"Ostrel.dat", 8, 4},   // the 8 experiments of three factors, and the result
+        {"QUELTA2.DAT", 7, 6},   // TIME and ASSAY for three storage temperatures
+        {"Ostrel.dat", 8, 4},    // the 8 experiments of three factors, and the result
         {"Vivuvadov.dat", 8, 4}, // two straight branches of a titration curve
-        {"PLOV1.DAT", 60, 3},   // time and two noisy model signals
+        {"PLOV1.DAT", 60, 3},    // time and two noisy model signals
     };
     for (const QString& name : AllNamedFiles()) {
         const QString shipped = QDir(QUORVANE_SAMPLES_DIR).filePath(name);

@@ -6,14 +6,14 @@
 #include "Printer.h"
 #include "TablePrinting.h"
 #include "TwoHeaderTable.h"
-#include "frmClipboard.h"
-#include "frmSetupPrintRanges.h"
 #include "binner/Graphs.h"
 #include "binner/frmDataBinner.h"
 #include "binner/frmDefScaleBinner.h"
 #include "binner/frmGraph.h"
 #include "binner/frmRange.h"
 #include "binner/frmValues.h"
+#include "frmClipboard.h"
+#include "frmSetupPrintRanges.h"
 
 namespace qv::binner {
 
@@ -61,24 +61,29 @@ std::vector<MenuSpec> BinnerProgram::Menus() {
     Program* p = &program();
     BinnerProgram* b = this;
     return {
-        {"mnuFile", "File",
+        {"mnuFile",
+         "File",
          {{"mnuOpenItem", "Open", [p] { p->OpenFileCommand(); }},
           {"mnuCloseFileItem", "Close File", [p] { p->CloseFileCommand(); }},
           {"mnuCloseBinnerItem", "Close BINNER", [p] { p->CloseProgramCommand(); }}}},
-        {"mnuData", "Reze",
+        {"mnuData",
+         "Reze",
          {{"mnuRoundItem", "Round, Column Width", [p] { p->RoundCommand(); }},
           {"mnuChooseItem", "Choose Vector", [p] { p->ChooseVectorsCommand(); }}}},
-        {"mnuOptions", "Options",
+        {"mnuOptions",
+         "Options",
          {{"mnuFontsItem", "Font", [p] { p->FontCommand(); }},
           {"mnuRangeItem", "Range, Bins", [p] { p->Show("frmRange"); }},
           {"mnuScaleItem", "Scale", [p] { p->Show("frmDefScale"); }},
           {"mnuNDItem", "Plot Normal Distribution On/Off", [b] { b->ToggleOverlay(); }},
           {"mnuStackItem", "Stack", [b] { b->StackCommand(); }}}},
-        {"mnuDisplay", "Display",
+        {"mnuDisplay",
+         "Display",
          {{"mnuDispBinnerItem", "Display Histogram", [b] { b->ShowView(HistogramView); }},
           {"mnuDispNPSItem", "Disp Normal Probability Scale", [b] { b->ShowView(ProbabilityView); }},
           {"mnuDispValuesItem", "Display Values", [b] { b->DisplayValues(); }}}},
-        {"mnuOutput", "Output",
+        {"mnuOutput",
+         "Output",
          {{"mnuSetupPrinterItem", "Setup Printer", [p] { p->SetupPrinterCommand(); }},
           {"mnuSetupPrintItem", "Setup Print Job", [p] { p->SetupPrintJobCommand(); }},
           {"mnuPrintDataItem", "Print Table of Raw Reze", [p] { p->PrintDataCommand(); }},
@@ -100,14 +105,15 @@ QString BinnerProgram::MenuView(const QString& window) const {
 
 MenuStateTable BinnerProgram::MenuStates() const {
     const QStringList outputs = {"mnuPrintGraphItem", "mnuPrintNPSItem", "mnuPrintValuesItem", "mnuClipboardItem"};
-    const QStringList results = QStringList{"mnuCloseFileItem", "mnuData", "mnuChooseItem", "mnuOptions",
-                                            "mnuFontsItem", "mnuRangeItem", "mnuStackItem", "mnuDisplay",
-                                            "mnuOutput"} +
-                                outputs;
+    const QStringList results =
+        QStringList{"mnuCloseFileItem", "mnuData",      "mnuChooseItem", "mnuOptions", "mnuFontsItem",
+                    "mnuRangeItem",     "mnuStackItem", "mnuDisplay",    "mnuOutput"} +
+        outputs;
     const QStringList resultsOff = {"mnuOpenItem", "mnuRoundItem", "mnuPrintDataItem"};
     const QStringList graph = results + QStringList{"mnuScaleItem", "mnuDispValuesItem"};
     return {
-        {"frmData", {"mnuOptions", "mnuFontsItem", "mnuOutput", "mnuPrintDataItem"},
+        {"frmData",
+         {"mnuOptions", "mnuFontsItem", "mnuOutput", "mnuPrintDataItem"},
          QStringList{"mnuRangeItem", "mnuScaleItem", "mnuNDItem", "mnuStackItem", "mnuDisplay"} + outputs},
         {"frmGraph", graph + QStringList{"mnuNDItem", "mnuDispNPSItem"}, resultsOff + QStringList{"mnuDispBinnerItem"}},
         {kProbabilityGraph, graph + QStringList{"mnuDispBinnerItem"},
@@ -129,22 +135,21 @@ void BinnerProgram::RegisterForms() {
         return new frmSetupPrintRanges(prog, FormattedXPlainYRanges(b->bs.HistogramScale));
     });
     program.RegisterForm("frmClipboard", [](Program& prog) {
-        return new frmClipboard(prog,
-                                {"graph: histogram", "graph: normal probability scale", "table: main results",
-                                 "table: detailed results"},
-                                [&prog](frmClipboard& dialog) {
-                                    // The graph window is loaded anew in the view the option names.
-                                    const int option = dialog.SelectedOption();
-                                    if (option == 2)
-                                        prog.state().ViewMode = ProbabilityView;
-                                    else if (option == 1 || option == 3)
-                                        prog.state().ViewMode = HistogramView;
-                                    CopyObjectToClipboard(prog, dialog,
-                                                          {PictureObject("frmGraph", "picGraph"),
-                                                           PictureObject("frmGraph", "picGraph"),
-                                                           TableObject("frmGraph", "grdResults", ResultsTableOf),
-                                                           TableObject("frmValues", "grdValues", TwoHeaderTableOf)});
-                                });
+        return new frmClipboard(
+            prog,
+            {"graph: histogram", "graph: normal probability scale", "table: main results", "table: detailed results"},
+            [&prog](frmClipboard& dialog) {
+                // The graph window is loaded anew in the view the option names.
+                const int option = dialog.SelectedOption();
+                if (option == 2)
+                    prog.state().ViewMode = ProbabilityView;
+                else if (option == 1 || option == 3)
+                    prog.state().ViewMode = HistogramView;
+                CopyObjectToClipboard(prog, dialog,
+                                      {PictureObject("frmGraph", "picGraph"), PictureObject("frmGraph", "picGraph"),
+                                       TableObject("frmGraph", "grdResults", ResultsTableOf),
+                                       TableObject("frmValues", "grdValues", TwoHeaderTableOf)});
+            });
     });
 }
 

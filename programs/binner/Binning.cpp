@@ -10,14 +10,12 @@ namespace qv::binner {
 
 namespace {
 
-BinOutcome Warn(SharedState& state, const QString& text, BinnerNext next)
-{
+BinOutcome Warn(SharedState& state, const QString& text, BinnerNext next) {
     state.MsgBox(text, Exclamation);
     return {next, text};
 }
 
-std::vector<double> ColumnNumbers(const DataTable& table, int column)
-{
+std::vector<double> ColumnNumbers(const DataTable& table, int column) {
     std::vector<double> v;
     if (column < 1 || column > table.ColumnCount) return v;
     v.reserve(static_cast<size_t>(table.RowCount));
@@ -29,8 +27,7 @@ std::vector<double> ColumnNumbers(const DataTable& table, int column)
 }
 
 // Sizes every per-vector and per-class array for the current counts.
-void SizeArrays(BinTable& t)
-{
+void SizeArrays(BinTable& t) {
     const auto n = static_cast<size_t>(t.VectorCount);
     const auto bins = static_cast<size_t>(std::max(t.Bins, 0));
     t.Mean.assign(n, 0);
@@ -45,31 +42,27 @@ void SizeArrays(BinTable& t)
 
 } // namespace
 
-bool BinTable::IsBinned() const
-{
+bool BinTable::IsBinned() const {
     return VectorCount >= 1 && static_cast<int>(Counts.size()) == VectorCount &&
-           static_cast<int>(BinCounts.size()) == VectorCount && Bins >= 1 &&
-           static_cast<int>(Percent.size()) == Bins && static_cast<int>(StdDev.size()) == VectorCount &&
+           static_cast<int>(BinCounts.size()) == VectorCount && Bins >= 1 && static_cast<int>(Percent.size()) == Bins &&
+           static_cast<int>(StdDev.size()) == VectorCount &&
            std::all_of(BinCounts.begin(), BinCounts.end(),
                        [this](const std::vector<int>& c) { return static_cast<int>(c.size()) == Bins; }) &&
            // A binning stopped at a vector without spread is not one.
            std::all_of(StdDev.begin(), StdDev.end(), [](double s) { return s > 0; });
 }
 
-double VectorMean(const BinTable& t, int k)
-{
+double VectorMean(const BinTable& t, int k) {
     return MeanOfValues(t.Values[static_cast<size_t>(k)], t.Counts[static_cast<size_t>(k)]);
 }
 
-double VectorStdDev(const BinTable& t, int k, double mean)
-{
+double VectorStdDev(const BinTable& t, int k, double mean) {
     return StdDevOfValues(t.Values[static_cast<size_t>(k)], mean, t.Counts[static_cast<size_t>(k)]);
 }
 
 int ProposedBins(int n) { return static_cast<int>(std::floor(std::sqrt(static_cast<double>(std::max(n, 0))))) + 1; }
 
-int ClassOf(const BinTable& t, double x)
-{
+int ClassOf(const BinTable& t, double x) {
     const double j = std::floor((x - t.RangeStart) / t.BinWidth + 1);
     // Far outside the range (beyond any 16-bit class number) a value still counts in its tail.
     if (!(j >= 1)) return 0;
@@ -77,8 +70,7 @@ int ClassOf(const BinTable& t, double x)
     return static_cast<int>(j);
 }
 
-int BinVectors(BinTable& t)
-{
+int BinVectors(BinTable& t) {
     SizeArrays(t);
     for (int k = 0; k < t.VectorCount; ++k) {
         t.Mean[k] = VectorMean(t, k);
@@ -115,8 +107,7 @@ int BinVectors(BinTable& t)
     return -1;
 }
 
-void SetHistogramScales(BinnerState& st)
-{
+void SetHistogramScales(BinnerState& st) {
     const BinTable& t = st.Table;
     GraphScale& h = st.HistogramScale;
     h.XStart = t.RangeStart;
@@ -138,20 +129,17 @@ void SetHistogramScales(BinnerState& st)
     p.YTick = 1;
 }
 
-void SetHistogramOrdinate(BinnerState& st)
-{
+void SetHistogramOrdinate(BinnerState& st) {
     GraphScale& h = st.HistogramScale;
     h.YEnd = st.Table.HighestCount + 1;
     h.YRange = h.YEnd - h.YStart;
     h.YTick = TickInterval(h.YRange);
 }
 
-BinOutcome LoadBinVectors(SharedState& state, BinnerState& st)
-{
+BinOutcome LoadBinVectors(SharedState& state, BinnerState& st) {
     BinTable loaded = st.Table;
     loaded.VectorCount = loaded.LastColumn - loaded.FirstColumn + 1;
-    if (loaded.VectorCount < 1 || loaded.VectorCount > MaxStackedVectors)
-        return {BinnerNext::DataWindow, QString()};
+    if (loaded.VectorCount < 1 || loaded.VectorCount > MaxStackedVectors) return {BinnerNext::DataWindow, QString()};
     loaded.Values.assign(static_cast<size_t>(loaded.VectorCount), {});
     loaded.Counts.assign(static_cast<size_t>(loaded.VectorCount), 0);
     int largest = 0;
@@ -161,7 +149,8 @@ BinOutcome LoadBinVectors(SharedState& state, BinnerState& st)
         largest = std::max(largest, loaded.Counts[k]);
     }
     if (largest <= 4)
-        return Warn(state, QString("Less than 5 data points") + "\n" + "Choose other vector(s)", BinnerNext::DataWindow);
+        return Warn(state, QString("Less than 5 data points") + "\n" + "Choose other vector(s)",
+                    BinnerNext::DataWindow);
     // A stacked column without values has no mean; it is refused before anything is binned.
     for (int k = 0; k < loaded.VectorCount; ++k)
         if (loaded.Counts[k] == 0)
@@ -188,8 +177,7 @@ BinOutcome LoadBinVectors(SharedState& state, BinnerState& st)
     }
 
     // Stacked: the range and classes of the single-vector run stay.
-    if (!(loaded.BinWidth > 0) || loaded.Bins < 2)
-        return {BinnerNext::DataWindow, QString()};
+    if (!(loaded.BinWidth > 0) || loaded.Bins < 2) return {BinnerNext::DataWindow, QString()};
     const int flat = BinVectors(loaded);
     if (flat >= 0)
         return Warn(state,
@@ -200,8 +188,7 @@ BinOutcome LoadBinVectors(SharedState& state, BinnerState& st)
     return {BinnerNext::Graph, QString()};
 }
 
-RangeDialogTexts LoadRangeDialog(const BinTable& t)
-{
+RangeDialogTexts LoadRangeDialog(const BinTable& t) {
     RangeDialogTexts d;
     const int last = t.Last();
     const int n = t.Counts.empty() ? 0 : t.Counts[last];
@@ -217,8 +204,7 @@ RangeDialogTexts LoadRangeDialog(const BinTable& t)
     return d;
 }
 
-RangeOkOutcome RangeDialogOk(SharedState& state, const RangeEntry& entry)
-{
+RangeOkOutcome RangeDialogOk(SharedState& state, const RangeEntry& entry) {
     RangeOkOutcome out;
     const auto read = [&state](const QString& text, double& value) {
         const ParseResult p = ParseNumber(text, state);
@@ -270,8 +256,7 @@ RangeOkOutcome RangeDialogOk(SharedState& state, const RangeEntry& entry)
     return out;
 }
 
-BinOutcome RangeDialogAccept(SharedState& state, BinnerState& st, const RangeChoice& choice)
-{
+BinOutcome RangeDialogAccept(SharedState& state, BinnerState& st, const RangeChoice& choice) {
     BinTable& t = st.Table;
     t.RangeStart = choice.RangeStart;
     t.RangeEnd = choice.RangeEnd;
@@ -288,34 +273,29 @@ BinOutcome RangeDialogAccept(SharedState& state, BinnerState& st, const RangeCho
     return {BinnerNext::Graph, QString()};
 }
 
-void ResetForNewFile(BinnerState& st)
-{
+void ResetForNewFile(BinnerState& st) {
     st.StackMode = StackSingle;
     st.NormalOverlay = 0;
 }
 
-void ToggleNormalOverlay(SharedState& state, BinnerState& st)
-{
+void ToggleNormalOverlay(SharedState& state, BinnerState& st) {
     st.NormalOverlay = st.NormalOverlay == 0 ? 1 : 0;
     state.ViewMode = "Binner";
 }
 
-QString GraphTitle(const BinnerState& st, const QString& viewMode)
-{
+QString GraphTitle(const BinnerState& st, const QString& viewMode) {
     const bool stacked = st.StackMode == StackStacked;
     if (viewMode == "NPS") return stacked ? "Stacked Histogram: NPS" : "Histogram: Normal Probability Scale";
     return stacked ? "Stacked Histogram" : "Histogram";
 }
 
-QString ProceedInstruction(const BinnerState& st)
-{
+QString ProceedInstruction(const BinnerState& st) {
     if (st.StackMode == StackStacked)
         return QString("Which columns are to be stacked ?") + "\n" + "Click on column for first vector";
     return "Select column (vector) for analysis";
 }
 
-ColumnClickOutcome ChooseDataColumn(SharedState& state, BinnerState& st, int column)
-{
+ColumnClickOutcome ChooseDataColumn(SharedState& state, BinnerState& st, int column) {
     ColumnClickOutcome out;
     BinTable& t = st.Table;
     const QString n = QString::number(column);
@@ -332,9 +312,9 @@ ColumnClickOutcome ChooseDataColumn(SharedState& state, BinnerState& st, int col
     }
     if (state.DataWindowStep != 2) {
         if (column > t.FirstColumn) {
-            out.Result = Warn(state,
-                              "The first vector can not be higher than the vector already analyzed !  Choose other column",
-                              BinnerNext::DataWindow);
+            out.Result = Warn(
+                state, "The first vector can not be higher than the vector already analyzed !  Choose other column",
+                BinnerNext::DataWindow);
             return out;
         }
         if (state.MsgBox("Confirm column " + n + " as first vector", YesNo | Question) != AnswerYes) return out;
@@ -368,8 +348,7 @@ ColumnClickOutcome ChooseDataColumn(SharedState& state, BinnerState& st, int col
     return out;
 }
 
-BinOutcome AskStack(SharedState& state, BinnerState& st)
-{
+BinOutcome AskStack(SharedState& state, BinnerState& st) {
     const int answer = state.MsgBox(QString("Plot stacked histograms for several data vectors") + "\n" +
                                         "click YES for plotting, NO for removing",
                                     YesNo | Question);

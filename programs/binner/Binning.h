@@ -32,9 +32,9 @@ struct BinTable {
     std::vector<std::vector<int>> BinCounts; // [vector][class]
     std::vector<int> LeftTail, RightTail;
     std::vector<double> Percent, CumulativePercent; // of the last vector, per class
-    double StudentT = 0;    // two-sided 95 % t for Counts(last) - 1
-    double SpreadLimit = 0; // StdDev(last) * StudentT
-    double MeanLimit = 0;   // SpreadLimit / sqrt(Counts(last))
+    double StudentT = 0;                            // two-sided 95 % t for Counts(last) - 1
+    double SpreadLimit = 0;                         // StdDev(last) * StudentT
+    double MeanLimit = 0;                           // SpreadLimit / sqrt(Counts(last))
     int HighestCount = 0;
 
     int Last() const { return VectorCount - 1; }
@@ -46,7 +46,7 @@ struct BinTable {
 struct BinnerState {
     BinTable Table;
     int StackMode = StackSingle;
-    int NormalOverlay = 0; // 1 draws the normal curves over the histogram
+    int NormalOverlay = 0;       // 1 draws the normal curves over the histogram
     GraphScale HistogramScale;   // the abscissa is shared by both views
     GraphScale ProbabilityScale; // ordinate fixed at -2.5 .. 2.5
 };
@@ -61,9 +61,9 @@ int ProposedBins(int n);
 
 // Where the program goes after a step of the computation.
 enum class BinnerNext {
-    DataWindow,   // the data window stays or comes back (after a warning)
-    RangeDialog,  // single vector: the range dialog with the proposed range and classes
-    Graph,        // the graph window in the histogram view
+    DataWindow,  // the data window stays or comes back (after a warning)
+    RangeDialog, // single vector: the range dialog with the proposed range and classes
+    Graph,       // the graph window in the histogram view
 };
 
 struct BinOutcome {
@@ -109,10 +109,10 @@ struct RangeEntry {
 // Which field an OK that stopped clears and focuses.
 enum class RangeField { None, RangeStart, RangeEnd, Selected };
 struct RangeOkOutcome {
-    bool Ok = false;            // Accept becomes visible, Boundaries is shown
+    bool Ok = false; // Accept becomes visible, Boundaries is shown
     RangeField Clear = RangeField::None;
-    RangeChoice Choice;         // valid when Ok
-    QString Boundaries;         // the class boundaries joined by "  --- "
+    RangeChoice Choice; // valid when Ok
+    QString Boundaries; // the class boundaries joined by "  --- "
 };
 // Reads and checks the fields; nothing of the table changes. An empty or unreadable field stops
 // without a warning of its own (the number parser's, if any; the input status is cleared); the
@@ -127,8 +127,8 @@ BinOutcome RangeDialogAccept(SharedState& state, BinnerState& st, const RangeCho
 // The data window's grid click on column n (single: confirm as data vector; stacked: first,
 // then last column with their refusals).
 struct ColumnClickOutcome {
-    BinOutcome Result;     // Next is DataWindow unless the vectors were loaded
-    QString ProceedText;   // lblProceed's new text, "" to leave it
+    BinOutcome Result;   // Next is DataWindow unless the vectors were loaded
+    QString ProceedText; // lblProceed's new text, "" to leave it
 };
 ColumnClickOutcome ChooseDataColumn(SharedState& state, BinnerState& st, int column);
 

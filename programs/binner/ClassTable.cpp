@@ -10,13 +10,11 @@ namespace {
 
 QString Fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
 
-double ChiTerm(double observed, double expected)
-{
+double ChiTerm(double observed, double expected) {
     return expected == 0 ? 0 : (observed - expected) * (observed - expected) / expected;
 }
 
-void Add(ClassSums& s, const ClassRow& r)
-{
+void Add(ClassSums& s, const ClassRow& r) {
     s.Observed += r.Observed;
     s.Percent += r.Percent;
     s.DeltaCp += r.DeltaCp;
@@ -25,13 +23,11 @@ void Add(ClassSums& s, const ClassRow& r)
 }
 
 // The boundary as the table shows it: the offset rounded as displayed, then added.
-double ShownBoundary(const BinTable& t, int i)
-{
+double ShownBoundary(const BinTable& t, int i) {
     return t.RangeStart + LeadingNumberValue(FormatSignificant(i * t.BinWidth, 4, 9));
 }
 
-void SumRow(QStringList& row, const ClassSums& s)
-{
+void SumRow(QStringList& row, const ClassSums& s) {
     row[0] = "sum";
     row[3] = QString::number(s.Observed);
     row[4] = Fixed(s.Percent, 2);
@@ -42,8 +38,7 @@ void SumRow(QStringList& row, const ClassSums& s)
 
 } // namespace
 
-ClassTable ComputeClassTable(const BinTable& t)
-{
+ClassTable ComputeClassTable(const BinTable& t) {
     ClassTable ct;
     const int last = t.Last();
     const double m = t.Mean[last];
@@ -92,12 +87,11 @@ ClassTable ComputeClassTable(const BinTable& t)
     return ct;
 }
 
-std::vector<QStringList> ClassTableTexts(const BinTable& t)
-{
+std::vector<QStringList> ClassTableTexts(const BinTable& t) {
     const int bins = t.Bins;
     std::vector<QStringList> rows(static_cast<size_t>(std::max(bins, 0) + 8), QStringList(11, QString()));
-    rows[0] = {"Bin", "Bin boundaries", "Bin boundaries", "Number of", "% of", "Cumulative",
-               "z-values", "z-values", "Delta", "Expected", "Chi²"};
+    rows[0] = {"Bin",      "Bin boundaries", "Bin boundaries", "Number of", "% of", "Cumulative",
+               "z-values", "z-values",       "Delta",          "Expected",  "Chi²"};
     rows[1] = {"no.", "left", "right", "events", "events", "% of events", "lbb", "ubb", "CP", "frequency", ""};
     if (!t.IsBinned()) return rows;
     const ClassTable ct = ComputeClassTable(t);
@@ -123,19 +117,34 @@ std::vector<QStringList> ClassTableTexts(const BinTable& t)
     for (int c = 1; c <= 10; ++c) rows[bins + 4][c] = contributions;
 
     QStringList& left = rows[bins + 5];
-    left = {"left", "-inf", PlainNumberText(t.RangeStart), QString::number(ct.Left.Observed),
-            Fixed(ct.Left.Percent, 2), Fixed(ct.Left.Percent, 2), "-inf", Fixed(ct.Left.ZUpper, 3),
-            Fixed(ct.Left.DeltaCp, 4), Fixed(ct.Left.Expected, 3), Fixed(ct.Left.ChiSquare, 4)};
+    left = {"left",
+            "-inf",
+            PlainNumberText(t.RangeStart),
+            QString::number(ct.Left.Observed),
+            Fixed(ct.Left.Percent, 2),
+            Fixed(ct.Left.Percent, 2),
+            "-inf",
+            Fixed(ct.Left.ZUpper, 3),
+            Fixed(ct.Left.DeltaCp, 4),
+            Fixed(ct.Left.Expected, 3),
+            Fixed(ct.Left.ChiSquare, 4)};
     QStringList& right = rows[bins + 6];
-    right = {"right", PlainNumberText(t.RangeEnd), "+inf", QString::number(ct.Right.Observed),
-             Fixed(ct.Right.Percent, 2), Fixed(ct.Right.CumulativePercent, 2), Fixed(ct.Right.ZLower, 3), "+inf",
-             Fixed(ct.Right.DeltaCp, 4), Fixed(ct.Right.Expected, 3), Fixed(ct.Right.ChiSquare, 4)};
+    right = {"right",
+             PlainNumberText(t.RangeEnd),
+             "+inf",
+             QString::number(ct.Right.Observed),
+             Fixed(ct.Right.Percent, 2),
+             Fixed(ct.Right.CumulativePercent, 2),
+             Fixed(ct.Right.ZLower, 3),
+             "+inf",
+             Fixed(ct.Right.DeltaCp, 4),
+             Fixed(ct.Right.Expected, 3),
+             Fixed(ct.Right.ChiSquare, 4)};
     SumRow(rows[bins + 7], ct.GrandTotals);
     return rows;
 }
 
-std::vector<QStringList> BinnerResultRows(const BinnerState& st)
-{
+std::vector<QStringList> BinnerResultRows(const BinnerState& st) {
     const BinTable& t = st.Table;
     if (!t.IsBinned()) return {};
     const int last = t.Last();

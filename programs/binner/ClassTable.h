@@ -19,9 +19,9 @@ struct ClassRow {
     int Observed = 0;
     double Percent = 0, CumulativePercent = 0;
     double ZLower = 0, ZUpper = 0; // of the exact boundaries
-    double DeltaCp = 0;  // the normal probability of the row
-    double Expected = 0; // n * DeltaCp
-    double ChiSquare = 0; // (O - E)^2 / E, 0 when E is 0
+    double DeltaCp = 0;            // the normal probability of the row
+    double Expected = 0;           // n * DeltaCp
+    double ChiSquare = 0;          // (O - E)^2 / E, 0 when E is 0
 };
 
 struct ClassSums {
@@ -31,9 +31,9 @@ struct ClassSums {
 
 struct ClassTable {
     std::vector<ClassRow> Classes;
-    ClassSums ClassTotals;  // the classes alone
-    ClassRow Left, Right;   // the tails
-    ClassSums GrandTotals;  // the classes and both tails
+    ClassSums ClassTotals; // the classes alone
+    ClassRow Left, Right;  // the tails
+    ClassSums GrandTotals; // the classes and both tails
 };
 
 // The class table of the last vector; the table must be binned (BinTable::IsBinned) with a

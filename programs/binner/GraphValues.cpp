@@ -6,13 +6,11 @@
 
 namespace qv::binner {
 
-double StripBase(const GraphScale& scale, int k, int vectorCount)
-{
+double StripBase(const GraphScale& scale, int k, int vectorCount) {
     return scale.YStart + scale.YRange * k / vectorCount;
 }
 
-std::vector<HistogramBox> HistogramBoxes(const BinTable& t, const GraphScale& scale)
-{
+std::vector<HistogramBox> HistogramBoxes(const BinTable& t, const GraphScale& scale) {
     std::vector<HistogramBox> boxes;
     boxes.reserve(static_cast<size_t>(t.VectorCount) * static_cast<size_t>(std::max(t.Bins, 0)));
     const int strips = t.VectorCount;
@@ -32,8 +30,7 @@ std::vector<HistogramBox> HistogramBoxes(const BinTable& t, const GraphScale& sc
     return boxes;
 }
 
-std::vector<GraphPoint> NormalOverlayPoints(const BinTable& t, int k, const GraphScale& scale)
-{
+std::vector<GraphPoint> NormalOverlayPoints(const BinTable& t, int k, const GraphScale& scale) {
     std::vector<GraphPoint> points;
     const double step = scale.XRange / 50;
     if (!(step > 0) || !std::isfinite(step)) return points;
@@ -55,14 +52,12 @@ std::vector<GraphPoint> NormalOverlayPoints(const BinTable& t, int k, const Grap
 
 double StackFactor(int vectorCount) { return 1 - static_cast<double>(vectorCount - 1) / vectorCount * 0.6; }
 
-double StackedZ(double z, int k, int vectorCount)
-{
+double StackedZ(double z, int k, int vectorCount) {
     const double offset = 5.0 * k / vectorCount * 0.6;
     return -2.5 + offset + (z + 2.5) * StackFactor(vectorCount);
 }
 
-std::vector<GraphPoint> ProbabilityPoints(const BinTable& t, int k)
-{
+std::vector<GraphPoint> ProbabilityPoints(const BinTable& t, int k) {
     const int n = t.Counts[k];
     std::vector<double> sorted(t.Values[k].begin(), t.Values[k].begin() + n);
     SortValues(sorted, n);
@@ -72,8 +67,7 @@ std::vector<GraphPoint> ProbabilityPoints(const BinTable& t, int k)
     return points;
 }
 
-ClipSegment ProbabilityLine(const BinTable& t, int k)
-{
+ClipSegment ProbabilityLine(const BinTable& t, int k) {
     const double m = t.Mean[k];
     const double s = t.StdDev[k];
     return {m - s, StackedZ(-1, k, t.VectorCount), m + s, StackedZ(1, k, t.VectorCount)};

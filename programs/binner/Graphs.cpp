@@ -14,8 +14,7 @@ namespace {
 double W(const Canvas& c, const QString& text) { return std::fabs(c.TextWidth(text)); }
 double H(const Canvas& c, const QString& text) { return std::fabs(c.TextHeight(text)); }
 
-void PrintAt(Canvas& c, double x, double y, const QString& text)
-{
+void PrintAt(Canvas& c, double x, double y, const QString& text) {
     c.CurrentX = x;
     c.CurrentY = y;
     c.Print(text);
@@ -23,15 +22,13 @@ void PrintAt(Canvas& c, double x, double y, const QString& text)
 
 } // namespace
 
-QString AbscissaTitle(const BinnerState& st, const DataTable& table)
-{
+QString AbscissaTitle(const BinnerState& st, const DataTable& table) {
     const int c = st.Table.AnalysedColumn;
     if (c < 1 || c > table.ColumnCount) return QString();
     return table.Headers[c - 1] + "  " + table.Dimensions[c - 1];
 }
 
-void DrawHistogram(Canvas& target, BinnerState& st, const DataTable& table, int drawWidth)
-{
+void DrawHistogram(Canvas& target, BinnerState& st, const DataTable& table, int drawWidth) {
     GraphScale& g = st.HistogramScale;
     const BinTable& t = st.Table;
     target.DrawWidth = drawWidth;
@@ -61,8 +58,7 @@ void DrawHistogram(Canvas& target, BinnerState& st, const DataTable& table, int 
     }
 }
 
-void DrawProbabilityFrame(Canvas& target, const BinnerState& st, int drawWidth)
-{
+void DrawProbabilityFrame(Canvas& target, const BinnerState& st, int drawWidth) {
     const GraphScale& g = st.ProbabilityScale;
     target.Line(g.XStart, -2.5, g.XEnd, -2.5);
     target.Line(g.XEnd, -2.5, g.XEnd, 2.5);
@@ -76,20 +72,17 @@ void DrawProbabilityFrame(Canvas& target, const BinnerState& st, int drawWidth)
     target.DrawStyle = DrawStyle::Solid;
 }
 
-void DrawPercentTick(Canvas& target, const GraphScale& g, double percent, double length)
-{
+void DrawPercentTick(Canvas& target, const GraphScale& g, double percent, double length) {
     const double z = NormalQuantile(percent / 100);
     target.Line(g.XStart, z, g.XStart + length, z);
 }
 
-void PrintPercentLabel(Canvas& target, const GraphScale& g, double percent, const QString& text)
-{
+void PrintPercentLabel(Canvas& target, const GraphScale& g, double percent, const QString& text) {
     const double z = NormalQuantile(percent / 100);
     PrintAt(target, g.XStart - 1.5 * g.XTickLength - W(target, text), z + H(target, text) / 2, text);
 }
 
-void DrawProbabilityScale(Canvas& target, BinnerState& st, const DataTable& table, int drawWidth)
-{
+void DrawProbabilityScale(Canvas& target, BinnerState& st, const DataTable& table, int drawWidth) {
     GraphScale& g = st.ProbabilityScale;
     const BinTable& t = st.Table;
     const bool stacked = st.StackMode == StackStacked;
@@ -124,9 +117,7 @@ void DrawProbabilityScale(Canvas& target, BinnerState& st, const DataTable& tabl
     }
     if (!t.IsBinned()) return;
 
-    const auto inside = [&g](const GraphPoint& p) {
-        return p.X > g.XStart && p.X < g.XEnd && p.Y > -2.5 && p.Y < 2.5;
-    };
+    const auto inside = [&g](const GraphPoint& p) { return p.X > g.XStart && p.X < g.XEnd && p.Y > -2.5 && p.Y < 2.5; };
     for (int k = 0; k < t.VectorCount; ++k) {
         DrawClippedLine(target, g, ProbabilityLine(t, k));
         const std::vector<GraphPoint> p = ProbabilityPoints(t, k);
@@ -138,8 +129,7 @@ void DrawProbabilityScale(Canvas& target, BinnerState& st, const DataTable& tabl
     }
 }
 
-QStringList ProbabilityCommentLines(const BinnerState& st)
-{
+QStringList ProbabilityCommentLines(const BinnerState& st) {
     QStringList lines{" Comment:",
                       "",
                       " The Normal Probability Scale (NPS) tests a",
@@ -156,7 +146,8 @@ QStringList ProbabilityCommentLines(const BinnerState& st)
                       " line will result. This line is plotted for the range",
                       " Mean ± s."};
     if (st.StackMode == StackStacked) {
-        lines << "" << " Stacked NPS (with vertical offset):";
+        lines << ""
+              << " Stacked NPS (with vertical offset):";
         // The column numbers stand at character column 23.
         lines << QString(" first vector (bottom)").leftJustified(22) + ": " + QString::number(st.Table.FirstColumn);
         lines << QString(" last vector (top)").leftJustified(22) + ": " + QString::number(st.Table.LastColumn);
@@ -164,10 +155,10 @@ QStringList ProbabilityCommentLines(const BinnerState& st)
     return lines;
 }
 
-void PrintProbabilityComment(Canvas& target, const BinnerState& st)
-{
+void PrintProbabilityComment(Canvas& target, const BinnerState& st) {
     const QStringList lines = ProbabilityCommentLines(st);
-    const int fixed = st.StackMode == StackStacked ? static_cast<int>(lines.size()) - 2 : static_cast<int>(lines.size());
+    const int fixed =
+        st.StackMode == StackStacked ? static_cast<int>(lines.size()) - 2 : static_cast<int>(lines.size());
     // Every line starts where the first did: on paper the origin lies under the graph.
     const double left = target.CurrentX;
     for (int i = 0; i < fixed; ++i) {

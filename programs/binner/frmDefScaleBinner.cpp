@@ -68,7 +68,8 @@ void frmDefScaleBinner::Load() {
     txtNumber->setText(QString::number(t.HighestCount));
     // The ordinate is shown in the plain conversion.
     const GraphScale& g = binner_.bs.HistogramScale;
-    const std::pair<const char*, double> plain[] = {{"txtYStart", g.YStart}, {"txtYEnd", g.YEnd}, {"txtYInterval", g.YTick}};
+    const std::pair<const char*, double> plain[] = {
+        {"txtYStart", g.YStart}, {"txtYEnd", g.YEnd}, {"txtYInterval", g.YTick}};
     for (auto [name, value] : plain)
         if (QLineEdit* box = Box(name)) box->setText(PlainNumberText(value));
 }

@@ -3,10 +3,10 @@
 #include "Layout.h"
 #include "Program.h"
 #include "TextMeasure.h"
-#include "frmBackground.h"
 #include "binner/Binner.h"
 #include "binner/ClassTable.h"
 #include "binner/frmGraph.h"
+#include "frmBackground.h"
 
 namespace qv::binner {
 

@@ -59,8 +59,7 @@ void Label(Canvas& t, const QString& text, Spot at, Place place) {
 }
 
 // The ticks of one window at their unit-cube positions (0 at Start, 1 at End).
-template <typename Draw>
-void ForEachTick(const AxisWindow& w, double factor, Draw draw) {
+template <typename Draw> void ForEachTick(const AxisWindow& w, double factor, Draw draw) {
     for (double t : TickValues(w.Start, w.End, w.Tick)) draw((t - w.Start) * factor, TickLabel(t, w.Tick));
 }
 

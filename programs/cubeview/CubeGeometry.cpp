@@ -155,8 +155,7 @@ ColumnChoice ChooseThreeColumns(SharedState& state, int& xColumn, int& yColumn, 
         if (!confirmed("height z")) return {};
         zColumn = c;
         return {true, std::nullopt};
-    default:
-        return {};
+    default: return {};
     }
 }
 

@@ -63,20 +63,25 @@ std::vector<MenuSpec> CubeviewProgram::Menus() {
     Program* p = &program();
     CubeviewProgram* cv = this;
     return {
-        {"mnuFile", "File",
+        {"mnuFile",
+         "File",
          {{"mnuOpenItem", "Open File", [p] { p->OpenFileCommand(); }},
           {"mnuCloseFileItem", "Close File", [p] { p->CloseFileCommand(); }},
           {"mnuCloseCubeviewItem", "Close CUBEVIEW", [p] { p->CloseProgramCommand(); }}}},
-        {"mnuData", "Reze",
+        {"mnuData",
+         "Reze",
          {{"mnuRoundItem", "Round, Column Width", [p] { p->RoundCommand(); }},
           {"mnuChooseItem", "Choose Vectors", [p] { p->ChooseVectorsCommand(); }}}},
-        {"mnuOptions", "Options",
+        {"mnuOptions",
+         "Options",
          {{"mnuFontsItem", "Font", [p] { p->FontCommand(); }},
           {"mnuScaleItem", "Scale", [p] { p->Show("frmDefScale"); }}}},
-        {"mnuDisplay", "Display",
+        {"mnuDisplay",
+         "Display",
          {{"mnuDispGraphItem", "Display Graph and Results", [cv] { cv->DisplayGraph(); }},
           {"mnuDispValuesItem", "Display Results and Values", [cv] { cv->DisplayValues(); }}}},
-        {"mnuOutput", "Output",
+        {"mnuOutput",
+         "Output",
          {{"mnuSetupPrinterItem", "Setup Printer", [p] { p->SetupPrinterCommand(); }},
           {"mnuSetupPrintItem", "Setup Print Job", [p] { p->SetupPrintJobCommand(); }},
           {"mnuPrintDataItem", "Print Table of Raw Reze", [p] { p->PrintDataCommand(); }},
@@ -88,11 +93,12 @@ std::vector<MenuSpec> CubeviewProgram::Menus() {
 
 MenuStateTable CubeviewProgram::MenuStates() const {
     const QStringList outputs = {"mnuPrintGraphItem", "mnuPrintValuesItem", "mnuClipboardItem"};
-    const QStringList results = QStringList{"mnuCloseFileItem", "mnuData", "mnuOptions", "mnuDisplay", "mnuOutput"} +
-                                outputs;
+    const QStringList results =
+        QStringList{"mnuCloseFileItem", "mnuData", "mnuOptions", "mnuDisplay", "mnuOutput"} + outputs;
     const QStringList resultsOff = {"mnuOpenItem", "mnuRoundItem", "mnuPrintDataItem"};
     return {
-        {"frmData", {"mnuCloseFileItem", "mnuData", "mnuRoundItem", "mnuOptions", "mnuOutput", "mnuPrintDataItem"},
+        {"frmData",
+         {"mnuCloseFileItem", "mnuData", "mnuRoundItem", "mnuOptions", "mnuOutput", "mnuPrintDataItem"},
          QStringList{"mnuOpenItem", "mnuScaleItem", "mnuDisplay"} + outputs},
         {"frmGraph", results + QStringList{"mnuScaleItem", "mnuDispValuesItem"},
          resultsOff + QStringList{"mnuDispGraphItem"}},
@@ -105,16 +111,16 @@ namespace {
 
 // The table of values with the rules of its clipboard picture.
 ClipboardObject ValuesPictureObject() {
-    return {"frmValues", [](Program& program, Form& window, frmClipboard& dialog) {
-                auto* values = qobject_cast<frmValues*>(&window);
-                const TableDescription* own = values ? values->Table("grdValues") : nullptr;
-                if (!own) return false;
-                if (!DrawTablePicture(program.state(), values->Values(), CubeValuesPictureRules(*own),
-                                      dialog.Picture()))
-                    return false;
-                CopyPictureToClipboard(program, dialog.Picture());
-                return true;
-            }};
+    return {
+        "frmValues", [](Program& program, Form& window, frmClipboard& dialog) {
+            auto* values = qobject_cast<frmValues*>(&window);
+            const TableDescription* own = values ? values->Table("grdValues") : nullptr;
+            if (!own) return false;
+            if (!DrawTablePicture(program.state(), values->Values(), CubeValuesPictureRules(*own), dialog.Picture()))
+                return false;
+            CopyPictureToClipboard(program, dialog.Picture());
+            return true;
+        }};
 }
 
 } // namespace
@@ -122,9 +128,8 @@ ClipboardObject ValuesPictureObject() {
 void CubeviewProgram::RegisterForms() {
     Program& program = this->program();
     CubeviewProgram* cv = this;
-    program.RegisterForm("frmData", [cv](Program& prog) {
-        return new frmCubeData(prog, [cv](int c) { cv->ClickDataColumn(c); });
-    });
+    program.RegisterForm(
+        "frmData", [cv](Program& prog) { return new frmCubeData(prog, [cv](int c) { cv->ClickDataColumn(c); }); });
     program.RegisterForm("frmGraph", [cv](Program&) { return new frmGraph(*cv); });
     program.RegisterForm("frmValues", [cv](Program&) { return new frmValues(*cv); });
     program.RegisterForm("frmDefScale", [cv](Program&) { return new frmCubeScale(*cv); });

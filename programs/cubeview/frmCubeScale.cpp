@@ -16,8 +16,6 @@ constexpr int kBoxWidth = 1100;
 constexpr int kBoxHeight = 315;
 constexpr int kRowStep = 400;
 
-
-
 QLineEdit* MakeBox(QWidget* parent, const QString& name, int left, int top, bool locked) {
     return MakeEntryBox(parent, name, left, top, kBoxWidth, kBoxHeight, locked);
 }
@@ -79,11 +77,11 @@ void frmCubeScale::Load() {
     MoveTwips((s.ScreenWidth - width) / 2, (s.ScreenHeight - height) / 2);
     const CubeviewState& c = cv_.cube;
     const std::pair<QLineEdit*, double> shown[] = {
-        {txtXmin, c.Abscissa.MinData}, {txtXmax, c.Abscissa.MaxData}, {txtYmin, c.Ordinate.MinData},
-        {txtYmax, c.Ordinate.MaxData}, {txtZmin, c.Height.MinData},   {txtZmax, c.Height.MaxData},
+        {txtXmin, c.Abscissa.MinData},   {txtXmax, c.Abscissa.MaxData},   {txtYmin, c.Ordinate.MinData},
+        {txtYmax, c.Ordinate.MaxData},   {txtZmin, c.Height.MinData},     {txtZmax, c.Height.MaxData},
         {txtXInterval, c.Abscissa.Tick}, {txtYInterval, c.Ordinate.Tick}, {txtZInterval, c.Height.Tick},
-        {txtXStart, c.Abscissa.Start}, {txtXEnd, c.Abscissa.End},     {txtYStart, c.Ordinate.Start},
-        {txtYEnd, c.Ordinate.End},     {txtZStart, c.Height.Start},   {txtZEnd, c.Height.End},
+        {txtXStart, c.Abscissa.Start},   {txtXEnd, c.Abscissa.End},       {txtYStart, c.Ordinate.Start},
+        {txtYEnd, c.Ordinate.End},       {txtZStart, c.Height.Start},     {txtZEnd, c.Height.End},
     };
     for (auto [box, value] : shown) box->setText(FormatSignificant(value, 4, 9));
     txtXStart->setFocus();

@@ -39,9 +39,8 @@ frmGraph::frmGraph(CubeviewProgram& cv) : Form(cv.program(), "frmGraph"), cv_(cv
     picAngle->SetBackColor(ColorWhite);
     picAngle->canvas().SetFont({"Arial", 9, false, false});
     picAngle->hide();
-    connect(picAngle, &PictureBox::MouseMove, this, [this](int button, double x, double y) {
-        QueueDialMove(button, x, y);
-    });
+    connect(picAngle, &PictureBox::MouseMove, this,
+            [this](int button, double x, double y) { QueueDialMove(button, x, y); });
 }
 
 void frmGraph::Load() {

@@ -1,16 +1,16 @@
 #include "curvematch/Curvematch.h"
 #include "ComputedColumnCommands.h"
+#include "CopyGraphOrValuesToClipboard.h"
 #include "FlexGrid.h"
 #include "GraphOptions.h"
-#include "Layout.h"
 #include "GraphPrimitives.h"
+#include "Layout.h"
 #include "PrintedTable.h"
 #include "Printer.h"
 #include "TablePrinting.h"
 #include "curvematch/FitGraph.h"
 #include "curvematch/frmGraph.h"
 #include "curvematch/frmValues.h"
-#include "CopyGraphOrValuesToClipboard.h"
 #include "frmClipboard.h"
 #include "frmComputedData.h"
 #include "frmDefFunction.h"
@@ -59,26 +59,31 @@ std::vector<MenuSpec> CurvematchProgram::Menus() {
     Program* p = &program();
     CurvematchProgram* cm = this;
     return {
-        {"mnuFile", "File",
+        {"mnuFile",
+         "File",
          {{"mnuOpenItem", "Open", [p] { OpenEditableFileCommand(*p); }},
           {"mnuSaveItem", "Save", [p] { SaveTableCommand(*p); }},
           {"mnuSaveAsItem", "Save as", [p] { SaveTableAsCommand(*p); }},
           {"mnuCloseFileItem", "Close File", [p] { CloseEditableFileCommand(*p); }},
           {"mnuCloseCurvematchItem", "Close CURVEMATCH", [p] { p->CloseProgramCommand(); }}}},
-        {"mnuData", "Reze",
+        {"mnuData",
+         "Reze",
          {{"mnuRoundItem", "Round, Column Width", [p] { p->RoundCommand(); }},
           {"mnuChooseItem", "Choose Vectors", [p] { ChooseVectorsAgainCommand(*p); }}}},
-        {"mnuOptions", "Options",
+        {"mnuOptions",
+         "Options",
          {{"mnuFontsItem", "Font", [p] { p->FontCommand(); }},
           {"mnuScaleItem", "Scale", [p] { p->Show("frmDefScale"); }},
           {"mnuFunctionItem", "Reze Simulation: Change Function", [cm] { cm->ChangeFunction(); }},
           {"mnuStdvItem", "Reze Simulation: Change Std. Dev. of Method", [cm] { cm->ChangeMethodDeviation(); }},
           {"mnuResidualsItem", "Residuals", [cm] { cm->Residuals(); }}}},
-        {"mnuDisplay", "Display",
+        {"mnuDisplay",
+         "Display",
          {{"mnuDispGraphItem", "Display Graph", [cm] { cm->DisplayGraph(); }},
           {"mnuDispValuesItem", "Display Values", [cm] { cm->DisplayValues(); }},
           {"mnuDispDataItem", "Display Reze File", [cm] { cm->DisplayDataFile(); }}}},
-        {"mnuOutput", "Output",
+        {"mnuOutput",
+         "Output",
          {{"mnuSetupPrinterItem", "Setup Printer", [p] { p->SetupPrinterCommand(); }},
           {"mnuSetupPrintItem", "Setup Print Job", [p] { p->SetupPrintJobCommand(); }},
           {"mnuPrintDataItem", "Print Table of Raw Reze", [cm] { cm->PrintRawData(); }},
@@ -114,15 +119,17 @@ MenuStateTable CurvematchProgram::MenuStates() const {
                                  saveOff + (attached ? QStringList{"mnuDispDataItem"} : chosen)});
             const QStringList dataFile = attached ? QStringList{"mnuDispDataItem"} : QStringList{};
             const QStringList noDataFile = attached ? QStringList{} : QStringList{"mnuDispDataItem"};
-            table.push_back({ViewName("frmGraph", attached, modified),
-                             common + QStringList{"mnuScaleItem", "mnuFunctionItem", "mnuStdvItem", "mnuResidualsItem",
-                                                  "mnuDisplay", "mnuDispValuesItem", "mnuPrintGraphItem",
-                                                  "mnuPrintValuesItem"} +
-                                 saveOn + dataFile,
-                             QStringList{"mnuOpenItem", "mnuDispGraphItem", "mnuPrintDataItem"} + saveOff + noDataFile});
+            table.push_back(
+                {ViewName("frmGraph", attached, modified),
+                 common +
+                     QStringList{"mnuScaleItem", "mnuFunctionItem", "mnuStdvItem", "mnuResidualsItem", "mnuDisplay",
+                                 "mnuDispValuesItem", "mnuPrintGraphItem", "mnuPrintValuesItem"} +
+                     saveOn + dataFile,
+                 QStringList{"mnuOpenItem", "mnuDispGraphItem", "mnuPrintDataItem"} + saveOff + noDataFile});
             table.push_back({ViewName("frmValues", attached, modified),
-                             common + QStringList{"mnuFunctionItem", "mnuStdvItem", "mnuDisplay", "mnuDispGraphItem",
-                                                  "mnuPrintGraphItem", "mnuPrintValuesItem"} +
+                             common +
+                                 QStringList{"mnuFunctionItem", "mnuStdvItem", "mnuDisplay", "mnuDispGraphItem",
+                                             "mnuPrintGraphItem", "mnuPrintValuesItem"} +
                                  saveOn + dataFile,
                              QStringList{"mnuOpenItem", "mnuScaleItem", "mnuResidualsItem", "mnuDispValuesItem",
                                          "mnuPrintDataItem"} +
@@ -142,19 +149,17 @@ QString CurvematchProgram::MenuView(const QString& window) const {
 void CurvematchProgram::RegisterForms() {
     Program& program = this->program();
     CurvematchProgram* cm = this;
-    program.RegisterForm("frmData", [](Program& prog) {
-        return new frmComputedData(prog, {XPromptText(), false});
-    });
+    program.RegisterForm("frmData", [](Program& prog) { return new frmComputedData(prog, {XPromptText(), false}); });
     program.RegisterForm("frmGraph", [cm](Program&) { return new frmGraph(*cm); });
     program.RegisterForm("frmValues", [cm](Program&) { return new frmValues(*cm); });
     program.RegisterForm("frmDefFunction", [cm](Program& prog) {
-        return new frmDefFunction(prog, cm->st.Function, "Define Fitting Function", [cm] { cm->FunctionEditorContinue(); });
+        return new frmDefFunction(prog, cm->st.Function, "Define Fitting Function",
+                                  [cm] { cm->FunctionEditorContinue(); });
     });
     program.RegisterForm("frmDefScale", [](Program& prog) { return new frmDefScale(prog, prog.state().Scale); });
     program.RegisterForm("frmClipboard", [](Program& prog) {
-        return new frmClipboard(prog, {"graph", "table of values"}, [&prog](frmClipboard& dialog) {
-            CopyGraphOrValuesToClipboard(prog, dialog);
-        });
+        return new frmClipboard(prog, {"graph", "table of values"},
+                                [&prog](frmClipboard& dialog) { CopyGraphOrValuesToClipboard(prog, dialog); });
     });
 }
 

@@ -19,7 +19,8 @@ void DrawFitGraph(Canvas& c, bool onPaper, SharedState& state, const CurvematchS
     c.FillStyle = FillStyle::Solid;
     c.FillColor = c.ForeColor;
     for (int i = 0; i < n; ++i)
-        if (IsInsideFrame(cm.PointX[i], cm.PointY[i], g)) c.Circle(cm.PointX[i], cm.PointY[i], g.XRange / 200, c.ForeColor);
+        if (IsInsideFrame(cm.PointX[i], cm.PointY[i], g))
+            c.Circle(cm.PointX[i], cm.PointY[i], g.XRange / 200, c.ForeColor);
     c.FillStyle = FillStyle::Transparent;
 
     const double dx = g.XRange / 100, dy = g.YRange / 100;

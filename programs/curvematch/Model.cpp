@@ -117,7 +117,8 @@ std::vector<std::vector<QString>> ValuesTableTexts(const SharedState& state, con
     };
     for (int i = 0; i < cm.PointCount; ++i)
         rows.push_back({QString::number(i + 1), shown(cm.PointX[i]), shown(cm.PointY[i]),
-                        FormatSignificant(cm.ComputedY[i], 5, 10), FormatSignificant(cm.PointY[i] - cm.ComputedY[i], 3, 8)});
+                        FormatSignificant(cm.ComputedY[i], 5, 10),
+                        FormatSignificant(cm.PointY[i] - cm.ComputedY[i], 3, 8)});
     return rows;
 }
 

@@ -94,7 +94,8 @@ void frmGraph::Load() {
     Picture1().SetFont(commentFont);
     const int width = static_cast<int>(std::lround(Picture1().TextWidth(comment.Text))) + 100;
     const int height = static_cast<int>(std::lround(Picture1().TextHeight(comment.Text))) + 50;
-    PlaceTwips(lblComment, grdResults->Left() + (grdResults->Width() - width) / 2, buttonTop + 450 + 100, width, height);
+    PlaceTwips(lblComment, grdResults->Left() + (grdResults->Width() - width) / 2, buttonTop + 450 + 100, width,
+               height);
     lblComment->show();
     Picture1().SetFont(s.MainFont);
 }

@@ -10,7 +10,7 @@ class QPushButton;
 namespace qv {
 class FlexGrid;
 class PictureBox;
-}
+} // namespace qv
 
 namespace qv::curvematch {
 

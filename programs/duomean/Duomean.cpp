@@ -6,8 +6,6 @@
 #include "PictureBox.h"
 #include "Printer.h"
 #include "RezeFile.h"
-#include "frmClipboard.h"
-#include "frmComment.h"
 #include "duomean/Explanation.h"
 #include "duomean/Output.h"
 #include "duomean/Results.h"
@@ -15,6 +13,8 @@
 #include "duomean/frmDataTwoSets.h"
 #include "duomean/frmGraph.h"
 #include "duomean/frmValues.h"
+#include "frmClipboard.h"
+#include "frmComment.h"
 #include <QRadioButton>
 
 namespace qv::duomean {
@@ -61,31 +61,37 @@ std::vector<MenuSpec> DuomeanProgram::Menus() {
     Program* p = &program();
     DuomeanProgram* m = this;
     return {
-        {"mnuFile", "File",
+        {"mnuFile",
+         "File",
          {{"mnuStartItem", "Enter Reze Manually", [m] { m->EnterManually(); }},
           {"mnuOpenItem", "Read Reze from File", [m] { m->OpenCommand(); }},
           {"mnuCloseFileItem", "Close Reze File", [p] { p->CloseFileCommand(); }},
           {"mnuCloseDuomeanItem", "Close DUOMEAN", [p] { p->CloseProgramCommand(); }}}},
-        {"mnuData", "Reze",
+        {"mnuData",
+         "Reze",
          {{"mnuRoundItem", "Round", [p] { p->RoundCommand(); }},
           {"mnuNewDataItem", "New Reze Sets", [m] { m->NewDataSets(); }},
           {"mnuChangeDataItem", "Change Reze Manually", [m] { m->ChangeData(); }},
           {"mnuChooseItem", "Choose New Vectors in File", [m] { m->ChooseNewVectors(); }}}},
-        {"mnuOptions", "Options",
+        {"mnuOptions",
+         "Options",
          {{"mnuFontsItem", "Font", [p] { p->FontCommand(); }},
           {"mnuScanItem", "Scan", [m] { m->ShowWindow("frmGraph"); }}}},
-        {"mnuDisplay", "Display",
+        {"mnuDisplay",
+         "Display",
          {{"mnuDispValuesItem", "Display Results of T-Test", [m] { m->ShowWindow("frmValues"); }},
           {"mnuReferencesItem", "References", [m] { m->ShowExplanation(ExplainReferences); }},
           {"mnuEquationsItem", "Equations", [m] { m->ShowExplanation(ExplainEquations); }}}},
-        {"mnuOutput", "Output",
+        {"mnuOutput",
+         "Output",
          {{"mnuSetupPrinterItem", "Setup Printer", [p] { p->SetupPrinterCommand(); }},
           {"mnuSetupPrintItem", "Setup Print Job", [p] { p->SetupPrintJobCommand(); }},
           {"mnuPrintValuesItem", "Print Results", [m] { PrintResultsCommand(*m); }},
           {"mnuPrintGraphItem", "Print Current Scan", [m] { PrintCurrentScan(*m); }},
           {"mnuPrintReferencesItem", "Print References", [m] { m->PrintExplanation(ExplainReferences); }},
           {"mnuPrintEquationsItem", "Print Equations", [m] { m->PrintExplanation(ExplainEquations); }},
-          {"mnuClipboardItem", "Copy to Clipboard", [m] {
+          {"mnuClipboardItem", "Copy to Clipboard",
+           [m] {
                ClipboardCommand(m->program());
                // A scan can be copied once one has been chosen.
                if (Form* d = m->program().Find("frmClipboard"))
@@ -106,12 +112,14 @@ QString ViewOf(const QString& window, bool manual, bool noScan) {
 
 MenuStateTable DuomeanProgram::MenuStates() const {
     MenuStateTable table;
-    const QStringList outputs = {"mnuSetupPrinterItem", "mnuSetupPrintItem", "mnuPrintValuesItem",
+    const QStringList outputs = {"mnuSetupPrinterItem",    "mnuSetupPrintItem",     "mnuPrintValuesItem",
                                  "mnuPrintReferencesItem", "mnuPrintEquationsItem", "mnuClipboardItem"};
     for (bool manual : {false, true}) {
         // Typed data can be replaced by a file; a file's data can be closed and chosen anew.
-        const QStringList source = manual ? QStringList{"mnuOpenItem"} : QStringList{"mnuCloseFileItem", "mnuChooseItem"};
-        const QStringList sourceOff = manual ? QStringList{"mnuCloseFileItem", "mnuChooseItem"} : QStringList{"mnuOpenItem"};
+        const QStringList source =
+            manual ? QStringList{"mnuOpenItem"} : QStringList{"mnuCloseFileItem", "mnuChooseItem"};
+        const QStringList sourceOff =
+            manual ? QStringList{"mnuCloseFileItem", "mnuChooseItem"} : QStringList{"mnuOpenItem"};
         for (bool noScan : {false, true}) {
             const QStringList scanPrint = noScan ? QStringList{} : QStringList{"mnuPrintGraphItem"};
             const QStringList scanPrintOff = noScan ? QStringList{"mnuPrintGraphItem"} : QStringList{};
@@ -124,12 +132,12 @@ MenuStateTable DuomeanProgram::MenuStates() const {
                              manual ? QStringList{"mnuOpenItem"} : QStringList{"mnuCloseFileItem"},
                              QStringList{"mnuStartItem", "mnuData", "mnuOptions", "mnuDisplay", "mnuOutput"} +
                                  (manual ? QStringList{"mnuCloseFileItem"} : QStringList{"mnuOpenItem"})});
-            table.push_back({ViewOf("frmValues", manual, noScan),
-                             QStringList{"mnuData", "mnuRoundItem", "mnuNewDataItem", "mnuChangeDataItem", "mnuOptions",
-                                         "mnuScanItem", "mnuDisplay", "mnuReferencesItem", "mnuEquationsItem",
-                                         "mnuOutput"} +
-                                 outputs + source + scanPrint,
-                             QStringList{"mnuStartItem", "mnuDispValuesItem"} + sourceOff + scanPrintOff});
+            table.push_back(
+                {ViewOf("frmValues", manual, noScan),
+                 QStringList{"mnuData", "mnuRoundItem", "mnuNewDataItem", "mnuChangeDataItem", "mnuOptions",
+                             "mnuScanItem", "mnuDisplay", "mnuReferencesItem", "mnuEquationsItem", "mnuOutput"} +
+                     outputs + source + scanPrint,
+                 QStringList{"mnuStartItem", "mnuDispValuesItem"} + sourceOff + scanPrintOff});
             table.push_back({ViewOf("frmGraph", manual, noScan),
                              QStringList{"mnuData", "mnuNewDataItem", "mnuChangeDataItem", "mnuOptions", "mnuDisplay",
                                          "mnuDispValuesItem", "mnuReferencesItem", "mnuEquationsItem", "mnuOutput",
@@ -158,24 +166,21 @@ void DuomeanProgram::RegisterForms() {
         return new frmComment(prog, ExplanationParams(m->ExplanationMode, prog.state()));
     });
     program.RegisterForm("frmClipboard", [](Program& prog) {
-        return new frmClipboard(prog, {"data table", "table: outcome of t-test", "graph: current scan"},
-                                [&prog](frmClipboard& dialog) {
-                                    // The results window's two tables, each by its own renderer.
-                                    const auto table = [](const char* grid, auto draw) {
-                                        return ClipboardObject{"frmValues", [grid, draw](Program& p, Form& w,
-                                                                                         frmClipboard& d) {
-                                                                   auto* g = w.findChild<FlexGrid*>(grid);
-                                                                   if (!g || !draw(p.state(), *g, d.Picture()))
-                                                                       return false;
-                                                                   CopyPictureToClipboard(p, d.Picture());
-                                                                   return true;
-                                                               }};
-                                    };
-                                    CopyObjectToClipboard(prog, dialog,
-                                                          {table("grdData", DrawOneHeaderTable),
-                                                           table("grdValues", DrawVariantTable),
-                                                           PictureObject("frmGraph", "picGraph")});
-                                });
+        return new frmClipboard(
+            prog, {"data table", "table: outcome of t-test", "graph: current scan"}, [&prog](frmClipboard& dialog) {
+                // The results window's two tables, each by its own renderer.
+                const auto table = [](const char* grid, auto draw) {
+                    return ClipboardObject{"frmValues", [grid, draw](Program& p, Form& w, frmClipboard& d) {
+                                               auto* g = w.findChild<FlexGrid*>(grid);
+                                               if (!g || !draw(p.state(), *g, d.Picture())) return false;
+                                               CopyPictureToClipboard(p, d.Picture());
+                                               return true;
+                                           }};
+                };
+                CopyObjectToClipboard(prog, dialog,
+                                      {table("grdData", DrawOneHeaderTable), table("grdValues", DrawVariantTable),
+                                       PictureObject("frmGraph", "picGraph")});
+            });
     });
 }
 

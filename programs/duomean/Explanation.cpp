@@ -152,8 +152,7 @@ void DrawReferences(Canvas& c) {
          "with and without equal variances"},
         {"Textbook of statistics for analytical chemistry, chapter on significance tests,",
          "approximate degrees of freedom for unequal variances"},
-        {"Textbook of biometry and applied statistics, the two-sample t-test",
-         "for independent samples"},
+        {"Textbook of biometry and applied statistics, the two-sample t-test", "for independent samples"},
         {"National standard on the statistical evaluation of analytical results", nullptr},
         {"Handbook of chemometrics and qualimetrics, section on the comparison of means,",
          "pooled and unpooled variances"},
@@ -185,13 +184,15 @@ void DrawReferences(Canvas& c) {
 CommentParams ExplanationParams(const QString& mode, SharedState& state) {
     SharedState* s = &state;
     if (mode == ExplainReferences)
-        return {"t-Test: References", FApproximationLine(),
+        return {"t-Test: References",
+                FApproximationLine(),
                 [s](Canvas& target, bool) {
                     target.SetFont(s->TextFont);
                     DrawReferences(target);
                 },
                 {"Arial", 9, false, false}};
-    return {"t-Test: Equations", QString(95, ' '),
+    return {"t-Test: Equations",
+            QString(95, ' '),
             [s](Canvas& target, bool onPrinter) { DrawEquations(target, onPrinter, s->TextFont); },
             {"Courier New", 9, false, false}};
 }

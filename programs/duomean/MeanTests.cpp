@@ -11,8 +11,7 @@ namespace {
 
 // Int(x), the largest whole number not above x, as degrees of freedom: a value that is not a
 // number (an overflow of huge standard deviations) or beyond int gives the nearest bound.
-int WholePart(double x)
-{
+int WholePart(double x) {
     if (std::isnan(x)) return 0;
     const double w = std::floor(x);
     if (w >= static_cast<double>(INT_MAX)) return INT_MAX;
@@ -27,8 +26,7 @@ struct Column {
     double mean = 0, sd = 0;
 };
 
-Column ReadColumn(const DataTable& table, int column)
-{
+Column ReadColumn(const DataTable& table, int column) {
     Column c;
     if (column < 1 || column > table.ColumnCount) return c;
     for (int row = 1; row <= table.RowCount; ++row) {
@@ -41,16 +39,14 @@ Column ReadColumn(const DataTable& table, int column)
     return c;
 }
 
-LoadOutcome Refuse(SharedState& state, const QString& message, int step, const QString& prompt)
-{
+LoadOutcome Refuse(SharedState& state, const QString& message, int step, const QString& prompt) {
     state.DataWindowStep = step;
     return {false, message, step, prompt};
 }
 
 } // namespace
 
-VariantBasis VariantVdDf(int k, int n1, int n2, double s1, double s2)
-{
+VariantBasis VariantVdDf(int k, int n1, int n2, double s1, double s2) {
     const double f1 = static_cast<double>(n1) - 1, f2 = static_cast<double>(n2) - 1;
     const double v1 = s1 * s1, v2 = s2 * s2;
     const double vn1 = v1 / n1, vn2 = v2 / n2;
@@ -77,15 +73,13 @@ VariantBasis VariantVdDf(int k, int n1, int n2, double s1, double s2)
     }
 }
 
-std::vector<int> ApplicableVariants(const FTestValues& f, int n1, int n2)
-{
+std::vector<int> ApplicableVariants(const FTestValues& f, int n1, int n2) {
     if (f.F > f.FCrit) return {5, 6, 7};
     if (n1 == n2) return {4};
     return {1, 2, 3};
 }
 
-FTestValues FTest(int n1, int n2, double s1, double s2)
-{
+FTestValues FTest(int n1, int n2, double s1, double s2) {
     FTestValues f;
     f.FCrit = FCritical95(n1 - 1, n2 - 1);
     const double v1 = s1 * s1, v2 = s2 * s2;
@@ -94,8 +88,7 @@ FTestValues FTest(int n1, int n2, double s1, double s2)
     return f;
 }
 
-void EvaluateVariant(const DuomeanInput& input, DuomeanResults& results, int k)
-{
+void EvaluateVariant(const DuomeanInput& input, DuomeanResults& results, int k) {
     TestRow& row = results.TestTable[static_cast<size_t>(k - 1)];
     row.TCrit = StudentT95(row.Df);
     row.T = std::abs(input.Mean1 - input.Mean2) / std::sqrt(row.Vd);
@@ -109,8 +102,7 @@ void EvaluateVariant(const DuomeanInput& input, DuomeanResults& results, int k)
     row.P = TTailProbability(row.T, row.Df);
 }
 
-DuomeanResults RunDuomeanTests(const DuomeanInput& input)
-{
+DuomeanResults RunDuomeanTests(const DuomeanInput& input) {
     DuomeanResults r;
     r.FTest = FTest(input.N1, input.N2, input.S1, input.S2);
     for (int k : ApplicableVariants(r.FTest, input.N1, input.N2)) {
@@ -126,13 +118,12 @@ DuomeanResults RunDuomeanTests(const DuomeanInput& input)
 
 QString FirstSetPrompt() { return "Select column for first data set"; }
 
-QString SecondSetPrompt(int firstColumn)
-{
-    return "Column " + QString::number(firstColumn) + " is first data set." + "\n" + "Select column for second data set";
+QString SecondSetPrompt(int firstColumn) {
+    return "Column " + QString::number(firstColumn) + " is first data set." + "\n" +
+           "Select column for second data set";
 }
 
-LoadOutcome LoadTwoColumns(SharedState& state, DuomeanState& st)
-{
+LoadOutcome LoadTwoColumns(SharedState& state, DuomeanState& st) {
     const Column first = ReadColumn(state.Table, st.FirstColumn);
     if (first.values.size() <= 2)
         return Refuse(state, QString("Less than 3 data points in first vector") + "\n" + "Choose other vector", 1,
@@ -164,8 +155,7 @@ LoadOutcome LoadTwoColumns(SharedState& state, DuomeanState& st)
     return {true, QString(), state.DataWindowStep, QString()};
 }
 
-ManualEntryTexts ManualEntryTextsFor(const DuomeanState& st, bool empty)
-{
+ManualEntryTexts ManualEntryTextsFor(const DuomeanState& st, bool empty) {
     if (empty) return {};
     const DuomeanInput& in = st.Input;
     const auto mean = [&](double v) { return st.ManualEntry ? PlainNumberText(v) : FormatSignificant(v, 5, 10); };
@@ -173,15 +163,14 @@ ManualEntryTexts ManualEntryTextsFor(const DuomeanState& st, bool empty)
     return {mean(in.Mean1), mean(in.Mean2), sd(in.S1), sd(in.S2), QString::number(in.N1), QString::number(in.N2)};
 }
 
-ManualEntryOutcome ReadManualEntry(SharedState& state, DuomeanState& st, const ManualEntryTexts& fields)
-{
+ManualEntryOutcome ReadManualEntry(SharedState& state, DuomeanState& st, const ManualEntryTexts& fields) {
     struct Field {
         EntryField id;
         const QString* text;
         bool count;
     };
-    const Field order[] = {{EntryField::Mean1, &fields.Mean1, false},  {EntryField::Mean2, &fields.Mean2, false},
-                           {EntryField::Stdv1, &fields.Stdv1, false},  {EntryField::Stdv2, &fields.Stdv2, false},
+    const Field order[] = {{EntryField::Mean1, &fields.Mean1, false},    {EntryField::Mean2, &fields.Mean2, false},
+                           {EntryField::Stdv1, &fields.Stdv1, false},    {EntryField::Stdv2, &fields.Stdv2, false},
                            {EntryField::Number1, &fields.Number1, true}, {EntryField::Number2, &fields.Number2, true}};
     double values[6] = {};
     for (int i = 0; i < 6; ++i) {

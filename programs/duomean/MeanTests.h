@@ -37,7 +37,7 @@ struct TestRow {
     double Vd = 0;
     double T = 0;
     double TCrit = 0;
-    double P = 0; // one-tailed probability of T
+    double P = 0;    // one-tailed probability of T
     QString Verdict; // "H0" or "H1"
     QString Refs;
 };
@@ -121,8 +121,8 @@ ManualEntryTexts ManualEntryTextsFor(const DuomeanState& st, bool empty);
 
 // The OK of the manual-entry window.
 struct ManualEntryOutcome {
-    bool Success = false; // unload the window and the current main window, show the results
-    QString Message;      // an exclamation box to show; empty when there is none to show
+    bool Success = false;                // unload the window and the current main window, show the results
+    QString Message;                     // an exclamation box to show; empty when there is none to show
     EntryField Focus = EntryField::None; // the field to focus
     bool ClearField = false;             // empty the focused field first
 };

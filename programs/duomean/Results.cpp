@@ -12,13 +12,11 @@ QString FS5(double v) { return FormatSignificant(v, 5, 10); }
 
 } // namespace
 
-QString DuomeanFileLabel(const DataTable& table, bool manualEntry)
-{
+QString DuomeanFileLabel(const DataTable& table, bool manualEntry) {
     return manualEntry ? QString("manual data entry") : "File " + table.FilePath;
 }
 
-std::vector<QStringList> DataSetRows(const DuomeanState& st)
-{
+std::vector<QStringList> DataSetRows(const DuomeanState& st) {
     const DuomeanInput& in = st.Input;
     const auto mean = [&](double v) { return st.ManualEntry ? PlainNumberText(v) : FS5(v); };
     const auto sd = [&](double v) { return st.ManualEntry ? PlainNumberText(v) : FS3(v); };
@@ -28,8 +26,14 @@ std::vector<QStringList> DataSetRows(const DuomeanState& st)
     };
     const Set sets[2] = {{in.N1, in.Mean1, in.S1}, {in.N2, in.Mean2, in.S2}};
     std::vector<QStringList> rows{
-        {"", "data set 1", "data set 2"}, {"Sample Size N "}, {"Mean X "}, {"Standard Dev. S "},
-        {"Conf. limits X: upper "},       {"lower "},         {"Conf. limits S: upper "}, {"lower "},
+        {"", "data set 1", "data set 2"},
+        {"Sample Size N "},
+        {"Mean X "},
+        {"Standard Dev. S "},
+        {"Conf. limits X: upper "},
+        {"lower "},
+        {"Conf. limits S: upper "},
+        {"lower "},
     };
     for (const Set& d : sets) {
         const int f = d.n - 1;
@@ -45,19 +49,16 @@ std::vector<QStringList> DataSetRows(const DuomeanState& st)
     return rows;
 }
 
-QString FTestValuesText(const FTestValues& f)
-{
+QString FTestValuesText(const FTestValues& f) {
     return "calculated F-value :  " + FS3(f.F) + " ;          critical F-value :  " + FS3(f.FCrit);
 }
 
-QString FTestInterpretation(const FTestValues& f)
-{
+QString FTestInterpretation(const FTestValues& f) {
     return QString("INTERPRETATION OF F-TEST :    the standard deviations are ") +
            (f.F > f.FCrit ? "significantly different" : "indistinguishable");
 }
 
-std::vector<QStringList> VariantHeaderRows()
-{
+std::vector<QStringList> VariantHeaderRows() {
     return {
         {"(pooled)", "", "", "", "estimated probabilities", "estimated probabilities", "", ""},
         {"std. dev. of", "degrees of", "calc.", "critical", "one-tailed", "two-tailed", "accepted", ""},
@@ -65,8 +66,7 @@ std::vector<QStringList> VariantHeaderRows()
     };
 }
 
-std::vector<VariantLine> VariantLines(const DuomeanResults& r)
-{
+std::vector<VariantLine> VariantLines(const DuomeanResults& r) {
     std::vector<VariantLine> lines;
     for (int k = 1; k <= VariantCount; ++k) {
         if (!r.Computed(k)) continue;
@@ -79,8 +79,7 @@ std::vector<VariantLine> VariantLines(const DuomeanResults& r)
     return lines;
 }
 
-QString TTestVerdict(const DuomeanResults& r)
-{
+QString TTestVerdict(const DuomeanResults& r) {
     if (r.TestCount < 1) return QString();
     // A single-precision ratio, as the verdict has always been taken.
     const float ratio = static_cast<float>(r.Score) / static_cast<float>(r.TestCount);
@@ -89,8 +88,7 @@ QString TTestVerdict(const DuomeanResults& r)
     return "significant on p = 0.05 level";
 }
 
-QString TTestInterpretation(const DuomeanState& st)
-{
+QString TTestInterpretation(const DuomeanState& st) {
     const QString verdict = TTestVerdict(st.Results);
     if (verdict.isEmpty()) return QString();
     const double difference = std::abs(st.Input.Mean1 - st.Input.Mean2);

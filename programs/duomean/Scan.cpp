@@ -8,15 +8,13 @@ namespace qv::duomean {
 
 namespace {
 
-void SizeSeries(ScanState& scan, size_t size)
-{
+void SizeSeries(ScanState& scan, size_t size) {
     scan.ScanX.assign(size, 0);
     for (auto& series : scan.ScanY) series.assign(size, 0);
 }
 
 // Stores the slots at index i and returns the largest of the six values.
-double StoreSlots(ScanState& scan, size_t i)
-{
+double StoreSlots(ScanState& scan, size_t i) {
     double largest = 0;
     for (size_t k = 0; k < SlotCount; ++k) {
         scan.ScanY[k][i] = scan.SlotTCrit[k];
@@ -26,8 +24,7 @@ double StoreSlots(ScanState& scan, size_t i)
     return largest;
 }
 
-void ScanCount(const DuomeanInput& input, ScanState& scan, bool first, double d)
-{
+void ScanCount(const DuomeanInput& input, ScanState& scan, bool first, double d) {
     scan.Scale.XStart = 2;
     const int end = std::max({20, input.N1 + 1, input.N2 + 1});
     scan.Scale.XEnd = end;
@@ -42,8 +39,7 @@ void ScanCount(const DuomeanInput& input, ScanState& scan, bool first, double d)
     scan.Scale.YEnd = 1.05 * yEnd;
 }
 
-void ScanSd(const DuomeanInput& input, ScanState& scan, bool first, double d)
-{
+void ScanSd(const DuomeanInput& input, ScanState& scan, bool first, double d) {
     scan.Scale.XStart = 0;
     // The other set's variance per value; b is the variance of the scanned set at which the
     // calculated t of slot 1 meets its critical t.
@@ -67,8 +63,7 @@ void ScanSd(const DuomeanInput& input, ScanState& scan, bool first, double d)
 
 // The scanned mean runs around the other one, far enough to show where t meets its critical
 // value, and always a little beyond the scanned mean's own value.
-void ScanMean(const DuomeanInput& input, ScanState& scan, bool first)
-{
+void ScanMean(const DuomeanInput& input, ScanState& scan, bool first) {
     const double own = first ? input.Mean1 : input.Mean2;
     const double other = first ? input.Mean2 : input.Mean1;
     const double w = 1.5 * scan.SlotSd[0] * scan.SlotTCrit[0];
@@ -95,8 +90,7 @@ void ScanMean(const DuomeanInput& input, ScanState& scan, bool first)
 
 } // namespace
 
-void ScanTestCore(ScanState& scan, double d)
-{
+void ScanTestCore(ScanState& scan, double d) {
     const FTestValues f = FTest(scan.ScanN1, scan.ScanN2, scan.ScanS1, scan.ScanS2);
     const std::vector<int> variants = ApplicableVariants(f, scan.ScanN1, scan.ScanN2);
     for (size_t j = 0; j < SlotCount; ++j) {
@@ -112,8 +106,7 @@ void ScanTestCore(ScanState& scan, double d)
     }
 }
 
-bool ScanParameter(const DuomeanInput& input, const QString& viewMode, ScanState& scan)
-{
+bool ScanParameter(const DuomeanInput& input, const QString& viewMode, ScanState& scan) {
     const bool count = viewMode == ScanN1 || viewMode == ScanN2;
     const bool sd = viewMode == ScanStdv1 || viewMode == ScanStdv2;
     const bool mean = viewMode == ScanMean1 || viewMode == ScanMean2;

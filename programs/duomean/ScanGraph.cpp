@@ -21,16 +21,14 @@ const ScanText ScanTexts[] = {
     {ScanN2, "Variation of N 2", "N 2.", "If for any N 2  t>tcrit, "},
 };
 
-const ScanText* TextOf(const QString& viewMode)
-{
+const ScanText* TextOf(const QString& viewMode) {
     for (const ScanText& t : ScanTexts)
         if (t.mode == viewMode) return &t;
     return nullptr;
 }
 
 // The scanned input's value of each data set, the scanned set's first.
-std::pair<double, double> MarkValues(const DuomeanInput& in, const QString& viewMode)
-{
+std::pair<double, double> MarkValues(const DuomeanInput& in, const QString& viewMode) {
     if (viewMode == ScanMean1) return {in.Mean1, in.Mean2};
     if (viewMode == ScanMean2) return {in.Mean2, in.Mean1};
     if (viewMode == ScanStdv1) return {in.S1, in.S2};
@@ -40,8 +38,7 @@ std::pair<double, double> MarkValues(const DuomeanInput& in, const QString& view
 }
 
 void DrawAxesAndMarks(Canvas& c, ScanState& scan, const DuomeanInput& input, const QString& viewMode,
-                      ScanLineWidths widths)
-{
+                      ScanLineWidths widths) {
     GraphScale& g = scan.Scale;
     const ScanText* text = TextOf(viewMode);
     DrawGraphAxes(c, g, text ? text->title : "", "Resulting t", widths.Thin);
@@ -54,28 +51,27 @@ void DrawAxesAndMarks(Canvas& c, ScanState& scan, const DuomeanInput& input, con
 
 } // namespace
 
-QString ScanAxisTitle(const QString& viewMode)
-{
+QString ScanAxisTitle(const QString& viewMode) {
     const ScanText* t = TextOf(viewMode);
     return t ? t->title : QString();
 }
 
-QString ScanComment(const QString& viewMode)
-{
+QString ScanComment(const QString& viewMode) {
     const ScanText* t = TextOf(viewMode);
     if (!t) return QString();
     const bool counts = viewMode == ScanN1 || viewMode == ScanN2;
-    const QString first = QString("Comment:") + "\n" +
-                          (counts ? "Bold circles give the calculated t-factor" : "Bold lines give the calculated t-factor") +
-                          "\n" + "as a function of ";
+    const QString first =
+        QString("Comment:") + "\n" +
+        (counts ? "Bold circles give the calculated t-factor" : "Bold lines give the calculated t-factor") + "\n" +
+        "as a function of ";
     const QString thin = QString("Thin lines respresent the critical t-factors") + "\n" +
                          "for the appropriate equations." + "\n" + "Both are calculated using all relevant equations.";
     const QString last = QString("the difference") + "\n" + "of means is significant on the p = 0.05 level.";
     return first + t->name + "\n" + thin + "\n" + "\n" + t->lead + last;
 }
 
-void DrawMeanScan(Canvas& c, ScanState& scan, const DuomeanInput& input, const QString& viewMode, ScanLineWidths widths)
-{
+void DrawMeanScan(Canvas& c, ScanState& scan, const DuomeanInput& input, const QString& viewMode,
+                  ScanLineWidths widths) {
     DrawAxesAndMarks(c, scan, input, viewMode, widths);
     const GraphScale& g = scan.Scale;
     if (scan.ScanX.size() < 4) return;
@@ -87,8 +83,7 @@ void DrawMeanScan(Canvas& c, ScanState& scan, const DuomeanInput& input, const Q
     for (size_t k = 0; k < SlotCount; ++k) c.Line(g.XStart, scan.ScanY[k][1], g.XEnd, scan.ScanY[k][1]);
 }
 
-void DrawSdScan(Canvas& c, ScanState& scan, const DuomeanInput& input, const QString& viewMode, ScanLineWidths widths)
-{
+void DrawSdScan(Canvas& c, ScanState& scan, const DuomeanInput& input, const QString& viewMode, ScanLineWidths widths) {
     DrawAxesAndMarks(c, scan, input, viewMode, widths);
     const GraphScale& g = scan.Scale;
     if (scan.ScanX.empty()) return;
@@ -103,23 +98,23 @@ void DrawSdScan(Canvas& c, ScanState& scan, const DuomeanInput& input, const QSt
     for (size_t s = 0; s < 3; ++s) series(s);
 }
 
-void DrawNScan(Canvas& c, ScanState& scan, const DuomeanInput& input, const QString& viewMode, ScanLineWidths widths)
-{
+void DrawNScan(Canvas& c, ScanState& scan, const DuomeanInput& input, const QString& viewMode, ScanLineWidths widths) {
     DrawAxesAndMarks(c, scan, input, viewMode, widths);
     const GraphScale& g = scan.Scale;
     if (scan.ScanY[0].empty()) return;
     const size_t end = std::min(static_cast<size_t>(std::max(g.XEnd, 0.0)), scan.ScanY[0].size() - 1);
     c.DrawWidth = widths.Bold;
     for (size_t s = 3; s < ScanSeriesCount; ++s)
-        for (size_t n = 2; n <= end; ++n) c.Circle(static_cast<double>(n), scan.ScanY[s][n], g.XRange / 200, c.ForeColor);
+        for (size_t n = 2; n <= end; ++n)
+            c.Circle(static_cast<double>(n), scan.ScanY[s][n], g.XRange / 200, c.ForeColor);
     c.DrawWidth = widths.Thin;
     for (size_t s = 0; s < 3; ++s)
         for (size_t n = 3; n <= end; ++n)
-            DrawClippedLine(c, g, static_cast<double>(n - 1), scan.ScanY[s][n - 1], static_cast<double>(n), scan.ScanY[s][n]);
+            DrawClippedLine(c, g, static_cast<double>(n - 1), scan.ScanY[s][n - 1], static_cast<double>(n),
+                            scan.ScanY[s][n]);
 }
 
-void DrawScan(Canvas& c, ScanState& scan, const DuomeanInput& input, const QString& viewMode, ScanLineWidths widths)
-{
+void DrawScan(Canvas& c, ScanState& scan, const DuomeanInput& input, const QString& viewMode, ScanLineWidths widths) {
     if (viewMode == ScanMean1 || viewMode == ScanMean2) DrawMeanScan(c, scan, input, viewMode, widths);
     if (viewMode == ScanStdv1 || viewMode == ScanStdv2) DrawSdScan(c, scan, input, viewMode, widths);
     if (viewMode == ScanN1 || viewMode == ScanN2) DrawNScan(c, scan, input, viewMode, widths);

@@ -80,8 +80,12 @@ void frmData2::Load() {
 
 void frmData2::ShowEmpty() {
     const ManualEntryTexts t = ManualEntryTextsFor(module_.st, true);
-    for (auto [box, text] : {std::pair{txtXBar1, t.Mean1}, {txtXBar2, t.Mean2}, {txtStdv1, t.Stdv1},
-                             {txtStdv2, t.Stdv2}, {txtNumber1, t.Number1}, {txtNumber2, t.Number2}})
+    for (auto [box, text] : {std::pair{txtXBar1, t.Mean1},
+                             {txtXBar2, t.Mean2},
+                             {txtStdv1, t.Stdv1},
+                             {txtStdv2, t.Stdv2},
+                             {txtNumber1, t.Number1},
+                             {txtNumber2, t.Number2}})
         box->setText(text);
     txtXBar1->setFocus();
 }
@@ -91,9 +95,9 @@ void frmData2::Deactivated() { program().Show(Name()); }
 bool frmData2::Ok() {
     Program& p = program();
     SharedState& s = p.state();
-    const ManualEntryOutcome outcome =
-        ReadManualEntry(s, module_.st, {txtXBar1->text(), txtXBar2->text(), txtStdv1->text(), txtStdv2->text(),
-                                        txtNumber1->text(), txtNumber2->text()});
+    const ManualEntryOutcome outcome = ReadManualEntry(s, module_.st,
+                                                       {txtXBar1->text(), txtXBar2->text(), txtStdv1->text(),
+                                                        txtStdv2->text(), txtNumber1->text(), txtNumber2->text()});
     if (!outcome.Success) {
         QLineEdit* boxes[] = {nullptr, txtXBar1, txtXBar2, txtStdv1, txtStdv2, txtNumber1, txtNumber2};
         QLineEdit* box = boxes[static_cast<int>(outcome.Focus)];

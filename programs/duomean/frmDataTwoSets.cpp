@@ -1,7 +1,7 @@
-#include "PlaceSubtitleLabel.h"
 #include "duomean/frmDataTwoSets.h"
 #include "FlexGrid.h"
 #include "Layout.h"
+#include "PlaceSubtitleLabel.h"
 #include "Program.h"
 #include "duomean/Duomean.h"
 

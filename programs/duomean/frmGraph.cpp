@@ -1,10 +1,10 @@
-#include "PlaceSubtitleLabel.h"
 #include "duomean/frmGraph.h"
 #include "Controls.h"
 #include "Fonts.h"
 #include "GraphPrimitives.h"
 #include "Layout.h"
 #include "PictureBox.h"
+#include "PlaceSubtitleLabel.h"
 #include "Program.h"
 #include "TextMeasure.h"
 #include "duomean/Duomean.h"
@@ -26,9 +26,12 @@ struct Option {
     QString view;
 };
 const Option kOptions[] = {
-    {"optMean1", "Mean 1", "txtMean1", ScanMean1}, {"optMean2", "Mean 2", "txtMean2", ScanMean2},
-    {"optStdv1", "Std. Dev. 1", "txtStdv1", ScanStdv1}, {"optStdv2", "Std. Dev. 2", "txtStdv2", ScanStdv2},
-    {"optN1", "N 1", "txtN1", ScanN1}, {"optN2", "N 2", "txtN2", ScanN2},
+    {"optMean1", "Mean 1", "txtMean1", ScanMean1},
+    {"optMean2", "Mean 2", "txtMean2", ScanMean2},
+    {"optStdv1", "Std. Dev. 1", "txtStdv1", ScanStdv1},
+    {"optStdv2", "Std. Dev. 2", "txtStdv2", ScanStdv2},
+    {"optN1", "N 1", "txtN1", ScanN1},
+    {"optN2", "N 2", "txtN2", ScanN2},
 };
 } // namespace
 
@@ -85,7 +88,7 @@ void frmGraph::Load() {
 
     const DuomeanInput& in = module_.st.Input;
     const QString texts[] = {module_.MeanText(in.Mean1), module_.MeanText(in.Mean2), module_.SdText(in.S1),
-                             module_.SdText(in.S2), QString::number(in.N1), QString::number(in.N2)};
+                             module_.SdText(in.S2),      QString::number(in.N1),     QString::number(in.N2)};
     for (int i = 0; i < 6; ++i) values_[static_cast<size_t>(i)]->setText(texts[i]);
 
     const int commentTop = TopTwipsOf(fraSelect) + HeightTwipsOf(fraSelect) + 100;

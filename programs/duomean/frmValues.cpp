@@ -1,4 +1,3 @@
-#include "PlaceSubtitleLabel.h"
 #include "duomean/frmValues.h"
 #include "ClipboardPictures.h"
 #include "Controls.h"
@@ -6,11 +5,12 @@
 #include "FlexGrid.h"
 #include "Fonts.h"
 #include "Layout.h"
+#include "PlaceSubtitleLabel.h"
 #include "Program.h"
 #include "TextMeasure.h"
-#include "frmBackground.h"
 #include "duomean/Duomean.h"
 #include "duomean/Results.h"
+#include "frmBackground.h"
 #include <QGroupBox>
 #include <QLineEdit>
 #include <cmath>

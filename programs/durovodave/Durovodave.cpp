@@ -6,13 +6,13 @@
 #include "Printer.h"
 #include "StackedGraphsPage.h"
 #include "TableDescription.h"
+#include "durovodave/frmData2.h"
+#include "durovodave/frmDataDuro.h"
+#include "durovodave/frmGraph.h"
 #include "frmClipboard.h"
 #include "frmComment.h"
 #include "frmDefAbscissaScale.h"
 #include "frmSetupPrintRanges.h"
-#include "durovodave/frmData2.h"
-#include "durovodave/frmDataDuro.h"
-#include "durovodave/frmGraph.h"
 #include <memory>
 
 namespace qv::durovodave {
@@ -27,14 +27,14 @@ ProgramParams DurovodaveParams() {
     const QString tab15 = QString(24, ' ');
     p.FeatureLines = {
         "-  Display hypotheses based on large n (>=20), so Normal Distribution    ",
-        QString::fromUtf8("   ND(\u00B5, ") + s + QString::fromUtf8(" \u00B2) can be used instead of t-distributions. Alpha(") +
-            a + ") is total risk",
+        QString::fromUtf8("   ND(\u00B5, ") + s +
+            QString::fromUtf8(" \u00B2) can be used instead of t-distributions. Alpha(") + a + ") is total risk",
         "   (probability) for Type I error.",
         "",
         QString::fromUtf8("-  Choose test 1: {\u00B5Ref < \u00B5Test};        ") + a + "(upper),      " + b + "(lower)",
         tab15 + QString::fromUtf8("2: {\u00B5Ref > \u00B5Test};        ") + a + "(lower),       " + b + "(upper)",
-        tab15 + QString::fromUtf8("3: {\u00B5Ref <> \u00B5Test};  \u00BD\u2022") + a + QString::fromUtf8("(upper),  \u00BD\u2022") + a +
-            "(lower),  " + b + "(central)",
+        tab15 + QString::fromUtf8("3: {\u00B5Ref <> \u00B5Test};  \u00BD\u2022") + a +
+            QString::fromUtf8("(upper),  \u00BD\u2022") + a + "(lower),  " + b + "(central)",
         "",
         QString::fromUtf8("-  \u00B5Ref, ") + s + QString::fromUtf8("Ref (REFERENCE), \u00B5Test, ") + s +
             "Test (TEST data) are variable,",
@@ -70,20 +70,24 @@ std::vector<MenuSpec> DurovodaveProgram::Menus() {
     Program* p = &program();
     DurovodaveProgram* d = this;
     return {
-        {"mnuFile", "File",
+        {"mnuFile",
+         "File",
          {{"mnuStartItem", "Enter Reze Manually", [d] { d->EnterManually(); }},
           {"mnuOpenItem", "Read Reze from File", [d] { d->ReadFromFile(); }},
           {"mnuCloseFileItem", "Close data File", [p] { p->CloseFileCommand(); }},
           {"mnuCloseHypoItem", "Close DUROVODAVE", [p] { p->CloseProgramCommand(); }}}},
-        {"mnuData", "Reze",
+        {"mnuData",
+         "Reze",
          {{"mnuRoundItem", "Round", [p] { p->RoundCommand(); }},
           {"mnuChangeDataItem", "Change Reze, Test", [d] { d->ChangeData(); }},
           {"mnuChooseItem", "Choose New Vectors in File", [p] { p->ChooseVectorsCommand(); }}}},
-        {"mnuOptions", "Options",
+        {"mnuOptions",
+         "Options",
          {{"mnuFontsItem", "Font", [p] { p->FontCommand(); }},
           {"mnuScaleItem", "Scale", [p] { p->Show("frmDefScale"); }},
           {"mnuDispCommentItem", "Display Comment", [p] { p->Show("frmComment"); }}}},
-        {"mnuOutput", "Output",
+        {"mnuOutput",
+         "Output",
          {{"mnuSetupPrinterItem", "Setup Printer", [p] { p->SetupPrinterCommand(); }},
           {"mnuSetupPrintItem", "Setup Print Job", [p] { p->SetupPrintJobCommand(); }},
           {"mnuPrintGraphItem", "Print Graph", [d] { PrintHypothesisGraphPage(*d); }},
@@ -98,18 +102,20 @@ const char* const kGraphFromFile = "frmGraph from file";
 } // namespace
 
 MenuStateTable DurovodaveProgram::MenuStates() const {
-    const QStringList graph = {"mnuData", "mnuChangeDataItem", "mnuOptions", "mnuFontsItem", "mnuScaleItem",
-                               "mnuDispCommentItem", "mnuOutput", "mnuSetupPrinterItem", "mnuSetupPrintItem",
-                               "mnuPrintGraphItem", "mnuPrintCommentItem", "mnuClipboardItem"};
+    const QStringList graph = {"mnuData",           "mnuChangeDataItem",  "mnuOptions",          "mnuFontsItem",
+                               "mnuScaleItem",      "mnuDispCommentItem", "mnuOutput",           "mnuSetupPrinterItem",
+                               "mnuSetupPrintItem", "mnuPrintGraphItem",  "mnuPrintCommentItem", "mnuClipboardItem"};
     return {
         {"frmTitlePage", {"mnuStartItem"}, {}},
         // A table is open: the parameters come from it.
         {"frmData",
          {"mnuStartItem", "mnuChooseItem", "mnuOptions", "mnuFontsItem", "mnuDispCommentItem"},
          {"mnuChangeDataItem", "mnuScaleItem", "mnuOutput"}},
-        {kGraphTyped, graph + QStringList{"mnuOpenItem"},
+        {kGraphTyped,
+         graph + QStringList{"mnuOpenItem"},
          {"mnuStartItem", "mnuCloseFileItem", "mnuChooseItem", "mnuRoundItem"}},
-        {kGraphFromFile, graph + QStringList{"mnuStartItem", "mnuCloseFileItem", "mnuChooseItem", "mnuRoundItem"},
+        {kGraphFromFile,
+         graph + QStringList{"mnuStartItem", "mnuCloseFileItem", "mnuChooseItem", "mnuRoundItem"},
          {"mnuOpenItem"}},
     };
 }
@@ -180,7 +186,8 @@ void DurovodaveProgram::RegisterForms() {
     program.RegisterForm("frmClipboard", [](Program& prog) {
         return new frmClipboard(prog, {"top graph", "bottom graph", "table of results"}, [&prog](frmClipboard& dialog) {
             CopyObjectToClipboard(prog, dialog,
-                                  {PictureObject("frmGraph", "picGraph"), PictureObject("frmGraph", "picGraph2"),
+                                  {PictureObject("frmGraph", "picGraph"),
+                                   PictureObject("frmGraph", "picGraph2"),
                                    {"frmGraph", [](Program& p, Form& w, frmClipboard& dlg) {
                                         auto* g = w.findChild<FlexGrid*>("grdResults");
                                         if (!g || !RenderHypothesisResults(p.state(), *g, dlg.Picture())) return false;

@@ -17,15 +17,11 @@ constexpr double CurveStep = 0.05;
 // The hatching's lines stand XRange/150 apart.
 constexpr double HatchParts = 150;
 
-bool Inside(const GraphScale& g, double x)
-{
-    return x > g.XStart && x < g.XEnd;
-}
+bool Inside(const GraphScale& g, double x) { return x > g.XStart && x < g.XEnd; }
 
 // Frame, tick lengths and titles; the x ticks run to xEnd, the y ticks to yEnd (the density
 // graph allows a tenth of a tick for the sums' rounding).
-void DrawAxes(Canvas& c, GraphScale& g, int width, const QString& yTitle, double xEnd, double yEnd)
-{
+void DrawAxes(Canvas& c, GraphScale& g, int width, const QString& yTitle, double xEnd, double yEnd) {
     c.DrawWidth = width;
     c.DrawStyle = DrawStyle::Solid;
     DrawPlotFrame(c, g);
@@ -43,25 +39,19 @@ void DrawAxes(Canvas& c, GraphScale& g, int width, const QString& yTitle, double
     }
 }
 
-template <typename F>
-void DrawCurve(Canvas& c, const GraphScale& g, double mean, double sd, F ordinate)
-{
+template <typename F> void DrawCurve(Canvas& c, const GraphScale& g, double mean, double sd, F ordinate) {
     for (int i = 0; i <= CurveSteps; ++i) {
         const double z = -3.2 + i * CurveStep;
         DrawClippedLine(c, g, mean + (z - CurveStep) * sd, ordinate(z - CurveStep), mean + z * sd, ordinate(z));
     }
 }
 
-double Density(double x, double mean, double sd)
-{
-    return NormalDensity((x - mean) / sd) / sd;
-}
+double Density(double x, double mean, double sd) { return NormalDensity((x - mean) / sd) / sd; }
 
 // Vertical lines from the axis to the density, XRange/150 apart, from `from` upward (up) or
 // downward while not beyond `bound`; only those strictly inside the frame are drawn, so only
 // those are visited (a narrow scale cannot make the walk long).
-void Hatch(Canvas& c, const GraphScale& g, double from, bool up, double bound, double mean, double sd)
-{
+void Hatch(Canvas& c, const GraphScale& g, double from, bool up, double bound, double mean, double sd) {
     const double h = g.XRange / HatchParts;
     if (!(h > 0) || !std::isfinite(h) || !std::isfinite(from)) return;
     const double d = up ? 1 : -1;
@@ -76,8 +66,7 @@ void Hatch(Canvas& c, const GraphScale& g, double from, bool up, double bound, d
 }
 
 // A label of the density graph at its mean, kept inside the abscissa's ends or left out.
-void DensityLabel(Canvas& c, const GraphScale& g, const QString& text, double mean, double y)
-{
+void DensityLabel(Canvas& c, const GraphScale& g, const QString& text, double mean, double y) {
     const double w = std::fabs(c.TextWidth(text));
     double start = mean - w / 2;
     if (g.XEnd < mean + w / 2 && start < g.XEnd) start = g.XEnd - w;
@@ -89,8 +78,7 @@ void DensityLabel(Canvas& c, const GraphScale& g, const QString& text, double me
     }
 }
 
-void CumulativeLabel(Canvas& c, const GraphScale& g, const QString& text, double start)
-{
+void CumulativeLabel(Canvas& c, const GraphScale& g, const QString& text, double start) {
     if (start > g.XStart && start + std::fabs(c.TextWidth(text)) < g.XEnd) {
         c.CurrentX = start;
         c.CurrentY = 0.5;
@@ -100,8 +88,7 @@ void CumulativeLabel(Canvas& c, const GraphScale& g, const QString& text, double
 
 } // namespace
 
-void DrawDensityGraph(Canvas& c, GraphTarget kind, const SharedState& state, DurovodaveState& st)
-{
+void DrawDensityGraph(Canvas& c, GraphTarget kind, const SharedState& state, DurovodaveState& st) {
     GraphScale& g = st.DensityScale;
     const HypothesisInput& in = st.Input;
     const HypothesisResult& r = st.Result;
@@ -143,8 +130,7 @@ void DrawDensityGraph(Canvas& c, GraphTarget kind, const SharedState& state, Dur
     DensityLabel(c, g, "Test", in.TestMean, (refWider ? 0.96 : 0.9) * g.YEnd);
 }
 
-void DrawCumulativeGraph(Canvas& c, GraphTarget kind, const SharedState& state, DurovodaveState& st)
-{
+void DrawCumulativeGraph(Canvas& c, GraphTarget kind, const SharedState& state, DurovodaveState& st) {
     GraphScale& g = st.CumulativeScale;
     const HypothesisInput& in = st.Input;
     const HypothesisResult& r = st.Result;
@@ -168,24 +154,28 @@ void DrawCumulativeGraph(Canvas& c, GraphTarget kind, const SharedState& state, 
     std::vector<ReadOff> lines;
     switch (in.Test) {
     case TestGreater:
-        lines = {{S, L, R(L), L, 1}, {D, L, R(L), g.XStart, R(L)},
-                 {S, L, T(L), L, 0}, {D, L, T(L), g.XEnd, T(L)}, {O, L, T(L), L, R(L)}};
+        lines = {{S, L, R(L), L, 1},
+                 {D, L, R(L), g.XStart, R(L)},
+                 {S, L, T(L), L, 0},
+                 {D, L, T(L), g.XEnd, T(L)},
+                 {O, L, T(L), L, R(L)}};
         break;
     case TestLess:
-        lines = {{S, L, R(L), L, 0}, {D, L, R(L), g.XEnd, R(L)},
-                 {S, L, T(L), L, 1}, {D, L, T(L), g.XStart, T(L)}, {O, L, T(L), L, R(L)}};
+        lines = {{S, L, R(L), L, 0},
+                 {D, L, R(L), g.XEnd, R(L)},
+                 {S, L, T(L), L, 1},
+                 {D, L, T(L), g.XStart, T(L)},
+                 {O, L, T(L), L, R(L)}};
         break;
     case TestDiffers:
         if (in.RefMean < in.TestMean)
-            lines = {{S, L1, R(L2), L1, R(L1)}, {D, L1, R(L1), g.XStart, R(L1)}, {D, L2, R(L2), g.XStart, R(L2)},
-                     {O, L1, R(L1), L1, T(L1)},
-                     {S, L2, T(L1), L2, T(L2)}, {D, L1, T(L1), g.XEnd, T(L1)}, {D, L2, T(L2), g.XEnd, T(L2)},
-                     {O, L2, T(L2), L2, R(L2)}};
+            lines = {{S, L1, R(L2), L1, R(L1)},     {D, L1, R(L1), g.XStart, R(L1)}, {D, L2, R(L2), g.XStart, R(L2)},
+                     {O, L1, R(L1), L1, T(L1)},     {S, L2, T(L1), L2, T(L2)},       {D, L1, T(L1), g.XEnd, T(L1)},
+                     {D, L2, T(L2), g.XEnd, T(L2)}, {O, L2, T(L2), L2, R(L2)}};
         else
-            lines = {{S, L2, R(L2), L2, R(L1)}, {D, L1, R(L1), g.XEnd, R(L1)}, {D, L2, R(L2), g.XEnd, R(L2)},
-                     {O, L2, R(L2), L2, T(L2)},
-                     {S, L1, T(L1), L1, T(L2)}, {D, L1, T(L1), g.XStart, T(L1)}, {D, L2, T(L2), g.XStart, T(L2)},
-                     {O, L1, T(L1), L1, R(L1)}};
+            lines = {{S, L2, R(L2), L2, R(L1)},       {D, L1, R(L1), g.XEnd, R(L1)}, {D, L2, R(L2), g.XEnd, R(L2)},
+                     {O, L2, R(L2), L2, T(L2)},       {S, L1, T(L1), L1, T(L2)},     {D, L1, T(L1), g.XStart, T(L1)},
+                     {D, L2, T(L2), g.XStart, T(L2)}, {O, L1, T(L1), L1, R(L1)}};
         break;
     default: break;
     }

@@ -21,8 +21,7 @@ struct Piece {
 };
 const Piece Alpha{SymbolAlpha}, Beta{SymbolBeta}, Sigma{SymbolSigma};
 
-void Emit(Canvas& c, const FontSpec& textFont, std::initializer_list<Piece> pieces)
-{
+void Emit(Canvas& c, const FontSpec& textFont, std::initializer_list<Piece> pieces) {
     for (const Piece& p : pieces) {
         if (p.symbol)
             PrintSymbolTo(p.symbol, c, textFont);
@@ -31,18 +30,11 @@ void Emit(Canvas& c, const FontSpec& textFont, std::initializer_list<Piece> piec
     }
 }
 
-QString Plain(double v)
-{
-    return PlainNumberText(v);
-}
+QString Plain(double v) { return PlainNumberText(v); }
 
-QString FS(double v)
-{
-    return FormatSignificant(v, 4, 9);
-}
+QString FS(double v) { return FormatSignificant(v, 4, 9); }
 
-void SetBold(Canvas& c, bool bold)
-{
+void SetBold(Canvas& c, bool bold) {
     FontSpec f = c.Font();
     f.Bold = bold;
     c.SetFont(f);
@@ -50,8 +42,7 @@ void SetBold(Canvas& c, bool bold)
 
 } // namespace
 
-QString HypothesisSubtitle(int test)
-{
+QString HypothesisSubtitle(int test) {
     switch (test) {
     case TestGreater: return QString::fromUtf8("Test1 for H1: {µTest > µRef}");
     case TestLess: return QString::fromUtf8("Test2 for H1: {µTest < µRef}");
@@ -60,8 +51,7 @@ QString HypothesisSubtitle(int test)
     }
 }
 
-std::vector<ResultRow> HypothesisResultRows(const DurovodaveState& st)
-{
+std::vector<ResultRow> HypothesisResultRows(const DurovodaveState& st) {
     const HypothesisInput& in = st.Input;
     const HypothesisResult& r = st.Result;
     std::vector<ResultRow> rows(in.Test == TestDiffers ? 11 : 10);
@@ -80,15 +70,13 @@ std::vector<ResultRow> HypothesisResultRows(const DurovodaveState& st)
     return rows;
 }
 
-void EndCommentLine(Canvas& target, GraphTarget kind, double& widthTracker)
-{
+void EndCommentLine(Canvas& target, GraphTarget kind, double& widthTracker) {
     if (kind == GraphTarget::Screen) widthTracker = std::max(widthTracker, target.CurrentX + 300);
     target.Print(QString());
 }
 
 void DrawHypothesisComment(Canvas& c, GraphTarget kind, const DurovodaveState& st, const FontSpec& textFont,
-                           double& widthTracker)
-{
+                           double& widthTracker) {
     const HypothesisInput& in = st.Input;
     const HypothesisResult& r = st.Result;
     const int test = in.Test >= TestGreater && in.Test <= TestDiffers ? in.Test : NoTest;
@@ -124,36 +112,38 @@ void DrawHypothesisComment(Canvas& c, GraphTarget kind, const DurovodaveState& s
     const double z = NormalQuantile(test == TestDiffers ? 1 - in.Alpha / 2 : 1 - in.Alpha);
     const QString factor = FormatSignificant(z, 4, 9).trimmed();
 
-    Emit(c, textFont, {"  If test data (µTest = " + mT + ",  ", Sigma,
-                       "Test = " + sT + ") is compared against reference data (µRef = " + mR + ", ", Sigma,
-                       "Ref = " + sR + ")"});
+    Emit(c, textFont,
+         {"  If test data (µTest = " + mT + ",  ", Sigma,
+          "Test = " + sT + ") is compared against reference data (µRef = " + mR + ", ", Sigma, "Ref = " + sR + ")"});
     endTracked();
-    Emit(c, textFont, {QString::fromUtf8("  under the hypothesis µTest ") + rel +
-                           " µRef and the assumed error probability ",
-                       Alpha, " = " + a + (test == TestDiffers ? " (two-sided), then:" : " (one-sided), then:")});
+    Emit(c, textFont,
+         {QString::fromUtf8("  under the hypothesis µTest ") + rel + " µRef and the assumed error probability ", Alpha,
+          " = " + a + (test == TestDiffers ? " (two-sided), then:" : " (one-sided), then:")});
     endTracked();
     endLine();
     switch (test) {
     case TestGreater:
-        Emit(c, textFont, {"   -  The critical limit will be given by the upper CL(µRef) = " + mR + " + z(", Alpha,
-                           ") • ", Sigma, " Ref  =  " + mR + " + " + factor + " • " + sR + "  =  " + CL});
+        Emit(c, textFont,
+             {"   -  The critical limit will be given by the upper CL(µRef) = " + mR + " + z(", Alpha, ") • ", Sigma,
+              " Ref  =  " + mR + " + " + factor + " • " + sR + "  =  " + CL});
         break;
     case TestLess:
-        Emit(c, textFont, {"  -  The critical limit will be given by the lower CL(µRef) = " + mR + " - z(", Alpha,
-                           ") • ", Sigma, "Ref  =  " + mR + " - " + factor + " • " + sR + "  =  " + CL});
+        Emit(c, textFont,
+             {"  -  The critical limit will be given by the lower CL(µRef) = " + mR + " - z(", Alpha, ") • ", Sigma,
+              "Ref  =  " + mR + " - " + factor + " • " + sR + "  =  " + CL});
         break;
     default:
-        Emit(c, textFont, {"  -  The critical limits will be given by the CL(µRef) = " + mR + " ± z(", Alpha,
-                           "/2) • ", Sigma,
-                           "Ref  =  " + mR + " ± " + factor + " • " + sR + "  =  " + CL + " resp. " + CU});
+        Emit(c, textFont,
+             {"  -  The critical limits will be given by the CL(µRef) = " + mR + " ± z(", Alpha, "/2) • ", Sigma,
+              "Ref  =  " + mR + " ± " + factor + " • " + sR + "  =  " + CL + " resp. " + CU});
         break;
     }
     endTracked();
     endLine();
     switch (test) {
     case TestGreater:
-        c.Print(QString::fromUtf8("   -  For means µTest higher than ") + CL + QString::fromUtf8(" the test {µTest > ") +
-                mR + "} is fulfilled,");
+        c.Print(QString::fromUtf8("   -  For means µTest higher than ") + CL +
+                QString::fromUtf8(" the test {µTest > ") + mR + "} is fulfilled,");
         break;
     case TestLess:
         c.Print(QString::fromUtf8("  -  For means µTest lower than ") + CL + QString::fromUtf8(" the test {µTest < ") +
@@ -177,8 +167,8 @@ void DrawHypothesisComment(Canvas& c, GraphTarget kind, const DurovodaveState& s
         c.Print("     and " + CU + QString::fromUtf8(". In this situation the assumption {µTest <> ") + mR +
                 "} is wrong.");
     } else {
-        c.Print(exactly + " % of the measured means are " + (test == TestGreater ? "lower" : "higher") + " than " +
-                    CL + ".",
+        c.Print(exactly + " % of the measured means are " + (test == TestGreater ? "lower" : "higher") + " than " + CL +
+                    ".",
                 false);
         endTracked();
         c.Print(QString::fromUtf8("     In this situation the assumption {µTest ") + rel + " " + mR + "} is wrong.");

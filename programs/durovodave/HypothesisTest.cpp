@@ -13,16 +13,14 @@ namespace {
 // A standard deviation below this is no spread: the densities would be divided by it.
 constexpr double MinimumStdDev = 1E-14;
 
-VectorChoiceOutcome Refuse(SharedState& state, const QString& message, int step, const QString& proceed)
-{
+VectorChoiceOutcome Refuse(SharedState& state, const QString& message, int step, const QString& proceed) {
     state.MsgBox(message, Exclamation);
     state.DataWindowStep = step;
     return {false, step, proceed};
 }
 
 // The non-empty cells of a column in row order; none for a column outside the table.
-std::vector<double> ColumnValues(const DataTable& table, int column)
-{
+std::vector<double> ColumnValues(const DataTable& table, int column) {
     std::vector<double> values;
     if (column < 1 || column > table.ColumnCount) return values;
     values.reserve(static_cast<size_t>(std::max(table.RowCount, 0)));
@@ -33,22 +31,17 @@ std::vector<double> ColumnValues(const DataTable& table, int column)
     return values;
 }
 
-double TextValue(const QString& canonical)
-{
-    return NumericValue(Cell::FromText(canonical));
-}
+double TextValue(const QString& canonical) { return NumericValue(Cell::FromText(canonical)); }
 
 // The value a shown text stands for (texts of FormatSignificant begin with a blank).
-double ShownValue(const QString& text)
-{
+double ShownValue(const QString& text) {
     const ParseResult r = ParseNumberQuiet(text);
     return r && !r->isEmpty() ? TextValue(*r) : 0;
 }
 
 } // namespace
 
-HypothesisResult ComputeTypeTwoRisk(const HypothesisInput& in)
-{
+HypothesisResult ComputeTypeTwoRisk(const HypothesisInput& in) {
     HypothesisResult r;
     const auto testPhi = [&](double x) { return NormalCdf((x - in.TestMean) / in.TestStdDev); };
     switch (in.Test) {
@@ -70,8 +63,7 @@ HypothesisResult ComputeTypeTwoRisk(const HypothesisInput& in)
         r.Beta = testPhi(r.CriticalLimit);
         r.TestCumulativeUpper = testPhi(r.UpperCriticalLimit);
         break;
-    default:
-        return r;
+    default: return r;
     }
     const double beta = ShownBeta(in.Test, r);
     r.BetaText = BetaText(beta);
@@ -79,25 +71,21 @@ HypothesisResult ComputeTypeTwoRisk(const HypothesisInput& in)
     return r;
 }
 
-double ShownBeta(int test, const HypothesisResult& r)
-{
+double ShownBeta(int test, const HypothesisResult& r) {
     return test == TestDiffers ? r.TestCumulativeUpper - r.Beta : r.Beta;
 }
 
-QString BetaText(double beta)
-{
+QString BetaText(double beta) {
     const QString t = FormatSignificant(beta, 3, 8);
     return t == " 1.000" || t == " 1.00" ? QStringLiteral(">0.999") : t;
 }
 
-QString BetaPercentText(double beta)
-{
+QString BetaPercentText(double beta) {
     const QString t = FormatSignificant(100 * beta, 3, 8);
     return t == " 100.0" || t == " 100" ? QStringLiteral(">99.9") : t;
 }
 
-void SetHypothesisScales(const HypothesisInput& in, GraphScale& density, GraphScale& cumulative)
-{
+void SetHypothesisScales(const HypothesisInput& in, GraphScale& density, GraphScale& cumulative) {
     GraphScale d = density;
     d.XMin = std::min(in.RefMean - 3.2 * in.RefStdDev, in.TestMean - 3.2 * in.TestStdDev);
     d.XMax = std::max(in.RefMean + 3.2 * in.RefStdDev, in.TestMean + 3.2 * in.TestStdDev);
@@ -129,25 +117,19 @@ void SetHypothesisScales(const HypothesisInput& in, GraphScale& density, GraphSc
     cumulative = c;
 }
 
-QString ReferenceInstruction()
-{
-    return QStringLiteral("Select column for REFERENCE data set");
-}
+QString ReferenceInstruction() { return QStringLiteral("Select column for REFERENCE data set"); }
 
-QString TestInstruction(int refColumn)
-{
+QString TestInstruction(int refColumn) {
     return "Column " + QString::number(refColumn) + " is REFERENCE data set." + "\n" +
            "Select column for TEST data set";
 }
 
-VectorChoiceOutcome StartVectorChoice(SharedState& state)
-{
+VectorChoiceOutcome StartVectorChoice(SharedState& state) {
     state.DataWindowStep = 1;
     return {false, 1, ReferenceInstruction()};
 }
 
-VectorChoiceOutcome ChooseDataColumn(SharedState& state, DurovodaveState& st, int column)
-{
+VectorChoiceOutcome ChooseDataColumn(SharedState& state, DurovodaveState& st, int column) {
     const QString n = QString::number(column);
     if (state.DataWindowStep != 2) {
         if (state.MsgBox("Confirm column " + n + " as REFERENCE data set", YesNo | Question) != AnswerYes)
@@ -168,8 +150,7 @@ VectorChoiceOutcome ChooseDataColumn(SharedState& state, DurovodaveState& st, in
     return ReadRefTestVectors(state, st);
 }
 
-VectorChoiceOutcome ReadRefTestVectors(SharedState& state, DurovodaveState& st)
-{
+VectorChoiceOutcome ReadRefTestVectors(SharedState& state, DurovodaveState& st) {
     if (state.Table.FilePath == TypedInPath) return {true, state.DataWindowStep, QString()};
     HypothesisInput& in = st.Input;
 
@@ -207,15 +188,14 @@ VectorChoiceOutcome ReadRefTestVectors(SharedState& state, DurovodaveState& st)
     return {true, state.DataWindowStep, QString()};
 }
 
-void DropFileName(SharedState& state)
-{
-    state.MsgBox("Reze which are calculated from file are manually changed. That is why the file name is no longer used",
-                 Exclamation);
+void DropFileName(SharedState& state) {
+    state.MsgBox(
+        "Reze which are calculated from file are manually changed. That is why the file name is no longer used",
+        Exclamation);
     state.Table.FilePath = TypedInPath;
 }
 
-ParameterTexts LoadParameterTexts(const SharedState& state, HypothesisInput& in)
-{
+ParameterTexts LoadParameterTexts(const SharedState& state, HypothesisInput& in) {
     ParameterTexts t;
     t.Test = in.Test >= TestGreater && in.Test <= TestDiffers ? in.Test : NoTest;
     t.Probab = PlainNumberText(in.Alpha);
@@ -237,8 +217,7 @@ ParameterTexts LoadParameterTexts(const SharedState& state, HypothesisInput& in)
     return t;
 }
 
-HypothesisEntryOutcome ValidateHypothesisInput(SharedState& state, DurovodaveState& st, const HypothesisEntry& entry)
-{
+HypothesisEntryOutcome ValidateHypothesisInput(SharedState& state, DurovodaveState& st, const HypothesisEntry& entry) {
     HypothesisEntryOutcome out;
     if (entry.Test < TestGreater || entry.Test > TestDiffers) {
         state.MsgBox("Illegal operation: Test not selected, try again", Exclamation);

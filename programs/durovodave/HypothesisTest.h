@@ -31,13 +31,13 @@ struct HypothesisInput {
 };
 
 struct HypothesisResult {
-    double TailProbability = 0;      // 1 - alpha for test 1, alpha for test 2
-    double LowerTailProbability = 0; // test 3: alpha/2
-    double UpperTailProbability = 0; // test 3: 1 - alpha/2
-    double CriticalLimit = 0;        // test 1 upper limit, test 2 lower limit, test 3 L1
-    double UpperCriticalLimit = 0;   // test 3: L2
-    double Beta = 0;                 // tests 1, 2: beta; test 3: Phi of the test at L1
-    double TestCumulativeUpper = 0;  // test 3: Phi of the test at L2
+    double TailProbability = 0;        // 1 - alpha for test 1, alpha for test 2
+    double LowerTailProbability = 0;   // test 3: alpha/2
+    double UpperTailProbability = 0;   // test 3: 1 - alpha/2
+    double CriticalLimit = 0;          // test 1 upper limit, test 2 lower limit, test 3 L1
+    double UpperCriticalLimit = 0;     // test 3: L2
+    double Beta = 0;                   // tests 1, 2: beta; test 3: Phi of the test at L1
+    double TestCumulativeUpper = 0;    // test 3: Phi of the test at L2
     QString BetaText, BetaPercentText; // beta and 100 beta as shown
 };
 

@@ -110,7 +110,8 @@ void frmData2::PrintCaptions() {
     c.Print(") assigned to hypothesis H1:");
     at(kCaptionLeft, (kMean1Top + kStdv1Top) / 2 + 50, "REFERENCE data :");
     at(kCaptionLeft, (kMean2Top + kStdv2Top) / 2 + 50, "TEST data :");
-    const char* tests[] = {"1: {\u00B5Test > \u00B5Ref}", "2: {\u00B5Test < \u00B5Ref}", "3: {\u00B5Test <> \u00B5Ref}"};
+    const char* tests[] = {"1: {\u00B5Test > \u00B5Ref}", "2: {\u00B5Test < \u00B5Ref}",
+                           "3: {\u00B5Test <> \u00B5Ref}"};
     for (int i = 0; i < 3; ++i) at(kChoiceLeft, kOptionTops[i], QString::fromUtf8(tests[i]));
     at(kChoiceLeft, kMean1Top + 50, QString::fromUtf8("Mean (\u00B5Ref)"));
     at(kChoiceLeft, kStdv1Top + 50, "Standard deviation (", false);

@@ -7,7 +7,7 @@
 namespace qv {
 class FlexGrid;
 class PictureBox;
-}
+} // namespace qv
 
 namespace qv::durovodave {
 

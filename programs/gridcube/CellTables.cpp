@@ -65,7 +65,8 @@ TableDescription CellValuesTable(const SharedState& s, const GridcubeState& grid
     const QString head[4][8] = {
         {"", "Cell Indices", "Cell Indices", "Cell Ranges", "Cell Ranges", "Number of", "Cell Mean", "Cell Std. Dev."},
         {"", "X", "Y", "X-Range", "Y-Range", "Values in Cell", "", ""},
-        {"", "", "", HeaderOf(d, p.XColumn), HeaderOf(d, p.YColumn), "", HeaderOf(d, p.ZColumn), HeaderOf(d, p.ZColumn)},
+        {"", "", "", HeaderOf(d, p.XColumn), HeaderOf(d, p.YColumn), "", HeaderOf(d, p.ZColumn),
+         HeaderOf(d, p.ZColumn)},
         {"", "", "", DimensionOf(d, p.XColumn), DimensionOf(d, p.YColumn), "", DimensionOf(d, p.ZColumn),
          DimensionOf(d, p.ZColumn)}};
     for (int r = 0; r < 4; ++r)
@@ -88,8 +89,8 @@ TableDescription CellValuesTable(const SharedState& s, const GridcubeState& grid
     t.Merged = {{0, 1, 2}, {0, 3, 4}};
     t.ThickRowRules = {1, 3};
     t.ThinRowRulesFrom = 4;
-    t.ThinColumnRules = {{1, 1, t.Rows - 1}, {2, 0, t.Rows - 1}, {3, 1, t.Rows - 1}, {4, 0, t.Rows - 1},
-                         {5, 0, t.Rows - 1}, {6, 0, t.Rows - 1}};
+    t.ThinColumnRules = {{1, 1, t.Rows - 1}, {2, 0, t.Rows - 1}, {3, 1, t.Rows - 1},
+                         {4, 0, t.Rows - 1}, {5, 0, t.Rows - 1}, {6, 0, t.Rows - 1}};
     return t;
 }
 

@@ -38,8 +38,7 @@ void Extremes(const std::vector<double>& v, int n, double& lo, double& hi) {
     }
 }
 
-void SetWindow(const AxisWindow& w, double& min, double& max, double& start, double& end, double& range,
-               double& tick) {
+void SetWindow(const AxisWindow& w, double& min, double& max, double& start, double& end, double& range, double& tick) {
     min = w.MinData, max = w.MaxData, start = w.Start, end = w.End, range = w.Range, tick = w.Tick;
 }
 

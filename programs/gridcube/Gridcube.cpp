@@ -75,24 +75,29 @@ std::vector<MenuSpec> GridcubeProgram::Menus() {
     Program* p = &program();
     GridcubeProgram* gc = this;
     return {
-        {"mnuFile", "File",
+        {"mnuFile",
+         "File",
          {{"mnuOpenItem", "Open File", [p] { p->OpenFileCommand(ReadGridDataFile); }},
           {"mnuCloseFileItem", "Close File", [gc] { gc->CloseFile(); }},
           {"mnuCloseGridcubeItem", "Close GRIDCUBE", [p] { p->CloseProgramCommand(); }}}},
-        {"mnuData", "Reze",
+        {"mnuData",
+         "Reze",
          {{"mnuRoundItem", "Round, Column Width", [p] { p->RoundCommand(); }},
           {"mnuChooseItem", "Choose Vectors", [p] { p->ChooseVectorsCommand(); }}}},
-        {"mnuOptions", "Options",
+        {"mnuOptions",
+         "Options",
          {{"mnuFontsItem", "Font", [p] { p->FontCommand(); }},
           {"mnuScaleItem", "Scale", [p] { p->Show("frmDefScale"); }},
           {"mnuBarsItem", "Scale of Bars", [gc] { gc->ScaleOfBars(); }},
           {"mnuCellsItem", "Number of Cells", [gc] { gc->NumberOfCells(); }},
           {"mnuNewFileItem", "Create New Reze File", [gc] { gc->CreateCellFile(); }}}},
-        {"mnuDisplay", "Display",
+        {"mnuDisplay",
+         "Display",
          {{"mnuDispGraphItem", "Display Graph and Results", [gc] { gc->DisplayGraph(); }},
           {"mnuDispValuesItem", "Display Results and Values", [gc] { gc->DisplayTable("values"); }},
           {"mnuDispDataItem", "Display Table of Selected Raw Reze", [gc] { gc->DisplayTable("data"); }}}},
-        {"mnuOutput", "Output",
+        {"mnuOutput",
+         "Output",
          {{"mnuSetupPrinterItem", "Setup Printer", [p] { p->SetupPrinterCommand(); }},
           {"mnuSetupPrintItem", "Setup Print Job", [p] { p->SetupPrintJobCommand(); }},
           {"mnuPrintDataItem", "Print Table of Raw Reze", [p] { p->PrintDataCommand(); }},
@@ -105,17 +110,17 @@ std::vector<MenuSpec> GridcubeProgram::Menus() {
 }
 
 MenuStateTable GridcubeProgram::MenuStates() const {
-    const QStringList outputs = {"mnuPrintGraphItem", "mnuPrintValuesItem", "mnuPrintSelDataItem",
-                                 "mnuClipboardItem"};
+    const QStringList outputs = {"mnuPrintGraphItem", "mnuPrintValuesItem", "mnuPrintSelDataItem", "mnuClipboardItem"};
     const QStringList results =
         QStringList{"mnuCloseFileItem", "mnuData", "mnuOptions", "mnuScaleItem", "mnuDisplay", "mnuOutput"} + outputs;
     const QStringList resultsOff = {"mnuOpenItem", "mnuRoundItem", "mnuPrintDataItem"};
-    const QStringList graphOn = results + QStringList{"mnuCellsItem", "mnuBarsItem", "mnuDispValuesItem",
-                                                      "mnuDispDataItem"};
+    const QStringList graphOn =
+        results + QStringList{"mnuCellsItem", "mnuBarsItem", "mnuDispValuesItem", "mnuDispDataItem"};
     const QStringList graphOff = resultsOff + QStringList{"mnuDispGraphItem"};
     const QStringList tableOff = resultsOff + QStringList{"mnuCellsItem", "mnuBarsItem", "mnuPrintCellItem"};
     return {
-        {"frmData", {"mnuCloseFileItem", "mnuData", "mnuRoundItem", "mnuOptions", "mnuOutput", "mnuPrintDataItem"},
+        {"frmData",
+         {"mnuCloseFileItem", "mnuData", "mnuRoundItem", "mnuOptions", "mnuOutput", "mnuPrintDataItem"},
          QStringList{"mnuOpenItem", "mnuScaleItem", "mnuCellsItem", "mnuBarsItem", "mnuDisplay", "mnuPrintCellItem"} +
              outputs},
         {"frmGraph", graphOn, graphOff + QStringList{"mnuPrintCellItem"}},
@@ -223,8 +228,8 @@ void GridcubeProgram::ScaleOfBars() { program().Show("frmBars"); }
 void GridcubeProgram::CreateCellFile() {
     SharedState& s = state();
     const int n = grid.CellsPerAxis;
-    const QString text = "A new data file is created with 7 vectors and " + (" " + QString::number(n * n)) +
-                         " rows." + "\n" + "For each cell the following values are calculated:" + "\n" +
+    const QString text = "A new data file is created with 7 vectors and " + (" " + QString::number(n * n)) + " rows." +
+                         "\n" + "For each cell the following values are calculated:" + "\n" +
                          "       1)  cell-index x" + "\n" + "       2)  cell-index y" + "\n" +
                          "       3)  central x-value" + "\n" + "       4)  central y-value" + "\n" + "       5)  N" +
                          "\n" + "       6)  mean Z" + "\n" + "       7)  SD(Z)";

@@ -64,10 +64,10 @@ void frmBars::Load() {
     const SharedState& s = program().state();
     MoveTwips((s.ScreenWidth - 5020) / 2, (s.ScreenHeight - 4170) / 2);
     const GridcubeState& g = gc_.grid;
-    const std::pair<QLineEdit*, double> shown[] = {
-        {txtMeanMin, g.Extremes.MeanMin}, {txtMeanMax, g.Extremes.MeanMax}, {txtSDmin, g.Extremes.SDMin},
-        {txtSDmax, g.Extremes.SDMax},     {txtMeanStart, g.Bars.Mean.Start}, {txtMeanEnd, g.Bars.Mean.End},
-        {txtSDStart, g.Bars.SD.Start},    {txtSDEnd, g.Bars.SD.End}};
+    const std::pair<QLineEdit*, double> shown[] = {{txtMeanMin, g.Extremes.MeanMin},  {txtMeanMax, g.Extremes.MeanMax},
+                                                   {txtSDmin, g.Extremes.SDMin},      {txtSDmax, g.Extremes.SDMax},
+                                                   {txtMeanStart, g.Bars.Mean.Start}, {txtMeanEnd, g.Bars.Mean.End},
+                                                   {txtSDStart, g.Bars.SD.Start},     {txtSDEnd, g.Bars.SD.End}};
     for (auto [box, value] : shown) box->setText(FormatSignificant(value, 4, 9));
     txtMeanStart->setFocus();
 }

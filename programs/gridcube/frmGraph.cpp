@@ -35,8 +35,10 @@ frmGraph::frmGraph(GridcubeProgram& gc) : Form(gc.program(), "frmGraph"), gc_(gc
     PlaceTwips(chkStdv, 150, 1000, 3000, 300);
     PlaceTwips(frame, 300, 1100, 3400, 1450);
     // Each box its own flag: while the load ticks them one by one the others keep theirs.
-    connect(chkNumber, &QCheckBox::toggled, this, [this](bool on) { gc_.grid.Display.ShowCounts = on, CheckClicked(); });
-    connect(chkMean, &QCheckBox::toggled, this, [this](bool on) { gc_.grid.Display.ShowMeanBars = on, CheckClicked(); });
+    connect(chkNumber, &QCheckBox::toggled, this,
+            [this](bool on) { gc_.grid.Display.ShowCounts = on, CheckClicked(); });
+    connect(chkMean, &QCheckBox::toggled, this,
+            [this](bool on) { gc_.grid.Display.ShowMeanBars = on, CheckClicked(); });
     connect(chkStdv, &QCheckBox::toggled, this, [this](bool on) { gc_.grid.Display.ShowSDBars = on, CheckClicked(); });
     lblCell = MakeLabel(this, "lblCell", "  Click on a cell to display values");
     picGraph = new PictureBox(this);

@@ -4,15 +4,13 @@
 
 namespace qv::homoset {
 
-QString DataFileMessage(const DataTable& table)
-{
+QString DataFileMessage(const DataTable& table) {
     if (table.ColumnCount <= 1) return QString("Only one data column") + "\n" + "Choose other file";
     if (table.RowCount <= 2) return QString("Less than 3 data rows") + "\n" + "Choose other file";
     return QString();
 }
 
-ColumnChoiceOutcome ChooseGroupColumn(SharedState& state, HomosetState& st, int c)
-{
+ColumnChoiceOutcome ChooseGroupColumn(SharedState& state, HomosetState& st, int c) {
     const RangeClickOutcome click = ClickRangeColumn(state, st.Range.FirstColumn, c, RangeChoiceTexts{});
     if (click.Result == RangeClick::Unchanged) return {};
     if (click.Result == RangeClick::FirstChosen) return {ChoiceStep::NextPrompt, click.ProceedText};

@@ -8,8 +8,7 @@
 
 namespace qv::homoset {
 
-GroupOutcome LoadGroups(const DataTable& table, const GroupRange& range, HomosetState& st, GraphScale& scale)
-{
+GroupOutcome LoadGroups(const DataTable& table, const GroupRange& range, HomosetState& st, GraphScale& scale) {
     std::vector<int> count(static_cast<size_t>(range.LastColumn) + 1, 0);
     double yMin = 1E30, yMax = -1E30;
     for (int c = range.FirstColumn; c <= range.LastColumn; ++c) {
@@ -27,8 +26,7 @@ GroupOutcome LoadGroups(const DataTable& table, const GroupRange& range, Homoset
     const double d = (yMax - yMin) / 20;
     const double yStart = yMin - d, yEnd = yMax + d;
     const double yRange = yEnd - yStart;
-    if (!(yRange >= MinimumRange))
-        return {false, "Ordinate range is 0, end of calculations, select other vectors !"};
+    if (!(yRange >= MinimumRange)) return {false, "Ordinate range is 0, end of calculations, select other vectors !"};
 
     st.Range = range;
     st.Count = std::move(count);
@@ -47,8 +45,7 @@ GroupOutcome LoadGroups(const DataTable& table, const GroupRange& range, Homoset
     return {true, QString()};
 }
 
-double GroupMean(const DataTable& table, const HomosetState& st, int column)
-{
+double GroupMean(const DataTable& table, const HomosetState& st, int column) {
     const int n = st.Count[static_cast<size_t>(column)];
     if (n < 1) return 0;
     double sum = 0;
@@ -59,8 +56,7 @@ double GroupMean(const DataTable& table, const HomosetState& st, int column)
     return sum / n;
 }
 
-GroupOutcome ComputeGroupStatistics(const DataTable& table, HomosetState& st)
-{
+GroupOutcome ComputeGroupStatistics(const DataTable& table, HomosetState& st) {
     const GroupRange& g = st.Range;
     const size_t size = static_cast<size_t>(g.LastColumn) + 1;
     std::vector<double> mean(size, 0), sd(size, 0);
@@ -85,7 +81,8 @@ GroupOutcome ComputeGroupStatistics(const DataTable& table, HomosetState& st)
         s.SSWithin += nu * sd[i] * sd[i];
         s.SSBetween += st.Count[i] * (mean[i] - s.GrandMean) * (mean[i] - s.GrandMean);
         if (!(sd[i] > 0))
-            return {false, "Standard deviation of group " + QString::number(c) + " is equal to zero! Select other vectors"};
+            return {false,
+                    "Standard deviation of group " + QString::number(c) + " is equal to zero! Select other vectors"};
         s.SumLogVar += nu * 2 * std::log(sd[i]);
         s.SumInvDf += 1 / nu;
         s.SumDf += nu;
@@ -110,14 +107,12 @@ GroupOutcome ComputeGroupStatistics(const DataTable& table, HomosetState& st)
 bool VariancesHomogeneous(const GroupStatistics& s) { return !(s.ChiSquare > s.ChiSquareCritical); }
 bool MeansDiffer(const GroupStatistics& s) { return s.FValue > s.FCritical; }
 
-void BartlettCommand(SharedState& state, HomosetState& st)
-{
+void BartlettCommand(SharedState& state, HomosetState& st) {
     st.BartlettDone = true;
     state.ViewMode = ViewBartlett;
 }
 
-bool AnovaCommand(SharedState& state, HomosetState& st)
-{
+bool AnovaCommand(SharedState& state, HomosetState& st) {
     if (!VariancesHomogeneous(st.Statistics)) {
         state.MsgBox("ANOVA not possible because standard deviations are inhomogeneous", Exclamation);
         return false;
@@ -127,8 +122,7 @@ bool AnovaCommand(SharedState& state, HomosetState& st)
     return true;
 }
 
-bool RangeTestCommand(SharedState& state, HomosetState& st)
-{
+bool RangeTestCommand(SharedState& state, HomosetState& st) {
     if (!MeansDiffer(st.Statistics)) {
         state.MsgBox("MULTIPLE RANGE TEST not possible because all means belong to the same population", Exclamation);
         return false;
@@ -139,8 +133,7 @@ bool RangeTestCommand(SharedState& state, HomosetState& st)
     return true;
 }
 
-QList<QStringList> GroupResultsRows(const HomosetState& st)
-{
+QList<QStringList> GroupResultsRows(const HomosetState& st) {
     return {
         {"columns", QString::number(st.Range.FirstColumn) + "  ...  " + QString::number(st.Range.LastColumn)},
         {"number of data points", QString::number(st.Statistics.TotalCount)},
@@ -148,8 +141,7 @@ QList<QStringList> GroupResultsRows(const HomosetState& st)
     };
 }
 
-TestsWindowTexts BuildTestsWindow(HomosetState& st, bool bartlettLayout)
-{
+TestsWindowTexts BuildTestsWindow(HomosetState& st, bool bartlettLayout) {
     const GroupStatistics& s = st.Statistics;
     const int k = st.Range.GroupCount;
     TestsWindowTexts w;

@@ -64,30 +64,40 @@ std::vector<MenuSpec> HomosetProgram::Menus() {
     Program* p = &program();
     HomosetProgram* m = this;
     return {
-        {"mnuFile", "File",
+        {"mnuFile",
+         "File",
          {{"mnuOpenItem", "Open File", [p] { p->OpenFileCommand(); }},
           {"mnuCloseFileItem", "Close File", [p] { p->CloseFileCommand(); }},
           {"mnuCloseHomosetItem", "Close HOMOSET", [p] { p->CloseProgramCommand(); }}}},
-        {"mnuData", "Reze",
+        {"mnuData",
+         "Reze",
          {{"mnuRoundItem", "Round, Column Width", [p] { p->RoundCommand(); }},
           {"mnuChooseItem", "Choose Vectors", [p] { p->ChooseVectorsCommand(); }}}},
-        {"mnuOptions", "Options",
+        {"mnuOptions",
+         "Options",
          {{"mnuFontsItem", "Font", [p] { p->FontCommand(); }},
           {"mnuScaleItem", "Scale", [p] { p->Show("frmDefScale"); }}}},
-        {"mnuTests", "Tests",
+        {"mnuTests",
+         "Tests",
          {{"mnuBartlettItem", "Bartlett Test", [m] { m->Bartlett(); }},
           {"mnuAnovaItem", "ANOVA", [m] { m->Anova(); }},
           {"mnuMultipleItem", "Mulitple Range Test", [m] { m->RangeTest(); }}}},
-        {"mnuDisplay", "Display",
-         {{"mnuDispMeansTableItem", "Display Means and Standard Deviations (Table)", [m] { m->Display(ViewMeansTable); }},
-          {"mnuDispMeansGraphItem", "Display Means and Standard Deviations (Graph)", [m] { m->Display(ViewMeansGraph); }},
+        {"mnuDisplay",
+         "Display",
+         {{"mnuDispMeansTableItem", "Display Means and Standard Deviations (Table)",
+           [m] { m->Display(ViewMeansTable); }},
+          {"mnuDispMeansGraphItem", "Display Means and Standard Deviations (Graph)",
+           [m] { m->Display(ViewMeansGraph); }},
           {"mnuDispGroupedItem", "Display Grouped Means (Graph)", [m] { m->Display(ViewGrouped); }}}},
-        {"mnuOutput", "Output",
+        {"mnuOutput",
+         "Output",
          {{"mnuSetupPrinterItem", "Setup Printer", [p] { p->SetupPrinterCommand(); }},
           {"mnuSetupPrintItem", "Setup Print Job", [p] { p->SetupPrintJobCommand(); }},
           {"mnuPrintDataItem", "Print Table of Raw Reze", [p] { p->PrintDataCommand(); }},
-          {"mnuPrintMeansTableItem", "Print Means and Standard Deviations (Table)", [m] { m->PrintTable(ViewMeansTable); }},
-          {"mnuPrintMeansGraphItem", "Print Means and Standard Deviations (Graph)", [m] { m->PrintGraph(ViewMeansGraph); }},
+          {"mnuPrintMeansTableItem", "Print Means and Standard Deviations (Table)",
+           [m] { m->PrintTable(ViewMeansTable); }},
+          {"mnuPrintMeansGraphItem", "Print Means and Standard Deviations (Graph)",
+           [m] { m->PrintGraph(ViewMeansGraph); }},
           {"mnuPrintMultipleItem", "Print Multiple Range Test", [m] { m->PrintRangeTest(); }},
           {"mnuPrintGroupedItem", "Print Grouped Means (Graph)", [m] { m->PrintGraph(ViewGrouped); }},
           {"mnuClipboardItem", "Copy to Clipboard", [p] { ClipboardCommand(*p); }}}},
@@ -116,7 +126,8 @@ MenuStateTable HomosetProgram::MenuStates() const {
     MenuStateTable table;
     const QStringList resultsPrints = {"mnuPrintMeansTableItem", "mnuPrintMeansGraphItem", "mnuPrintMultipleItem",
                                        "mnuPrintGroupedItem", "mnuClipboardItem"};
-    table.push_back({"frmTitlePage", {"mnuOpenItem"},
+    table.push_back({"frmTitlePage",
+                     {"mnuOpenItem"},
                      {"mnuCloseFileItem", "mnuData", "mnuOptions", "mnuTests", "mnuDisplay", "mnuOutput"}});
     table.push_back({"frmData",
                      {"mnuCloseFileItem", "mnuData", "mnuOptions", "mnuOutput", "mnuRoundItem", "mnuPrintDataItem"},
@@ -128,8 +139,15 @@ MenuStateTable HomosetProgram::MenuStates() const {
         for (const QString& view : graph ? graphViews : valueViews)
             for (int flags = 0; flags < 8; ++flags) {
                 const bool b = flags & 1, a = flags & 2, r = flags & 4;
-                QStringList on = {"mnuCloseFileItem", "mnuData", "mnuOptions", "mnuOutput", "mnuTests", "mnuDisplay",
-                                  "mnuPrintMeansTableItem", "mnuPrintMeansGraphItem", "mnuClipboardItem"};
+                QStringList on = {"mnuCloseFileItem",
+                                  "mnuData",
+                                  "mnuOptions",
+                                  "mnuOutput",
+                                  "mnuTests",
+                                  "mnuDisplay",
+                                  "mnuPrintMeansTableItem",
+                                  "mnuPrintMeansGraphItem",
+                                  "mnuClipboardItem"};
                 QStringList off = {"mnuOpenItem", "mnuRoundItem", "mnuPrintDataItem"};
                 Put(on, off, "mnuScaleItem", graph);
                 Put(on, off, "mnuAnovaItem", b);

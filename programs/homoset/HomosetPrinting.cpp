@@ -118,7 +118,7 @@ void ClipboardOk(HomosetProgram& module, frmClipboard& dialog) {
         s.MsgBox(RangeTestNotDoneMessage(), Exclamation);
         return;
     }
-    static const QString views[] = {ViewMeansGraph, ViewGrouped, ViewMeansTable,
+    static const QString views[] = {ViewMeansGraph, ViewGrouped,    ViewMeansTable,
                                     ViewRangePart1, ViewRangePart2, ViewRangePart3};
     s.ViewMode = views[choice - 1];
     p.Unload(p.CurrentMainWindow());

@@ -20,9 +20,9 @@ struct GroupStatistics {
     int TotalCount = 0; // N
     int DfBetween = 0, DfWithin = 0, DfTotal = 0;
     double SumLogVar = 0, SumInvDf = 0, SumDf = 0;
-    double BartlettM = 0;  // uncorrected chi-square
-    double BartlettC = 0;  // correction factor
-    double ChiSquare = 0;  // BartlettM / BartlettC
+    double BartlettM = 0; // uncorrected chi-square
+    double BartlettC = 0; // correction factor
+    double ChiSquare = 0; // BartlettM / BartlettC
     double ChiSquareCritical = 0;
     double SSWithin = 0, SSBetween = 0, SSTotal = 0;
     double MSWithin = 0, MSBetween = 0, MSTotal = 0;

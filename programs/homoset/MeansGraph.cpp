@@ -79,8 +79,7 @@ void DrawMeansGraph(Canvas& c, GraphScale& g, const DataTable& table, const Homo
     }
 }
 
-void DrawGroupedMeansGraph(Canvas& c, GraphScale& g, const DataTable& table, const HomosetState& st,
-                           GraphWidths w) {
+void DrawGroupedMeansGraph(Canvas& c, GraphScale& g, const DataTable& table, const HomosetState& st, GraphWidths w) {
     Frame(c, g, table, st, w);
     for (int p = st.Range.FirstColumn; p <= st.Range.LastColumn; ++p) {
         if (p >= static_cast<int>(st.SortedOrder.size())) break;
@@ -100,10 +99,23 @@ void DrawGroupedMeansGraph(Canvas& c, GraphScale& g, const DataTable& table, con
 QStringList ConclusionLines(const HomosetState& st, const QString& viewMode) {
     QStringList lines;
     if (st.BartlettDone || st.AnovaDone)
-        lines << "" << "" << " BARTLETT TEST:" << "" << "   " + st.BartlettConclusion;
-    if (st.AnovaDone) lines << "" << "" << " ANALYSIS OF VARIANCE (ANOVA):" << "" << "   " + st.AnovaConclusion;
+        lines << ""
+              << ""
+              << " BARTLETT TEST:"
+              << ""
+              << "   " + st.BartlettConclusion;
+    if (st.AnovaDone)
+        lines << ""
+              << ""
+              << " ANALYSIS OF VARIANCE (ANOVA):"
+              << ""
+              << "   " + st.AnovaConclusion;
     if (viewMode == ViewGrouped)
-        lines << "" << "" << "" << " Explanation:" << "    the bars above the abscissa indicate"
+        lines << ""
+              << ""
+              << ""
+              << " Explanation:"
+              << "    the bars above the abscissa indicate"
               << "    which means can be grouped together";
     return lines;
 }

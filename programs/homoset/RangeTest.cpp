@@ -45,14 +45,12 @@ size_t At(int index) { return static_cast<size_t>(index); }
 
 } // namespace
 
-void FillCriticalQTable(HomosetState& st)
-{
+void FillCriticalQTable(HomosetState& st) {
     for (int r = 0; r < CriticalQRows; ++r)
         for (int c = 0; c < CriticalQColumns; ++c) st.CriticalQTable[At(r)][At(c)] = CriticalQ[r][c];
 }
 
-int CriticalQRow(int df)
-{
+int CriticalQRow(int df) {
     if (df < 1) return 1;
     if (df <= 21) return df;
     if (df <= 24) return 21;
@@ -63,16 +61,14 @@ int CriticalQRow(int df)
     return 26;
 }
 
-int CriticalQColumn(int span)
-{
+int CriticalQColumn(int span) {
     if (span < 2) return 1;
     if (span <= 10) return span - 1;
     if (span <= 20) return 10 + (span - 11) / 2;
     return 15;
 }
 
-void SortGroupsByMean(HomosetState& st)
-{
+void SortGroupsByMean(HomosetState& st) {
     const int first = st.Range.FirstColumn, last = st.Range.LastColumn;
     std::vector<double> means;
     for (int c = first; c <= last; ++c) means.push_back(st.Mean[At(c)]);
@@ -93,8 +89,7 @@ void SortGroupsByMean(HomosetState& st)
     }
 }
 
-double ReducedQ(const HomosetState& st, int i, int j)
-{
+double ReducedQ(const HomosetState& st, int i, int j) {
     const int a = st.SortedOrder[At(i)], b = st.SortedOrder[At(j)];
     const double na = st.Count[At(a)], nb = st.Count[At(b)];
     const GroupStatistics& s = st.Statistics;
@@ -102,8 +97,7 @@ double ReducedQ(const HomosetState& st, int i, int j)
            StudentT95(s.TotalCount - st.Range.GroupCount);
 }
 
-bool PairPasses(const HomosetState& st, int i, int j)
-{
+bool PairPasses(const HomosetState& st, int i, int j) {
     const int a = st.SortedOrder[At(i)], b = st.SortedOrder[At(j)];
     const int row = CriticalQRow(st.Count[At(a)] + st.Count[At(b)] - 2);
     const int column = CriticalQColumn(j - i + 1);
@@ -111,8 +105,7 @@ bool PairPasses(const HomosetState& st, int i, int j)
     return static_cast<float>(ReducedQ(st, i, j)) <= static_cast<float>(critical);
 }
 
-MeanGroups GroupsFromReaches(const std::vector<int>& reachEnd, int first, int last)
-{
+MeanGroups GroupsFromReaches(const std::vector<int>& reachEnd, int first, int last) {
     MeanGroups g;
     g.GroupStart.push_back(first);
     g.GroupEnd.push_back(reachEnd[At(first)]);
@@ -125,8 +118,7 @@ MeanGroups GroupsFromReaches(const std::vector<int>& reachEnd, int first, int la
     return g;
 }
 
-void BuildRangeTest(HomosetState& st)
-{
+void BuildRangeTest(HomosetState& st) {
     const int first = st.Range.FirstColumn, last = st.Range.LastColumn;
     SortGroupsByMean(st);
     st.ReachEnd.assign(At(last) + 1, 0);
@@ -139,8 +131,7 @@ void BuildRangeTest(HomosetState& st)
     st.Groups = GroupsFromReaches(st.ReachEnd, first, last);
 }
 
-QString DifferencePattern(double smallerMean)
-{
+QString DifferencePattern(double smallerMean) {
     if (smallerMean == 0) return QStringLiteral("0");
     const double digits = std::floor(Log10(std::fabs(smallerMean))) + 1;
     if (!(digits >= 0 && digits <= 5)) return QString();
@@ -148,21 +139,18 @@ QString DifferencePattern(double smallerMean)
     return QString(d, QLatin1Char('0')) + "." + QString(5 - d, QLatin1Char('0'));
 }
 
-QString FormatDifference(double difference, double smallerMean)
-{
+QString FormatDifference(double difference, double smallerMean) {
     const QString pattern = DifferencePattern(smallerMean);
     if (pattern.isEmpty()) return FormatSignificant(difference, 5, 10);
     return FormatWithPattern(difference, pattern);
 }
 
-ValueTable MeansTable(const DataTable& table, const HomosetState& st)
-{
+ValueTable MeansTable(const DataTable& table, const HomosetState& st) {
     return {3, ColumnSummaryRows(table, st.Range.FirstColumn, st.Range.LastColumn, st.Mean, st.StdDev, st.Count,
                                  "rel. std. dev. [%]")};
 }
 
-ValueTable RangeTestTable(const DataTable& table, const HomosetState& st, const QString& view)
-{
+ValueTable RangeTestTable(const DataTable& table, const HomosetState& st, const QString& view) {
     const int first = st.Range.FirstColumn, last = st.Range.LastColumn;
     const auto meanAt = [&](int position) { return st.Mean[At(st.SortedOrder[At(position)])]; };
     ValueTable t;
@@ -208,14 +196,12 @@ ValueTable RangeTestTable(const DataTable& table, const HomosetState& st, const 
     return t;
 }
 
-QString ValuesTitle(const QString& view)
-{
+QString ValuesTitle(const QString& view) {
     if (view == ViewMeansTable) return QStringLiteral("Multiple Reze Sets: Means and Standard Deviations");
     return QStringLiteral("Multiple Range Test to Find Deviant Means");
 }
 
-QString RangeTestComment(const QString& view)
-{
+QString RangeTestComment(const QString& view) {
     if (view == ViewRangePart1) return QStringLiteral("Part 1: absolute differences between ordered means");
     if (view == ViewRangePart2)
         return QStringLiteral("Part 2: reduced q-values (p=0.05) for the differences") + "\n" +

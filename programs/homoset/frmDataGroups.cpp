@@ -29,14 +29,10 @@ void frmDataGroups::ChooseColumn(int c) {
     if (c < 1 || c > s.Table.ColumnCount) return; // the row numbers are no data
     const ColumnChoiceOutcome out = ChooseGroupColumn(s, module_.st, c);
     switch (out.Step) {
-    case ChoiceStep::Unchanged:
-        return;
+    case ChoiceStep::Unchanged: return;
     case ChoiceStep::NextPrompt:
-    case ChoiceStep::BackToFirst:
-        SetProceed(out.ProceedText);
-        return;
-    case ChoiceStep::ShowGraph:
-        break;
+    case ChoiceStep::BackToFirst: SetProceed(out.ProceedText); return;
+    case ChoiceStep::ShowGraph: break;
     }
     const QString graph = module_.GraphWindow();
     p.Unload(this); // this window is gone from here on

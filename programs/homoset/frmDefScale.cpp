@@ -26,11 +26,10 @@ std::optional<double> Read(SharedState& state, const QString& text) {
     return LeadingNumberValue(*r);
 }
 
-
 } // namespace
 
-OrdinateEntryOutcome ApplyOrdinateEntries(SharedState& state, GraphScale& scale, const QString& from,
-                                          const QString& to, const QString& interval) {
+OrdinateEntryOutcome ApplyOrdinateEntries(SharedState& state, GraphScale& scale, const QString& from, const QString& to,
+                                          const QString& interval) {
     const std::optional<double> start = Read(state, from);
     if (!start) return {false, QString(), OrdinateField::From, true};
     const std::optional<double> end = Read(state, to);

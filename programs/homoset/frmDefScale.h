@@ -16,14 +16,14 @@ class HomosetProgram;
 enum class OrdinateField { None, From, To, Interval };
 struct OrdinateEntryOutcome {
     bool Success = false;
-    QString Message;            // the exclamation box ("" when the parser has spoken or none)
+    QString Message; // the exclamation box ("" when the parser has spoken or none)
     OrdinateField Focus = OrdinateField::None;
     bool ClearField = false;
 };
 // "from", "to" and the interval read in that order; the scale's ordinate changed only when all
 // three pass.
-OrdinateEntryOutcome ApplyOrdinateEntries(SharedState& state, GraphScale& scale, const QString& from,
-                                          const QString& to, const QString& interval);
+OrdinateEntryOutcome ApplyOrdinateEntries(SharedState& state, GraphScale& scale, const QString& from, const QString& to,
+                                          const QString& interval);
 
 class frmDefScale : public Form {
     Q_OBJECT

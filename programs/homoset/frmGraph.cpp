@@ -30,7 +30,6 @@ TableDescription FillGroupResultsGrid(Form& window, FlexGrid& grid, const Homose
     return table;
 }
 
-
 frmGraph::frmGraph(HomosetProgram& module) : Form(module.program(), "frmGraph"), module_(module) {
     SetBackColor(ColorLightCyan);
     SetCaption("Display Reze Sets (with Mean and Std. Dev.)");

@@ -11,22 +11,19 @@ using thermorate::BoundSide;
 
 namespace {
 
-QString ContentStepPrompt(int timeColumn)
-{
+QString ContentStepPrompt(int timeColumn) {
     return "Column " + QString::number(timeColumn) + " is independent variable x." + "\n" +
            "Select column for stochastic variable y";
 }
 
-double Bound(const KeepdateState& st, double t)
-{
+double Bound(const KeepdateState& st, double t) {
     const double band = ConfidenceBandY(st.Line, t);
     return YFromX(st.Line, t) + (st.EvaluationMode == MainComponent ? -band : band);
 }
 
 } // namespace
 
-ColumnChoiceOutcome ChooseColumn(SharedState& state, KeepdateState& st, int column)
-{
+ColumnChoiceOutcome ChooseColumn(SharedState& state, KeepdateState& st, int column) {
     ColumnChoiceOutcome out;
     const QString c = QString::number(column);
     if (state.DataWindowStep == 1) {
@@ -48,8 +45,7 @@ ColumnChoiceOutcome ChooseColumn(SharedState& state, KeepdateState& st, int colu
     return out;
 }
 
-bool ChooseEvaluationMode(KeepdateState& st, std::optional<int> mode)
-{
+bool ChooseEvaluationMode(KeepdateState& st, std::optional<int> mode) {
     if (!mode || (*mode != MainComponent && *mode != Impurity)) return false;
     st.EvaluationMode = *mode;
     st.FirstLimit = *mode == MainComponent ? 90 : 0.5;
@@ -57,8 +53,7 @@ bool ChooseEvaluationMode(KeepdateState& st, std::optional<int> mode)
     return true;
 }
 
-CollectOutcome CollectAndFit(SharedState& state, KeepdateState& st)
-{
+CollectOutcome CollectAndFit(SharedState& state, KeepdateState& st) {
     st.Pairs = thermorate::ExtractColumnPair(state.Table, st.TimeColumn, st.ContentColumn);
     if (st.Pairs.PairCount() <= 2) {
         state.MsgBox(QString("Less than 3 data points") + "\n" + "Choose other vectors", Exclamation);
@@ -79,16 +74,16 @@ CollectOutcome CollectAndFit(SharedState& state, KeepdateState& st)
     return CollectOutcome::Fitted;
 }
 
-SearchOutcome StorageLifeSearch2(SharedState& state, KeepdateState& st)
-{
+SearchOutcome StorageLifeSearch2(SharedState& state, KeepdateState& st) {
     st.ZeroRangeReported = false;
     st.FirstLimitTime = 0;
     st.SecondLimitTime = 0;
     const bool main = st.EvaluationMode == MainComponent;
     if (main && st.Line.b >= 0) {
-        state.MsgBox(QString("Slope is zero or positive. Calculation of shelflive using main component is not possible.") +
-                         "\n" + "Select other vectors or use impurity",
-                     Exclamation);
+        state.MsgBox(
+            QString("Slope is zero or positive. Calculation of shelflive using main component is not possible.") +
+                "\n" + "Select other vectors or use impurity",
+            Exclamation);
         state.InputStatus = "Error";
         return SearchOutcome::SlopeRefused;
     }
@@ -138,8 +133,7 @@ SearchOutcome StorageLifeSearch2(SharedState& state, KeepdateState& st)
     return SearchOutcome::Done;
 }
 
-TimeDialogOutcome ApplyTimeUnit(SharedState& state, KeepdateState& st, std::optional<int> option)
-{
+TimeDialogOutcome ApplyTimeUnit(SharedState& state, KeepdateState& st, std::optional<int> option) {
     TimeDialogOutcome out;
     if (!ChooseTimeUnit(st.Unit, option, state)) return out;
     const SearchOutcome search = StorageLifeSearch2(state, st);
@@ -156,8 +150,7 @@ TimeDialogOutcome ApplyTimeUnit(SharedState& state, KeepdateState& st, std::opti
     return out;
 }
 
-bool ChangeSecondLimit(SharedState& state, KeepdateState& st)
-{
+bool ChangeSecondLimit(SharedState& state, KeepdateState& st) {
     for (;;) {
         const ParseResult answer = ParseNumber(state.Ask().InputBox("Input second limit [%]"), state);
         if (state.InputStatus == "InputError") {
@@ -181,8 +174,7 @@ bool ChangeSecondLimit(SharedState& state, KeepdateState& st)
     }
 }
 
-std::vector<ClipSegment> BoundSegments(const KeepdateState& st, int pixelColumns)
-{
+std::vector<ClipSegment> BoundSegments(const KeepdateState& st, int pixelColumns) {
     std::vector<ClipSegment> segments;
     const GraphScale& g = st.Scale;
     if (!std::isfinite(g.XStart) || !std::isfinite(g.XRange) || !(g.XRange >= 1)) return segments;
@@ -204,33 +196,30 @@ std::vector<ClipSegment> BoundSegments(const KeepdateState& st, int pixelColumns
 
 namespace {
 
-QString RelativeLimit(double halfWidth, double value)
-{
+QString RelativeLimit(double halfWidth, double value) {
     const double q = value == 0 ? std::abs(halfWidth) / 1E-30 : std::abs(halfWidth / value);
     return " ±" + FormatSignificant(q * 100, 3, 8) + " %";
 }
 
-void SetRow(ResultRows& rows, size_t row, const QString& label, const QString& value)
-{
+void SetRow(ResultRows& rows, size_t row, const QString& label, const QString& value) {
     if (rows.size() <= row) rows.resize(row + 1);
     rows[row] = {label, value};
 }
 
 } // namespace
 
-void FillLimitResults(ResultRows& rows, const KeepdateState& st)
-{
+void FillLimitResults(ResultRows& rows, const KeepdateState& st) {
     SetRow(rows, 0, "abscissa is column", QString::number(st.TimeColumn));
     SetRow(rows, 1, "ordinate is column", QString::number(st.ContentColumn));
     SetRow(rows, 2, "number of data points", QString::number(st.Pairs.PairCount()));
     SetRow(rows, 3, "Student's t", FormatSignificant(st.Line.t, 3, 8));
-    SetRow(rows, 4, "shelf-life " + PlainNumberText(st.FirstLimit) + "%", thermorate::FormatStorageLife(st.FirstLimitTime, st.Unit));
+    SetRow(rows, 4, "shelf-life " + PlainNumberText(st.FirstLimit) + "%",
+           thermorate::FormatStorageLife(st.FirstLimitTime, st.Unit));
     SetRow(rows, 5, "shelf-life " + PlainNumberText(st.SecondLimit) + "%",
            thermorate::FormatStorageLife(st.SecondLimitTime, st.Unit));
 }
 
-void FillLineResults(ResultRows& rows, const KeepdateState& st)
-{
+void FillLineResults(ResultRows& rows, const KeepdateState& st) {
     const RegressionState& l = st.Line;
     const double sb = std::sqrt(l.Vb), sa = std::sqrt(l.Va);
     const double wb = l.t * sb, wa = l.t * sa;
@@ -247,8 +236,7 @@ void FillLineResults(ResultRows& rows, const KeepdateState& st)
     SetRow(rows, 16, "coeff. of det. r²", FormatSignificant(l.r2, 5, 9));
 }
 
-ResultRows GraphResultRows(const KeepdateState& st, double residualFactor)
-{
+ResultRows GraphResultRows(const KeepdateState& st, double residualFactor) {
     ResultRows rows;
     FillLimitResults(rows, st);
     FillLineResults(rows, st);

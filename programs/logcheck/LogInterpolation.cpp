@@ -14,23 +14,20 @@ const QString BeyondRange = QStringLiteral("> 1E+99");
 const QString PlusMinus = QStringLiteral(" \u00B1");
 
 // 10^L, nullopt where it leaves the reals (underflow gives 0, which is a value).
-std::optional<double> Power10(double L)
-{
+std::optional<double> Power10(double L) {
     const double v = std::pow(10.0, L);
     if (!std::isfinite(v)) return std::nullopt;
     return v;
 }
 
-QString BackText(double L, int digits, int length)
-{
+QString BackText(double L, int digits, int length) {
     if (std::isnan(L)) return zodez::NotCalculated;
     const std::optional<double> v = Power10(L);
     return v ? FS(*v, digits, length) : BeyondRange;
 }
 
 // Half the width of the back-transformed interval 10^(c - h) .. 10^(c + h).
-QString BackHalfWidthText(double c, double h)
-{
+QString BackHalfWidthText(double c, double h) {
     if (std::isnan(c) || std::isnan(h)) return zodez::NotCalculated;
     const std::optional<double> upper = Power10(c + h), lower = Power10(c - h);
     if (!upper || !lower) return BeyondRange;
@@ -39,8 +36,7 @@ QString BackHalfWidthText(double c, double h)
 
 QString Range(const QString& low, const QString& high) { return low + " ... " + high; }
 
-QString LogText(double v, int digits, int length)
-{
+QString LogText(double v, int digits, int length) {
     return std::isnan(v) ? zodez::NotCalculated : FS(v, digits, length);
 }
 
@@ -48,8 +44,7 @@ constexpr double NoValue = InterpolationState::None;
 
 } // namespace
 
-LogYInterpolation InterpolateYLog(const RegressionState& line, InterpolationState& s, double v)
-{
+LogYInterpolation InterpolateYLog(const RegressionState& line, InterpolationState& s, double v) {
     LogYInterpolation r;
     r.L = v;
     r.LY = YFromX(line, v);
@@ -62,8 +57,7 @@ LogYInterpolation InterpolateYLog(const RegressionState& line, InterpolationStat
     return r;
 }
 
-LogXInterpolation InterpolateXLog(const RegressionState& line, InterpolationState& s, double v)
-{
+LogXInterpolation InterpolateXLog(const RegressionState& line, InterpolationState& s, double v) {
     LogXInterpolation r;
     r.LY = v;
     r.K = s.K;
@@ -75,21 +69,26 @@ LogXInterpolation InterpolateXLog(const RegressionState& line, InterpolationStat
     return r;
 }
 
-QStringList LogYInterpolationLabels()
-{
-    return {"Interpolation Y=f(x)", "selected log(x)", "selected x",  "calculated log(Y(x))",
-            "calculated Y(x)",      "CI(log(Y))",      "CI(Y)",       "CL(log(Y))",
-            "CL(Y)",                "CL(log(y))",      "CL(y)"};
+QStringList LogYInterpolationLabels() {
+    return {"Interpolation Y=f(x)",
+            "selected log(x)",
+            "selected x",
+            "calculated log(Y(x))",
+            "calculated Y(x)",
+            "CI(log(Y))",
+            "CI(Y)",
+            "CL(log(Y))",
+            "CL(Y)",
+            "CL(log(y))",
+            "CL(y)"};
 }
 
-QStringList LogXInterpolationLabels()
-{
+QStringList LogXInterpolationLabels() {
     return {"Interpolation X=f(y*)", "selected log(y*)", "selected y*", "selected k", "calculated log(X(y*))",
             "calculated X(y*)",      "log(CI(X))",       "CI(X)",       "log(CL(X))", "CL(X)"};
 }
 
-QStringList LogYInterpolationValues(const LogYInterpolation& r)
-{
+QStringList LogYInterpolationValues(const LogYInterpolation& r) {
     const double lo = r.LY - r.CL, hi = r.LY + r.CL;
     return {
         FS(r.L, 4, 9),
@@ -105,8 +104,7 @@ QStringList LogYInterpolationValues(const LogYInterpolation& r)
     };
 }
 
-QStringList LogXInterpolationValues(const LogXInterpolation& r)
-{
+QStringList LogXInterpolationValues(const LogXInterpolation& r) {
     // Not a number where the line gives no X: shown as "not calc." through every formula.
     const double L = r.L.value_or(NoValue), ci = r.CI.value_or(NoValue);
     const double lo = L - ci, hi = L + ci;
@@ -123,20 +121,17 @@ QStringList LogXInterpolationValues(const LogXInterpolation& r)
     };
 }
 
-std::array<PrintedLine, 2> LogYPrintLines(const LogYInterpolation& r)
-{
+std::array<PrintedLine, 2> LogYPrintLines(const LogYInterpolation& r) {
     const QString p = " for p=0.05";
     return {{
         {"log(x) = " + FS(r.L, 4, 9), ":  log(Y(x)) = " + FS(r.LY, 4, 9) + " \u00B1 " + FS(r.CL, 3, 8),
          "CL(log(y)) = " + Range(FS(r.LY - r.PL, 4, 9), FS(r.LY + r.PL, 4, 9)) + p},
-        {"x = " + BackText(r.L, 4, 9),
-         ":  Y(x) = " + BackText(r.LY, 4, 9) + " \u00B1 " + BackHalfWidthText(r.LY, r.CL),
+        {"x = " + BackText(r.L, 4, 9), ":  Y(x) = " + BackText(r.LY, 4, 9) + " \u00B1 " + BackHalfWidthText(r.LY, r.CL),
          "CL(y) = " + Range(BackText(r.LY - r.PL, 4, 9), BackText(r.LY + r.PL, 4, 9)) + p},
     }};
 }
 
-std::array<PrintedLine, 2> LogXPrintLines(const LogXInterpolation& r)
-{
+std::array<PrintedLine, 2> LogXPrintLines(const LogXInterpolation& r) {
     const QString p = " for p = 0.05, M = " + QString::number(r.K);
     const QStringList v = LogXInterpolationValues(r);
     return {{
@@ -145,8 +140,7 @@ std::array<PrintedLine, 2> LogXPrintLines(const LogXInterpolation& r)
     }};
 }
 
-void PrintLogResult(Canvas& printer, const std::array<PrintedLine, 2>& lines, double offsetLeft)
-{
+void PrintLogResult(Canvas& printer, const std::array<PrintedLine, 2>& lines, double offsetLeft) {
     for (const PrintedLine& line : lines) {
         printer.CurrentX = offsetLeft;
         printer.Print(line.Left, false);

@@ -9,8 +9,7 @@ namespace {
 // A number as the refusal names it: with a leading blank when it is not negative.
 QString SignedValueText(double value) { return (value < 0 ? QString() : QString(" ")) + PlainNumberText(value); }
 
-zodez::ValidationOutcome RefuseValue(SharedState& state, double value, bool abscissa)
-{
+zodez::ValidationOutcome RefuseValue(SharedState& state, double value, bool abscissa) {
     state.MsgBox("Value " + SignedValueText(value) + " is <=0! Select other vector for " +
                      (abscissa ? "abscissa" : "ordinate"),
                  Exclamation);
@@ -21,15 +20,13 @@ zodez::ValidationOutcome RefuseValue(SharedState& state, double value, bool absc
     return {false, 1, zodez::AbscissaInstruction()};
 }
 
-QString Header(const DataTable& table, int column)
-{
+QString Header(const DataTable& table, int column) {
     return column >= 1 && column <= table.Headers.size() ? table.Headers[column - 1] : QString();
 }
 
 } // namespace
 
-zodez::ValidationOutcome RunLogValidation(SharedState& state, zodez::ValidationState& v)
-{
+zodez::ValidationOutcome RunLogValidation(SharedState& state, zodez::ValidationState& v) {
     const DataTable& table = state.Table;
     std::vector<double> x, y;
     const auto validColumn = [&](int c) { return c >= 1 && c <= table.ColumnCount; };
@@ -50,8 +47,7 @@ zodez::ValidationOutcome RunLogValidation(SharedState& state, zodez::ValidationS
                                 "Logarithmic data: Sxx=0, end of calculations, select other abscissa vector !");
 }
 
-zodez::TableColumns LogTableColumns(const SharedState& state)
-{
+zodez::TableColumns LogTableColumns(const SharedState& state) {
     zodez::TableColumns c;
     c.XHeader = "Log(" + Header(state.Table, state.XColumn) + ")";
     c.YHeader = "Log(" + Header(state.Table, state.YColumn) + ")";
@@ -61,8 +57,7 @@ zodez::TableColumns LogTableColumns(const SharedState& state)
     return c;
 }
 
-std::vector<zodez::ResultRow> LogcheckResultRows(const SharedState& state, const zodez::ValidationState& v)
-{
+std::vector<zodez::ResultRow> LogcheckResultRows(const SharedState& state, const zodez::ValidationState& v) {
     std::vector<zodez::ResultRow> rows = zodez::ResultsHeaderRows(state.XColumn, state.YColumn, v.Regression);
     std::vector<zodez::ResultRow> more = zodez::RegressionResultRows(v.Regression, zodez::LogResultRows);
     rows.insert(rows.end(), more.begin(), more.end());
@@ -73,19 +68,16 @@ std::vector<zodez::ResultRow> LogcheckResultRows(const SharedState& state, const
     return rows;
 }
 
-void LodCalculationCommand(SharedState& state)
-{
+void LodCalculationCommand(SharedState& state) {
     state.MsgBox("LOD not calculated because abscissa (x-axis) is logarithmically transformed", Exclamation, "LOD");
 }
 
-void InterpolateYCommand(SharedState& state)
-{
+void InterpolateYCommand(SharedState& state) {
     StartInterpolationMode(state.Interpolation, true);
     state.ViewMode = "Graph";
 }
 
-void InterpolateXCommand(SharedState& state)
-{
+void InterpolateXCommand(SharedState& state) {
     LodCalculationCommand(state);
     StartInterpolationMode(state.Interpolation, false);
     state.ViewMode = "Graph";

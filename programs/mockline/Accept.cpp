@@ -7,8 +7,7 @@ namespace qv::mockline {
 namespace {
 
 // The value of a mandatory box; nullopt after the warning for an empty or unreadable one.
-std::optional<double> Mandatory(const QString& text, SharedState& state)
-{
+std::optional<double> Mandatory(const QString& text, SharedState& state) {
     const ParseResult r = ParseNumber(text, state);
     if (!r || r->isEmpty()) {
         WarnMandatoryField(state);
@@ -17,19 +16,12 @@ std::optional<double> Mandatory(const QString& text, SharedState& state)
     return r->toDouble();
 }
 
-void Refuse(const QString& text, SharedState& state)
-{
-    state.MsgBox(text, Exclamation);
-}
+void Refuse(const QString& text, SharedState& state) { state.MsgBox(text, Exclamation); }
 
-QString Token(double v)
-{
-    return ParseNumberQuiet(PlainNumberText(v)).value_or(QString("0"));
-}
+QString Token(double v) { return ParseNumberQuiet(PlainNumberText(v)).value_or(QString("0")); }
 
 // A count of the design: rounded, at least `least`, at most 16 bits.
-std::optional<int> Count(double v, int least, const QString& tooSmall, const QString& tooHigh, SharedState& state)
-{
+std::optional<int> Count(double v, int least, const QString& tooSmall, const QString& tooHigh, SharedState& state) {
     const double r = std::nearbyint(v);
     if (!(r >= least)) {
         Refuse(tooSmall, state);
@@ -43,8 +35,7 @@ std::optional<int> Count(double v, int least, const QString& tooSmall, const QSt
 }
 
 // The floor of the weights' SD; nullopt when the answer is empty.
-std::optional<double> AskMinimumWeightSd(const SimulationAssumptions& a, SharedState& state)
-{
+std::optional<double> AskMinimumWeightSd(const SimulationAssumptions& a, SharedState& state) {
     const QString prompt =
         QString("If a std. dev. being used for calculating the weights is near zero or negativ, this results in "
                 "overweight for the respective data points.") +
@@ -65,8 +56,7 @@ std::optional<double> AskMinimumWeightSd(const SimulationAssumptions& a, SharedS
 
 } // namespace
 
-void SetModelSdFunction(SimulationAssumptions& a)
-{
+void SetModelSdFunction(SimulationAssumptions& a) {
     UserFunction& fn = a.SdFunction;
     for (QString& t : fn.Tokens) t.clear();
     QStringList tokens;
@@ -85,8 +75,7 @@ void SetModelSdFunction(SimulationAssumptions& a)
 }
 
 AcceptOutcome AcceptAssumptions(MocklineState& ms, const AssumptionTexts& boxes, SharedState& state,
-                                const UniformSource& uniforms)
-{
+                                const UniformSource& uniforms) {
     AcceptOutcome out;
     SimulationAssumptions a = ms.Draft;
     a.Weighted = ms.Assumptions.Weighted;
@@ -103,7 +92,9 @@ AcceptOutcome AcceptAssumptions(MocklineState& ms, const AssumptionTexts& boxes,
     if (!n) return out;
     // The box may still show a count SetSolutionCount refused, which is refused again here.
     if (std::nearbyint(*n) != a.SolutionCount || !a.ListSized()) {
-        const auto bound = [&](const QString& t) { return NumericValue(Cell::FromText(ParseNumberQuiet(t).value_or(""))); };
+        const auto bound = [&](const QString& t) {
+            return NumericValue(Cell::FromText(ParseNumberQuiet(t).value_or("")));
+        };
         if (!SetSolutionCount(a, *n, bound(boxes.Lowest), bound(boxes.Highest), state)) return out;
     }
 
@@ -120,9 +111,8 @@ AcceptOutcome AcceptAssumptions(MocklineState& ms, const AssumptionTexts& boxes,
 
     const std::optional<double> kv = Mandatory(boxes.RepeatSample, state);
     if (!kv) return out;
-    const std::optional<int> k =
-        Count(*kv, 1, "Number of repeat detns. per sample is to small (<1). Change entry !",
-              "Number of repeat detns. per sample is to high (>32767). Change entry !", state);
+    const std::optional<int> k = Count(*kv, 1, "Number of repeat detns. per sample is to small (<1). Change entry !",
+                                       "Number of repeat detns. per sample is to high (>32767). Change entry !", state);
     if (!k) return out;
     a.RepeatsPerSample = *k;
 
@@ -239,11 +229,8 @@ AcceptOutcome AcceptAssumptions(MocklineState& ms, const AssumptionTexts& boxes,
         state.InputStatus.clear();
         out.Result = AcceptOutcome::ShowFunctionEditor;
         return out;
-    case FitOutcome::SxxZero:
-        state.MsgBox("Sxx=0, End of calculations");
-        return out;
-    case FitOutcome::Done:
-        break;
+    case FitOutcome::SxxZero: state.MsgBox("Sxx=0, End of calculations"); return out;
+    case FitOutcome::Done: break;
     }
     SimulateCheck(sim.Calibration, a, line, uniforms);
 

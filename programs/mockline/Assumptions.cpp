@@ -4,14 +4,12 @@
 
 namespace qv::mockline {
 
-void WarnMandatoryField(SharedState& state)
-{
+void WarnMandatoryField(SharedState& state) {
     state.MsgBox("Mandatory input field with yellow background is empty. Enter value !", Exclamation);
     state.InputStatus.clear();
 }
 
-bool SetSolutionCount(SimulationAssumptions& a, double typed, double lowest, double highest, SharedState& state)
-{
+bool SetSolutionCount(SimulationAssumptions& a, double typed, double lowest, double highest, SharedState& state) {
     const double v = std::nearbyint(typed);
     if (!(v >= 3)) {
         state.MsgBox("Number of calibration solutions is to small (<3). Change entry !", Exclamation);
@@ -38,8 +36,7 @@ bool SetSolutionCount(SimulationAssumptions& a, double typed, double lowest, dou
     return true;
 }
 
-bool FillConcentrations(SimulationAssumptions& a, SharedState& state)
-{
+bool FillConcentrations(SimulationAssumptions& a, SharedState& state) {
     if (!a.ListSized()) return false;
     const int n = a.SolutionCount;
     const double c1 = a.C(1), cn = a.C(n);
@@ -60,8 +57,7 @@ bool FillConcentrations(SimulationAssumptions& a, SharedState& state)
 
 namespace {
 
-void TakeBound(SimulationAssumptions& a, double value, bool lowest, bool otherEmpty, SharedState& state)
-{
+void TakeBound(SimulationAssumptions& a, double value, bool lowest, bool otherEmpty, SharedState& state) {
     if (!a.ListSized()) return;
     (lowest ? a.C(1) : a.C(a.SolutionCount)) = value;
     if (otherEmpty) return;
@@ -75,18 +71,15 @@ void TakeBound(SimulationAssumptions& a, double value, bool lowest, bool otherEm
 
 } // namespace
 
-void TakeLowestConcentration(SimulationAssumptions& a, double value, bool highestEmpty, SharedState& state)
-{
+void TakeLowestConcentration(SimulationAssumptions& a, double value, bool highestEmpty, SharedState& state) {
     TakeBound(a, value, true, highestEmpty, state);
 }
 
-void TakeHighestConcentration(SimulationAssumptions& a, double value, bool lowestEmpty, SharedState& state)
-{
+void TakeHighestConcentration(SimulationAssumptions& a, double value, bool lowestEmpty, SharedState& state) {
     TakeBound(a, value, false, lowestEmpty, state);
 }
 
-ArbitraryEntryOutcome TakeArbitraryConcentration(SimulationAssumptions& a, double value)
-{
+ArbitraryEntryOutcome TakeArbitraryConcentration(SimulationAssumptions& a, double value) {
     ArbitraryEntryOutcome out;
     const int n = a.SolutionCount;
     if (!a.ListSized() || a.ArbitraryEntryIndex < 1 || a.ArbitraryEntryIndex > n) {
@@ -104,8 +97,7 @@ ArbitraryEntryOutcome TakeArbitraryConcentration(SimulationAssumptions& a, doubl
     return out;
 }
 
-bool ChooseSpacing(SimulationAssumptions& a, int spacing, SharedState& state)
-{
+bool ChooseSpacing(SimulationAssumptions& a, int spacing, SharedState& state) {
     a.Spacing = spacing;
     if (a.SolutionCount <= 2) {
         state.MsgBox(QString("Number of calibration solutions is not yet defined !") + "\n" +
@@ -117,8 +109,7 @@ bool ChooseSpacing(SimulationAssumptions& a, int spacing, SharedState& state)
     return true;
 }
 
-QString ConcentrationListText(const SimulationAssumptions& a, const std::function<bool(const QString&)>& fits)
-{
+QString ConcentrationListText(const SimulationAssumptions& a, const std::function<bool(const QString&)>& fits) {
     QString caption;
     const int n = std::min<int>(a.SolutionCount, static_cast<int>(a.Concentrations.size()));
     for (int i = 1; i <= n; ++i) {

@@ -21,11 +21,11 @@ inline constexpr double NotEntered = -1;
 
 struct SimulationAssumptions {
     QString ConcHeader, SignalHeader;
-    QString ConcDimension, SignalDimension; // with their brackets
-    int SolutionCount = 0;          // n
-    int AllocatedSolutionCount = 0; // n the list was last sized for
-    int RepeatsPerSolution = 0;     // m
-    int RepeatsPerSample = 0;       // k
+    QString ConcDimension, SignalDimension;  // with their brackets
+    int SolutionCount = 0;                   // n
+    int AllocatedSolutionCount = 0;          // n the list was last sized for
+    int RepeatsPerSolution = 0;              // m
+    int RepeatsPerSample = 0;                // k
     double PreviousLoq = LimitNotCalculated; // none
     double Intercept = 0, Slope = 0;
     int DecimalPlaces = 0;
@@ -44,9 +44,7 @@ struct SimulationAssumptions {
 
     double C(int i) const { return Concentrations[static_cast<size_t>(i - 1)]; }
     double& C(int i) { return Concentrations[static_cast<size_t>(i - 1)]; }
-    bool ListSized() const {
-        return SolutionCount >= 3 && static_cast<int>(Concentrations.size()) == SolutionCount;
-    }
+    bool ListSized() const { return SolutionCount >= 3 && static_cast<int>(Concentrations.size()) == SolutionCount; }
 };
 
 // The number of calibration solutions as typed (halves round to the even neighbour). Below 3,
@@ -78,8 +76,7 @@ bool ChooseSpacing(SimulationAssumptions& a, int spacing, SharedState& state);
 
 // The list label: " -- " before every entered concentration, a line feed instead where the
 // line would not fit. fits(candidate) says whether a line is narrow enough; none: one line.
-QString ConcentrationListText(const SimulationAssumptions& a,
-                              const std::function<bool(const QString&)>& fits = {});
+QString ConcentrationListText(const SimulationAssumptions& a, const std::function<bool(const QString&)>& fits = {});
 
 // "Mandatory input field with yellow background is empty. Enter value !"; clears the status.
 void WarnMandatoryField(SharedState& state);

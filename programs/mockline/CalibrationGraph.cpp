@@ -15,8 +15,7 @@ int StepsWithin(const GraphScale& g, double h) {
 
 bool Inside(double v, double lo, double hi) { return v > lo && v < hi; }
 
-void Thick(Canvas& c, const GraphScale& g, int width, double x1, double y1, double x2, double y2,
-           bool clipped = true) {
+void Thick(Canvas& c, const GraphScale& g, int width, double x1, double y1, double x2, double y2, bool clipped = true) {
     const DrawStyle style = c.DrawStyle;
     const int w = c.DrawWidth;
     c.DrawStyle = DrawStyle::Solid;
@@ -63,7 +62,8 @@ void DrawCheckLines(Canvas& c, const GraphScale& g, const SimulationAssumptions&
 }
 
 CalibrationDrawOutcome CurveFailed(SharedState& state, double x, bool atStart) {
-    QString text = QString("Plot of weighting curve:") + "\n" + "Calculation error for x = " + PlainNumberText(x) + "\n";
+    QString text =
+        QString("Plot of weighting curve:") + "\n" + "Calculation error for x = " + PlainNumberText(x) + "\n";
     text += atStart ? "Change function or abscissa starting point to a value slightly > 0" : "Change function";
     state.MsgBox(text, Exclamation, "Define Function");
     state.InputStatus = "Error";

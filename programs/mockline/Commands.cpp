@@ -4,8 +4,7 @@
 namespace qv::mockline {
 
 bool NewSimulation(MocklineState& ms, SharedState& state, const UniformSource& uniforms, bool calibration,
-                   bool newCheck)
-{
+                   bool newCheck) {
     SimulationAssumptions& a = ms.Assumptions;
     if (!a.Simulated || ms.Calibration.TotalPoints < 1) return false;
     SimulatedCalibration c = ms.Calibration;
@@ -16,17 +15,11 @@ bool NewSimulation(MocklineState& ms, SharedState& state, const UniformSource& u
         for (int p = 0; p < c.TotalPoints; ++p)
             c.Y[size_t(p)] = NoisyValue(a, c.X[size_t(p)], c.SolutionSd[size_t(p / m)], uniforms);
         switch (WeightedRegression(c, a, line, state)) {
-        case FitOutcome::WeightingFailed:
-            state.InputStatus.clear();
-            return false;
-        case FitOutcome::SxxZero:
-            state.MsgBox("Sxx=0, End of calculations");
-            return false;
-        case FitOutcome::Done:
-            break;
+        case FitOutcome::WeightingFailed: state.InputStatus.clear(); return false;
+        case FitOutcome::SxxZero: state.MsgBox("Sxx=0, End of calculations"); return false;
+        case FitOutcome::Done: break;
         }
-        if (lod != LimitNotCalculated && !ComputeDetectionLimits(line, lod, loq, state))
-            lod = loq = LimitNotCalculated;
+        if (lod != LimitNotCalculated && !ComputeDetectionLimits(line, lod, loq, state)) lod = loq = LimitNotCalculated;
     }
     if (newCheck) SimulateCheck(c, a, line, uniforms);
     ms.Calibration = std::move(c);
@@ -36,8 +29,7 @@ bool NewSimulation(MocklineState& ms, SharedState& state, const UniformSource& u
     return true;
 }
 
-WeightCommandOutcome WeightedStraightfitCommand(MocklineState& ms, SharedState& state)
-{
+WeightCommandOutcome WeightedStraightfitCommand(MocklineState& ms, SharedState& state) {
     const QString title = "Weighted Straightfit";
     SimulationAssumptions a = ms.Assumptions;
     const auto fit = [&]() {
@@ -78,8 +70,8 @@ WeightCommandOutcome WeightedStraightfitCommand(MocklineState& ms, SharedState& 
                            "\n" + "For this case enter the minimal std. deviation in units of " + "\n" +
                            a.SignalDimension;
     for (;;) {
-        const ParseResult r = ParseNumber(state.Ask().InputBox(prompt, QString(), PlainNumberText(a.MinimumWeightSd)),
-                                          state);
+        const ParseResult r =
+            ParseNumber(state.Ask().InputBox(prompt, QString(), PlainNumberText(a.MinimumWeightSd)), state);
         if (!r) return WeightCommandOutcome::Ended;
         if (r->isEmpty()) {
             state.InputStatus.clear();

@@ -1,26 +1,24 @@
 #include "mockline/Costs.h"
-#include "mockline/Assumptions.h"
 #include "NumberText.h"
+#include "mockline/Assumptions.h"
 #include <cmath>
 
 namespace qv::mockline {
 
-double RunsPerDay(const CostFactors& f, int n, int m, int k)
-{
+double RunsPerDay(const CostFactors& f, int n, int m, int k) {
     return double(f.CalibrationsPerDay) * n * m + double(f.SamplesPerDay) * k;
 }
 
-std::optional<CostResults> ComputeCosts(const CostFactors& f, int n, int m, int k)
-{
+std::optional<CostResults> ComputeCosts(const CostFactors& f, int n, int m, int k) {
     if (f.SamplesPerDay < 1) return std::nullopt;
     const double samples = f.SamplesPerDay;
     CostResults r;
     r.MachineHoursPerSample =
         (f.MachinePrepMinutes + f.MachineIdleMinutes + f.MachineRunMinutes * RunsPerDay(f, n, m, k)) / 60 / samples;
-    r.OperatorHoursPerSample = (f.OperatorCalibrationMinutes * f.CalibrationsPerDay +
-                                (f.OperatorSampleMinutes + f.OperatorOtherMinutes) * samples +
-                                f.OperatorEquipmentMinutes) /
-                               60 / samples;
+    r.OperatorHoursPerSample =
+        (f.OperatorCalibrationMinutes * f.CalibrationsPerDay +
+         (f.OperatorSampleMinutes + f.OperatorOtherMinutes) * samples + f.OperatorEquipmentMinutes) /
+        60 / samples;
     r.MachineCost = r.MachineHoursPerSample * (f.CapitalRate + f.InfrastructureRate);
     r.PersonnelCost = r.OperatorHoursPerSample * f.PersonnelRate;
     r.MaterialCost = f.MaterialPerCalibration * f.CalibrationsPerDay / samples + f.MaterialPerSample;
@@ -29,8 +27,7 @@ std::optional<CostResults> ComputeCosts(const CostFactors& f, int n, int m, int 
 }
 
 std::optional<CostResults> AcceptCostFactors(const std::array<QString, CostFactorCount>& boxes, CostFactors& stored,
-                                             QString& costsAccepted, SharedState& state, int n, int m, int k)
-{
+                                             QString& costsAccepted, SharedState& state, int n, int m, int k) {
     std::array<double, CostFactorCount> v{};
     for (int i = 0; i < CostFactorCount; ++i) {
         const ParseResult r = ParseNumber(boxes[size_t(i)], state);
@@ -75,13 +72,9 @@ std::optional<CostResults> AcceptCostFactors(const std::array<QString, CostFacto
     return r;
 }
 
-QString CostText(double v)
-{
-    return QString::number(v, 'f', 2);
-}
+QString CostText(double v) { return QString::number(v, 'f', 2); }
 
-std::array<CostLine, 3> CostResultLines(const CostResults& r)
-{
+std::array<CostLine, 3> CostResultLines(const CostResults& r) {
     return {CostLine{"  Costs per sample:", CostText(r.CostPerSample) + " CU"},
             CostLine{"  Machine hours per sample:", CostText(r.MachineHoursPerSample) + " h"},
             CostLine{"  Operator hours per sample:", CostText(r.OperatorHoursPerSample) + " h"}};

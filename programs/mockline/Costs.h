@@ -11,11 +11,11 @@ namespace qv::mockline {
 inline constexpr int CostFactorCount = 14;
 
 struct CostFactors {
-    double CapitalRate = 0;            // CU/hour
-    double MaterialPerCalibration = 0; // CU/calibration
-    double MaterialPerSample = 0;      // CU/sample
-    double InfrastructureRate = 0;     // CU/hour
-    double PersonnelRate = 0;          // CU/hour
+    double CapitalRate = 0;                // CU/hour
+    double MaterialPerCalibration = 0;     // CU/calibration
+    double MaterialPerSample = 0;          // CU/sample
+    double InfrastructureRate = 0;         // CU/hour
+    double PersonnelRate = 0;              // CU/hour
     double OperatorCalibrationMinutes = 0; // min/calibration
     double OperatorSampleMinutes = 0;      // min/sample
     double OperatorEquipmentMinutes = 0;   // min/day

@@ -1,13 +1,13 @@
 #include "mockline/Mockline.h"
+#include "AskSaveModifiedTable.h"
 #include "ClipboardPictures.h"
+#include "DisplayDataTableCommand.h"
+#include "Interpolation.h"
 #include "LineGraph.h"
 #include "LodExplanation.h"
 #include "NumberText.h"
-#include "Interpolation.h"
-#include "DisplayDataTableCommand.h"
-#include "AskSaveModifiedTable.h"
-#include "RezeFile.h"
 #include "Printer.h"
+#include "RezeFile.h"
 #include "TablePrinting.h"
 #include "frmClipboard.h"
 #include "frmComment.h"
@@ -15,13 +15,13 @@
 #include "frmDefScale.h"
 #include "frmInterpolation.h"
 #include "frmSetProbab.h"
-#include <QLineEdit>
+#include "mockline/AddData.h"
 #include "mockline/frmAssumptions.h"
 #include "mockline/frmCosts.h"
-#include "mockline/AddData.h"
 #include "mockline/frmDataMockline.h"
 #include "mockline/frmGraph.h"
 #include "mockline/frmValues.h"
+#include <QLineEdit>
 
 namespace qv::mockline {
 
@@ -84,41 +84,51 @@ std::vector<MenuSpec> MocklineProgram::Menus() {
     Program* p = &program();
     MocklineProgram* ml = this;
     return {
-        {"mnuFile", "File",
+        {"mnuFile",
+         "File",
          {{"mnuOpenItem", "Start", [ml] { ml->StartCommand(); }},
           {"mnuSaveItem", "Save", [p] { WriteDataFile(p->state()); }},
           {"mnuSaveAsItem", "Save as", [p] { SaveDataFileAs(p->state()); }},
           {"mnuCloseMocklineItem", "Close MOCKLINE", [p] { p->CloseProgramCommand(); }}}},
-        {"mnuData", "Reze",
+        {"mnuData",
+         "Reze",
          {{"mnuAssumptionsItem", "Change Assumptions", [ml] { ml->ChangeAssumptions(); }},
           {"mnuNewFileItem", "Add Reze to New File", [ml] { ml->AddToNewFileCommand(); }},
           {"mnuOpenFileItem", "Add Reze to Existing File", [ml] { ml->AddToExistingFileCommand(); }},
           {"mnuAddDataItem", "Add Reze to Opened File", [ml] { ml->AddToOpenedFileCommand(); }}}},
-        {"mnuOptions", "Options",
+        {"mnuOptions",
+         "Options",
          {{"mnuFontsItem", "Font", [p] { p->FontCommand(); }},
           {"mnuScaleItem", "Scale", [p] { p->Show("frmDefScale"); }},
-          {"mnuSpecLimitsItem", "Specification Limits", [p, ml] { SpecificationLimitsCommand(*p, ml->LowerSpec, ml->UpperSpec); }},
+          {"mnuSpecLimitsItem", "Specification Limits",
+           [p, ml] { SpecificationLimitsCommand(*p, ml->LowerSpec, ml->UpperSpec); }},
           {"mnuSetPItem", "Select p", [p] { p->Show("frmSetProbab"); }},
           {"mnuDispCommentItem", "LOD Explanations", [p] { p->Show("frmComment"); }},
           {"mnuLODItem", "LOD Calculation", [ml] { ml->LodCalculation(); }},
-          {"mnuResidualsItem", "Residuals", [p, ml] { ResidualsCommand(*p, ml->ResidualFactorValue, ml->ResidualBase); }},
+          {"mnuResidualsItem", "Residuals",
+           [p, ml] { ResidualsCommand(*p, ml->ResidualFactorValue, ml->ResidualBase); }},
           {"mnuInterpolateYItem", "Interpolate Y=F(x)", [p] { InterpolateYCommand(*p); }},
           {"mnuInterpolateXItem", "Interpolate X = F(y*)", [ml] { ml->InterpolateXCommand(); }},
           {"mnuClearItem", "Clear Interpolation", [p] { ClearInterpolationCommand(*p); }},
           {"mnuWeightItem", "Weighted Straightfit", [ml] { ml->WeightCommand(); }},
           {"mnuCostItem", "Cost Factors", [p] { p->Show("frmCosts"); }}}},
-        {"mnuDisplay", "Display",
-         {{"mnuDispGraphItem", "Display Calibration Graph and Main Results", [ml] { ml->Display("frmGraph", "calib"); }},
+        {"mnuDisplay",
+         "Display",
+         {{"mnuDispGraphItem", "Display Calibration Graph and Main Results",
+           [ml] { ml->Display("frmGraph", "calib"); }},
           {"mnuDispGraphCheckItem", "Display Calibration Check Graph", [ml] { ml->Display("frmGraph", "check"); }},
           {"mnuDispDataItem", "Display Table of Reze File", [p] { DisplayDataTableCommand(*p); }},
-          {"mnuDispValuesItem", "Display Table of Detailed Calibration Results", [ml] { ml->Display("frmValues", "calib"); }},
+          {"mnuDispValuesItem", "Display Table of Detailed Calibration Results",
+           [ml] { ml->Display("frmValues", "calib"); }},
           {"mnuDispValuesCheckItem", "Display Calibration Check Table", [ml] { ml->Display("frmValues", "check"); }}}},
-        {"mnuOutput", "Output",
+        {"mnuOutput",
+         "Output",
          {{"mnuSetupPrinterItem", "Setup Printer", [p] { p->SetupPrinterCommand(); }},
           {"mnuSetupPrintItem", "Setup Print Job", [p] { p->SetupPrintJobCommand(); }},
           {"mnuPrintGraphItem", "Print Graph and Main Results", [ml] { ml->PrintGraphCommand("calib"); }},
           {"mnuPrintGraphCheckItem", "Print Graph of Calibration Check", [ml] { ml->PrintGraphCommand("check"); }},
-          {"mnuPrintValuesItem", "Print Table of Detailed Calibration Results", [ml] { ml->PrintValuesCommand("calib"); }},
+          {"mnuPrintValuesItem", "Print Table of Detailed Calibration Results",
+           [ml] { ml->PrintValuesCommand("calib"); }},
           {"mnuPrintValuesCheckItem", "Print Table of Calibration Check", [ml] { ml->PrintValuesCommand("check"); }},
           {"mnuPrintCommentItem", "Print LOD Explanations", [ml] { ml->PrintLodExplanationCommand(); }},
           {"mnuClipboardItem", "Copy to Clipboard", [p] { ClipboardCommand(*p); }}}},
@@ -129,29 +139,34 @@ MenuStateTable MocklineMenuStates(bool fileAttached, bool fileNamed, bool interp
     const QStringList addNamed = {"mnuNewFileItem", "mnuOpenFileItem"};
     const QStringList prints = {"mnuPrintGraphItem", "mnuPrintGraphCheckItem", "mnuPrintValuesItem",
                                 "mnuPrintValuesCheckItem", "mnuClipboardItem"};
-    const QStringList calibOptions = {"mnuSpecLimitsItem", "mnuSetPItem", "mnuLODItem", "mnuResidualsItem",
-                                      "mnuInterpolateYItem", "mnuInterpolateXItem"};
+    const QStringList calibOptions = {"mnuSpecLimitsItem", "mnuSetPItem",         "mnuLODItem",
+                                      "mnuResidualsItem",  "mnuInterpolateYItem", "mnuInterpolateXItem"};
     const auto when = [](bool on, const QString& item, QStringList& onList, QStringList& offList) {
         (on ? onList : offList) << item;
     };
     // Shared by the graph and table windows.
-    const QStringList resultsOn = QStringList{"mnuData", "mnuAssumptionsItem", "mnuOptions", "mnuFontsItem",
-                                              "mnuDisplay", "mnuOutput"} + addNamed + prints;
+    const QStringList resultsOn =
+        QStringList{"mnuData", "mnuAssumptionsItem", "mnuOptions", "mnuFontsItem", "mnuDisplay", "mnuOutput"} +
+        addNamed + prints;
     const QStringList resultsOff = {"mnuOpenItem", "mnuSaveItem", "mnuSaveAsItem"};
 
-    MenuStateRow calib{"frmGraph calib", resultsOn + calibOptions + QStringList{"mnuScaleItem", "mnuDispCommentItem",
-                       "mnuWeightItem", "mnuDispGraphCheckItem", "mnuDispValuesItem", "mnuDispValuesCheckItem",
-                       "mnuPrintCommentItem"},
+    MenuStateRow calib{"frmGraph calib",
+                       resultsOn + calibOptions +
+                           QStringList{"mnuScaleItem", "mnuDispCommentItem", "mnuWeightItem", "mnuDispGraphCheckItem",
+                                       "mnuDispValuesItem", "mnuDispValuesCheckItem", "mnuPrintCommentItem"},
                        resultsOff + QStringList{"mnuDispGraphItem"}};
     when(interpolating, "mnuClearItem", calib.On, calib.Off);
-    MenuStateRow check{"frmGraph check", resultsOn + QStringList{"mnuScaleItem", "mnuDispGraphItem",
-                       "mnuDispValuesItem", "mnuDispValuesCheckItem"},
-                       resultsOff + calibOptions + QStringList{"mnuDispCommentItem", "mnuClearItem", "mnuWeightItem",
-                       "mnuDispGraphCheckItem", "mnuPrintCommentItem"}};
-    MenuStateRow valuesCalib{"frmValues calib", resultsOn + QStringList{"mnuDispCommentItem", "mnuDispGraphItem",
-                             "mnuDispValuesCheckItem", "mnuPrintCommentItem"},
-                             resultsOff + calibOptions + QStringList{"mnuScaleItem", "mnuClearItem", "mnuWeightItem",
-                             "mnuDispValuesItem"}};
+    MenuStateRow check{
+        "frmGraph check",
+        resultsOn + QStringList{"mnuScaleItem", "mnuDispGraphItem", "mnuDispValuesItem", "mnuDispValuesCheckItem"},
+        resultsOff + calibOptions +
+            QStringList{"mnuDispCommentItem", "mnuClearItem", "mnuWeightItem", "mnuDispGraphCheckItem",
+                        "mnuPrintCommentItem"}};
+    MenuStateRow valuesCalib{
+        "frmValues calib",
+        resultsOn +
+            QStringList{"mnuDispCommentItem", "mnuDispGraphItem", "mnuDispValuesCheckItem", "mnuPrintCommentItem"},
+        resultsOff + calibOptions + QStringList{"mnuScaleItem", "mnuClearItem", "mnuWeightItem", "mnuDispValuesItem"}};
     MenuStateRow valuesCheck = valuesCalib;
     valuesCheck.View = "frmValues check";
     valuesCheck.On.removeAll("mnuDispValuesCheckItem");
@@ -162,11 +177,13 @@ MenuStateTable MocklineMenuStates(bool fileAttached, bool fileNamed, bool interp
         when(fileAttached, "mnuAddDataItem", row->On, row->Off);
         when(fileNamed, "mnuDispDataItem", row->On, row->Off);
     }
-    const MenuStateRow title{"frmTitlePage", {"mnuOpenItem"},
+    const MenuStateRow title{"frmTitlePage",
+                             {"mnuOpenItem"},
                              {"mnuSaveItem", "mnuSaveAsItem", "mnuData", "mnuOptions", "mnuDisplay", "mnuOutput"}};
     const MenuStateRow data{"frmData",
                             {"mnuSaveItem", "mnuSaveAsItem", "mnuData", "mnuAssumptionsItem", "mnuDisplay",
-                             "mnuDispGraphItem", "mnuDispGraphCheckItem", "mnuDispValuesItem", "mnuDispValuesCheckItem"},
+                             "mnuDispGraphItem", "mnuDispGraphCheckItem", "mnuDispValuesItem",
+                             "mnuDispValuesCheckItem"},
                             {"mnuOpenItem", "mnuNewFileItem", "mnuOpenFileItem", "mnuAddDataItem", "mnuOptions",
                              "mnuDispDataItem", "mnuOutput", "mnuPrintCommentItem"}};
     return {title, calib, check, valuesCalib, valuesCheck, data};
@@ -210,17 +227,19 @@ void MocklineProgram::RegisterForms() {
                                   [ml] { ml->FunctionEditorContinue(); });
     });
     program.RegisterForm("frmDefScale", [](Program& prog) { return new frmDefScale(prog, prog.state().Scale); });
-    program.RegisterForm("frmSetProbab", [ml](Program& prog) { return new frmSetProbab(prog, [ml] { ml->ProbabilityChanged(); }); });
+    program.RegisterForm("frmSetProbab",
+                         [ml](Program& prog) { return new frmSetProbab(prog, [ml] { ml->ProbabilityChanged(); }); });
     program.RegisterForm("frmInterpolation", [ml](Program& prog) {
-        return new frmInterpolation(prog, LineInterpolationHooks(prog, *ml, "Interpolation from SIMULATED CALIBRATION"));
+        return new frmInterpolation(prog,
+                                    LineInterpolationHooks(prog, *ml, "Interpolation from SIMULATED CALIBRATION"));
     });
     program.RegisterForm("frmComment", [](Program& prog) {
         SharedState* s = &prog.state();
-        return new frmComment(prog, {"Simulate Calibration: LOD Explanations", LodAssumptionLine(),
-                                     [s](Canvas& target, bool onPrinter) {
-                                         const QString p = PlainNumberText(StudentTTable(1).Level(s->ProbabilityIndex));
-                                         DrawLodExplanation(target, onPrinter, p, s->TextFont);
-                                     }});
+        return new frmComment(
+            prog, {"Simulate Calibration: LOD Explanations", LodAssumptionLine(), [s](Canvas& target, bool onPrinter) {
+                       const QString p = PlainNumberText(StudentTTable(1).Level(s->ProbabilityIndex));
+                       DrawLodExplanation(target, onPrinter, p, s->TextFont);
+                   }});
     });
     program.RegisterForm("frmClipboard", [ml](Program& prog) {
         return new frmClipboard(prog,

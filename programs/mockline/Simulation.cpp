@@ -8,23 +8,16 @@
 
 namespace qv::mockline {
 
-UniformSource ProcessUniforms(SharedState& state)
-{
+UniformSource ProcessUniforms(SharedState& state) {
     return [&state] { return static_cast<double>(UniformOpen01(state.Random)); };
 }
 
-double InstrumentSignal(const SimulationAssumptions& a, double x)
-{
-    return a.Intercept + a.Slope * x;
-}
+double InstrumentSignal(const SimulationAssumptions& a, double x) { return a.Intercept + a.Slope * x; }
 
-std::optional<double> NoiseSd(SimulationAssumptions& a, double x, SharedState& state)
-{
+std::optional<double> NoiseSd(SimulationAssumptions& a, double x, SharedState& state) {
     switch (a.NoiseModel) {
-    case ConstantCvNoise:
-        return a.ConstantCv / 100 * InstrumentSignal(a, x);
-    case ConstantSdNoise:
-        return a.ConstantSd;
+    case ConstantCvNoise: return a.ConstantCv / 100 * InstrumentSignal(a, x);
+    case ConstantSdNoise: return a.ConstantSd;
     default: {
         const double s = EvaluateUserFunction(a.SdFunction, x, state);
         if (state.InputStatus == "Error") return std::nullopt;
@@ -33,14 +26,12 @@ std::optional<double> NoiseSd(SimulationAssumptions& a, double x, SharedState& s
     }
 }
 
-double CutToDecimals(double v, int d)
-{
+double CutToDecimals(double v, int d) {
     const double m = std::floor(std::pow(10.0, d));
     return std::floor(v * m) / m;
 }
 
-double NoisyValue(const SimulationAssumptions& a, double x, double sd, const UniformSource& uniforms)
-{
+double NoisyValue(const SimulationAssumptions& a, double x, double sd, const UniformSource& uniforms) {
     // The uniform is taken in single precision, as the quantile's tail limit assumes.
     const float u = static_cast<float>(uniforms());
     return CutToDecimals(InstrumentSignal(a, x) + NormalQuantile(u) * sd, a.DecimalPlaces);
@@ -48,9 +39,8 @@ double NoisyValue(const SimulationAssumptions& a, double x, double sd, const Uni
 
 namespace {
 
-void ScaleAxis(const std::vector<double>& v, double& min, double& max, double& start, double& end,
-               double& range, double& tick)
-{
+void ScaleAxis(const std::vector<double>& v, double& min, double& max, double& start, double& end, double& range,
+               double& tick) {
     min = 1E30;
     max = -1E30;
     for (double x : v) {
@@ -66,8 +56,7 @@ void ScaleAxis(const std::vector<double>& v, double& min, double& max, double& s
 
 } // namespace
 
-SimulationOutcome SimulateCalibration(SimulationAssumptions& a, SharedState& state, const UniformSource& uniforms)
-{
+SimulationOutcome SimulateCalibration(SimulationAssumptions& a, SharedState& state, const UniformSource& uniforms) {
     SimulationOutcome out;
     SimulatedCalibration& c = out.Calibration;
     const int n = a.SolutionCount, m = a.RepeatsPerSolution;
@@ -95,8 +84,7 @@ SimulationOutcome SimulateCalibration(SimulationAssumptions& a, SharedState& sta
     return out;
 }
 
-bool ComputeSimulationWeights(SimulatedCalibration& c, SimulationAssumptions& a, SharedState& state)
-{
+bool ComputeSimulationWeights(SimulatedCalibration& c, SimulationAssumptions& a, SharedState& state) {
     const int N = c.TotalPoints, m = a.RepeatsPerSolution;
     if (N < 1 || m < 1 || static_cast<int>(c.X.size()) < N) return false;
     std::vector<double> w(size_t(N), 1.0);
@@ -129,13 +117,12 @@ bool ComputeSimulationWeights(SimulatedCalibration& c, SimulationAssumptions& a,
 }
 
 FitOutcome WeightedRegression(SimulatedCalibration& c, SimulationAssumptions& a, RegressionState& line,
-                              SharedState& state)
-{
+                              SharedState& state) {
     SimulatedCalibration next = c;
     if (!ComputeSimulationWeights(next, a, state)) return FitOutcome::WeightingFailed;
     const size_t N = size_t(next.TotalPoints);
-    const LineFitOutcome fit = FitWeightedLine(std::span(next.X).first(N), std::span(next.Y).first(N),
-                                               std::span(next.Weights).first(N));
+    const LineFitOutcome fit =
+        FitWeightedLine(std::span(next.X).first(N), std::span(next.Y).first(N), std::span(next.Weights).first(N));
     if (fit.Degenerate) return FitOutcome::SxxZero;
     next.CentredX.resize(N);
     next.CentredY.resize(N);
@@ -149,8 +136,7 @@ FitOutcome WeightedRegression(SimulatedCalibration& c, SimulationAssumptions& a,
 }
 
 void SimulateCheck(SimulatedCalibration& c, const SimulationAssumptions& a, const RegressionState& line,
-                   const UniformSource& uniforms)
-{
+                   const UniformSource& uniforms) {
     const int n = static_cast<int>(c.SolutionSd.size()), k = a.RepeatsPerSample;
     c.CheckSignals.assign(size_t(n), std::vector<double>(size_t(std::max(k, 0))));
     c.CheckConcentrations = c.CheckSignals;

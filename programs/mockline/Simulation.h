@@ -2,9 +2,9 @@
 // The simulated calibration: noisy signals drawn around the assumed instrument line, the
 // weights, the fitted line (the suite's one line fit) and the check samples read back through
 // it. The uniform numbers come from a UniformSource, so a test can inject them.
-#include "mockline/Assumptions.h"
 #include "SharedState.h"
 #include "Statistics.h"
+#include "mockline/Assumptions.h"
 #include <functional>
 #include <optional>
 #include <vector>
@@ -17,8 +17,8 @@ using UniformSource = std::function<double()>;
 UniformSource ProcessUniforms(SharedState& state);
 
 struct SimulatedCalibration {
-    int TotalPoints = 0; // N = n m; point p = (i - 1) m + j is repeat j of solution i
-    std::vector<double> X, Y; // N each
+    int TotalPoints = 0;            // N = n m; point p = (i - 1) m + j is repeat j of solution i
+    std::vector<double> X, Y;       // N each
     std::vector<double> SolutionSd; // n
     std::vector<double> Weights;    // N, summing to N
     double WeightFactor = 0, WeightSum = 0;

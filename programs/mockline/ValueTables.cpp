@@ -6,17 +6,13 @@ namespace qv::mockline {
 
 namespace {
 
-QString FS(double v, int digits, int width)
-{
-    return FormatSignificant(v, digits, width);
-}
+QString FS(double v, int digits, int width) { return FormatSignificant(v, digits, width); }
 
 const QString NotCalc = "not calc.";
 
 } // namespace
 
-QStringList CheckRowTexts(const MocklineState& ms, int i)
-{
+QStringList CheckRowTexts(const MocklineState& ms, int i) {
     const SimulationAssumptions& a = ms.Assumptions;
     const SimulatedCalibration& c = ms.Calibration;
     const RegressionState& line = ms.Regression;
@@ -39,16 +35,14 @@ QStringList CheckRowTexts(const MocklineState& ms, int i)
         else
             t << NotCalc << NotCalc;
     } else if (xm < ms.Lod) {
-        t << "<" + FS(ms.Lod, 4, 9) << (x == 0 ? NotCalc : "<" + FS(100 * ms.Lod / x, 4, 9)) << NotCalc
-          << "(X < LOD)";
+        t << "<" + FS(ms.Lod, 4, 9) << (x == 0 ? NotCalc : "<" + FS(100 * ms.Lod / x, 4, 9)) << NotCalc << "(X < LOD)";
     } else {
         t << FS(xm, 4, 9) << percent(xm, 3, 8) << NotCalc << "LOD < X < LOQ";
     }
     return t;
 }
 
-QStringList DetailedRowTexts(const MocklineState& ms, int p)
-{
+QStringList DetailedRowTexts(const MocklineState& ms, int p) {
     const SimulatedCalibration& c = ms.Calibration;
     const double x = c.X[size_t(p - 1)], y = c.Y[size_t(p - 1)];
     const double fitted = YFromX(ms.Regression, x);
@@ -59,13 +53,12 @@ QStringList DetailedRowTexts(const MocklineState& ms, int p)
     return t;
 }
 
-std::vector<QStringList> CheckHeaderRows(const MocklineState& ms)
-{
+std::vector<QStringList> CheckHeaderRows(const MocklineState& ms) {
     const SimulationAssumptions& a = ms.Assumptions;
     return {
         {"i ", "Assumed", "Assumed", "Assumed", "Simulated", "Calculated", "Calculated", "Calculated", "Calculated"},
-        {"", "Concentration x(i)", "Signal y(i)", "SD", "Mean Signal y(i)", "Conc. X(y(i))", "Conc. X(y(i))",
-         "CI of X", "CL of X"},
+        {"", "Concentration x(i)", "Signal y(i)", "SD", "Mean Signal y(i)", "Conc. X(y(i))", "Conc. X(y(i))", "CI of X",
+         "CL of X"},
         {"", a.ConcHeader, a.SignalHeader, a.SignalHeader, a.SignalHeader, a.ConcHeader, a.ConcHeader, a.ConcHeader,
          a.ConcHeader},
         {"", a.ConcDimension, a.SignalDimension, a.SignalDimension, a.SignalDimension, a.ConcDimension, "% -nom",
@@ -73,8 +66,7 @@ std::vector<QStringList> CheckHeaderRows(const MocklineState& ms)
     };
 }
 
-std::vector<QStringList> DetailedHeaderRows(const MocklineState& ms)
-{
+std::vector<QStringList> DetailedHeaderRows(const MocklineState& ms) {
     const SimulationAssumptions& a = ms.Assumptions;
     std::vector<QStringList> rows = {
         {"i ", "Concentration x(i)", "Signal y(i)", "Calc. Y(x(i))", "Residuals y(i)-Y(x(i))",
@@ -90,8 +82,7 @@ std::vector<QStringList> DetailedHeaderRows(const MocklineState& ms)
     return rows;
 }
 
-std::vector<QStringList> DetailedSummaryRows(const MocklineState& ms)
-{
+std::vector<QStringList> DetailedSummaryRows(const MocklineState& ms) {
     const RegressionState& line = ms.Regression;
     const int columns = ms.Assumptions.Weighted ? 7 : 6;
     QStringList means(columns), sd(columns);

@@ -132,8 +132,8 @@ frmAssumptions::frmAssumptions(MocklineProgram& ml) : Form(ml.program(), "frmAss
     lblShowFunction = Caption(fraNoise, "lblShowFunction", "Click to change user defined function", 400, 1300, 4000);
     lblShowFunction->setCursor(Qt::PointingHandCursor);
     lblShowFunction->installEventFilter(this);
-    for (QWidget* w : std::initializer_list<QWidget*>{lblInput, txtConstCV, lblConstCV, txtConstSD, lblConstSD,
-                                                      lblShowFunction})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblInput, txtConstCV, lblConstCV, txtConstSD, lblConstSD, lblShowFunction})
         w->hide();
 
     cmdAccept = MakeOkButton(this, "cmdAccept", "Accept");
@@ -144,8 +144,7 @@ frmAssumptions::frmAssumptions(MocklineProgram& ml) : Form(ml.program(), "frmAss
     connect(cmdExit, &QPushButton::clicked, this, [this] { Exit(); });
 }
 
-QLineEdit* frmAssumptions::MakeBox(QWidget* parent, const QString& name, int left, int top, bool mandatory,
-                                   int width) {
+QLineEdit* frmAssumptions::MakeBox(QWidget* parent, const QString& name, int left, int top, bool mandatory, int width) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     PlaceTwips(box, left, top, width, BoxHeight);
@@ -190,7 +189,9 @@ void frmAssumptions::BoxLeft(QLineEdit* box) {
     }
     const double v = r->toDouble();
     SimulationAssumptions& a = Draft();
-    const auto value = [](QLineEdit* b) { return NumericValue(Cell::FromText(ParseNumberQuiet(b->text()).value_or(""))); };
+    const auto value = [](QLineEdit* b) {
+        return NumericValue(Cell::FromText(ParseNumberQuiet(b->text()).value_or("")));
+    };
     const QString name = box->objectName();
     if (name == "txtNumberCS") {
         if (SetSolutionCount(a, v, value(txtLowest), value(txtHighest), s)) {
@@ -223,7 +224,8 @@ void frmAssumptions::ShowList() {
     TextMeasure& m = Picture1();
     m.SetFont({"Arial", 9, false, false});
     const double room = WidthTwipsOf(lblCS) - 200;
-    lblCS->setText(ConcentrationListText(Draft(), [&m, room](const QString& line) { return m.TextWidth(line) <= room; }));
+    lblCS->setText(
+        ConcentrationListText(Draft(), [&m, room](const QString& line) { return m.TextWidth(line) <= room; }));
 }
 
 void frmAssumptions::ShowSpacing(int index) {

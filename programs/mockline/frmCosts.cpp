@@ -1,7 +1,7 @@
 #include "mockline/frmCosts.h"
 #include "Controls.h"
-#include "Fonts.h"
 #include "FlexGrid.h"
+#include "Fonts.h"
 #include "Layout.h"
 #include "NumberText.h"
 #include "PictureBox.h"
@@ -36,10 +36,20 @@ const std::array<CostFactorRow, CostFactorCount>& CostFactorRows() {
 namespace {
 
 std::array<double, CostFactorCount> FactorValues(const CostFactors& f) {
-    return {f.CapitalRate, f.MaterialPerCalibration, f.MaterialPerSample, f.InfrastructureRate, f.PersonnelRate,
-            f.OperatorCalibrationMinutes, f.OperatorSampleMinutes, f.OperatorEquipmentMinutes,
-            f.OperatorOtherMinutes, f.MachinePrepMinutes, f.MachineIdleMinutes, f.MachineRunMinutes,
-            double(f.CalibrationsPerDay), double(f.SamplesPerDay)};
+    return {f.CapitalRate,
+            f.MaterialPerCalibration,
+            f.MaterialPerSample,
+            f.InfrastructureRate,
+            f.PersonnelRate,
+            f.OperatorCalibrationMinutes,
+            f.OperatorSampleMinutes,
+            f.OperatorEquipmentMinutes,
+            f.OperatorOtherMinutes,
+            f.MachinePrepMinutes,
+            f.MachineIdleMinutes,
+            f.MachineRunMinutes,
+            double(f.CalibrationsPerDay),
+            double(f.SamplesPerDay)};
 }
 
 } // namespace
@@ -127,9 +137,9 @@ void frmCosts::Ok() {
     std::array<QString, CostFactorCount> boxes;
     for (int i = 1; i <= CostFactorCount; ++i) boxes[size_t(i - 1)] = txtInput[size_t(i)]->text();
     const SimulationAssumptions& a = ml_.ms.Assumptions;
-    const std::optional<CostResults> r = AcceptCostFactors(boxes, ml_.ms.Factors, ml_.ms.CostsAccepted,
-                                                           program().state(), a.SolutionCount,
-                                                           a.RepeatsPerSolution, a.RepeatsPerSample);
+    const std::optional<CostResults> r =
+        AcceptCostFactors(boxes, ml_.ms.Factors, ml_.ms.CostsAccepted, program().state(), a.SolutionCount,
+                          a.RepeatsPerSolution, a.RepeatsPerSample);
     if (!r) return;
     ml_.ms.Costs = *r;
     picCosts->show();

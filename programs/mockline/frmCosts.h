@@ -12,7 +12,7 @@ class QPushButton;
 namespace qv {
 class FlexGrid;
 class PictureBox;
-}
+} // namespace qv
 
 namespace qv::mockline {
 

@@ -22,7 +22,8 @@ QString frmGraph::GraphTitle() const { return Check() ? "Check Simulated Calibra
 
 void frmGraph::PlaceSubtitle(QLabel* label) {
     QString caption = ml_.ms.Assumptions.Weighted ? "Weighted Linear Regression" : "Linear Regression";
-    if (Check()) caption = " " + QString::number(ml_.ms.Assumptions.RepeatsPerSample) + " determinations per simulated conc.";
+    if (Check())
+        caption = " " + QString::number(ml_.ms.Assumptions.RepeatsPerSample) + " determinations per simulated conc.";
     PlaceSubtitleLabel(*this, label, caption, 1);
 }
 

@@ -11,7 +11,7 @@ class QPushButton;
 namespace qv {
 class FlexGrid;
 class Program;
-}
+} // namespace qv
 
 namespace qv::mockline {
 

@@ -1,14 +1,14 @@
 #include "reze/Reze.h"
+#include "AskSaveModifiedTable.h"
 #include "NumberText.h"
 #include "RezeFile.h"
-#include "AskSaveModifiedTable.h"
 #include "Shell.h"
+#include "TableDescription.h"
+#include "frmClipboard.h"
 #include "reze/TableEdit.h"
 #include "reze/Transforms.h"
 #include "reze/frmDataReze.h"
 #include "reze/frmNewFile.h"
-#include "TableDescription.h"
-#include "frmClipboard.h"
 #include <QClipboard>
 #include <QGuiApplication>
 #include <cmath>
@@ -51,8 +51,8 @@ ProgramParams RezeParams() {
     p.CloseItem = "mnuCloseDataItem";
     p.OpenItem = "mnuOpenItem";
     p.CloseFileItem = "mnuCloseFileItem";
-    p.TitlePageMenusOff = {"mnuSaveItem", "mnuSaveAsItem", "mnuInput", "mnuModify", "mnuTransform", "mnuOptions",
-                           "mnuOutput"};
+    p.TitlePageMenusOff = {"mnuSaveItem",  "mnuSaveAsItem", "mnuInput", "mnuModify",
+                           "mnuTransform", "mnuOptions",    "mnuOutput"};
     return p;
 }
 
@@ -68,29 +68,34 @@ std::vector<MenuSpec> RezeProgram::Menus() {
     }
     transforms.push_back({"mnuTransposeItem", "R(i,j) -> T(j,i)", cmd(&RezeProgram::TransposeCommand)});
     return {
-        {"mnuFile", "File",
+        {"mnuFile",
+         "File",
          {{"mnuNewItem", "New", cmd(&RezeProgram::NewCommand)},
           {"mnuOpenItem", "Open", cmd(&RezeProgram::OpenCommand)},
           {"mnuSaveItem", "Save", cmd(&RezeProgram::SaveCommand)},
           {"mnuSaveAsItem", "Save as", cmd(&RezeProgram::SaveAsCommand)},
           {"mnuCloseFileItem", "Close File", cmd(&RezeProgram::CloseFileCommand)},
           {"mnuCloseDataItem", "Close REZE", cmd(&RezeProgram::CloseRezeCommand)}}},
-        {"mnuInput", "Input Reze",
+        {"mnuInput",
+         "Input Reze",
          {{"mnuRowByRowItem", "Row By Row", mode("RowByRow")},
           {"mnuColByColItem", "Column by Column", mode("ColByCol")},
           {"mnuInstructionsItem", "Instructions for Import Reze from Excel", cmd(&RezeProgram::InstructionsCommand)},
           {"mnuImportItem", "Import Reze from Excel", cmd(&RezeProgram::ImportCommand)}}},
-        {"mnuModify", "Modify Table",
+        {"mnuModify",
+         "Modify Table",
          {{"mnuChangeItem", "Change Item", mode("Change")},
           {"mnuAddRowItem", "Add Row", mode("AddRow")},
           {"mnuAddColItem", "Add Column", mode("AddCol")},
           {"mnuDelRowItem", "Delete Row", mode("DelRow")},
           {"mnuDelColItem", "Delete Column", mode("DelCol")}}},
         {"mnuTransform", "Transform", transforms},
-        {"mnuOptions", "Options",
+        {"mnuOptions",
+         "Options",
          {{"mnuFontsItem", "Font in Table", cmd(&RezeProgram::FontInTableCommand)},
           {"mnuRoundItem", "Round, Column Width", [p] { p->RoundCommand(); }}}},
-        {"mnuOutput", "Output",
+        {"mnuOutput",
+         "Output",
          {{"mnuPrintTableItem", "Print Reze Table", [p] { p->PrintDataCommand(); }},
           {"mnuSetupPrintItem", "Setup Print Job", [p] { p->SetupPrintJobCommand(); }},
           {"mnuSetupPrinterItem", "Setup Printer", [p] { p->SetupPrinterCommand(); }},
@@ -134,15 +139,18 @@ MenuStateTable RezeProgram::MenuStates() const {
         if (QLatin1String(m) != QLatin1String("mnuFile")) others << m;
     const QStringList all = QStringList{"mnuFile"} + others;
     return {
-        {"frmTitlePage", {"mnuFile", "mnuNewItem", "mnuOpenItem", "mnuCloseDataItem"},
+        {"frmTitlePage",
+         {"mnuFile", "mnuNewItem", "mnuOpenItem", "mnuCloseDataItem"},
          QStringList{"mnuSaveItem", "mnuSaveAsItem", "mnuCloseFileItem"} + others},
-        {"frmData", all + QStringList{"mnuSaveItem", "mnuSaveAsItem", "mnuCloseFileItem", "mnuCloseDataItem"},
+        {"frmData",
+         all + QStringList{"mnuSaveItem", "mnuSaveAsItem", "mnuCloseFileItem", "mnuCloseDataItem"},
          {"mnuNewItem", "mnuOpenItem"}},
         // While an entry, change or transform runs, only its own buttons end it.
         {"frmData mode", {}, all},
         // An entry completed: the file can be saved; the rest waits for the window anew.
         {"frmData complete", {"mnuFile"}, others},
-        {"frmNewFile", {"mnuFile", "mnuCloseDataItem"},
+        {"frmNewFile",
+         {"mnuFile", "mnuCloseDataItem"},
          others + QStringList{"mnuNewItem", "mnuOpenItem", "mnuSaveItem", "mnuSaveAsItem", "mnuCloseFileItem"}},
     };
 }

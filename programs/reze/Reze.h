@@ -53,7 +53,6 @@ public:
     // Options.
     void FontInTableCommand();
 
-
 private:
     frmDataReze* DataWindow();
     // The constant of a transform; false when the user gave none (empty or cancelled box).

@@ -192,8 +192,7 @@ ImportOutcome ImportClipboardBlock(SharedState& state, const QString& text, int 
         t.ColumnCount = int(columns);
     }
     for (size_t k = 0; k < block.size(); ++k)
-        for (size_t f = 0; f < block[k].size(); ++f)
-            t.At(firstColumn + int(f), firstRow + int(k)) = block[k][f];
+        for (size_t f = 0; f < block[k].size(); ++f) t.At(firstColumn + int(f), firstRow + int(k)) = block[k][f];
     t.Modified = true;
     state.InputStatus.clear();
     out.Done = true;

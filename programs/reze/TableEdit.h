@@ -1,8 +1,8 @@
 #pragma once
 // What the editor does to its table, without any window: backups, rows and columns added and
 // deleted, the transpose, typed entries, the entry walks, the pasted block, the new-file sizes.
-#include "reze/RezeState.h"
 #include "SharedState.h"
+#include "reze/RezeState.h"
 #include <optional>
 
 namespace qv::reze {
@@ -60,8 +60,7 @@ struct NewFileCheck {
     int Rows = 0;
     int Columns = 0;
 };
-NewFileCheck CheckNewFile(SharedState& state, const QString& rowsText, const QString& columnsText,
-                          const QString& mode);
+NewFileCheck CheckNewFile(SharedState& state, const QString& rowsText, const QString& columnsText, const QString& mode);
 // A new table of rows x columns with empty headers, dimensions and cells and no name yet.
 void MakeNewTable(DataTable& table, int rows, int columns);
 

@@ -10,11 +10,11 @@
 namespace qv::reze {
 
 struct TransformSpec {
-    const char* Mode;        // EditMode while the transform runs
-    const char* Item;        // menu item
-    const char* Caption;     // menu caption
-    const char* Title;       // lblTitle
-    const char* Description; // second line of the prompt; the constant follows where it has one
+    const char* Mode;           // EditMode while the transform runs
+    const char* Item;           // menu item
+    const char* Caption;        // menu caption
+    const char* Title;          // lblTitle
+    const char* Description;    // second line of the prompt; the constant follows where it has one
     const char* ConstantPrompt; // nullptr: no constant is asked
 };
 // In menu order.

@@ -5,9 +5,9 @@
 #include "Layout.h"
 #include "NumberText.h"
 #include "Program.h"
+#include "TextMeasure.h"
 #include "reze/Reze.h"
 #include "reze/TableEdit.h"
-#include "TextMeasure.h"
 #include "reze/Transforms.h"
 #include <QGroupBox>
 #include <QLabel>
@@ -108,7 +108,8 @@ void frmDataReze::BeforeLabels() {
         // A reload in the middle of another mode (Round) ends that mode.
         e.EditMode = "Open";
         lblTitle->setText("Display of Reze");
-        SetProceed(QString("Modify table or transform data") + "\n" + "by choosing the appropriate" + "\n" + "menu item");
+        SetProceed(QString("Modify table or transform data") + "\n" + "by choosing the appropriate" + "\n" +
+                   "menu item");
     }
     ShowExitButtons(false);
     s.InputStatus.clear();

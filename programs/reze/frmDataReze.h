@@ -1,8 +1,8 @@
 #pragma once
 // The editor's data window: the shared data window with the entry box, the transform box, the
 // two exit buttons and the modes of the editor in place of the column choice.
-#include "reze/RezeState.h"
 #include "frmData.h"
+#include "reze/RezeState.h"
 
 class QLineEdit;
 class QPushButton;

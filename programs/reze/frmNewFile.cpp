@@ -2,8 +2,8 @@
 #include "Controls.h"
 #include "Fonts.h"
 #include "Program.h"
-#include "reze/Reze.h"
 #include "RezeFile.h"
+#include "reze/Reze.h"
 #include "reze/TableEdit.h"
 #include <QGroupBox>
 #include <QKeyEvent>

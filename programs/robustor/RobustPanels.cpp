@@ -9,35 +9,28 @@ namespace qv::robustor {
 
 namespace {
 
-bool Inside(const GraphScale& g, double x)
-{
-    return x > g.XStart && x < g.XEnd;
-}
+bool Inside(const GraphScale& g, double x) { return x > g.XStart && x < g.XEnd; }
 
 // A vertical mark from y1 down to y2, only inside the abscissa.
-void Mark(Canvas& c, const GraphScale& g, double x, double y1, double y2)
-{
+void Mark(Canvas& c, const GraphScale& g, double x, double y1, double y2) {
     if (Inside(g, x)) c.Line(x, y1, x, y2);
 }
 
-void PrintAt(Canvas& c, double x, double y, const QString& text)
-{
+void PrintAt(Canvas& c, double x, double y, const QString& text) {
     c.CurrentX = x;
     c.CurrentY = y;
     c.Print(text);
 }
 
-QString KText(double k)
-{
+QString KText(double k) {
     const ParseResult r = ParseNumberQuiet(PlainNumberText(k));
     return r ? *r : PlainNumberText(k);
 }
 
 // One row of the upper panel: the values as circles at y, the median and mean marks, the marks
 // at the mean -+ 2 and 3 SD and the -+ 3 SD bar at barY.
-void DataRow(Canvas& c, const GraphScale& g, const std::vector<double>& values, double y, double median,
-             double mean, double sd, double barY, bool statistics)
-{
+void DataRow(Canvas& c, const GraphScale& g, const std::vector<double>& values, double y, double median, double mean,
+             double sd, double barY, bool statistics) {
     const double radius = g.XRange / 300;
     for (double x : values)
         if (Inside(g, x)) c.Circle(x, y, radius, c.ForeColor);
@@ -52,8 +45,7 @@ void DataRow(Canvas& c, const GraphScale& g, const std::vector<double>& values, 
 
 } // namespace
 
-void DrawTopPanel(Canvas& c, GraphTarget kind, const SharedState& state, RobustorState& rs)
-{
+void DrawTopPanel(Canvas& c, GraphTarget kind, const SharedState& state, RobustorState& rs) {
     GraphScale& g = rs.TopScale;
     const RobustScanState& s = rs.Scan;
     const bool paper = kind == GraphTarget::Printer;
@@ -92,8 +84,7 @@ void DrawTopPanel(Canvas& c, GraphTarget kind, const SharedState& state, Robusto
     PrintAt(c, s.Median - std::fabs(c.TextWidth(limits)) / 2, 1.2, limits);
 }
 
-void DrawBottomPanel(Canvas& c, GraphTarget kind, const SharedState& state, RobustorState& rs)
-{
+void DrawBottomPanel(Canvas& c, GraphTarget kind, const SharedState& state, RobustorState& rs) {
     GraphScale& g = rs.BottomScale;
     const RobustScanState& s = rs.Scan;
     const int width = kind == GraphTarget::Printer ? PrintedLineWidth(state.Page) : 1;
@@ -147,13 +138,11 @@ void DrawBottomPanel(Canvas& c, GraphTarget kind, const SharedState& state, Robu
     c.DrawWidth = width;
 }
 
-QString RobustCommentWidthLine()
-{
+QString RobustCommentWidthLine() {
     return "xxxxx- The full line (with points) depicts the sensitivity of Robustor's rejection rule to changes in k";
 }
 
-void DrawRobustComment(Canvas& c, const RobustScanState& s)
-{
+void DrawRobustComment(Canvas& c, const RobustScanState& s) {
     const QString k = PlainNumberText(s.K);
     const QString eq = FormatSignificant(s.EqAll, 3, 8) + " + resp. " + FormatSignificant(s.EqRetained, 3, 8);
     // Headings at the left; the lines under them from character column 5; "" an empty line.

@@ -15,15 +15,13 @@ constexpr double MinimumSpan = 1E-14;
 
 const QString RangeZeroMessage = QStringLiteral("Reze range is 0, end of calculations, select other data vector !");
 
-std::vector<double> Sorted(std::vector<double> v)
-{
+std::vector<double> Sorted(std::vector<double> v) {
     SortValues(v, static_cast<int>(v.size()));
     return v;
 }
 
 // |v(i) - centre| / spread, ascending; zeros when there is no spread.
-std::vector<double> SortedDistances(const std::vector<double>& v, double centre, double spread)
-{
+std::vector<double> SortedDistances(const std::vector<double>& v, double centre, double spread) {
     std::vector<double> d(v.size(), 0);
     if (spread > 0)
         for (size_t i = 0; i < v.size(); ++i) d[i] = std::fabs(v[i] - centre) / spread;
@@ -32,8 +30,7 @@ std::vector<double> SortedDistances(const std::vector<double>& v, double centre,
 
 // Median and MAD of values by the median rule.
 void MedianAndMad(const std::vector<double>& sortedValues, const std::vector<double>& values, double& median,
-                  double& mad, std::vector<double>* deviations = nullptr)
-{
+                  double& mad, std::vector<double>* deviations = nullptr) {
     median = MedianOfSorted(sortedValues);
     std::vector<double> d(values.size());
     for (size_t i = 0; i < values.size(); ++i) d[i] = std::fabs(values[i] - median);
@@ -41,44 +38,36 @@ void MedianAndMad(const std::vector<double>& sortedValues, const std::vector<dou
     mad = MedianOfSorted(Sorted(std::move(d)));
 }
 
-QString KText(double k)
-{
+QString KText(double k) {
     const ParseResult r = ParseNumberQuiet(PlainNumberText(k));
     return r ? *r : PlainNumberText(k);
 }
 
 } // namespace
 
-double MedianOfSorted(const std::vector<double>& sorted)
-{
+double MedianOfSorted(const std::vector<double>& sorted) {
     const size_t n = sorted.size();
     if (n == 0) return 0;
     if (n % 2 == 1) return sorted[n / 2];
     return (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
 }
 
-QString ColumnInstruction()
-{
-    return QStringLiteral("Select column (vector) for analysis");
-}
+QString ColumnInstruction() { return QStringLiteral("Select column (vector) for analysis"); }
 
-bool AcceptRobustTable(SharedState& state)
-{
+bool AcceptRobustTable(SharedState& state) {
     if (state.Table.RowCount > 4) return true;
     state.MsgBox(QString("Less than 5 data rows.") + "\n" + "Choose other file", Exclamation);
     state.InputStatus = "Error";
     return false;
 }
 
-ScanStartOutcome ChooseRobustColumn(SharedState& state, RobustorState& rs, int column)
-{
+ScanStartOutcome ChooseRobustColumn(SharedState& state, RobustorState& rs, int column) {
     if (state.MsgBox("Confirm column " + QString::number(column) + " as data vector", YesNo | Question) != AnswerYes)
         return {};
     return StartRobustScan(state, rs, column);
 }
 
-ScanStartOutcome StartRobustScan(SharedState& state, RobustorState& rs, int column)
-{
+ScanStartOutcome StartRobustScan(SharedState& state, RobustorState& rs, int column) {
     const DataTable& table = state.Table;
     RobustScanState scan;
     scan.Column = column;
@@ -125,8 +114,7 @@ ScanStartOutcome StartRobustScan(SharedState& state, RobustorState& rs, int colu
     return {true, QString()};
 }
 
-ScanOutcome RobustScan(SharedState& state, RobustorState& rs)
-{
+ScanOutcome RobustScan(SharedState& state, RobustorState& rs) {
     RobustScanState& s = rs.Scan;
     if (s.Values.empty() || !(s.K > 0)) return ScanOutcome::Refused;
     s.N = static_cast<int>(s.Values.size());
@@ -188,18 +176,15 @@ ScanOutcome RobustScan(SharedState& state, RobustorState& rs)
     return s.NR < 2 ? ScanOutcome::FewRetained : ScanOutcome::Done;
 }
 
-int RetainedCount(const RobustScanState& scan, double k)
-{
+int RetainedCount(const RobustScanState& scan, double k) {
     return static_cast<int>(std::count_if(scan.Scores.begin(), scan.Scores.end(), [k](double u) { return u <= k; }));
 }
 
-bool ChooseNewK(SharedState& state, RobustorState& rs)
-{
+bool ChooseNewK(SharedState& state, RobustorState& rs) {
     RobustScanState& s = rs.Scan;
     for (;;) {
-        const QString answer =
-            state.Ask().InputBox("Old k-value is " + PlainNumberText(s.K) + "\n\n" + "choose new k-value !",
-                                 "Robustor's k");
+        const QString answer = state.Ask().InputBox(
+            "Old k-value is " + PlainNumberText(s.K) + "\n\n" + "choose new k-value !", "Robustor's k");
         const ParseResult r = ParseNumber(answer, state);
         if (!r) return false; // empty: K stays
         if (r->isEmpty()) {   // unreadable, already warned
@@ -220,8 +205,7 @@ bool ChooseNewK(SharedState& state, RobustorState& rs)
     }
 }
 
-std::vector<ResultRow> RobustResultsHeaderRows(const RobustScanState& scan)
-{
+std::vector<ResultRow> RobustResultsHeaderRows(const RobustScanState& scan) {
     return {
         {"abscissa is column", QString::number(scan.Column)},
         {"Robustor's k", KText(scan.K)},
@@ -231,8 +215,7 @@ std::vector<ResultRow> RobustResultsHeaderRows(const RobustScanState& scan)
     };
 }
 
-std::vector<ResultRow> RobustResultsRows(const RobustScanState& scan)
-{
+std::vector<ResultRow> RobustResultsRows(const RobustScanState& scan) {
     std::vector<ResultRow> rows = RobustResultsHeaderRows(scan);
     rows.resize(13);
     rows[5] = {"mean", FormatSignificant(scan.Mean, 5, 10)};
@@ -258,8 +241,7 @@ std::vector<ResultRow> RobustResultsRows(const RobustScanState& scan)
     return rows;
 }
 
-std::vector<ValuesRow> RobustValuesRows(const DataTable& table, const RobustScanState& scan)
-{
+std::vector<ValuesRow> RobustValuesRows(const DataTable& table, const RobustScanState& scan) {
     std::vector<ValuesRow> rows;
     rows.reserve(scan.Values.size() + 2);
     rows.push_back({"i ", "Abscissa x(i)", "Residual", "Student's", "", "crtitical", "retained"});
@@ -267,19 +249,17 @@ std::vector<ValuesRow> RobustValuesRows(const DataTable& table, const RobustScan
     const auto fs = [](double v) { return FormatSignificant(v, 3, 8); };
     for (size_t i = 0; i < scan.Values.size(); ++i) {
         const double x = scan.Values[i];
-        const QString value = table.RoundingOn
-                                  ? FormatSignificant(x, table.RoundingDigits, table.RoundingDigits + 5)
-                                  : ParseNumberQuiet(PlainNumberText(x)).value_or(PlainNumberText(x));
+        const QString value = table.RoundingOn ? FormatSignificant(x, table.RoundingDigits, table.RoundingDigits + 5)
+                                               : ParseNumberQuiet(PlainNumberText(x)).value_or(PlainNumberText(x));
         const bool eliminated = i < scan.Eliminated.size() && scan.Eliminated[i] == 1;
-        rows.push_back({QString::number(i + 1), value, fs(x - scan.Mean), fs(scan.SD > 0 ? (x - scan.Mean) / scan.SD : 0),
-                        fs(x - scan.Median), fs(i < scan.Scores.size() ? scan.Scores[i] : 0),
-                        eliminated ? "no" : "yes"});
+        rows.push_back({QString::number(i + 1), value, fs(x - scan.Mean),
+                        fs(scan.SD > 0 ? (x - scan.Mean) / scan.SD : 0), fs(x - scan.Median),
+                        fs(i < scan.Scores.size() ? scan.Scores[i] : 0), eliminated ? "no" : "yes"});
     }
     return rows;
 }
 
-QString ColumnAxisTitle(const DataTable& table, int column)
-{
+QString ColumnAxisTitle(const DataTable& table, int column) {
     if (column < 1 || column > table.ColumnCount) return QString();
     return table.Headers.value(column - 1) + "  " + table.Dimensions.value(column - 1);
 }

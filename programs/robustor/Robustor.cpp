@@ -1,9 +1,9 @@
 #include "robustor/Robustor.h"
 #include "FlexGrid.h"
-#include "StackedGraphsPage.h"
 #include "NumberText.h"
 #include "PictureBox.h"
 #include "Printer.h"
+#include "StackedGraphsPage.h"
 #include "TablePrinting.h"
 #include "TwoHeaderTable.h"
 #include "frmClipboard.h"
@@ -64,22 +64,27 @@ std::vector<MenuSpec> RobustorProgram::Menus() {
     Program* p = &program();
     RobustorProgram* r = this;
     return {
-        {"mnuFile", "File",
+        {"mnuFile",
+         "File",
          {{"mnuOpenItem", "Open", [p] { p->OpenFileCommand(); }},
           {"mnuCloseFileItem", "Close File", [p] { p->CloseFileCommand(); }},
           {"mnuCloseRobustorItem", "Close ROBUSTOR", [p] { p->CloseProgramCommand(); }}}},
-        {"mnuData", "Reze",
+        {"mnuData",
+         "Reze",
          {{"mnuRoundItem", "Round, Column Width", [p] { p->RoundCommand(); }},
           {"mnuChooseItem", "Choose Vector", [p] { p->ChooseVectorsCommand(); }}}},
-        {"mnuOptions", "Options",
+        {"mnuOptions",
+         "Options",
          {{"mnuFontsItem", "Font", [p] { p->FontCommand(); }},
           {"mnuScaleItem", "Scale", [p] { p->Show("frmDefScale"); }},
           {"mnuChooseKItem", "Choose new k", [r] { r->ChooseNewKCommand(); }}}},
-        {"mnuDisplay", "Display",
+        {"mnuDisplay",
+         "Display",
          {{"mnuDispGraphItem", "Display Graph", [r] { r->DisplayGraph(); }},
           {"mnuDispCommentItem", "Display Comment", [r] { r->DisplayComment(); }},
           {"mnuDispValuesItem", "Display Values", [r] { r->DisplayValues(); }}}},
-        {"mnuOutput", "Output",
+        {"mnuOutput",
+         "Output",
          {{"mnuSetupPrinterItem", "Setup Printer", [p] { p->SetupPrinterCommand(); }},
           {"mnuSetupPrintItem", "Setup Print Job", [p] { p->SetupPrintJobCommand(); }},
           {"mnuPrintDataItem", "Print Table of Raw Reze", [p] { p->PrintDataCommand(); }},
@@ -92,13 +97,14 @@ std::vector<MenuSpec> RobustorProgram::Menus() {
 
 MenuStateTable RobustorProgram::MenuStates() const {
     const QStringList outputs = {"mnuPrintGraphItem", "mnuPrintCommentItem", "mnuPrintValuesItem", "mnuClipboardItem"};
-    const QStringList results = QStringList{"mnuCloseFileItem", "mnuData", "mnuChooseItem", "mnuOptions",
-                                            "mnuFontsItem", "mnuChooseKItem", "mnuDisplay", "mnuDispCommentItem",
-                                            "mnuOutput"} +
-                                outputs;
+    const QStringList results =
+        QStringList{"mnuCloseFileItem", "mnuData",    "mnuChooseItem",      "mnuOptions", "mnuFontsItem",
+                    "mnuChooseKItem",   "mnuDisplay", "mnuDispCommentItem", "mnuOutput"} +
+        outputs;
     const QStringList resultsOff = {"mnuOpenItem", "mnuRoundItem", "mnuPrintDataItem"};
     return {
-        {"frmData", {"mnuOptions", "mnuFontsItem", "mnuOutput", "mnuPrintDataItem"},
+        {"frmData",
+         {"mnuOptions", "mnuFontsItem", "mnuOutput", "mnuPrintDataItem"},
          QStringList{"mnuScaleItem", "mnuChooseKItem", "mnuDisplay", "mnuDispGraphItem", "mnuDispCommentItem",
                      "mnuDispValuesItem"} +
              outputs},
@@ -141,14 +147,14 @@ void RobustorProgram::RegisterForms() {
                                      font});
     });
     program.RegisterForm("frmClipboard", [](Program& prog) {
-        return new frmClipboard(prog, {"top graph", "bottom graph", "table of main results", "tables of detailed results"},
-                                [&prog](frmClipboard& dialog) {
-                                    CopyObjectToClipboard(prog, dialog,
-                                                          {PictureObject("frmGraph", "picGraph"),
-                                                           PictureObject("frmGraph", "picGraph2"),
-                                                           TableObject("frmGraph", "grdResults", ResultsTableOf),
-                                                           TableObject("frmValues", "grdValues", TwoHeaderTableOf)});
-                                });
+        return new frmClipboard(
+            prog, {"top graph", "bottom graph", "table of main results", "tables of detailed results"},
+            [&prog](frmClipboard& dialog) {
+                CopyObjectToClipboard(prog, dialog,
+                                      {PictureObject("frmGraph", "picGraph"), PictureObject("frmGraph", "picGraph2"),
+                                       TableObject("frmGraph", "grdResults", ResultsTableOf),
+                                       TableObject("frmValues", "grdValues", TwoHeaderTableOf)});
+            });
     });
 }
 

@@ -1,10 +1,10 @@
 #include "robustor/frmGraph.h"
 #include "FlexGrid.h"
-#include "StackedGraphScale.h"
 #include "Layout.h"
 #include "LineResults.h"
 #include "PictureBox.h"
 #include "Program.h"
+#include "StackedGraphScale.h"
 #include "TextMeasure.h"
 #include "robustor/Robustor.h"
 

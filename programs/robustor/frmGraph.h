@@ -8,7 +8,7 @@
 namespace qv {
 class FlexGrid;
 class PictureBox;
-}
+} // namespace qv
 
 namespace qv::robustor {
 

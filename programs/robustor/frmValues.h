@@ -7,7 +7,7 @@
 namespace qv {
 class FlexGrid;
 struct DataTable;
-}
+} // namespace qv
 
 namespace qv::robustor {
 

@@ -1,7 +1,7 @@
 #include "spanmeter/Distances.h"
 #include "GraphArithmetic.h" // TickInterval
 #include "NumberText.h"
-#include "Statistics.h"      // MeanOfValues
+#include "Statistics.h" // MeanOfValues
 #include <algorithm>
 #include <cmath>
 
@@ -11,8 +11,7 @@ namespace {
 
 // The mean of the non-empty cells of row i in the columns first .. last; nullopt when all are
 // empty.
-std::optional<double> RowMean(const DataTable& t, int row, int first, int last)
-{
+std::optional<double> RowMean(const DataTable& t, int row, int first, int last) {
     std::vector<double> values;
     for (int col = first; col <= last; ++col)
         if (!t.At(col, row).IsMissing()) values.push_back(NumericValue(t.At(col, row)));
@@ -21,20 +20,17 @@ std::optional<double> RowMean(const DataTable& t, int row, int first, int last)
 }
 
 // The first dimension in which a group has no value; 0 when every dimension has one.
-int EmptyDimension(const DataTable& t, int first, int last)
-{
+int EmptyDimension(const DataTable& t, int first, int last) {
     for (int i = 1; i <= t.RowCount; ++i)
         if (!RowMean(t, i, first, last)) return i;
     return 0;
 }
 
-QString EmptyDimensionText(char group, int row)
-{
+QString EmptyDimensionText(char group, int row) {
     return QString("Group %1 has no value in dimension (row) %2").arg(group).arg(row) + "\n" + "Select other column";
 }
 
-void AxisRule(double lo, double hi, double& start, double& end, double& range, double& tick)
-{
+void AxisRule(double lo, double hi, double& start, double& end, double& range, double& tick) {
     const double margin = (hi - lo) / 20;
     start = lo - margin;
     end = hi + margin;
@@ -44,24 +40,21 @@ void AxisRule(double lo, double hi, double& start, double& end, double& range, d
 
 } // namespace
 
-void ApplyAxisRuleX(GraphScale& s, double lo, double hi)
-{
+void ApplyAxisRuleX(GraphScale& s, double lo, double hi) {
     s.XMin = lo;
     s.XMax = hi;
     AxisRule(lo, hi, s.XStart, s.XEnd, s.XRange, s.XTick);
     s.XTickLength = s.XRange / 50;
 }
 
-void ApplyAxisRuleY(GraphScale& s, double lo, double hi)
-{
+void ApplyAxisRuleY(GraphScale& s, double lo, double hi) {
     s.YMin = lo;
     s.YMax = hi;
     AxisRule(lo, hi, s.YStart, s.YEnd, s.YRange, s.YTick);
     s.YTickLength = s.YRange / 50;
 }
 
-DistanceOutcome ComputeGroupDistances(const DataTable& t, const GroupSelection& g)
-{
+DistanceOutcome ComputeGroupDistances(const DataTable& t, const GroupSelection& g) {
     DistanceOutcome out;
     const auto refuse = [&](const QString& message) {
         out.Message = message;
@@ -145,24 +138,21 @@ DistanceOutcome ComputeGroupDistances(const DataTable& t, const GroupSelection& 
     return out;
 }
 
-QString CheckGroupTableShape(SharedState& state, const DataTable& table)
-{
+QString CheckGroupTableShape(SharedState& state, const DataTable& table) {
     QString reason;
-    if (table.ColumnCount < 4) reason = "Less than 4 data columns";
-    else if (table.RowCount < 3) reason = "Less than 3 data rows.";
+    if (table.ColumnCount < 4)
+        reason = "Less than 4 data columns";
+    else if (table.RowCount < 3)
+        reason = "Less than 3 data rows.";
     if (reason.isEmpty()) return reason;
     state.MsgBox(reason + "\n" + "Choose other file", Exclamation);
     state.InputStatus = "Error";
     return reason;
 }
 
-QString FirstGroupPrompt()
-{
-    return "Select column for first vector of data group A";
-}
+QString FirstGroupPrompt() { return "Select column for first vector of data group A"; }
 
-GroupClickOutcome ChooseGroupColumn(SharedState& state, GroupSelection& groups, const DataTable& table, int c)
-{
+GroupClickOutcome ChooseGroupColumn(SharedState& state, GroupSelection& groups, const DataTable& table, int c) {
     using Kind = GroupClickOutcome::Kind;
     GroupClickOutcome out;
     const int step = state.DataWindowStep;
@@ -175,7 +165,8 @@ GroupClickOutcome ChooseGroupColumn(SharedState& state, GroupSelection& groups, 
     const auto confirm = [&](const QString& what) {
         return state.MsgBox(QString("Confirm column %1 as %2").arg(c).arg(what), YesNo | Question) == AnswerYes;
     };
-    const QString leftOfFirst = QString("The last vector can not lie left of the first one") + "\n" + "Select other column";
+    const QString leftOfFirst =
+        QString("The last vector can not lie left of the first one") + "\n" + "Select other column";
     const bool inA = groups.FirstA <= c && c <= groups.LastA;
 
     switch (step) {

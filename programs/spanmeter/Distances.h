@@ -19,7 +19,7 @@ struct GroupSelection {
 struct GroupResults {
     // Per dimension i (row i at index i - 1).
     std::vector<double> GroupMeanA, GroupMeanB, MeanGap; // MeanGap = |mean A - mean B|
-    double GroupDistance = 0;                             // D
+    double GroupDistance = 0;                            // D
     // Per object: group A's columns first, then group B's (object j at index j - 1).
     std::vector<double> DistanceToA, DistanceToB, PlaneX, PlaneY; // dA, dB, p, h
     GraphScale RawScale, DistanceScale, ContributionScale;

@@ -3,8 +3,7 @@
 
 namespace qv::spanmeter {
 
-TableTexts GroupLegendTexts(const GroupSelection& g, int dimensions, const GroupResults& r)
-{
+TableTexts GroupLegendTexts(const GroupSelection& g, int dimensions, const GroupResults& r) {
     return {
         {"group A are columns", QString("%1  ...  %2").arg(g.FirstA).arg(g.LastA)},
         {"   (filled circles)", ""},
@@ -15,15 +14,13 @@ TableTexts GroupLegendTexts(const GroupSelection& g, int dimensions, const Group
     };
 }
 
-QString RelativeContributionText(const GroupResults& r, int dimension)
-{
+QString RelativeContributionText(const GroupResults& r, int dimension) {
     const double gap = r.MeanGap[dimension - 1];
     const double d = r.GroupDistance;
     return QString::number(100 * gap * gap / (d * d), 'f', 2);
 }
 
-TableTexts MeansTableTexts(const GroupResults& r)
-{
+TableTexts MeansTableTexts(const GroupResults& r) {
     TableTexts rows{
         {"Dim.", "Mean of", "Mean of", "Distance", "Rel. contribution"},
         {"i    ", "group A", "group B", "between groups", "[%]"},
@@ -35,8 +32,7 @@ TableTexts MeansTableTexts(const GroupResults& r)
     return rows;
 }
 
-DistanceTable DistanceTableTexts(const GroupSelection& g, const GroupResults& r)
-{
+DistanceTable DistanceTableTexts(const GroupSelection& g, const GroupResults& r) {
     DistanceTable t;
     t.Cells = {
         {"", "N-dim space", "", "  Projection plane  ", ""},

@@ -8,15 +8,13 @@ namespace qv::spreadstat {
 
 namespace {
 
-void PrintAt(Canvas& c, double x, double y, const QString& text)
-{
+void PrintAt(Canvas& c, double x, double y, const QString& text) {
     c.CurrentX = x;
     c.CurrentY = y;
     c.Print(text);
 }
 
-QString ColumnText(const DataTable& table, int column, bool dimension)
-{
+QString ColumnText(const DataTable& table, int column, bool dimension) {
     if (column < 1 || column > table.ColumnCount) return QString();
     const QString header = column <= table.Headers.size() ? table.Headers[column - 1] : QString();
     if (!dimension) return header;
@@ -25,8 +23,7 @@ QString ColumnText(const DataTable& table, int column, bool dimension)
 
 double LogLevel(int k) { return std::log10(SixProbabilityLevels[static_cast<size_t>(k - 1)]); }
 
-void BeginGraph(Canvas& c, GraphScale& g, int drawWidth)
-{
+void BeginGraph(Canvas& c, GraphScale& g, int drawWidth) {
     c.DrawWidth = drawWidth;
     c.DrawStyle = DrawStyle::Solid;
     DrawPlotFrame(c, g);
@@ -34,8 +31,7 @@ void BeginGraph(Canvas& c, GraphScale& g, int drawWidth)
     g.YTickLength = g.YRange / 50;
 }
 
-void DrawLevelTicks(Canvas& c, const GraphScale& g)
-{
+void DrawLevelTicks(Canvas& c, const GraphScale& g) {
     for (int k = 1; k <= SixLevelCount; ++k) {
         DrawYTick(c, g, LogLevel(k));
         const ParseResult label = ParseNumberQuiet(PlainNumberText(SixProbabilityLevels[static_cast<size_t>(k - 1)]));
@@ -44,36 +40,25 @@ void DrawLevelTicks(Canvas& c, const GraphScale& g)
 }
 
 // The five segments joining x(1) .. x(6) at the six levels, cut at the frame.
-template <class X>
-void DrawLimitCurve(Canvas& c, const GraphScale& g, X x)
-{
+template <class X> void DrawLimitCurve(Canvas& c, const GraphScale& g, X x) {
     for (int k = 2; k <= SixLevelCount; ++k) DrawClippedLine(c, g, x(k - 1), LogLevel(k - 1), x(k), LogLevel(k));
 }
 
 } // namespace
 
-void DrawShortXTick(Canvas& c, const GraphScale& g, double x)
-{
-    c.Line(x, g.YStart, x, g.YStart - g.YTickLength / 2);
-}
+void DrawShortXTick(Canvas& c, const GraphScale& g, double x) { c.Line(x, g.YStart, x, g.YStart - g.YTickLength / 2); }
 
-void DrawLongXTick(Canvas& c, const GraphScale& g, double x)
-{
-    c.Line(x, g.YStart, x, g.YStart - 1.5 * g.YTickLength);
-}
+void DrawLongXTick(Canvas& c, const GraphScale& g, double x) { c.Line(x, g.YStart, x, g.YStart - 1.5 * g.YTickLength); }
 
-void PrintLongTickLabel(Canvas& c, const GraphScale& g, double x, const QString& text)
-{
+void PrintLongTickLabel(Canvas& c, const GraphScale& g, double x, const QString& text) {
     PrintAt(c, x - std::fabs(c.TextWidth(text)) / 2, g.YStart - 1.7 * g.YTickLength, text);
 }
 
-void PrintSigmaTickLabel(Canvas& c, const GraphScale& g, double x, const QString& text)
-{
+void PrintSigmaTickLabel(Canvas& c, const GraphScale& g, double x, const QString& text) {
     PrintAt(c, x - std::fabs(c.TextWidth(text)) / 2, g.YStart - 0.4 * g.YTickLength, text);
 }
 
-void DrawMeanGraph(Canvas& c, SpreadstatState& st, const DataTable& table, int drawWidth)
-{
+void DrawMeanGraph(Canvas& c, SpreadstatState& st, const DataTable& table, int drawWidth) {
     GraphScale& g = st.MeanGraphScale;
     const SampleStatistics& s = st.Stats;
     BeginGraph(c, g, drawWidth);
@@ -100,8 +85,7 @@ void DrawMeanGraph(Canvas& c, SpreadstatState& st, const DataTable& table, int d
     c.DrawStyle = DrawStyle::Solid;
 }
 
-void DrawSdGraph(Canvas& c, SpreadstatState& st, const DataTable& table, int drawWidth)
-{
+void DrawSdGraph(Canvas& c, SpreadstatState& st, const DataTable& table, int drawWidth) {
     GraphScale& g = st.StdvGraphScale;
     const SampleStatistics& s = st.Stats;
     BeginGraph(c, g, drawWidth);

@@ -8,8 +8,7 @@ namespace {
 
 QString FS4(double v) { return FormatSignificant(v, 4, 9); }
 
-std::optional<double> Read(SharedState& state, const QString& text)
-{
+std::optional<double> Read(SharedState& state, const QString& text) {
     const ParseResult r = ParseNumber(text, state);
     if (state.InputStatus == "InputError" || !r || r->isEmpty()) {
         state.InputStatus.clear();
@@ -22,8 +21,7 @@ bool TickFits(const GraphScale& g, double parts) { return g.XTick >= g.XRange / 
 
 } // namespace
 
-ScaleEntryTexts ScaleEntryTextsFor(const SpreadstatState& st, const QString& viewMode)
-{
+ScaleEntryTexts ScaleEntryTextsFor(const SpreadstatState& st, const QString& viewMode) {
     const bool mean = viewMode == ViewMean;
     const GraphScale& g = mean ? st.MeanGraphScale : st.StdvGraphScale;
     const double low = mean ? st.Stats.PopulationLimitLow : st.Stats.StdvLimitLow;
@@ -32,8 +30,7 @@ ScaleEntryTexts ScaleEntryTextsFor(const SpreadstatState& st, const QString& vie
 }
 
 ScaleEntryOutcome ApplyScaleEntries(SharedState& state, SpreadstatState& st, const QString& viewMode,
-                                    const ScaleEntryTexts& texts)
-{
+                                    const ScaleEntryTexts& texts) {
     const bool mean = viewMode == ViewMean;
     GraphScale meanScale = st.MeanGraphScale, stdvScale = st.StdvGraphScale;
     GraphScale& shown = mean ? meanScale : stdvScale;
@@ -52,7 +49,8 @@ ScaleEntryOutcome ApplyScaleEntries(SharedState& state, SpreadstatState& st, con
     if (!tick) return {false, QString(), ScaleField::XInterval, true};
     shown.XTick = *tick;
     if (!TickFits(meanScale, 20) || !TickFits(stdvScale, 50))
-        return {false, "Entry for TIC INTERVAL ABSCISSA is to small or to high. Try again", ScaleField::XInterval, false};
+        return {false, "Entry for TIC INTERVAL ABSCISSA is to small or to high. Try again", ScaleField::XInterval,
+                false};
     st.MeanGraphScale = meanScale;
     st.StdvGraphScale = stdvScale;
     return {true, QString(), ScaleField::None, false};

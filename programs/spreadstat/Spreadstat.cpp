@@ -49,23 +49,28 @@ std::vector<MenuSpec> SpreadstatProgram::Menus() {
     Program* p = &program();
     SpreadstatProgram* m = this;
     return {
-        {"mnuFile", "File",
+        {"mnuFile",
+         "File",
          {{"mnuOpenItem", "Open File", [p] { p->OpenFileCommand(); }},
           {"mnuCloseFileItem", "Close File", [p] { p->CloseFileCommand(); }},
           {"mnuCloseSpreadstatItem", "Close SPREADSTAT", [p] { p->CloseProgramCommand(); }}}},
-        {"mnuData", "Reze",
+        {"mnuData",
+         "Reze",
          {{"mnuRoundItem", "Round, Column Width", [p] { p->RoundCommand(); }},
           {"mnuChooseItem", "Choose Vectors", [p] { p->ChooseVectorsCommand(); }}}},
-        {"mnuOptions", "Options",
+        {"mnuOptions",
+         "Options",
          {{"mnuFontsItem", "Font", [p] { p->FontCommand(); }},
           {"mnuScaleItem", "Scale", [p] { p->Show("frmDefScale"); }},
           {"mnuSpecLimitsItem", "Specification Limits", [m] { m->SpecificationLimits(); }}}},
-        {"mnuDisplay", "Display",
+        {"mnuDisplay",
+         "Display",
          {{"mnuDispGraphItem", "Display Graph of Population and Mean", [m] { m->DisplayGraph(ViewMean); }},
           {"mnuDispGraph2Item", "Display Graph of Standard Deviation", [m] { m->DisplayGraph(ViewStdv); }},
           {"mnuDispValuesItem", "Display Values of Population and Mean", [m] { m->DisplayValues(ViewMean); }},
           {"mnuDispValues2Item", "Display Values of Standard Deviation", [m] { m->DisplayValues(ViewStdv); }}}},
-        {"mnuOutput", "Output",
+        {"mnuOutput",
+         "Output",
          {{"mnuSetupPrinterItem", "Setup Printer", [p] { p->SetupPrinterCommand(); }},
           {"mnuSetupPrintItem", "Setup Print Job", [p] { p->SetupPrintJobCommand(); }},
           {"mnuPrintDataItem", "Print Table of Raw Reze", [p] { p->PrintDataCommand(); }},
@@ -83,14 +88,15 @@ const char* const kValuesStdv = "frmValues Stdv";
 } // namespace
 
 MenuStateTable SpreadstatProgram::MenuStates() const {
-    const QStringList prints = {"mnuPrintGraphItem", "mnuPrintGraph2Item", "mnuPrintValuesItem",
-                                "mnuPrintValues2Item", "mnuClipboardItem"};
+    const QStringList prints = {"mnuPrintGraphItem", "mnuPrintGraph2Item", "mnuPrintValuesItem", "mnuPrintValues2Item",
+                                "mnuClipboardItem"};
     // The graph and table windows: no new file, no rounding, no raw-data printout.
     const QStringList results =
         QStringList{"mnuCloseFileItem", "mnuData", "mnuOptions", "mnuDisplay", "mnuOutput"} + prints;
     const QStringList resultsOff = {"mnuOpenItem", "mnuRoundItem", "mnuPrintDataItem"};
     return {
-        {"frmData", {"mnuOptions", "mnuOutput", "mnuPrintDataItem"},
+        {"frmData",
+         {"mnuOptions", "mnuOutput", "mnuPrintDataItem"},
          QStringList{"mnuScaleItem", "mnuSpecLimitsItem", "mnuDisplay", "mnuDispGraphItem", "mnuDispGraph2Item",
                      "mnuDispValuesItem", "mnuDispValues2Item"} +
              prints},
@@ -131,12 +137,12 @@ void SpreadstatProgram::RegisterForms() {
                                     const int choice = dialog.SelectedOption();
                                     if (choice >= 1 && choice <= 5)
                                         prog.state().ViewMode = choice == 2 || choice == 5 ? ViewStdv : ViewMean;
-                                    CopyObjectToClipboard(
-                                        prog, dialog,
-                                        {PictureObject("frmGraph", "picGraph"), PictureObject("frmGraph", "picGraph"),
-                                         TableObject("frmGraph", "grdResults", ResultsTableOf),
-                                         TableObject("frmValues", "grdValues", MergedTitleTableOf),
-                                         TableObject("frmValues", "grdValues", MergedTitleTableOf)});
+                                    CopyObjectToClipboard(prog, dialog,
+                                                          {PictureObject("frmGraph", "picGraph"),
+                                                           PictureObject("frmGraph", "picGraph"),
+                                                           TableObject("frmGraph", "grdResults", ResultsTableOf),
+                                                           TableObject("frmValues", "grdValues", MergedTitleTableOf),
+                                                           TableObject("frmValues", "grdValues", MergedTitleTableOf)});
                                 });
     });
 }

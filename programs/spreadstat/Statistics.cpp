@@ -8,8 +8,7 @@ namespace qv::spreadstat {
 
 namespace {
 
-void SetProbabilityOrdinate(GraphScale& g)
-{
+void SetProbabilityOrdinate(GraphScale& g) {
     g.YStart = std::log10(0.002);
     g.YEnd = std::log10(0.2);
     g.YRange = g.YEnd - g.YStart;
@@ -17,13 +16,9 @@ void SetProbabilityOrdinate(GraphScale& g)
 
 } // namespace
 
-QString ConfirmColumnQuestion(int column)
-{
-    return "Confirm column " + QString::number(column) + " as data vector";
-}
+QString ConfirmColumnQuestion(int column) { return "Confirm column " + QString::number(column) + " as data vector"; }
 
-void ComputeSampleStatistics(SampleStatistics& stats)
-{
+void ComputeSampleStatistics(SampleStatistics& stats) {
     stats.Mean = MeanOfValues(stats.Values, stats.N);
     stats.StdDev = StdDevOfValues(stats.Values, stats.Mean, stats.N);
     if (stats.StdDev == 0) return;
@@ -35,8 +30,7 @@ void ComputeSampleStatistics(SampleStatistics& stats)
     stats.StudentT = t.StudentT;
 }
 
-SpreadstatOutcome ComputeSpreadstat(SharedState& state, SpreadstatState& st)
-{
+SpreadstatOutcome ComputeSpreadstat(SharedState& state, SpreadstatState& st) {
     const DataTable& table = state.Table;
     SampleStatistics& s = st.Stats;
     const int column = s.Column;
@@ -85,20 +79,17 @@ SpreadstatOutcome ComputeSpreadstat(SharedState& state, SpreadstatState& st)
     return {true, QString(), QString()};
 }
 
-void ResetForChooseVectors(SpreadstatState& st)
-{
+void ResetForChooseVectors(SpreadstatState& st) {
     st.LowerSpecLimit = 0;
     st.UpperSpecLimit = 0;
 }
 
-QString DataRowsMessage(const DataTable& table)
-{
+QString DataRowsMessage(const DataTable& table) {
     if (table.RowCount > 1) return QString();
     return QString("Less than 2 data rows.") + "\n" + "Choose other file";
 }
 
-std::vector<SigmaTick> SigmaTicks(const GraphScale& scale, double s)
-{
+std::vector<SigmaTick> SigmaTicks(const GraphScale& scale, double s) {
     std::vector<SigmaTick> ticks;
     if (!(s > 0) || !std::isfinite(s) || !std::isfinite(scale.XStart) || !std::isfinite(scale.XEnd)) return ticks;
     const double first = std::max(1.0, std::ceil(scale.XStart / s));

@@ -74,9 +74,9 @@ QString DataRowsMessage(const DataTable& table);
 
 // A short tick of the standard-deviation graph at a whole multiple of s.
 struct SigmaTick {
-    double Value = 0;      // Multiple * s
+    double Value = 0; // Multiple * s
     long long Multiple = 0;
-    QString Label;         // the multiple with a leading blank for its sign
+    QString Label; // the multiple with a leading blank for its sign
 };
 // More sigma ticks than this are not drawn one by one: the graph is 5 to 10 cm wide.
 inline constexpr int MaxSigmaTicks = 100;

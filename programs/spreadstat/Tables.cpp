@@ -12,15 +12,13 @@ QString FS5(double v) { return FormatSignificant(v, 5, 10); }
 // A value relative to the mean in per cent; a mean of 0 has none.
 QString Relative(double v, double mean) { return mean == 0 ? NotCalculated : FS3(v * 100 / mean); }
 
-QString Dimension(const DataTable& table, int column)
-{
+QString Dimension(const DataTable& table, int column) {
     return column >= 1 && column <= table.Dimensions.size() ? table.Dimensions[column - 1] : QString();
 }
 
 } // namespace
 
-std::vector<ResultRow> MeanSdResultRows(const SpreadstatState& st, const DataTable& table, const QString& viewMode)
-{
+std::vector<ResultRow> MeanSdResultRows(const SpreadstatState& st, const DataTable& table, const QString& viewMode) {
     const SampleStatistics& s = st.Stats;
     const double sdOfMean = s.N > 0 ? s.StdDev / std::sqrt(static_cast<double>(s.N)) : 0;
     std::vector<ResultRow> rows{
@@ -41,24 +39,35 @@ std::vector<ResultRow> MeanSdResultRows(const SpreadstatState& st, const DataTab
     return rows;
 }
 
-QString LevelText(double p)
-{
+QString LevelText(double p) {
     QString text = PlainNumberText(p);
     if (text.startsWith("0.")) text.remove(0, 1);
     return " " + text;
 }
 
-ValuesTable MeanSdValuesTable(const SampleStatistics& s, const QString& viewMode)
-{
+ValuesTable MeanSdValuesTable(const SampleStatistics& s, const QString& viewMode) {
     ValuesTable table;
     const bool mean = viewMode == ViewMean;
     table.Title = mean ? "confidence interval (CI) and limits (CL) of population x and mean x"
                        : "confidence interval (CI) and limits (CL) of standard deviation (Stdv)";
-    const QStringList labels =
-        mean ? QStringList{"", "probability p", "½ of CI(x)", "½ of rel. CI(x)", "upper CL(x)", "lower CL(x)", "",
-                           "½ of CI(mean x)", "½ of rel. CI(mean x)", "upper CL(mean x)", "lower CL(mean x)"}
-             : QStringList{"", "probability p", "CI(Stdv)", "upper CL(Stdv)", "lower CL(Stdv)", "factor CLU/Stdv",
-                           "factor CLL/Stdv"};
+    const QStringList labels = mean ? QStringList{"",
+                                                  "probability p",
+                                                  "½ of CI(x)",
+                                                  "½ of rel. CI(x)",
+                                                  "upper CL(x)",
+                                                  "lower CL(x)",
+                                                  "",
+                                                  "½ of CI(mean x)",
+                                                  "½ of rel. CI(mean x)",
+                                                  "upper CL(mean x)",
+                                                  "lower CL(mean x)"}
+                                    : QStringList{"",
+                                                  "probability p",
+                                                  "CI(Stdv)",
+                                                  "upper CL(Stdv)",
+                                                  "lower CL(Stdv)",
+                                                  "factor CLU/Stdv",
+                                                  "factor CLL/Stdv"};
     for (const QString& label : labels) table.Rows.push_back(QStringList{label, "", "", "", "", "", ""});
 
     const double rootN = std::sqrt(static_cast<double>(std::max(s.N, 1)));
@@ -91,19 +100,18 @@ ValuesTable MeanSdValuesTable(const SampleStatistics& s, const QString& viewMode
     return table;
 }
 
-QStringList LegendLines(const QString& viewMode)
-{
+QStringList LegendLines(const QString& viewMode) {
     QStringList lines{" CONFIDENCE LIMITS for"};
     if (viewMode == ViewMean)
-        lines << " -  MEAN (dashed line)" << " -  POPULATION (dotted line)";
+        lines << " -  MEAN (dashed line)"
+              << " -  POPULATION (dotted line)";
     else
         lines << " -  STANDARD DEVIATION (dotted line)";
     lines << " for various probabilities p";
     return lines;
 }
 
-QStringList PrintedLegendLines(const QString& viewMode)
-{
+QStringList PrintedLegendLines(const QString& viewMode) {
     QStringList lines = LegendLines(viewMode);
     for (int i = 0; i + 1 < lines.size(); ++i) lines[i].remove(0, 1);
     return lines;

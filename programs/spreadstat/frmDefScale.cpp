@@ -72,8 +72,8 @@ bool frmDefScale::Ok() {
     Program& p = program();
     SharedState& s = p.state();
     const ScaleEntryOutcome outcome =
-        ApplyScaleEntries(s, module_.st, s.ViewMode, {txtXmin->text(), txtXmax->text(), txtXStart->text(),
-                                                       txtXEnd->text(), txtXInterval->text()});
+        ApplyScaleEntries(s, module_.st, s.ViewMode,
+                          {txtXmin->text(), txtXmax->text(), txtXStart->text(), txtXEnd->text(), txtXInterval->text()});
     if (!outcome.Success) {
         QLineEdit* box = outcome.Focus == ScaleField::XStart ? txtXStart
                          : outcome.Focus == ScaleField::XEnd ? txtXEnd

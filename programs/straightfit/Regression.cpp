@@ -11,14 +11,12 @@ namespace {
 
 QString AbscissaInstruction() { return QStringLiteral("Select column for independent variable x"); }
 
-QString OrdinateInstruction(int xColumn)
-{
+QString OrdinateInstruction(int xColumn) {
     return "Column " + QString::number(xColumn) + " is independent variable x." + "\n" +
            "Select column for stochastic variable y";
 }
 
-ColumnChoiceOutcome Refuse(SharedState& state, const QString& message, int step, const QString& proceed)
-{
+ColumnChoiceOutcome Refuse(SharedState& state, const QString& message, int step, const QString& proceed) {
     state.MsgBox(message, Exclamation);
     state.DataWindowStep = step;
     return {false, step, proceed};
@@ -28,18 +26,16 @@ const QString SxxMessage = QStringLiteral("Sxx=0, end of calculations, select ot
 
 } // namespace
 
-double WeightedMean(std::span<const double> values, std::span<const double> weights, int n)
-{
-    n = std::min<long long>({static_cast<long long>(n), static_cast<long long>(values.size()),
-                             static_cast<long long>(weights.size())});
+double WeightedMean(std::span<const double> values, std::span<const double> weights, int n) {
+    n = std::min<long long>(
+        {static_cast<long long>(n), static_cast<long long>(values.size()), static_cast<long long>(weights.size())});
     if (n < 1) return 0;
     double sum = 0;
     for (int i = 0; i < n; ++i) sum += values[i] * weights[i];
     return sum / n;
 }
 
-std::optional<WeightSet> ComputeWeights(SharedState& state, StraightfitState& st, bool weighted)
-{
+std::optional<WeightSet> ComputeWeights(SharedState& state, StraightfitState& st, bool weighted) {
     const int n = std::min<long long>(st.Regression.n, static_cast<long long>(st.X.size()));
     WeightSet set;
     set.Weights.assign(st.X.size(), 0);
@@ -82,16 +78,15 @@ std::optional<WeightSet> ComputeWeights(SharedState& state, StraightfitState& st
     return set;
 }
 
-FitOutcome ComputeRegression(SharedState& state, StraightfitState& st, bool weighted)
-{
+FitOutcome ComputeRegression(SharedState& state, StraightfitState& st, bool weighted) {
     std::optional<WeightSet> weights = ComputeWeights(state, st, weighted);
     if (!weights) {
         state.InputStatus = "Error";
         return FitOutcome::WeightingFailed;
     }
     const size_t n = std::min({static_cast<size_t>(std::max(st.Regression.n, 0)), st.X.size(), st.Y.size()});
-    const LineFitOutcome fit = FitWeightedLine(std::span(st.X).first(n), std::span(st.Y).first(n),
-                                               std::span(weights->Weights).first(n));
+    const LineFitOutcome fit =
+        FitWeightedLine(std::span(st.X).first(n), std::span(st.Y).first(n), std::span(weights->Weights).first(n));
     if (fit.Degenerate) {
         state.InputStatus = "Error";
         return FitOutcome::SxxZero;
@@ -112,13 +107,11 @@ FitOutcome ComputeRegression(SharedState& state, StraightfitState& st, bool weig
     return FitOutcome::Done;
 }
 
-FitOutcome ComputeRegression(SharedState& state, StraightfitState& st)
-{
+FitOutcome ComputeRegression(SharedState& state, StraightfitState& st) {
     return ComputeRegression(state, st, state.Weighted);
 }
 
-ColumnChoiceOutcome SelectVectorsAndCompute(SharedState& state, StraightfitState& st)
-{
+ColumnChoiceOutcome SelectVectorsAndCompute(SharedState& state, StraightfitState& st) {
     const DataTable& table = state.Table;
     const size_t rows = static_cast<size_t>(std::max(table.RowCount, 0));
     st.Regression = RegressionState{};
@@ -141,7 +134,8 @@ ColumnChoiceOutcome SelectVectorsAndCompute(SharedState& state, StraightfitState
         return Refuse(state, QString("Less than 3 data points") + "\n" + "Choose other vectors", 2,
                       OrdinateInstruction(state.XColumn));
 
-    const PairScaleFault fault = ScaleForPairs(state.Scale, std::span(st.X).first(size_t(n)), std::span(st.Y).first(size_t(n)));
+    const PairScaleFault fault =
+        ScaleForPairs(state.Scale, std::span(st.X).first(size_t(n)), std::span(st.Y).first(size_t(n)));
     if (fault == PairScaleFault::Abscissa)
         return Refuse(state, "Abscissa range is 0, end of calculations, select other abscissa vector !", 1,
                       AbscissaInstruction());
@@ -157,8 +151,7 @@ ColumnChoiceOutcome SelectVectorsAndCompute(SharedState& state, StraightfitState
     return {true, 0, QString()};
 }
 
-bool AskMinimalStdDev(SharedState& state, StraightfitState& st)
-{
+bool AskMinimalStdDev(SharedState& state, StraightfitState& st) {
     QString dimension;
     if (state.YColumn >= 1 && state.YColumn <= state.Table.Dimensions.size())
         dimension = state.Table.Dimensions[state.YColumn - 1];
@@ -181,11 +174,10 @@ bool AskMinimalStdDev(SharedState& state, StraightfitState& st)
     }
 }
 
-WeightCommandOutcome WeightedRegressionCommand(SharedState& state, StraightfitState& st)
-{
-    const int answer = state.MsgBox(QString("Perform weighted Straight Fit") + "\n" +
-                                        "click YES for calculation, NO for removing",
-                                    YesNo | Question, "Weighted Straightfit");
+WeightCommandOutcome WeightedRegressionCommand(SharedState& state, StraightfitState& st) {
+    const int answer =
+        state.MsgBox(QString("Perform weighted Straight Fit") + "\n" + "click YES for calculation, NO for removing",
+                     YesNo | Question, "Weighted Straightfit");
     if (answer == AnswerYes) return WeightCommandOutcome::ShowEditor;
     // Only a fit that succeeds switches the weighting off; unweighted, these pairs always fit.
     ComputeRegression(state, st, false);
@@ -193,8 +185,7 @@ WeightCommandOutcome WeightedRegressionCommand(SharedState& state, StraightfitSt
     return WeightCommandOutcome::ShowGraph;
 }
 
-bool WeightedRegressionContinue(SharedState& state, StraightfitState& st)
-{
+bool WeightedRegressionContinue(SharedState& state, StraightfitState& st) {
     AskMinimalStdDev(state, st);
     const FitOutcome outcome = ComputeRegression(state, st, true);
     if (outcome == FitOutcome::SxxZero) state.MsgBox(SxxMessage, Exclamation);
@@ -203,8 +194,7 @@ bool WeightedRegressionContinue(SharedState& state, StraightfitState& st)
     return false;
 }
 
-void LodCalculationCommand(SharedState& state, StraightfitState& st)
-{
+void LodCalculationCommand(SharedState& state, StraightfitState& st) {
     const int answer = state.MsgBox(QString("Calculate LOD, LOQ") + "\n" + "click YES for calculation, NO for removing",
                                     YesNo | Question, "LOD, LOQ");
     if (answer == AnswerYes && ComputeDetectionLimits(st.Regression, st.Lod, st.Loq, state)) return;
@@ -212,8 +202,7 @@ void LodCalculationCommand(SharedState& state, StraightfitState& st)
     st.Loq = LimitNotCalculated;
 }
 
-void ResetForChooseVectors(StraightfitState& st)
-{
+void ResetForChooseVectors(StraightfitState& st) {
     st.Lod = LimitNotCalculated;
     st.Loq = LimitNotCalculated;
     st.LowerSpecLimit = 0;

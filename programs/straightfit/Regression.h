@@ -22,8 +22,8 @@ struct StraightfitState {
     // RowCount entries each, of which the first Regression.n are used.
     std::vector<double> X, Y, Weights;
     std::vector<double> CentredX, CentredY; // X - xm and Y - ym of the fit
-    double WeightFactor = 1; // n divided by the sum of the raw weights
-    double WeightSum = 0;    // the sum of the final weights (n)
+    double WeightFactor = 1;                // n divided by the sum of the raw weights
+    double WeightSum = 0;                   // the sum of the final weights (n)
     // Floor of the standard deviation the weights are computed from; kept for the whole process.
     double MinimumWeightSd = 0;
     double Lod = LimitNotCalculated, Loq = LimitNotCalculated;

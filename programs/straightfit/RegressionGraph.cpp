@@ -24,7 +24,8 @@ bool WeightSdAt(StraightfitState& st, SharedState& state, double x, double& sd) 
 }
 
 GraphDrawOutcome CurveFailed(SharedState& state, double x, bool atStart) {
-    QString text = QString("Plot of weighting curve:") + "\n" + "Calculation error for x = " + PlainNumberText(x) + "\n";
+    QString text =
+        QString("Plot of weighting curve:") + "\n" + "Calculation error for x = " + PlainNumberText(x) + "\n";
     text += atStart ? "Change function or abscissa starting point to a value slightly > 0" : "Change function";
     state.MsgBox(text, Exclamation, "Define Function");
     state.InputStatus = "Error";

@@ -5,8 +5,8 @@
 // units of the regression's GraphScale and clipped to its frame.
 #include "Canvas.h"
 #include "FittedLine.h"
-#include "straightfit/Regression.h"
 #include "SharedState.h"
+#include "straightfit/Regression.h"
 #include <QString>
 
 namespace qv::straightfit {

@@ -1,17 +1,17 @@
 #include "straightfit/Straightfit.h"
+#include "LineGraph.h"
+#include "LodExplanation.h"
 #include "Printer.h"
 #include "Program.h"
-#include "LodExplanation.h"
 #include "TableDescription.h"
 #include "frmClipboard.h"
 #include "frmComment.h"
 #include "frmData.h"
 #include "frmDefFunction.h"
 #include "frmDefScale.h"
-#include "straightfit/frmGraph.h"
-#include "LineGraph.h"
 #include "frmInterpolation.h"
 #include "frmSetProbab.h"
+#include "straightfit/frmGraph.h"
 #include "straightfit/frmValues.h"
 
 namespace qv::straightfit {
@@ -60,14 +60,17 @@ std::vector<MenuSpec> StraightfitProgram::Menus() {
     Program* p = &program();
     StraightfitProgram* sf = this;
     return {
-        {"mnuFile", "File",
+        {"mnuFile",
+         "File",
          {{"mnuOpenItem", "Open File", [p] { p->OpenFileCommand(); }},
           {"mnuCloseFileItem", "Close File", [p] { p->CloseFileCommand(); }},
           {"mnuCloseStraightfitItem", "Close STRAIGHTFIT", [p] { p->CloseProgramCommand(); }}}},
-        {"mnuData", "Reze",
+        {"mnuData",
+         "Reze",
          {{"mnuRoundItem", "Round, Column Width", [p] { p->RoundCommand(); }},
           {"mnuChooseItem", "Choose Vectors", [p] { p->ChooseVectorsCommand(); }}}},
-        {"mnuOptions", "Options",
+        {"mnuOptions",
+         "Options",
          {{"mnuFontsItem", "Font", [p] { p->FontCommand(); }},
           {"mnuScaleItem", "Scale", [p] { p->Show("frmDefScale"); }},
           {"mnuSpecLimitsItem", "Specification Limits", [sf] { sf->SpecificationLimits(); }},
@@ -79,10 +82,12 @@ std::vector<MenuSpec> StraightfitProgram::Menus() {
           {"mnuInterpolateXItem", "Interpolate X = F(y*)", [sf] { sf->InterpolateXCommand(); }},
           {"mnuClearItem", "Clear Interpolation", [p] { ClearInterpolationCommand(*p); }},
           {"mnuWeightItem", "Weighted Regression", [sf] { sf->WeightedRegression(); }}}},
-        {"mnuDisplay", "Display",
+        {"mnuDisplay",
+         "Display",
          {{"mnuDispGraphItem", "Display Graph and Main Results", [sf] { sf->DisplayGraph(); }},
           {"mnuDispValuesItem", "Display Table of Detailed Results", [sf] { sf->DisplayValues(); }}}},
-        {"mnuOutput", "Output",
+        {"mnuOutput",
+         "Output",
          {{"mnuSetupPrinterItem", "Setup Printer", [p] { p->SetupPrinterCommand(); }},
           {"mnuSetupPrintItem", "Setup Print Job", [p] { p->SetupPrintJobCommand(); }},
           {"mnuPrintDataItem", "Print Table of Raw Reze", [p] { p->PrintDataCommand(); }},
@@ -98,16 +103,17 @@ const char* const kInterpolatingGraph = "frmGraph interpolating";
 } // namespace
 
 MenuStateTable StraightfitProgram::MenuStates() const {
-    const QStringList options = {"mnuScaleItem", "mnuSpecLimitsItem", "mnuSetPItem", "mnuDispCommentItem",
-                                 "mnuLODItem", "mnuResidualsItem", "mnuInterpolateYItem", "mnuInterpolateXItem",
-                                 "mnuWeightItem"};
+    const QStringList options = {"mnuScaleItem",        "mnuSpecLimitsItem",   "mnuSetPItem",
+                                 "mnuDispCommentItem",  "mnuLODItem",          "mnuResidualsItem",
+                                 "mnuInterpolateYItem", "mnuInterpolateXItem", "mnuWeightItem"};
     const QStringList outputs = {"mnuPrintGraphItem", "mnuPrintValuesItem", "mnuPrintCommentItem", "mnuClipboardItem"};
     // The graph and table windows: no new file, no rounding, no raw-data printout.
-    const QStringList results = QStringList{"mnuCloseFileItem", "mnuData", "mnuOptions", "mnuDisplay", "mnuOutput"} +
-                                outputs;
+    const QStringList results =
+        QStringList{"mnuCloseFileItem", "mnuData", "mnuOptions", "mnuDisplay", "mnuOutput"} + outputs;
     const QStringList resultsOff = {"mnuOpenItem", "mnuRoundItem", "mnuPrintDataItem"};
     return {
-        {"frmData", {"mnuOptions", "mnuOutput", "mnuPrintDataItem"},
+        {"frmData",
+         {"mnuOptions", "mnuOutput", "mnuPrintDataItem"},
          options + QStringList{"mnuClearItem", "mnuDisplay"} + outputs},
         {"frmGraph", results + options + QStringList{"mnuDispValuesItem"},
          resultsOff + QStringList{"mnuClearItem", "mnuDispGraphItem"}},
@@ -116,8 +122,8 @@ MenuStateTable StraightfitProgram::MenuStates() const {
         {"frmValues",
          results + QStringList{"mnuSetPItem", "mnuDispCommentItem", "mnuInterpolateYItem", "mnuInterpolateXItem",
                                "mnuWeightItem", "mnuDispGraphItem"},
-         resultsOff + QStringList{"mnuScaleItem", "mnuSpecLimitsItem", "mnuLODItem", "mnuResidualsItem",
-                                  "mnuClearItem", "mnuDispValuesItem"}},
+         resultsOff + QStringList{"mnuScaleItem", "mnuSpecLimitsItem", "mnuLODItem", "mnuResidualsItem", "mnuClearItem",
+                                  "mnuDispValuesItem"}},
     };
 }
 

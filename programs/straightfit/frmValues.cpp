@@ -4,9 +4,9 @@
 #include "LineResults.h"
 #include "NumberText.h"
 #include "Program.h"
-#include "straightfit/Straightfit.h"
 #include "TextMeasure.h"
 #include "frmBackground.h"
+#include "straightfit/Straightfit.h"
 #include <cmath>
 
 namespace qv::straightfit {

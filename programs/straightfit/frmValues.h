@@ -9,7 +9,7 @@
 namespace qv {
 class FlexGrid;
 struct SharedState;
-}
+} // namespace qv
 
 namespace qv::straightfit {
 

@@ -11,40 +11,34 @@ namespace qv::tabulon {
 namespace {
 
 // first, first + step, ... up to last, counted rather than accumulated.
-void Steps(std::vector<double>& v, double first, double last, double step)
-{
+void Steps(std::vector<double>& v, double first, double last, double step) {
     const int n = static_cast<int>(std::floor((last - first) / step + 1E-9));
     for (int k = 0; k <= n; ++k) v.push_back(first + k * step);
 }
 
-QString PlainLabel(double v)
-{
+QString PlainLabel(double v) {
     const ParseResult p = ParseNumberQuiet(PlainNumberText(v));
     return p && !p->isEmpty() ? *p : PlainNumberText(v);
 }
 
-void Tick(Canvas& c, const GraphScale& g, double x, const QString& label)
-{
+void Tick(Canvas& c, const GraphScale& g, double x, const QString& label) {
     DrawXTick(c, g, x);
     if (!label.isEmpty()) PrintXTickLabel(c, g, x, label);
 }
 
-void YTick(Canvas& c, const GraphScale& g, double y, const QString& label)
-{
+void YTick(Canvas& c, const GraphScale& g, double y, const QString& label) {
     DrawYTick(c, g, y);
     PrintYTickLabel(c, g, y, label);
 }
 
 // Ticks at lg 1 .. lg 10 and lg 20 .. lg 100, then at lg last; labels at 1, 5, 10, 50, 100, last.
-void LogDegreeTicks(Canvas& c, const GraphScale& g, int last)
-{
+void LogDegreeTicks(Canvas& c, const GraphScale& g, int last) {
     for (int f = 1; f <= 10; ++f) Tick(c, g, Log10(f), f == 1 || f == 5 || f == 10 ? QString::number(f) : QString());
     for (int f = 20; f <= 100; f += 10) Tick(c, g, Log10(f), f == 50 || f == 100 ? QString::number(f) : QString());
     Tick(c, g, Log10(last), QString::number(last));
 }
 
-void LinearTicks(Canvas& c, const GraphScale& g, bool xAxis, double first, double last, double step, int decimals)
-{
+void LinearTicks(Canvas& c, const GraphScale& g, bool xAxis, double first, double last, double step, int decimals) {
     const int n = static_cast<int>(std::lround((last - first) / step));
     for (int k = 0; k <= n; ++k) {
         const double v = first + k * step;
@@ -56,19 +50,16 @@ void LinearTicks(Canvas& c, const GraphScale& g, bool xAxis, double first, doubl
     }
 }
 
-double TOrdinate(const TabulonState& st, double t, double f)
-{
+double TOrdinate(const TabulonState& st, double t, double f) {
     return st.TOrdinate == "Mean" ? t / std::sqrt(f + 1) : t;
 }
 
-void Segment(Canvas& c, TabulonState& st, int i, double x, double y)
-{
+void Segment(Canvas& c, TabulonState& st, int i, double x, double y) {
     c.Line(st.CurveLastX, st.CurveLastY[i], x, y);
     st.CurveLastY[i] = y;
 }
 
-void ChiStep(Canvas& c, TabulonState& st, double f, bool only05)
-{
+void ChiStep(Canvas& c, TabulonState& st, double f, bool only05) {
     const double x = Log10(f);
     const ChiSquareValues q = ChiSquareQuantiles(f);
     for (int i = 1; i <= SixLevelCount; ++i) {
@@ -79,8 +70,7 @@ void ChiStep(Canvas& c, TabulonState& st, double f, bool only05)
     st.CurveLastX = x;
 }
 
-void ChiStart(TabulonState& st)
-{
+void ChiStart(TabulonState& st) {
     const ChiSquareValues q = ChiSquareQuantiles(1);
     for (int i = 1; i <= SixLevelCount; ++i) {
         st.CurveLastY[i] = Log10(q.ChiSquareUpper[i - 1]);
@@ -89,8 +79,7 @@ void ChiStart(TabulonState& st)
     st.CurveLastX = 0;
 }
 
-void TStep(Canvas& c, TabulonState& st, double f, bool only05)
-{
+void TStep(Canvas& c, TabulonState& st, double f, bool only05) {
     const double x = Log10(f);
     const double top = st.Scale.YEnd;
     const StudentTValues t = StudentTTable(f);
@@ -112,8 +101,7 @@ void TStep(Canvas& c, TabulonState& st, double f, bool only05)
     st.CurveLastX = x;
 }
 
-void TStart(TabulonState& st)
-{
+void TStart(TabulonState& st) {
     const StudentTValues t = StudentTTable(1);
     for (int i = 1; i <= ProbabilityCount; ++i) st.CurveLastY[i] = TOrdinate(st, t.StudentT[i - 1], 1);
     st.CurveLastX = 0;
@@ -121,8 +109,7 @@ void TStart(TabulonState& st)
 
 } // namespace
 
-std::vector<double> ChiAbscissas()
-{
+std::vector<double> ChiAbscissas() {
     std::vector<double> v;
     for (int k = 1; k <= 5; ++k) v.push_back(1 + 0.2 * k);
     Steps(v, 3, 10, 1);
@@ -132,8 +119,7 @@ std::vector<double> ChiAbscissas()
     return v;
 }
 
-std::vector<double> TAbscissas()
-{
+std::vector<double> TAbscissas() {
     std::vector<double> v;
     Steps(v, 1.25, 4, 0.25);
     Steps(v, 5, 10, 1);
@@ -144,8 +130,7 @@ std::vector<double> TAbscissas()
     return v;
 }
 
-std::vector<double> PAbscissas()
-{
+std::vector<double> PAbscissas() {
     std::vector<double> v;
     Steps(v, 2, 10, 1);
     Steps(v, 15, 30, 5);
@@ -154,8 +139,7 @@ std::vector<double> PAbscissas()
     return v;
 }
 
-std::vector<double> FAbscissas()
-{
+std::vector<double> FAbscissas() {
     std::vector<double> v;
     Steps(v, 1, 10, 1);
     Steps(v, 15, 30, 5);
@@ -169,15 +153,13 @@ void DrawChi05CurvesStep(Canvas& target, TabulonState& st, double f) { ChiStep(t
 void DrawTCurvesStep(Canvas& target, TabulonState& st, double f) { TStep(target, st, f, false); }
 void DrawT05CurveStep(Canvas& target, TabulonState& st, double f) { TStep(target, st, f, true); }
 
-void DrawPCurvesStep(Canvas& target, TabulonState& st, double f)
-{
+void DrawPCurvesStep(Canvas& target, TabulonState& st, double f) {
     const double x = Log10(f);
     for (int i = 1; i <= 8; ++i) Segment(target, st, i, x, Log10(TwoSidedP(i * 0.5, static_cast<int>(f))));
     st.CurveLastX = x;
 }
 
-void DrawFCurve(Canvas& target, SharedState& state, const TabulonState& st, double v)
-{
+void DrawFCurve(Canvas& target, SharedState& state, const TabulonState& st, double v) {
     const bool f2 = st.AbscissaDf == "f2";
     const auto y = [&](double f) {
         return Log10(f2 ? CriticalF(state, st.FProbability, v, f) : CriticalF(state, st.FProbability, f, v));
@@ -187,8 +169,7 @@ void DrawFCurve(Canvas& target, SharedState& state, const TabulonState& st, doub
     for (double f : FAbscissas()) target.LineTo(Log10(f), y(f));
 }
 
-void DrawFunctionGraph(Canvas& target, SharedState& state, TabulonState& st, int drawWidth, int thickWidth)
-{
+void DrawFunctionGraph(Canvas& target, SharedState& state, TabulonState& st, int drawWidth, int thickWidth) {
     GraphScale& g = st.Scale;
     const QString& code = st.SelectedFunction;
     target.DrawStyle = DrawStyle::Solid;
@@ -206,7 +187,8 @@ void DrawFunctionGraph(Canvas& target, SharedState& state, TabulonState& st, int
             YTick(target, g, y, y <= -4 ? FormatSignificant(std::pow(10.0, y), 2, 7) : PlainLabel(std::pow(10.0, y)));
     } else if (code == FunctionF) {
         xTitle = st.AbscissaDf + " (logarithmic scale)";
-        yTitle = "F-Value (logarithmic scale) for p = " + PlainNumberText(st.FProbability) + " and various " + st.OtherDf;
+        yTitle =
+            "F-Value (logarithmic scale) for p = " + PlainNumberText(st.FProbability) + " and various " + st.OtherDf;
         LogDegreeTicks(target, g, 200);
         for (int y = 0; y <= 3; ++y) YTick(target, g, y, PlainLabel(std::pow(10.0, y)));
     } else if (code == FunctionT) {

@@ -16,8 +16,7 @@ QString Whole(int v) { return QString::number(v); }
 
 constexpr std::array<int, 11> FResultDegrees{1, 2, 3, 4, 5, 10, 20, 30, 50, 100, 200};
 
-void SetScale(GraphScale& g, double x1, double x2, double y1, double y2)
-{
+void SetScale(GraphScale& g, double x1, double x2, double y1, double y2) {
     g.XStart = x1;
     g.XEnd = x2;
     g.XRange = x2 - x1;
@@ -26,8 +25,7 @@ void SetScale(GraphScale& g, double x1, double x2, double y1, double y2)
     g.YRange = y2 - y1;
 }
 
-double TOrdinateValue(const TabulonState& st, double t, int f)
-{
+double TOrdinateValue(const TabulonState& st, double t, int f) {
     return st.TOrdinate == "Mean" ? t / std::sqrt(static_cast<double>(f) + 1) : t;
 }
 
@@ -35,8 +33,7 @@ double TOrdinateValue(const TabulonState& st, double t, int f)
 
 double TwoSidedP(double t, int f) { return 2 * TTailProbability(t, f); }
 
-double CriticalF025(double f1, double f2)
-{
+double CriticalF025(double f1, double f2) {
     double k = std::nearbyint(f2);
     if (f2 > 5) k = 5;
     if (!(k >= 1)) return 0;
@@ -49,8 +46,7 @@ double CriticalF025(double f1, double f2)
            2.706 / (f2 + 30) + 0.0615 * f1 / (f2 + 30);
 }
 
-double CriticalF(SharedState& state, double fProbability, double f1, double f2)
-{
+double CriticalF(SharedState& state, double fProbability, double f1, double f2) {
     if (fProbability == 0.05) return FCritical95(f1, f2);
     if (fProbability == 0.025) return CriticalF025(f1, f2);
     state.MsgBox("probability not correctly defined, must be 0.05 or 0.025", Exclamation);
@@ -59,8 +55,7 @@ double CriticalF(SharedState& state, double fProbability, double f1, double f2)
 
 QString FormatFValue(double F) { return F > 1000 ? FormatSignificant(F, 4, 9) : FormatSignificant(F, 3, 8); }
 
-void SelectFunction(TabulonState& st, const QString& code)
-{
+void SelectFunction(TabulonState& st, const QString& code) {
     st.SelectedFunction = code;
     GraphScale& g = st.Scale;
     if (code == FunctionChi) {
@@ -93,8 +88,7 @@ void SelectFunction(TabulonState& st, const QString& code)
     }
 }
 
-GraphWindowTexts GraphTexts(const TabulonState& st, bool afterDrag)
-{
+GraphWindowTexts GraphTexts(const TabulonState& st, bool afterDrag) {
     GraphWindowTexts t;
     const QString& code = st.SelectedFunction;
     QString head;
@@ -146,15 +140,14 @@ GraphWindowTexts GraphTexts(const TabulonState& st, bool afterDrag)
         t.Value = Fixed(st.IndividualCP, 3);
         t.Comment = "z-values for various CP";
     }
-    t.Instruction = QStringList{head, "  move the mouse slowly within the scaled range",
-                                "  and keep the left button depressed", "  or",
-                                "  type the selected value into the green field"}
-                        .join("\n");
+    t.Instruction =
+        QStringList{head, "  move the mouse slowly within the scaled range", "  and keep the left button depressed",
+                    "  or", "  type the selected value into the green field"}
+            .join("\n");
     return t;
 }
 
-std::vector<QStringList> ResultRows(SharedState& state, const TabulonState& st, bool afterDrag)
-{
+std::vector<QStringList> ResultRows(SharedState& state, const TabulonState& st, bool afterDrag) {
     const QString& code = st.SelectedFunction;
     const auto grid = [](int rows) { return std::vector<QStringList>(static_cast<size_t>(rows), QStringList{"", ""}); };
     std::vector<QStringList> r;
@@ -228,8 +221,7 @@ std::vector<QStringList> ResultRows(SharedState& state, const TabulonState& st, 
     return r;
 }
 
-TypedValue EnterIndividualValue(SharedState& state, TabulonState& st, const QString& text)
-{
+TypedValue EnterIndividualValue(SharedState& state, TabulonState& st, const QString& text) {
     const ParseResult p = ParseNumber(text, state);
     if (!p || p->isEmpty() || state.InputStatus == "InputError") {
         state.InputStatus.clear();
@@ -273,8 +265,7 @@ TypedValue EnterIndividualValue(SharedState& state, TabulonState& st, const QStr
     return TypedValue::Accepted;
 }
 
-TypedValue EnterIndividualT(SharedState& state, TabulonState& st, const QString& text)
-{
+TypedValue EnterIndividualT(SharedState& state, TabulonState& st, const QString& text) {
     const ParseResult p = ParseNumber(text, state);
     if (!p || p->isEmpty() || state.InputStatus == "InputError") {
         state.InputStatus.clear();
@@ -289,8 +280,7 @@ TypedValue EnterIndividualT(SharedState& state, TabulonState& st, const QString&
     return TypedValue::Accepted;
 }
 
-void DragTo(TabulonState& st, double x)
-{
+void DragTo(TabulonState& st, double x) {
     const GraphScale& g = st.Scale;
     x = std::clamp(x, g.XStart, g.XEnd);
     const QString& code = st.SelectedFunction;
@@ -306,14 +296,12 @@ void DragTo(TabulonState& st, double x)
         st.IndividualCP = std::clamp(x, DragCpMin, DragCpMax);
 }
 
-bool ChooseFProbability(TabulonState& st, double p)
-{
+bool ChooseFProbability(TabulonState& st, double p) {
     st.FProbability = p;
     return !st.GraphLoading;
 }
 
-bool ChooseAbscissa(TabulonState& st, const QString& df)
-{
+bool ChooseAbscissa(TabulonState& st, const QString& df) {
     st.AbscissaDf = df;
     st.OtherDf = df == "f2" ? "f1" : "f2";
     return !st.GraphLoading;

@@ -21,7 +21,7 @@ inline const QString FunctionPD = QStringLiteral("PD");
 inline const QString FunctionZ = QStringLiteral("Z");
 
 // The degrees of freedom of the value tables (rows, and the columns of F); Chi uses the first 18.
-inline constexpr std::array<int, 19> DegreesOfFreedomList{1,  2,  3,  4,  5,  10, 15,  20,  25, 30,
+inline constexpr std::array<int, 19> DegreesOfFreedomList{1,  2,  3,  4,  5,  10,  15,  20,  25, 30,
                                                           40, 50, 60, 70, 80, 100, 120, 150, 200};
 inline constexpr int ChiSquareTableRows = 18;
 

@@ -3,8 +3,7 @@
 namespace qv::tabulon {
 
 int FitValueRowsToPage(TableLayout& t, const GridSizes& grid, int fixedRows, double currentY, int printableHeight,
-                       bool fTable)
-{
+                       bool fTable) {
     const int bottom = FitRowsToPage(t, grid, fixedRows, currentY, printableHeight);
     if (!fTable) return bottom;
     const int firstRow = t.FirstRow + 1;

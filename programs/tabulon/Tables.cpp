@@ -8,18 +8,15 @@ namespace qv::tabulon {
 
 namespace {
 
-std::vector<QStringList> Blank(int rows, int columns)
-{
+std::vector<QStringList> Blank(int rows, int columns) {
     return std::vector<QStringList>(static_cast<size_t>(rows), QStringList(columns, QString()));
 }
 
-void Span(QStringList& row, int first, int last, const QString& text)
-{
+void Span(QStringList& row, int first, int last, const QString& text) {
     for (int c = first; c <= last; ++c) row[c] = text;
 }
 
-TextTable ChiValues()
-{
+TextTable ChiValues() {
     TextTable t;
     t.Title = "Approximate Chi²(f) for various probabilities p";
     t.FixedRows = 2;
@@ -47,8 +44,7 @@ TextTable ChiValues()
     return t;
 }
 
-TextTable TValues(const TabulonState& st)
-{
+TextTable TValues(const TabulonState& st) {
     TextTable t;
     const bool mean = st.TOrdinate == "Mean";
     t.Title = mean ? "Approximate Student's t(f) / sqr(N) for various probabilities p"
@@ -73,8 +69,7 @@ TextTable TValues(const TabulonState& st)
     return t;
 }
 
-TextTable PValues()
-{
+TextTable PValues() {
     TextTable t;
     t.Title = "Approximate probability p(f) for various Student's t";
     t.FixedRows = 2;
@@ -92,8 +87,7 @@ TextTable PValues()
     return t;
 }
 
-TextTable FValues()
-{
+TextTable FValues() {
     TextTable t;
     t.Title = "Approximate F-Values for p=0.05 and p=0.025";
     t.FixedRows = 1;
@@ -120,8 +114,7 @@ TextTable FValues()
 }
 
 // The three header rows of the accuracy tables but F's.
-std::vector<QStringList> AccuracyHeader(const QString& code)
-{
+std::vector<QStringList> AccuracyHeader(const QString& code) {
     std::vector<QStringList> h = Blank(3, 8);
     const QStringList c1{"residual", "standard", "deviation"};
     const QStringList c2{"largest", "absolute", "residual"};
@@ -148,19 +141,16 @@ std::vector<QStringList> AccuracyHeader(const QString& code)
 
 } // namespace
 
-bool HasValuesTable(const QString& code)
-{
+bool HasValuesTable(const QString& code) {
     return code == FunctionChi || code == FunctionF || code == FunctionT || code == FunctionP;
 }
 
-bool HasAccuracyWindow(const QString& code)
-{
+bool HasAccuracyWindow(const QString& code) {
     return code == FunctionChi || code == FunctionF || code == FunctionT || code == FunctionP || code == FunctionCP ||
            code == FunctionZ;
 }
 
-TextTable ValuesTable(const TabulonState& st)
-{
+TextTable ValuesTable(const TabulonState& st) {
     const QString& code = st.SelectedFunction;
     if (code == FunctionChi) return ChiValues();
     if (code == FunctionT) return TValues(st);
@@ -169,8 +159,7 @@ TextTable ValuesTable(const TabulonState& st)
     return {};
 }
 
-TextTable AccuracyTable(const QString& code)
-{
+TextTable AccuracyTable(const QString& code) {
     TextTable t;
     if (code == FunctionF) {
         t.Title = "Accuracy and Precision of Approximations to F-values";
@@ -245,8 +234,7 @@ TextTable AccuracyTable(const QString& code)
     return t;
 }
 
-QString PdAccuracyText()
-{
+QString PdAccuracyText() {
     return QStringList{"The exact equation is used:", "", "             exp(-z² / 2)", "PD  =  -----------------",
                        "             SQR(2 · pi)"}
         .join("\n");

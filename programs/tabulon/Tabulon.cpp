@@ -1,9 +1,9 @@
 #include "tabulon/Tabulon.h"
-#include "frmClipboard.h"
 #include "GraphPrimitives.h"
 #include "Layout.h"
 #include "Printer.h"
 #include "TablePrinting.h"
+#include "frmClipboard.h"
 #include "tabulon/FunctionGraph.h"
 #include "tabulon/frmGraph.h"
 #include "tabulon/frmTable.h"
@@ -63,7 +63,8 @@ std::vector<MenuSpec> TabulonProgram::Menus() {
     TabulonProgram* m = this;
     const auto select = [m](const QString& code) { return [m, code] { m->SelectCommand(code); }; };
     return {
-        {"mnuSelect", "Select",
+        {"mnuSelect",
+         "Select",
          {{"mnuChiItem", "Chi squared", select(FunctionChi)},
           {"mnuFItem", "F", select(FunctionF)},
           {"mnuTItem", "Student's t", select(FunctionT)},
@@ -73,11 +74,13 @@ std::vector<MenuSpec> TabulonProgram::Menus() {
           {"mnuZItem", "Normalized Deviation z", select(FunctionZ)},
           {"mnuCloseTabulonItem", "Close TABULON", [p] { p->CloseProgramCommand(); }}}},
         {"mnuOptions", "Options", {{"mnuFontsItem", "Font", [p] { p->FontCommand(); }}}},
-        {"mnuDisplay", "Display",
+        {"mnuDisplay",
+         "Display",
          {{"mnuDispGraphItem", "Display Graph", [p] { p->SwitchMainWindow("frmGraph"); }},
           {"mnuDispValuesItem", "Display Values", [m] { m->ShowTable("frmValues"); }},
           {"mnuDispAccuracyItem", "Display Accuracy", [m] { m->DisplayAccuracyCommand(); }}}},
-        {"mnuOutput", "Output",
+        {"mnuOutput",
+         "Output",
          {{"mnuSetupPrinterItem", "Setup Printer", [p] { p->SetupPrinterCommand(); }},
           {"mnuSetupPrintItem", "Setup Print Job", [p] { p->SetupPrintJobCommand(); }},
           {"mnuPrintGraphItem", "Print Graph", [m] { m->PrintGraph(); }},
@@ -88,12 +91,12 @@ std::vector<MenuSpec> TabulonProgram::Menus() {
 }
 
 qv::MenuStateTable TabulonMenuStates(const QString& function) {
-    const bool values = function == FunctionChi || function == FunctionF || function == FunctionT ||
-                        function == FunctionP;
-    MenuStateRow graph{"frmGraph",
-                       {"mnuOptions", "mnuDisplay", "mnuOutput", "mnuDispAccuracyItem"},
-                       {"mnuDispGraphItem"}};
-    (values ? graph.On : graph.Off) << "mnuDispValuesItem" << "mnuPrintValuesItem";
+    const bool values =
+        function == FunctionChi || function == FunctionF || function == FunctionT || function == FunctionP;
+    MenuStateRow graph{
+        "frmGraph", {"mnuOptions", "mnuDisplay", "mnuOutput", "mnuDispAccuracyItem"}, {"mnuDispGraphItem"}};
+    (values ? graph.On : graph.Off) << "mnuDispValuesItem"
+                                    << "mnuPrintValuesItem";
     (function == FunctionPD ? graph.Off : graph.On) << "mnuPrintAccuracyItem";
     // The table windows keep the graph window's items but show their own table as the current one.
     MenuStateRow valuesRow = graph, accuracy = graph;

@@ -130,7 +130,8 @@ void frmGraph::Load() {
     SetTitleLabel(*this, lblTitle, texts.Title, 1);
     if (subtitle) PlaceSubtitleLabel(*this, lblTitle2, texts.Subtitle, 1);
     lblTitle2->setVisible(subtitle);
-    int below = subtitle ? TopTwipsOf(lblTitle2) + HeightTwipsOf(lblTitle2) : TopTwipsOf(lblTitle) + HeightTwipsOf(lblTitle);
+    int below =
+        subtitle ? TopTwipsOf(lblTitle2) + HeightTwipsOf(lblTitle2) : TopTwipsOf(lblTitle) + HeightTwipsOf(lblTitle);
     below += 200;
 
     const bool isP = st.SelectedFunction == FunctionP, isT = st.SelectedFunction == FunctionT,
@@ -163,8 +164,7 @@ void frmGraph::Load() {
     SetLeftTwips(lblValue, 120);
     SetTopTwips(lblValue, below);
     txtValue->setText(texts.Value);
-    PlaceTwips(txtValue, 120 + WidthTwipsOf(lblValue) + 100,
-               below + HeightTwipsOf(lblValue) - 315, 900, 315);
+    PlaceTwips(txtValue, 120 + WidthTwipsOf(lblValue) + 100, below + HeightTwipsOf(lblValue) - 315, 900, 315);
     txtValue->show();
 
     lblComment->setText(texts.Comment);

@@ -1,8 +1,8 @@
 #include "tabulon/frmTable.h"
 #include "FlexGrid.h"
-#include "TextMeasure.h"
 #include "Layout.h"
 #include "Program.h"
+#include "TextMeasure.h"
 #include "frmBackground.h"
 #include "tabulon/Tabulon.h"
 

@@ -3,15 +3,13 @@
 
 namespace qv::tandem {
 
-QString DataFileMessage(const DataTable& table)
-{
+QString DataFileMessage(const DataTable& table) {
     if (table.ColumnCount <= 2) return QString("Less than 3 data columns.") + "\n" + "Choose other file";
     if (table.RowCount <= 2) return QString("Less than 3 data rows.") + "\n" + "Choose other file";
     return QString();
 }
 
-ColumnChoiceOutcome ChooseRangeColumn(SharedState& state, TandemState& st, int c)
-{
+ColumnChoiceOutcome ChooseRangeColumn(SharedState& state, TandemState& st, int c) {
     static const RangeChoiceTexts texts{"Confirm Column ", "Too many vectors (>20).  Choose again"};
     const RangeClickOutcome click = ClickRangeColumn(state, st.FirstColumn, c, texts);
     if (click.Result == RangeClick::Unchanged) return {};

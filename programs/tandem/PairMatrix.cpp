@@ -9,8 +9,7 @@ namespace qv::tandem {
 
 namespace {
 
-size_t PairIndex(const PairMatrix& m, int j, int k)
-{
+size_t PairIndex(const PairMatrix& m, int j, int k) {
     const size_t size = static_cast<size_t>(m.LastColumn) + 1;
     return static_cast<size_t>(std::min(j, k)) * size + static_cast<size_t>(std::max(j, k));
 }
@@ -21,8 +20,7 @@ struct ColumnValues {
     std::vector<double> value;
 };
 
-ColumnValues ReadColumn(const DataTable& table, int column)
-{
+ColumnValues ReadColumn(const DataTable& table, int column) {
     ColumnValues v;
     v.present.resize(static_cast<size_t>(table.RowCount));
     v.value.resize(static_cast<size_t>(table.RowCount));
@@ -40,8 +38,7 @@ struct Values {
 };
 
 // The rows in which both columns hold a value.
-Values CompleteRows(const ColumnValues& a, const ColumnValues& b)
-{
+Values CompleteRows(const ColumnValues& a, const ColumnValues& b) {
     Values v;
     for (size_t i = 0; i < a.present.size(); ++i) {
         if (!a.present[i] || !b.present[i]) continue;
@@ -53,8 +50,7 @@ Values CompleteRows(const ColumnValues& a, const ColumnValues& b)
 
 // The mean of values; exactly their common value when all are equal, so that a constant column
 // has deviations of exactly 0 rather than the rounding left by summing (0.1 three times).
-double MeanOf(const std::vector<double>& values)
-{
+double MeanOf(const std::vector<double>& values) {
     const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
     if (*lo == *hi) return *lo;
     double sum = 0;
@@ -62,8 +58,7 @@ double MeanOf(const std::vector<double>& values)
     return sum / static_cast<double>(values.size());
 }
 
-PairStatistics PairOf(const ColumnValues& a, const ColumnValues& b)
-{
+PairStatistics PairOf(const ColumnValues& a, const ColumnValues& b) {
     const Values v = CompleteRows(a, b);
     PairStatistics p;
     const int n = static_cast<int>(v.x.size());
@@ -100,8 +95,7 @@ PairStatistics& PairMatrix::Pair(int j, int k) { return Pairs[PairIndex(*this, j
 
 double StudentTProbability(double t, int nu) { return TTailProbability(t, nu, ProbabilityFloor); }
 
-PairMatrix ComputePairMatrix(const DataTable& table, int first, int last)
-{
+PairMatrix ComputePairMatrix(const DataTable& table, int first, int last) {
     PairMatrix m;
     m.FirstColumn = first;
     m.LastColumn = last;
@@ -123,8 +117,7 @@ PairMatrix ComputePairMatrix(const DataTable& table, int first, int last)
     return m;
 }
 
-QList<QStringList> PairResultsRows(const PairMatrix& m)
-{
+QList<QStringList> PairResultsRows(const PairMatrix& m) {
     int lo = 0, hi = 0;
     for (int c = m.FirstColumn; c <= m.LastColumn; ++c) {
         const int n = m.Count[static_cast<size_t>(c)];
@@ -139,8 +132,7 @@ QList<QStringList> PairResultsRows(const PairMatrix& m)
     };
 }
 
-int ProbabilityClass(double p)
-{
+int ProbabilityClass(double p) {
     const double c = std::floor(std::log(100 * p) / std::log(2.0)) + 2;
     if (!(c >= 1)) return 1; // also a probability of 0, whose logarithm has no value
     return c > 5 ? 6 : static_cast<int>(c);

@@ -5,8 +5,7 @@
 
 namespace qv::tandem {
 
-QString PairCellText(const PairStatistics& pair, const QString& view)
-{
+QString PairCellText(const PairStatistics& pair, const QString& view) {
     if (view == ViewCoefficients) return FormatWithPattern(pair.R, u"0.0000");
     if (view == ViewT) return FormatWithPattern(pair.T, u"0.00");
     if (view == ViewP) {
@@ -17,8 +16,7 @@ QString PairCellText(const PairStatistics& pair, const QString& view)
     return FormatSignificant(pair.Sxy, 4, 9);
 }
 
-ValueTable ValuesTable(const DataTable& table, const PairMatrix& m, const QString& view)
-{
+ValueTable ValuesTable(const DataTable& table, const PairMatrix& m, const QString& view) {
     const int first = m.FirstColumn, last = m.LastColumn;
     if (view == ViewMeanStdv)
         return {3, ColumnSummaryRows(table, first, last, m.Mean, m.StdDev, m.Count, "rel. std. dev.")};
@@ -38,8 +36,7 @@ ValueTable ValuesTable(const DataTable& table, const PairMatrix& m, const QStrin
     return t;
 }
 
-QString ValuesTitle(const QString& view)
-{
+QString ValuesTitle(const QString& view) {
     if (view == ViewCoefficients) return QStringLiteral("Correlations: Correlation Coefficients");
     if (view == ViewT) return QStringLiteral("Correlations: Student's t-Factors");
     if (view == ViewP) return QStringLiteral("Correlations: Probabilities of Error");
@@ -47,8 +44,7 @@ QString ValuesTitle(const QString& view)
     return QStringLiteral("Correlations: Means and Standard Deviations");
 }
 
-QString ValuesComment(const QString& view)
-{
+QString ValuesComment(const QString& view) {
     QStringList lines;
     if (view == ViewCoefficients)
         lines = {"     A correlation coefficient r close to 1 signals a strong correlation between the vectors.",

@@ -8,8 +8,7 @@
 namespace qv::thermorate {
 
 LimitCrossings SearchLimitCrossings(const RegressionState& line, std::int32_t step, std::int32_t timeLimit,
-                                    double firstLimit, double secondLimit, BoundSide side)
-{
+                                    double firstLimit, double secondLimit, BoundSide side) {
     LimitCrossings c;
     step = std::max<std::int32_t>(step, 1);
     const std::int32_t last = timeLimit + 2 * step;
@@ -35,16 +34,14 @@ LimitCrossings SearchLimitCrossings(const RegressionState& line, std::int32_t st
     return c;
 }
 
-std::int32_t StorageLifeStep(double slope)
-{
+std::int32_t StorageLifeStep(double slope) {
     const double q = std::floor(0.5 / std::abs(slope)); // +infinity for a slope of 0
     if (!(q >= 1)) return 1;
     if (q > 5) return 5;
     return std::int32_t(q);
 }
 
-void StorageLifeSearch(ThermorateState& st)
-{
+void StorageLifeSearch(ThermorateState& st) {
     const LimitCrossings c =
         SearchLimitCrossings(st.Line, StorageLifeStep(st.Line.b), st.Unit.TimeLimit, 90, 95, BoundSide::Lower);
     st.StorageLife95 = c.SecondLimitTime;
@@ -57,14 +54,12 @@ QString StrText(double v) { return (v < 0 ? QString() : QStringLiteral(" ")) + P
 
 } // namespace
 
-QString FormatStorageLife(double value, const TimeUnit& unit)
-{
+QString FormatStorageLife(double value, const TimeUnit& unit) {
     const QString number = value > unit.TimeLimit ? "> " + StrText(unit.TimeLimit) : StrText(value);
     return number + " " + unit.TimeUnitName;
 }
 
-bool ApplyTimeUnit(SharedState& state, ThermorateState& st, std::optional<int> option)
-{
+bool ApplyTimeUnit(SharedState& state, ThermorateState& st, std::optional<int> option) {
     if (!ChooseTimeUnit(st.Unit, option, state)) return false;
     GraphScale& g = st.AssayTimeScale;
     g.XMax = std::min(st.DataMaxTime, double(st.Unit.TimeLimit));
@@ -89,29 +84,25 @@ bool ApplyTimeUnit(SharedState& state, ThermorateState& st, std::optional<int> o
     return true;
 }
 
-std::optional<QString> InterpolationTimesRefusal(const std::vector<double>& times)
-{
+std::optional<QString> InterpolationTimesRefusal(const std::vector<double>& times) {
     if (times.size() < 3) return QString("Less than 3 time values defined.") + "\n" + "Add some other values";
     const auto [lo, hi] = std::minmax_element(times.begin(), times.end());
     if (!(*hi > *lo)) return QStringLiteral("Time points must differ");
     return std::nullopt;
 }
 
-double InterpolatedSlopeAt(const ThermorateState& st, double celsius)
-{
+double InterpolatedSlopeAt(const ThermorateState& st, double celsius) {
     return -std::exp(st.RateIntercept + st.RateSlope / (celsius + KelvinOffset));
 }
 
-double TemperatureFromAbscissa(const ThermorateState& st, double x)
-{
+double TemperatureFromAbscissa(const ThermorateState& st, double x) {
     const GraphScale& r = st.RateTemperatureScale;
     if (float(x) < float(r.XStart)) x = r.XStart;
     if (float(x) > float(r.XEnd)) x = r.XEnd;
     return std::floor(1 / x - KelvinOffset);
 }
 
-InterpolationOutcome InterpolateStorageLife(SharedState& state, ThermorateState& st)
-{
+InterpolationOutcome InterpolateStorageLife(SharedState& state, ThermorateState& st) {
     const std::vector<double>& times = st.InterpolationTimes;
     const int n = int(times.size());
     if (n < 3 || st.Results.SetCount() < 1) return InterpolationOutcome::NoSpread;
@@ -152,15 +143,13 @@ InterpolationOutcome InterpolateStorageLife(SharedState& state, ThermorateState&
     return InterpolationOutcome::Shown;
 }
 
-InterpolationOutcome InterpolateAtAbscissa(SharedState& state, ThermorateState& st, double x)
-{
+InterpolationOutcome InterpolateAtAbscissa(SharedState& state, ThermorateState& st, double x) {
     st.SelectedTemperature = TemperatureFromAbscissa(st, x);
     st.InterpolatedSlope = InterpolatedSlopeAt(st, st.SelectedTemperature);
     return InterpolateStorageLife(state, st);
 }
 
-TypedTemperatureOutcome EnterInterpolationTemperature(SharedState& state, ThermorateState& st, const QString& text)
-{
+TypedTemperatureOutcome EnterInterpolationTemperature(SharedState& state, ThermorateState& st, const QString& text) {
     TypedTemperatureOutcome out;
     const ParseResult parsed = ParseNumber(text, state);
     if (state.InputStatus == "InputError") {
@@ -180,8 +169,7 @@ TypedTemperatureOutcome EnterInterpolationTemperature(SharedState& state, Thermo
     return out;
 }
 
-QString RelativeResidualText(double y, double fitted)
-{
+QString RelativeResidualText(double y, double fitted) {
     if (y == 0 || fitted == 0) return QStringLiteral("not calc.");
     return FormatSignificant((y - fitted) / fitted * 100, 3, 8);
 }

@@ -67,7 +67,7 @@ InterpolationOutcome InterpolateAtAbscissa(SharedState& state, ThermorateState& 
 
 // Enter in the result window's temperature box.
 struct TypedTemperatureOutcome {
-    bool ClearBox = false; // unreadable or refused: the box is emptied and keeps the focus
+    bool ClearBox = false;                      // unreadable or refused: the box is emptied and keeps the focus
     std::optional<InterpolationOutcome> Result; // set when interpolated
 };
 // The typed temperature as it stands (not rounded; empty counts as 0). An unreadable entry gets

@@ -11,10 +11,10 @@ namespace qv::thermorate {
 
 namespace {
 
-const QString AllTemperaturesEqual = QStringLiteral("All temperatures are equal, activation energy cannot be calculated");
+const QString AllTemperaturesEqual =
+    QStringLiteral("All temperatures are equal, activation energy cannot be calculated");
 
-RateFitOutcome Refuse(SharedState& state, const QString& text, bool error)
-{
+RateFitOutcome Refuse(SharedState& state, const QString& text, bool error) {
     state.MsgBox(text, Exclamation);
     if (error) state.InputStatus = "Error";
     return {};
@@ -23,8 +23,7 @@ RateFitOutcome Refuse(SharedState& state, const QString& text, bool error)
 // The extremes of values, seeded as the program seeds them.
 struct Extremes {
     double Min = 1E30, Max = -1E30;
-    void Add(double v)
-    {
+    void Add(double v) {
         Min = std::min(Min, v);
         Max = std::max(Max, v);
     }
@@ -32,31 +31,31 @@ struct Extremes {
 
 } // namespace
 
-bool ReadStabilityDataFile(SharedState& state, ThermorateState& st)
-{
+bool ReadStabilityDataFile(SharedState& state, ThermorateState& st) {
     if (!ReadDataFile(state)) return false;
     st.SetCount = state.Table.ColumnCount / 2;
     st.StorageTemperatures.assign(size_t(st.SetCount), 0.0);
     return true;
 }
 
-std::optional<QString> StabilityTableRefusal(const DataTable& table)
-{
+std::optional<QString> StabilityTableRefusal(const DataTable& table) {
     QString text;
-    if (table.ColumnCount == 2) text = "Only one data set.";
-    else if (table.RowCount <= 2) text = "Less than 3 data rows.";
-    else if (table.ColumnCount % 2 != 0) text = "Odd number of data rows.";
-    else return std::nullopt;
+    if (table.ColumnCount == 2)
+        text = "Only one data set.";
+    else if (table.RowCount <= 2)
+        text = "Less than 3 data rows.";
+    else if (table.ColumnCount % 2 != 0)
+        text = "Odd number of data rows.";
+    else
+        return std::nullopt;
     return text + "\n" + "Choose other file";
 }
 
-QString FirstTemperaturePrompt()
-{
+QString FirstTemperaturePrompt() {
     return QString("Reze set 1 is in col. 1, 2.") + "\n" + "Enter temperature [°C] and press ENTER";
 }
 
-PairList ExtractColumnPair(const DataTable& table, int timeColumn, int assayColumn)
-{
+PairList ExtractColumnPair(const DataTable& table, int timeColumn, int assayColumn) {
     PairList pairs;
     if (timeColumn < 1 || assayColumn < 1 || timeColumn > table.ColumnCount || assayColumn > table.ColumnCount)
         return pairs;
@@ -72,8 +71,7 @@ PairList ExtractColumnPair(const DataTable& table, int timeColumn, int assayColu
     return pairs;
 }
 
-bool FitStabilityLine(const PairList& pairs, double sxxThreshold, RegressionState& line)
-{
+bool FitStabilityLine(const PairList& pairs, double sxxThreshold, RegressionState& line) {
     const LineFitOutcome fit = FitWeightedLine(pairs.Time, pairs.Assay);
     line.n = fit.n;
     line.xm = fit.xm;
@@ -86,8 +84,7 @@ bool FitStabilityLine(const PairList& pairs, double sxxThreshold, RegressionStat
     return true;
 }
 
-double RateTickInterval(double span)
-{
+double RateTickInterval(double span) {
     if (!(span > 0) || !std::isfinite(span)) return 0;
     const double p = std::pow(10.0, std::floor(Log10(span) / 1.0000001));
     const double r = span / p;
@@ -98,8 +95,7 @@ double RateTickInterval(double span)
 
 double ActivationEnergy(double rateSlope) { return std::abs(rateSlope) * GasConstant; }
 
-std::optional<QString> SlopeRefusal(int set, double b, double halfWidth)
-{
+std::optional<QString> SlopeRefusal(int set, double b, double halfWidth) {
     const QString i = QString::number(set);
     if (b == 0) return "Slope of data set " + i + " is equal to zero! Eliminate data set from file";
     if (b + halfWidth == 0) return "Upper CL of slope of data set " + i + " is equal to zero! Select other vectors";
@@ -107,8 +103,7 @@ std::optional<QString> SlopeRefusal(int set, double b, double halfWidth)
     return std::nullopt;
 }
 
-RateFitOutcome ComputeRateTemperatureFit(SharedState& state, ThermorateState& st)
-{
+RateFitOutcome ComputeRateTemperatureFit(SharedState& state, ThermorateState& st) {
     const DataTable& table = state.Table;
     st.Unit.TimeUnitName.clear();
     st.Results.Rows.resize(size_t(std::max(st.SetCount, 0)));
@@ -133,7 +128,8 @@ RateFitOutcome ComputeRateTemperatureFit(SharedState& state, ThermorateState& st
     g.XEnd = time.Max + (time.Max - time.Min) / 20;
     g.XRange = g.XEnd - g.XStart;
     if (g.XRange == 0) {
-        RateFitOutcome out = Refuse(state, "Abscissa range is 0, end of calculations, select other abscissa vector !", false);
+        RateFitOutcome out =
+            Refuse(state, "Abscissa range is 0, end of calculations, select other abscissa vector !", false);
         out.ProceedText = "Select column for independent variable x";
         return out;
     }
@@ -142,7 +138,8 @@ RateFitOutcome ComputeRateTemperatureFit(SharedState& state, ThermorateState& st
     g.YEnd = assay.Max + (assay.Max - assay.Min) / 10;
     g.YRange = g.YEnd - g.YStart;
     if (g.YRange == 0) {
-        RateFitOutcome out = Refuse(state, "Ordinate range is 0, end of calculations, select other ordinate vector !", false);
+        RateFitOutcome out =
+            Refuse(state, "Ordinate range is 0, end of calculations, select other ordinate vector !", false);
         out.ProceedText = "Column " + QString::number(st.ValuesTimeColumn) + " is independent variable x." + "\n" +
                           "Select column for stochastic variable x";
         return out;
@@ -225,14 +222,12 @@ RateFitOutcome ComputeRateTemperatureFit(SharedState& state, ThermorateState& st
     return out;
 }
 
-std::optional<QString> TemperatureRefusal(double celsius)
-{
+std::optional<QString> TemperatureRefusal(double celsius) {
     if (!(celsius > -KelvinOffset)) return QStringLiteral("Temperature must be above -273.16 °C");
     return std::nullopt;
 }
 
-TemperatureEntryOutcome EnterTemperature(SharedState& state, ThermorateState& st, const QString& text)
-{
+TemperatureEntryOutcome EnterTemperature(SharedState& state, ThermorateState& st, const QString& text) {
     TemperatureEntryOutcome out;
     const ParseResult parsed = ParseNumber(text, state);
     if (state.InputStatus == "InputError") {

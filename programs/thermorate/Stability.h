@@ -29,8 +29,21 @@ struct PairList {
 
 // Columns of a row of the results table (1-based, as the tables show them).
 enum StabilityColumn : int {
-    ColN = 1, ColIntercept, ColSlope, ColS2, ColVb, ColVa, ColT95, ColLnRate, ColLnRatePlus, ColLnRateMinus,
-    ColLife95, ColLife90, ColSxx, ColMeanTime, ColInverseKelvin
+    ColN = 1,
+    ColIntercept,
+    ColSlope,
+    ColS2,
+    ColVb,
+    ColVa,
+    ColT95,
+    ColLnRate,
+    ColLnRatePlus,
+    ColLnRateMinus,
+    ColLife95,
+    ColLife90,
+    ColSxx,
+    ColMeanTime,
+    ColInverseKelvin
 };
 inline constexpr int StabilityColumnCount = 15;
 
@@ -43,11 +56,11 @@ struct StabilityResultTable {
 };
 
 struct ThermorateState {
-    int SetCount = 0;                      // ColumnCount / 2
+    int SetCount = 0;                        // ColumnCount / 2
     std::vector<double> StorageTemperatures; // °C, set i at index i - 1
-    int TemperatureSetIndex = 1;           // the set the entry asks for next
+    int TemperatureSetIndex = 1;             // the set the entry asks for next
     PairList Pairs;
-    RegressionState Line;                  // the current line, its t the one-sided t
+    RegressionState Line; // the current line, its t the one-sided t
     StabilityResultTable Results;
     double RateSlope = 0, RateIntercept = 0; // B and A of ln|b| = A + B / (273.16 + T)
     GraphScale AssayTimeScale, RateTemperatureScale;
@@ -95,9 +108,9 @@ std::optional<QString> SlopeRefusal(int set, double b, double halfWidth);
 
 // What the data window does after a computation. Every refusal's box has been shown.
 struct RateFitOutcome {
-    bool Success = false;              // the time-unit dialog comes to the front
+    bool Success = false;               // the time-unit dialog comes to the front
     std::optional<QString> ProceedText; // the data window's new prompt
-    bool RestartEntry = false;         // entry back at set 1 with the box emptied
+    bool RestartEntry = false;          // entry back at set 1 with the box emptied
 };
 
 // Fills the results table, the rate-temperature line and both graph scales from the table and
@@ -111,8 +124,8 @@ std::optional<QString> TemperatureRefusal(double celsius);
 
 // Enter in the temperature box.
 struct TemperatureEntryOutcome {
-    bool ClearBox = false;    // empty the box (it keeps the focus)
-    QString ProceedText;      // "" leaves the prompt shown
+    bool ClearBox = false; // empty the box (it keeps the focus)
+    QString ProceedText;   // "" leaves the prompt shown
     bool ShowTimeDialog = false;
 };
 // Stores the typed temperature of the current set (empty counts as 0), moves to the next set,

@@ -4,8 +4,7 @@
 
 namespace qv::trivar {
 
-OptimizationLimits DesignLimits(const FactorValues& low, const FactorValues& high, const RunValues& results)
-{
+OptimizationLimits DesignLimits(const FactorValues& low, const FactorValues& high, const RunValues& results) {
     OptimizationLimits l;
     l.Lower = low;
     l.Upper = high;
@@ -14,8 +13,7 @@ OptimizationLimits DesignLimits(const FactorValues& low, const FactorValues& hig
     return l;
 }
 
-AxisWindow LimitWindow(double lower, double upper)
-{
+AxisWindow LimitWindow(double lower, double upper) {
     const double margin = (upper - lower) / 20;
     AxisWindow w;
     w.Start = lower - margin;
@@ -24,16 +22,14 @@ AxisWindow LimitWindow(double lower, double upper)
     return w;
 }
 
-GraphWindows LimitWindows(const OptimizationLimits& limits)
-{
+GraphWindows LimitWindows(const OptimizationLimits& limits) {
     GraphWindows w;
     for (int k = 0; k < FactorCount; ++k) w.Factor[k] = LimitWindow(limits.Lower[k], limits.Upper[k]);
     w.Target = LimitWindow(limits.TargetLower, limits.TargetUpper);
     return w;
 }
 
-LimitsOutcome ReadLimitFields(SharedState& state, const LimitFields& fields)
-{
+LimitsOutcome ReadLimitFields(SharedState& state, const LimitFields& fields) {
     LimitsOutcome out;
     std::array<double, 8> v{};
     static const char* const pairNames[] = {"parameter A", "parameter B", "parameter C", "experimental measurements"};
@@ -63,8 +59,7 @@ LimitsOutcome ReadLimitFields(SharedState& state, const LimitFields& fields)
 
 AscentOutcome SearchSteepestAscent(const ReducedModel& model, const DesignGeometry& design,
                                    const OptimizationLimits& limits, double upperTargetAsSet,
-                                   const AxisWindow& targetWindow)
-{
+                                   const AxisWindow& targetWindow) {
     AscentOutcome out;
     out.WorkingUpperTarget = upperTargetAsSet;
     out.TargetWindow = targetWindow;
@@ -100,8 +95,8 @@ AscentOutcome SearchSteepestAscent(const ReducedModel& model, const DesignGeomet
             }
         }
         point = bestPoint;
-        out.Steps.push_back(AscentStep{point[0] + design.Centre[0], point[1] + design.Centre[1],
-                                       point[2] + design.Centre[2], best});
+        out.Steps.push_back(
+            AscentStep{point[0] + design.Centre[0], point[1] + design.Centre[1], point[2] + design.Centre[2], best});
     } while (!(out.Steps.back().R > out.WorkingUpperTarget) && static_cast<int>(out.Steps.size()) < MaxAscentSteps);
 
     out.Final = out.Steps.back();
@@ -113,15 +108,13 @@ AscentOutcome SearchSteepestAscent(const ReducedModel& model, const DesignGeomet
     return out;
 }
 
-double InterpolateModel(const ReducedModel& model, const DesignGeometry& design, const FactorValues& point)
-{
-    return ModelValue(model, Deviation{point[0] - design.Centre[0], point[1] - design.Centre[1],
-                                       point[2] - design.Centre[2]});
+double InterpolateModel(const ReducedModel& model, const DesignGeometry& design, const FactorValues& point) {
+    return ModelValue(model,
+                      Deviation{point[0] - design.Centre[0], point[1] - design.Centre[1], point[2] - design.Centre[2]});
 }
 
 InterpolationEntry ReadInterpolationValue(SharedState& state, const QString& text, int factor,
-                                          const OptimizationLimits& limits, const QString& header)
-{
+                                          const OptimizationLimits& limits, const QString& header) {
     InterpolationEntry out;
     const ParseResult parsed = ParseNumber(text, state);
     state.InputStatus = QString();

@@ -38,8 +38,8 @@ GraphWindows LimitWindows(const OptimizationLimits& limits);
 using LimitFields = std::array<QString, 8>;
 struct LimitsOutcome {
     bool Accepted = false;
-    int FocusField = -1; // 0 .. 7: the empty or unreadable field to clear and focus
-    QString Message;     // a pair that does not rise (shown, title "Define Limits")
+    int FocusField = -1;       // 0 .. 7: the empty or unreadable field to clear and focus
+    QString Message;           // a pair that does not rise (shown, title "Define Limits")
     OptimizationLimits Limits; // the new limits when accepted
 };
 // OK of the limits dialog. Every field is read and every pair checked before anything counts:

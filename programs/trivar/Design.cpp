@@ -7,22 +7,19 @@ namespace {
 
 const char* const Ordinals[] = {"1st", "2nd", "3rd"};
 
-void Refuse(SharedState& state, const QString& message, const QString& follow)
-{
+void Refuse(SharedState& state, const QString& message, const QString& follow) {
     state.MsgBox(message + "\n" + follow, Exclamation);
 }
 
 // A combination by its run label and codes: "ab (1, 1, 0)".
-QString CombinationText(int run)
-{
+QString CombinationText(int run) {
     const auto& c = RunCodes()[run];
     return QString("%1 (%2, %3, %4)").arg(RunLabels()[run]).arg(c[0]).arg(c[1]).arg(c[2]);
 }
 
 // The number a field holds: nullopt for an empty or unreadable entry (ParseNumber warned about
 // the unreadable one; its status is cleared, the caller focuses the field).
-std::optional<double> ReadField(SharedState& state, const QString& text)
-{
+std::optional<double> ReadField(SharedState& state, const QString& text) {
     const ParseResult parsed = ParseNumber(text, state);
     if (state.InputStatus == "InputError") state.InputStatus = QString();
     if (!parsed || parsed->isEmpty()) return std::nullopt;
@@ -31,25 +28,23 @@ std::optional<double> ReadField(SharedState& state, const QString& text)
 
 } // namespace
 
-QString CheckDesignShape(SharedState& state, const DataTable& table)
-{
+QString CheckDesignShape(SharedState& state, const DataTable& table) {
     QString reason;
-    if (table.ColumnCount <= 3) reason = "Less than 3 columns for parameters and one column for experimental results.";
-    else if (table.RowCount < DesignFileRows) reason = "To few rows for 2 levels and 8 experiments.";
-    else if (table.RowCount > DesignFileRows) reason = "To many rows for 2 levels and 8 experiments.";
+    if (table.ColumnCount <= 3)
+        reason = "Less than 3 columns for parameters and one column for experimental results.";
+    else if (table.RowCount < DesignFileRows)
+        reason = "To few rows for 2 levels and 8 experiments.";
+    else if (table.RowCount > DesignFileRows)
+        reason = "To many rows for 2 levels and 8 experiments.";
     if (reason.isEmpty()) return reason;
     Refuse(state, reason, "Choose other file");
     state.InputStatus = "Error";
     return reason;
 }
 
-QString FirstColumnPrompt()
-{
-    return "Select column for 1st parameter";
-}
+QString FirstColumnPrompt() { return "Select column for 1st parameter"; }
 
-ColumnClickOutcome ChooseDesignColumn(SharedState& state, DesignColumns& columns, int c)
-{
+ColumnClickOutcome ChooseDesignColumn(SharedState& state, DesignColumns& columns, int c) {
     using Kind = ColumnClickOutcome::Kind;
     const int step = state.DataWindowStep;
     if (step < 1 || step > 4 || c < 1) return {Kind::Declined, {}};
@@ -75,16 +70,13 @@ ColumnClickOutcome ChooseDesignColumn(SharedState& state, DesignColumns& columns
     case 1: columns.A = c; break;
     case 2: columns.B = c; break;
     case 3: columns.C = c; break;
-    default:
-        columns.Results = c;
-        return {Kind::Complete, {}};
+    default: columns.Results = c; return {Kind::Complete, {}};
     }
     state.DataWindowStep = step + 1;
     return {Kind::Confirmed, QString("Column %1 is %2.").arg(c).arg(what) + "\n" + next[step - 1]};
 }
 
-DesignReadOutcome ReadFileDesign(SharedState& state, const DataTable& table, const DesignColumns& columns)
-{
+DesignReadOutcome ReadFileDesign(SharedState& state, const DataTable& table, const DesignColumns& columns) {
     DesignReadOutcome out;
     const auto refuse = [&](const QString& message) {
         out.Message = message;
@@ -137,7 +129,10 @@ DesignReadOutcome ReadFileDesign(SharedState& state, const DataTable& table, con
         int missing = 0;
         while (experimentOfRun[missing] != 0) ++missing;
         return refuse(QString("Experiments %1 and %2 have the same combination of levels %3; combination %4 is missing")
-                          .arg(experimentOfRun[run]).arg(j).arg(CombinationText(run)).arg(CombinationText(missing)));
+                          .arg(experimentOfRun[run])
+                          .arg(j)
+                          .arg(CombinationText(run))
+                          .arg(CombinationText(missing)));
     }
     for (int j = 1; j <= RunCount; ++j)
         out.Input.Results[runOfExperiment[j - 1]] = NumericValue(table.At(columns.Results, j + 2));
@@ -145,8 +140,7 @@ DesignReadOutcome ReadFileDesign(SharedState& state, const DataTable& table, con
     return out;
 }
 
-LevelsOutcome ReadTypedLevels(SharedState& state, const std::array<LevelFields, FactorCount>& fields)
-{
+LevelsOutcome ReadTypedLevels(SharedState& state, const std::array<LevelFields, FactorCount>& fields) {
     LevelsOutcome out;
     for (int k = 0; k < FactorCount; ++k) {
         out.Factor = k;
@@ -180,8 +174,7 @@ LevelsOutcome ReadTypedLevels(SharedState& state, const std::array<LevelFields, 
     return out;
 }
 
-std::optional<double> ReadResultEntry(SharedState& state, const QString& text, bool roundingOn, int digits)
-{
+std::optional<double> ReadResultEntry(SharedState& state, const QString& text, bool roundingOn, int digits) {
     const ParseResult parsed = ParseNumber(text, state);
     if (state.InputStatus == "InputError") state.InputStatus = QString();
     if (!parsed || parsed->isEmpty()) return std::nullopt;
@@ -189,8 +182,8 @@ std::optional<double> ReadResultEntry(SharedState& state, const QString& text, b
     return LeadingNumberValue(*parsed);
 }
 
-std::optional<RunValues> CheckTypedResults(SharedState& state, const std::array<std::optional<double>, RunCount>& typed)
-{
+std::optional<RunValues> CheckTypedResults(SharedState& state,
+                                           const std::array<std::optional<double>, RunCount>& typed) {
     RunValues y{};
     for (int j = 0; j < RunCount; ++j) {
         if (!typed[j]) {
@@ -202,8 +195,7 @@ std::optional<RunValues> CheckTypedResults(SharedState& state, const std::array<
     return y;
 }
 
-bool AskStandardDeviation(SharedState& state, double& s, const QString& resultsHeader)
-{
+bool AskStandardDeviation(SharedState& state, double& s, const QString& resultsHeader) {
     const QString prompt = "What is the typical standard deviation of the results of " + resultsHeader;
     for (;;) {
         const QString answer = state.Ask().InputBox(prompt, "Input Standard Deviation");

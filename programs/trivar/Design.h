@@ -61,9 +61,9 @@ struct LevelFields {
 struct LevelsOutcome {
     enum class Focus { None, High, Low };
     bool Accepted = false;
-    int Factor = -1;              // 0 .. 2: the factor refused
-    Focus Field = Focus::None;    // the field to clear and focus (unreadable or empty)
-    QString Message;              // a refusal of the two levels
+    int Factor = -1;                                      // 0 .. 2: the factor refused
+    Focus Field = Focus::None;                            // the field to clear and focus (unreadable or empty)
+    QString Message;                                      // a refusal of the two levels
     std::array<QString, FactorCount> Headers, Dimensions; // the dimensions with brackets
     FactorValues Low{}, High{};
 };
@@ -78,7 +78,8 @@ std::optional<double> ReadResultEntry(SharedState& state, const QString& text, b
 // OK of the typed design: every one of the eight results must have been typed; otherwise shows
 // "Datafield for experiment j is empty" and "Change data" for the first missing run and returns
 // nullopt.
-std::optional<RunValues> CheckTypedResults(SharedState& state, const std::array<std::optional<double>, RunCount>& typed);
+std::optional<RunValues> CheckTypedResults(SharedState& state,
+                                           const std::array<std::optional<double>, RunCount>& typed);
 
 // Asks the typical standard deviation of the results until the entry is readable. A readable
 // entry sets s and returns true; an empty entry or Cancel changes nothing.

@@ -8,20 +8,15 @@ namespace qv::trivar {
 namespace {
 
 // The factors of each effect (0 A, 1 B, 2 C), in the standard order.
-const std::array<std::vector<int>, RunCount>& EffectFactors()
-{
+const std::array<std::vector<int>, RunCount>& EffectFactors() {
     static const std::array<std::vector<int>, RunCount> f{{{}, {0}, {1}, {2}, {0, 1}, {0, 2}, {1, 2}, {0, 1, 2}}};
     return f;
 }
 
-double Component(const Deviation& d, int factor)
-{
-    return factor == 0 ? d.A : factor == 1 ? d.B : d.C;
-}
+double Component(const Deviation& d, int factor) { return factor == 0 ? d.A : factor == 1 ? d.B : d.C; }
 
 // The product of the term's deviations; 1 for "none".
-double TermProduct(const Deviation& d, int effect)
-{
+double TermProduct(const Deviation& d, int effect) {
     double p = 1;
     for (int f : EffectFactors()[effect]) p *= Component(d, f);
     return p;
@@ -29,27 +24,23 @@ double TermProduct(const Deviation& d, int effect)
 
 } // namespace
 
-const std::array<QString, RunCount>& EffectLabels()
-{
+const std::array<QString, RunCount>& EffectLabels() {
     static const std::array<QString, RunCount> l{"none", "A", "B", "C", "AB", "AC", "BC", "ABC"};
     return l;
 }
 
-const std::array<QString, RunCount>& RunLabels()
-{
+const std::array<QString, RunCount>& RunLabels() {
     static const std::array<QString, RunCount> l{"(1)", "a", "b", "c", "ab", "ac", "bc", "abc"};
     return l;
 }
 
-const std::array<std::array<int, FactorCount>, RunCount>& RunCodes()
-{
+const std::array<std::array<int, FactorCount>, RunCount>& RunCodes() {
     static const std::array<std::array<int, FactorCount>, RunCount> c{
         {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}}};
     return c;
 }
 
-DesignGeometry PrepareDesign(const FactorValues& low, const FactorValues& high)
-{
+DesignGeometry PrepareDesign(const FactorValues& low, const FactorValues& high) {
     DesignGeometry g;
     g.Low = low;
     g.High = high;
@@ -66,18 +57,11 @@ DesignGeometry PrepareDesign(const FactorValues& low, const FactorValues& high)
     return g;
 }
 
-double SignificanceThreshold(double s)
-{
-    return 4.604 * s * std::sqrt(0.125);
-}
+double SignificanceThreshold(double s) { return 4.604 * s * std::sqrt(0.125); }
 
-double MeanOfResults(const RunValues& results)
-{
-    return MeanOfValues(results, RunCount);
-}
+double MeanOfResults(const RunValues& results) { return MeanOfValues(results, RunCount); }
 
-ReducedModel ComputeEffects(const DesignGeometry& design, const RunValues& results, double threshold)
-{
+ReducedModel ComputeEffects(const DesignGeometry& design, const RunValues& results, double threshold) {
     ReducedModel m;
     for (int k = 1; k < RunCount; ++k) {
         const std::vector<int>& factors = EffectFactors()[k];
@@ -104,39 +88,36 @@ ReducedModel ComputeEffects(const DesignGeometry& design, const RunValues& resul
     return m;
 }
 
-double ModelValue(const ReducedModel& model, const Deviation& d)
-{
+double ModelValue(const ReducedModel& model, const Deviation& d) {
     double r = model.Constant;
     for (int k = 1; k < RunCount; ++k)
         if (model.Coefficient[k] != 0) r += model.Coefficient[k] * TermProduct(d, k);
     return r;
 }
 
-double ModelValue(const ReducedModel& model, const DesignGeometry& design, int run)
-{
+double ModelValue(const ReducedModel& model, const DesignGeometry& design, int run) {
     return ModelValue(model, design.Runs[run - 1]);
 }
 
-QString ModelTermText(const RunValues& coefficient, int effect)
-{
+QString ModelTermText(const RunValues& coefficient, int effect) {
     const double c = coefficient[effect];
     if (c == 0 || effect < 1) return {};
     QString sign;
-    if (c < 0) sign = "- ";
-    else if (effect != 1) sign = "+ ";
+    if (c < 0)
+        sign = "- ";
+    else if (effect != 1)
+        sign = "+ ";
     return sign + PlainNumberText(std::fabs(c)) + QChar(0x2022) + EffectLabels()[effect] + " ";
 }
 
-QString ModelLineText(const RunValues& coefficient)
-{
+QString ModelLineText(const RunValues& coefficient) {
     QString line = " R = ";
     for (int k = 1; k < RunCount; ++k) line += ModelTermText(coefficient, k);
     return line;
 }
 
 QStringList WrapModelTerms(const RunValues& coefficient, double startX, double wrapX,
-                           const std::function<double(const QString&)>& width)
-{
+                           const std::function<double(const QString&)>& width) {
     QStringList lines{QString()};
     double x = startX;
     for (int k = 1; k < RunCount; ++k) {

@@ -47,11 +47,11 @@ DesignGeometry PrepareDesign(const FactorValues& low, const FactorValues& high);
 double SignificanceThreshold(double s);
 
 struct ReducedModel {
-    RunValues Effect{};      // E: signed sums of the results / 4
-    RunValues Specific{};    // S: the effect per unit of its factors
-    RunValues Coefficient{}; // S when kept, else 0
-    double Constant = 0;     // mean of the eight results
-    RunValues Residual{};    // result - model value at each run
+    RunValues Effect{};          // E: signed sums of the results / 4
+    RunValues Specific{};        // S: the effect per unit of its factors
+    RunValues Coefficient{};     // S when kept, else 0
+    double Constant = 0;         // mean of the eight results
+    RunValues Residual{};        // result - model value at each run
     double ResidualVariance = 0; // sum of the squared residuals / 7
 };
 

@@ -4,13 +4,9 @@
 
 namespace qv::trivar {
 
-TypedEntry NewTypedEntry()
-{
-    return TypedEntry{};
-}
+TypedEntry NewTypedEntry() { return TypedEntry{}; }
 
-TypedEntry CorrectionEntry(const QString& header, const QString& dimension, const RunValues& results)
-{
+TypedEntry CorrectionEntry(const QString& header, const QString& dimension, const RunValues& results) {
     TypedEntry e;
     e.EntryState = "Change";
     e.Row = 0;
@@ -21,15 +17,13 @@ TypedEntry CorrectionEntry(const QString& header, const QString& dimension, cons
     return e;
 }
 
-QString TypedEntryPrompt(const TypedEntry& entry)
-{
+QString TypedEntryPrompt(const TypedEntry& entry) {
     if (entry.EntryState == "New")
         return QString("Enter heading of what was measured (experimental results)") + "\n" + "and press ENTER";
     return "Click on cell in last column you want to change";
 }
 
-EntryStep EnterTypedText(SharedState& state, TypedEntry& entry, const QString& text, bool roundingOn, int digits)
-{
+EntryStep EnterTypedText(SharedState& state, TypedEntry& entry, const QString& text, bool roundingOn, int digits) {
     EntryStep step;
     if (entry.EntryState == "not Corr") entry.EntryState = "Corr";
     const int row = entry.Row;
@@ -42,7 +36,8 @@ EntryStep EnterTypedText(SharedState& state, TypedEntry& entry, const QString& t
     } else if (entry.EntryState == "New" && row == 2) {
         entry.Dimension = "[" + text + "]";
         step.CellText = entry.Dimension;
-        step.ProceedText = "Enter experimental result for indicated combination of factors and levels, then press ENTER";
+        step.ProceedText =
+            "Enter experimental result for indicated combination of factors and levels, then press ENTER";
     } else {
         const ParseResult parsed = ParseNumber(text, state);
         if (state.InputStatus == "InputError") state.InputStatus = QString();
@@ -66,15 +61,13 @@ EntryStep EnterTypedText(SharedState& state, TypedEntry& entry, const QString& t
     return step;
 }
 
-QString ClickTypedCell(TypedEntry& entry, int row, int column)
-{
+QString ClickTypedCell(TypedEntry& entry, int row, int column) {
     if (entry.EntryState == "New" || column != 4 || row < FirstResultRow || row > LastResultRow) return {};
     entry.Row = entry.MarkedRow = row;
     return QString("correct result number %1").arg(row - 2) + "\n" + "and press ENTER";
 }
 
-std::optional<RunValues> AcceptTypedEntry(SharedState& state, TypedEntry& entry)
-{
+std::optional<RunValues> AcceptTypedEntry(SharedState& state, TypedEntry& entry) {
     const std::optional<RunValues> results = CheckTypedResults(state, entry.Results);
     if (!results) return std::nullopt;
     if (entry.EntryState == "not Corr" || entry.EntryState == "Corr") entry.EntryState = "New";

@@ -35,7 +35,7 @@ struct EntryStep {
     bool Accepted = false; // false: an unreadable number (clear the box, keep the focus) or no row
     int CellRow = 0;       // the results cell to show CellText in
     QString CellText;
-    QString ProceedText;   // the new prompt; "" keeps the one shown
+    QString ProceedText; // the new prompt; "" keeps the one shown
 };
 // Enter in the entry box. A result is read by ParseNumber and, with rounding on, kept as the value
 // of its rounded text. Enter while no row is marked (input complete, no cell clicked) does nothing.

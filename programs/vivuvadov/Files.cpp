@@ -7,21 +7,16 @@ namespace {
 
 const char* const OpenFilter = "data-files (*.dat)|*.dat|all files (*.*)|*.*";
 
-QString Lines(std::initializer_list<QString> parts)
-{
+QString Lines(std::initializer_list<QString> parts) {
     QString t;
     for (const QString& p : parts) t += (t.isEmpty() ? "" : "\n") + p;
     return t;
 }
 
-bool Confirm(SharedState& state, const QString& text)
-{
-    return state.MsgBox(text, YesNo | Question) == AnswerYes;
-}
+bool Confirm(SharedState& state, const QString& text) { return state.MsgBox(text, YesNo | Question) == AnswerYes; }
 
 // Reads path into table through the framework's reader; the status of a refusal is cleared.
-bool ReadInto(SharedState& state, const QString& path, DataTable& table)
-{
+bool ReadInto(SharedState& state, const QString& path, DataTable& table) {
     if (!OpenDataFile(state, path)) return false;
     table = state.Table;
     return true;
@@ -29,8 +24,7 @@ bool ReadInto(SharedState& state, const QString& path, DataTable& table)
 
 } // namespace
 
-FilesOutcome FilesOk(SharedState& state, VivuvadovState& vs, FileChoice choice)
-{
+FilesOutcome FilesOk(SharedState& state, VivuvadovState& vs, FileChoice choice) {
     FilesOutcome out;
     if (choice == FileChoice::None) return out;
     vs.SeparateFiles = choice == FileChoice::SeparateFiles;
@@ -49,13 +43,9 @@ FilesOutcome FilesOk(SharedState& state, VivuvadovState& vs, FileChoice choice)
     return out;
 }
 
-const DataTable& ShownTable(const VivuvadovState& vs)
-{
-    return vs.SecondFileShown ? vs.SecondTable : vs.FirstTable;
-}
+const DataTable& ShownTable(const VivuvadovState& vs) { return vs.SecondFileShown ? vs.SecondTable : vs.FirstTable; }
 
-bool DataWindowLoad(SharedState& state, VivuvadovState& vs)
-{
+bool DataWindowLoad(SharedState& state, VivuvadovState& vs) {
     const DataTable& t = ShownTable(vs);
     if (t.ColumnCount <= 1 || t.RowCount <= 2) {
         state.MsgBox(t.ColumnCount <= 1 ? Lines({"Only one data column.", "Choose other file"})
@@ -74,14 +64,14 @@ bool DataWindowLoad(SharedState& state, VivuvadovState& vs)
     return true;
 }
 
-ClickOutcome GridClick(SharedState& state, VivuvadovState& vs, int c)
-{
+ClickOutcome GridClick(SharedState& state, VivuvadovState& vs, int c) {
     ClickOutcome out;
     const QString col = QString::number(c);
     if (c < 1 || c > ShownTable(vs).ColumnCount) return out;
     switch (state.DataWindowStep) {
     case 1:
-        if (!Confirm(state, Lines({"Regression 1:", "Confirm column " + col + " as independent variable x"}))) return out;
+        if (!Confirm(state, Lines({"Regression 1:", "Confirm column " + col + " as independent variable x"})))
+            return out;
         vs.X1Column = c;
         state.DataWindowStep = 2;
         vs.ProceedText = Lines({"Regression 1:", "Column " + col + " is independent variable x.",
@@ -93,7 +83,8 @@ ClickOutcome GridClick(SharedState& state, VivuvadovState& vs, int c)
             state.MsgBox("The stochastic variable can not be the same as the independent variable", Exclamation);
             return out;
         }
-        if (!Confirm(state, Lines({"Regression 1:", "Confirm column " + col + " as stochastic variable y"}))) return out;
+        if (!Confirm(state, Lines({"Regression 1:", "Confirm column " + col + " as stochastic variable y"})))
+            return out;
         vs.Y1Column = c;
         if (!vs.SeparateFiles) {
             // One file for both: the table already read is used again, not read a second time.
@@ -119,7 +110,8 @@ ClickOutcome GridClick(SharedState& state, VivuvadovState& vs, int c)
             return out;
         }
     case 3:
-        if (!Confirm(state, Lines({"Regression 2:", "Confirm column " + col + " as independent variable x"}))) return out;
+        if (!Confirm(state, Lines({"Regression 2:", "Confirm column " + col + " as independent variable x"})))
+            return out;
         vs.X2Column = c;
         state.DataWindowStep = 4;
         vs.ProceedText = Lines({"Regression 2:", "Column " + col + " is independent variable x.",
@@ -140,8 +132,7 @@ ClickOutcome GridClick(SharedState& state, VivuvadovState& vs, int c)
         out.Result = ClickOutcome::Computed;
         out.Run = RunRidedizozion(state, vs);
         return out;
-    default:
-        return out;
+    default: return out;
     }
 }
 

@@ -2,8 +2,8 @@
 // The road from Open Files to a complete column choice: the file-choice dialog's OK, the two
 // tables, the data window's load checks and its four confirmed clicks. The windows call these
 // and show what comes back.
-#include "vivuvadov/Ridedizozion.h"
 #include "SharedState.h"
+#include "vivuvadov/Ridedizozion.h"
 #include <QString>
 
 namespace qv::vivuvadov {

@@ -9,19 +9,12 @@ namespace qv::vivuvadov {
 
 namespace {
 
-double Square(double v)
-{
-    return v * v;
-}
+double Square(double v) { return v * v; }
 
 // The standard error of the line's mean y at x: the confidence band without its t.
-double MeanSe(const RegressionState& line, double x)
-{
-    return ConfidenceBandY(line, x) / line.t;
-}
+double MeanSe(const RegressionState& line, double x) { return ConfidenceBandY(line, x) / line.t; }
 
-void Pairs(const DataTable& table, int xColumn, int yColumn, std::vector<double>& x, std::vector<double>& y)
-{
+void Pairs(const DataTable& table, int xColumn, int yColumn, std::vector<double>& x, std::vector<double>& y) {
     x.clear();
     y.clear();
     const auto valid = [&](int c) { return c >= 1 && c <= table.ColumnCount; };
@@ -35,8 +28,7 @@ void Pairs(const DataTable& table, int xColumn, int yColumn, std::vector<double>
     }
 }
 
-void Extremes(const std::vector<double>& a, const std::vector<double>& b, double& min, double& max)
-{
+void Extremes(const std::vector<double>& a, const std::vector<double>& b, double& min, double& max) {
     min = 1E30;
     max = -1E30;
     for (const std::vector<double>* v : {&a, &b})
@@ -47,15 +39,13 @@ void Extremes(const std::vector<double>& a, const std::vector<double>& b, double
 }
 
 // A residual SD that cannot be told from the rounding of the data's own values.
-bool NoResidualSpread(const RegressionState& line, double largestY)
-{
+bool NoResidualSpread(const RegressionState& line, double largestY) {
     return !(line.s2 > 0) || RangeIsNegligible(std::sqrt(line.s2), largestY);
 }
 
 } // namespace
 
-RegressionState FitRegressionLine(std::span<const double> x, std::span<const double> y, int probabilityIndex)
-{
+RegressionState FitRegressionLine(std::span<const double> x, std::span<const double> y, int probabilityIndex) {
     const LineFitOutcome fit = FitWeightedLine(x, y);
     if (fit.Degenerate || fit.Sxx < ZeroSpread) {
         RegressionState line;
@@ -67,14 +57,12 @@ RegressionState FitRegressionLine(std::span<const double> x, std::span<const dou
     return LineStatistics(fit, probabilityIndex);
 }
 
-double XHalfWidth(const RegressionState& line, double y)
-{
+double XHalfWidth(const RegressionState& line, double y) {
     const double b2 = Square(line.b);
     return line.t * std::sqrt(line.s2 / b2 * (1.0 / line.n + Square(y - line.ym) / (b2 * line.Sxx)));
 }
 
-double OverlapDensity(const RegressionState& line1, const RegressionState& line2, double ys, double x)
-{
+double OverlapDensity(const RegressionState& line1, const RegressionState& line2, double ys, double x) {
     const double y1 = YFromX(line1, x), y2 = YFromX(line2, x);
     const double s1 = MeanSe(line1, x), s2 = MeanSe(line2, x);
     const double B = line1.t * s1 + line2.t * s2;
@@ -86,8 +74,7 @@ double OverlapDensity(const RegressionState& line1, const RegressionState& line2
     return sum / (s1 * s2);
 }
 
-Ridedizozion RidedizozionLimits(const RegressionState& line1, const RegressionState& line2)
-{
+Ridedizozion RidedizozionLimits(const RegressionState& line1, const RegressionState& line2) {
     Ridedizozion r;
     r.X = (line2.a - line1.a) / (line1.b - line2.b);
     r.Y = YFromX(line1, r.X);
@@ -125,8 +112,7 @@ Ridedizozion RidedizozionLimits(const RegressionState& line1, const RegressionSt
     return r;
 }
 
-QString CrossingRefusal(const RegressionState& line1, const RegressionState& line2)
-{
+QString CrossingRefusal(const RegressionState& line1, const RegressionState& line2) {
     const RegressionState* lines[] = {&line1, &line2};
     for (int k = 1; k <= 2; ++k)
         if (lines[k - 1]->b == 0) return "Slope of regression " + QString::number(k) + " is zero";
@@ -140,8 +126,7 @@ QString CrossingRefusal(const RegressionState& line1, const RegressionState& lin
     return {};
 }
 
-RunOutcome RunRidedizozion(SharedState& state, VivuvadovState& vs)
-{
+RunOutcome RunRidedizozion(SharedState& state, VivuvadovState& vs) {
     RunOutcome out;
     std::vector<double> x1, y1, x2, y2;
     Pairs(vs.FirstTable, vs.X1Column, vs.Y1Column, x1, y1);
@@ -218,8 +203,7 @@ RunOutcome RunRidedizozion(SharedState& state, VivuvadovState& vs)
     return out;
 }
 
-void SelectProbability(SharedState& state, VivuvadovState& vs, int probabilityIndex)
-{
+void SelectProbability(SharedState& state, VivuvadovState& vs, int probabilityIndex) {
     state.ProbabilityIndex = probabilityIndex;
     if (vs.X1.size() < 3 || vs.X2.size() < 3) return; // no run yet
     vs.Line1 = FitRegressionLine(vs.X1, vs.Y1, probabilityIndex);

@@ -24,8 +24,8 @@ struct OverlapRow {
 };
 
 struct Ridedizozion {
-    double X = 0, Y = 0;   // the crossing
-    double HalfWidth = 0;  // of the window of abscissas around X
+    double X = 0, Y = 0;           // the crossing
+    double HalfWidth = 0;          // of the window of abscissas around X
     std::vector<OverlapRow> Table; // OverlapRows rows
     double LowerLimit = 0, UpperLimit = 0;
     double LowerPercent = 0, UpperPercent = 0;

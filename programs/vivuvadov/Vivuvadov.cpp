@@ -1,8 +1,8 @@
-#include "PlaceSubtitleLabel.h"
 #include "vivuvadov/Vivuvadov.h"
 #include "FlexGrid.h"
 #include "Layout.h"
 #include "NumberText.h"
+#include "PlaceSubtitleLabel.h"
 #include "PrintGraphAndResults.h"
 #include "Printer.h"
 #include "TablePrinting.h"
@@ -58,27 +58,33 @@ std::vector<MenuSpec> VivuvadovProgram::Menus() {
     Program* p = &program();
     VivuvadovProgram* v = this;
     return {
-        {"mnuFile", "File",
+        {"mnuFile",
+         "File",
          {{"mnuOpenItem", "Open Files", [v] { v->OpenFilesCommand(); }},
           {"mnuCloseFileItem", "Close Files", [p] { p->CloseFileCommand(); }},
           {"mnuCloseRidedizozItem", "Close VIVUVADOV", [p] { p->CloseProgramCommand(); }}}},
-        {"mnuData", "Reze",
+        {"mnuData",
+         "Reze",
          {{"mnuRoundItem", "Round, Column Width", [v] { v->RoundCommand(); }},
           {"mnuChooseItem", "Choose Vectors", [p] { p->ChooseVectorsCommand(); }}}},
-        {"mnuOptions", "Options",
+        {"mnuOptions",
+         "Options",
          {{"mnuFontsItem", "Font", [p] { p->FontCommand(); }},
           {"mnuScaleItem", "Scale", [p] { p->Show("frmDefScale"); }},
           {"mnuSetPItem", "Select p", [p] { p->Show("frmSetProbab"); }}}},
-        {"mnuDisplay", "Display",
+        {"mnuDisplay",
+         "Display",
          {{"mnuDispGraphItem", "Display Graph and Main Results", [v] { v->DisplayGraph(); }},
           {"mnuDispValuesItem", "Display Table of Detailed Results, 1st Regression", [v] { v->DisplayValues("1"); }},
           {"mnuDispValues2Item", "Display Table of Detailed Results, 2nd Regression", [v] { v->DisplayValues("2"); }}}},
-        {"mnuOutput", "Output",
+        {"mnuOutput",
+         "Output",
          {{"mnuSetupPrinterItem", "Setup Printer", [p] { p->SetupPrinterCommand(); }},
           {"mnuSetupPrintItem", "Setup Print Job", [p] { p->SetupPrintJobCommand(); }},
           {"mnuPrintDataItem", "Print Table of Raw Reze", [v] { v->PrintDataCommand(); }},
           {"mnuPrintGraphItem", "Print Graph and Main Results", [v] { v->PrintGraphCommand(); }},
-          {"mnuPrintValuesItem", "Print Table of Detailed Results, 1st Regression", [v] { v->PrintValuesCommand("1"); }},
+          {"mnuPrintValuesItem", "Print Table of Detailed Results, 1st Regression",
+           [v] { v->PrintValuesCommand("1"); }},
           {"mnuPrintValues2Item", "Print Table of Detailed Results, 2nd Regression",
            [v] { v->PrintValuesCommand("2"); }},
           {"mnuClipboardItem", "Copy to Clipboard", [p] { ClipboardCommand(*p); }}}},
@@ -96,7 +102,8 @@ MenuStateTable VivuvadovProgram::MenuStates() const {
         QStringList{"mnuCloseFileItem", "mnuData", "mnuOptions", "mnuSetPItem", "mnuDisplay", "mnuOutput"} + outputs;
     const QStringList resultsOff = {"mnuOpenItem", "mnuRoundItem", "mnuPrintDataItem"};
     return {
-        {"frmData", {"mnuCloseFileItem", "mnuData", "mnuRoundItem", "mnuOptions", "mnuOutput", "mnuPrintDataItem"},
+        {"frmData",
+         {"mnuCloseFileItem", "mnuData", "mnuRoundItem", "mnuOptions", "mnuOutput", "mnuPrintDataItem"},
          QStringList{"mnuOpenItem", "mnuScaleItem", "mnuSetPItem", "mnuDisplay"} + outputs},
         {"frmGraph", results + QStringList{"mnuScaleItem", "mnuDispValuesItem", "mnuDispValues2Item"},
          resultsOff + QStringList{"mnuDispGraphItem"}},
@@ -125,9 +132,8 @@ void VivuvadovProgram::RegisterForms() {
         return new frmDefScale(prog, prog.state().Scale, params);
     });
     program.RegisterForm("frmSetProbab", [v](Program& prog) {
-        return new frmSetProbab(prog, [v, &prog] {
-            SelectProbability(prog.state(), v->st, prog.state().ProbabilityIndex);
-        });
+        return new frmSetProbab(prog,
+                                [v, &prog] { SelectProbability(prog.state(), v->st, prog.state().ProbabilityIndex); });
     });
     program.RegisterForm("frmClipboard", [v](Program& prog) {
         // The detailed results of one regression: its table window loaded for it first.
@@ -144,18 +150,18 @@ void VivuvadovProgram::RegisterForms() {
                                        return table.Copy(p, *shown, dialog);
                                    }};
         };
-        auto* dialog = new frmClipboard(
-            prog,
-            {"graph", "table of main results", "tables of detailed results: 1st regression",
-             "tables of detailed results: 2nd regression"},
-            [&prog, values](frmClipboard& d) {
-                CopyObjectToClipboard(prog, d,
-                                      {PictureObject("frmGraph", "picGraph"),
-                                       TableObject("frmGraph", "grdResults", ResultsTableOf), values("1"),
-                                       values("2")});
-                // A missing choice has been told; nothing else is in error.
-                if (prog.state().InputStatus == "Error") prog.state().InputStatus.clear();
-            });
+        auto* dialog =
+            new frmClipboard(prog,
+                             {"graph", "table of main results", "tables of detailed results: 1st regression",
+                              "tables of detailed results: 2nd regression"},
+                             [&prog, values](frmClipboard& d) {
+                                 CopyObjectToClipboard(prog, d,
+                                                       {PictureObject("frmGraph", "picGraph"),
+                                                        TableObject("frmGraph", "grdResults", ResultsTableOf),
+                                                        values("1"), values("2")});
+                                 // A missing choice has been told; nothing else is in error.
+                                 if (prog.state().InputStatus == "Error") prog.state().InputStatus.clear();
+                             });
         dialog->SetComments(QString("The following objects can be copied to clipboard") + "\n" +
                                 "for import into texts or graphics.",
                             QString("Procedure:") + "\n" + "Select one of the possible objects, change to the chosen" +
@@ -228,8 +234,7 @@ void VivuvadovProgram::ColumnClick(int c) {
     const ClickOutcome out = GridClick(state(), st, c);
     auto* data = p.Get<frmData>("frmData");
     switch (out.Result) {
-    case ClickOutcome::Nothing:
-        return;
+    case ClickOutcome::Nothing: return;
     case ClickOutcome::Confirmed:
         if (data) data->SetProceed(st.ProceedText);
         return;
@@ -241,13 +246,10 @@ void VivuvadovProgram::ColumnClick(int c) {
         p.Unload("frmData");
         p.Show("frmTitlePage");
         return;
-    case ClickOutcome::Computed:
-        break;
+    case ClickOutcome::Computed: break;
     }
     switch (out.Run.Result) {
-    case RunOutcome::ShowGraph:
-        p.SwitchMainWindow("frmGraph");
-        return;
+    case RunOutcome::ShowGraph: p.SwitchMainWindow("frmGraph"); return;
     case RunOutcome::StayInDataWindow:
         if (data && !st.ProceedText.isEmpty()) data->SetProceed(st.ProceedText);
         return;

@@ -34,7 +34,8 @@ void frmDataVivu::AfterLoad() {
     }
     // The frames and the grid move down under the lower file label.
     const int shift = below + 200 - TopTwipsOf(fraProceed);
-    for (QWidget* w : {static_cast<QWidget*>(fraSize), static_cast<QWidget*>(fraProceed), static_cast<QWidget*>(fraRound)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(fraSize), static_cast<QWidget*>(fraProceed), static_cast<QWidget*>(fraRound)})
         SetTopTwips(w, TopTwipsOf(w) + shift);
     grdData->SetTop(grdData->Top() + shift);
     FitGridToForm(*this, *grdData);

@@ -10,7 +10,7 @@
 namespace qv {
 class FlexGrid;
 class PictureBox;
-}
+} // namespace qv
 
 namespace qv::vivuvadov {
 

@@ -29,8 +29,8 @@ TableDescription RegressionValuesTable(const VivuvadovState& vs, int k) {
                                 : PlainNumberText(v);
     };
     TableDescription t(n + 5, 6, 3, 1);
-    const QStringList head = {"i ", "Abscissa x(i)", "Ordinate y(i)", "Calc. Y(x(i))", "Residuals y(i)-Y(x(i))",
-                              "Residuals y(i)-Y(x(i))"};
+    const QStringList head = {
+        "i ", "Abscissa x(i)", "Ordinate y(i)", "Calc. Y(x(i))", "Residuals y(i)-Y(x(i))", "Residuals y(i)-Y(x(i))"};
     for (int c = 0; c < 6; ++c) t.SetText(0, c, head[c]);
     const QString yHead = table.Headers.value(yc - 1), yDim = table.Dimensions.value(yc - 1);
     t.SetText(1, 1, table.Headers.value(xc - 1));

@@ -13,30 +13,25 @@ const QString PlusMinus = QStringLiteral(" \u00B1");
 
 // 100 |ci / value|; a value of exactly 0 is taken as 1E-30, without the factor 100, as the
 // results have always shown it.
-double RelativeLimit(double ci, double value)
-{
+double RelativeLimit(double ci, double value) {
     return value == 0 ? std::fabs(ci) / 1E-30 : 100 * std::fabs(ci / value);
 }
 
-QString Dimension(const DataTable& table, int column)
-{
+QString Dimension(const DataTable& table, int column) {
     return column >= 1 && column <= table.Dimensions.size() ? table.Dimensions[column - 1] : QString();
 }
 
-QString Header(const DataTable& table, int column)
-{
+QString Header(const DataTable& table, int column) {
     return column >= 1 && column <= table.Headers.size() ? table.Headers[column - 1] : QString();
 }
 
-QString OrNotCalculated(const std::optional<double>& v, int digits, int length)
-{
+QString OrNotCalculated(const std::optional<double>& v, int digits, int length) {
     return v ? FS(*v, digits, length) : NotCalculated;
 }
 
 } // namespace
 
-std::vector<ResultRow> ResultsHeaderRows(int xColumn, int yColumn, const RegressionState& line)
-{
+std::vector<ResultRow> ResultsHeaderRows(int xColumn, int yColumn, const RegressionState& line) {
     return {
         {"abscissa is column", QString::number(xColumn)},
         {"ordinate is column", QString::number(yColumn)},
@@ -45,8 +40,7 @@ std::vector<ResultRow> ResultsHeaderRows(int xColumn, int yColumn, const Regress
     };
 }
 
-std::vector<ResultRow> RegressionResultRows(const RegressionState& l, int rowCount, const QString& halfSignalValue)
-{
+std::vector<ResultRow> RegressionResultRows(const RegressionState& l, int rowCount, const QString& halfSignalValue) {
     std::vector<ResultRow> rows{
         {},
         {"slope", FS(l.b, 4, 9)},
@@ -69,13 +63,11 @@ std::vector<ResultRow> RegressionResultRows(const RegressionState& l, int rowCou
     return rows;
 }
 
-QString HalfSignalText(const std::optional<double>& x, const QString& xDimension)
-{
+QString HalfSignalText(const std::optional<double>& x, const QString& xDimension) {
     return x ? FS(*x, 4, 9) + " " + xDimension : NotReached;
 }
 
-std::vector<ResultRow> OptionalResultRows(const ValidationState& v, bool withDetectionLimits)
-{
+std::vector<ResultRow> OptionalResultRows(const ValidationState& v, bool withDetectionLimits) {
     const bool limits = withDetectionLimits && v.Lod != LimitNotCalculated;
     std::vector<ResultRow> rows;
     if (v.LowerSpecLimit == 0 && v.UpperSpecLimit == 0 && !limits && v.ResidualFactor == 0) return rows;
@@ -90,15 +82,14 @@ std::vector<ResultRow> OptionalResultRows(const ValidationState& v, bool withDet
     return rows;
 }
 
-std::vector<ResultRow> ZodezResultRows(const SharedState& state, const ValidationState& v)
-{
+std::vector<ResultRow> ZodezResultRows(const SharedState& state, const ValidationState& v) {
     std::vector<ResultRow> rows = ResultsHeaderRows(state.XColumn, state.YColumn, v.Regression);
     const bool graph = state.ViewMode == "Graph";
-    std::vector<ResultRow> more =
-        graph ? RegressionResultRows(v.Regression, GraphResultRows,
-                                     HalfSignalText(HalfSignalSearch(v.Regression, state.Scale),
-                                                    Dimension(state.Table, state.XColumn)))
-              : RegressionResultRows(v.Regression, CutResultRows);
+    std::vector<ResultRow> more = graph
+                                      ? RegressionResultRows(v.Regression, GraphResultRows,
+                                                             HalfSignalText(HalfSignalSearch(v.Regression, state.Scale),
+                                                                            Dimension(state.Table, state.XColumn)))
+                                      : RegressionResultRows(v.Regression, CutResultRows);
     rows.insert(rows.end(), more.begin(), more.end());
     if (graph) {
         more = OptionalResultRows(v, true);
@@ -107,13 +98,11 @@ std::vector<ResultRow> ZodezResultRows(const SharedState& state, const Validatio
     return rows;
 }
 
-QString PrecisionLegendLine(const std::optional<double>& limit, const QString& xDimension)
-{
+QString PrecisionLegendLine(const std::optional<double>& limit, const QString& xDimension) {
     return " is <= 15 % at x >= " + (limit ? FS(*limit, 4, 9) + " " + xDimension : NotReached);
 }
 
-std::optional<double> RelativeGroupLimit(const ReplicateGroups& groups, int g, bool withT)
-{
+std::optional<double> RelativeGroupLimit(const ReplicateGroups& groups, int g, bool withT) {
     if (g < 0 || g >= groups.GroupCount) return std::nullopt;
     const double mean = groups.GroupMean[g];
     if (mean == 0) return std::nullopt;
@@ -121,8 +110,7 @@ std::optional<double> RelativeGroupLimit(const ReplicateGroups& groups, int g, b
     return 100 * spread / mean;
 }
 
-TableColumns ZodezTableColumns(const SharedState& state)
-{
+TableColumns ZodezTableColumns(const SharedState& state) {
     const DataTable& t = state.Table;
     TableColumns c;
     c.XHeader = Header(t, state.XColumn);
@@ -136,8 +124,7 @@ TableColumns ZodezTableColumns(const SharedState& state)
     return c;
 }
 
-ValueTable PointTable(const ValidationState& v, const TableColumns& c)
-{
+ValueTable PointTable(const ValidationState& v, const TableColumns& c) {
     const ValidationPoints& p = v.Points;
     const RegressionState& line = v.Regression;
     ValueTable t;
@@ -148,9 +135,7 @@ ValueTable PointTable(const ValidationState& v, const TableColumns& c)
     t.Rows.push_back({"", c.XDimension, c.YDimension, c.YDimension, c.YDimension, "[%]", c.XDimension, "[%]", "[%]"});
     t.MergedTitles = {{4, 5}, {6, 8}};
 
-    const auto at = [](const auto& vec, int i) {
-        return i < static_cast<int>(vec.size()) ? vec[i] : std::nullopt;
-    };
+    const auto at = [](const auto& vec, int i) { return i < static_cast<int>(vec.size()) ? vec[i] : std::nullopt; };
     for (int i = 0; i < p.N; ++i) {
         const double x = p.X[i], y = p.Y[i];
         const double fitted = YFromX(line, x);
@@ -168,20 +153,19 @@ ValueTable PointTable(const ValidationState& v, const TableColumns& c)
     return t;
 }
 
-ValueTable GroupTable(const ValidationState& v, const TableColumns& c)
-{
+ValueTable GroupTable(const ValidationState& v, const TableColumns& c) {
     const ReplicateGroups& g = v.Groups;
     ValueTable t;
-    t.Rows.push_back({"Groups", "Abscissa x(i)", "Mean y(i)", "std. dev.(y)", "std. dev.(y)", "CL(y)", "CL(y)",
-                      "number of values"});
+    t.Rows.push_back(
+        {"Groups", "Abscissa x(i)", "Mean y(i)", "std. dev.(y)", "std. dev.(y)", "CL(y)", "CL(y)", "number of values"});
     t.Rows.push_back({"", c.XHeader, c.YHeader, "abs", "rel", "abs", "rel", ""});
     t.Rows.push_back({"", c.XDimension, c.YDimension, c.YDimension, "[%]", c.YDimension, "[%]", ""});
     t.MergedTitles = {{3, 4}, {5, 6}};
     for (int k = 0; k < g.GroupCount; ++k) {
         t.Rows.push_back({QString::number(k + 1), c.DataValue(g.GroupX[k]), FS(g.GroupMean[k], 5, 10),
                           FS(g.GroupSD[k], 3, 8), OrNotCalculated(RelativeGroupLimit(g, k, false), 3, 8),
-                          FS(g.GroupT[k] * g.GroupSD[k], 3, 8),
-                          OrNotCalculated(RelativeGroupLimit(g, k, true), 3, 8), QString::number(g.GroupN[k])});
+                          FS(g.GroupT[k] * g.GroupSD[k], 3, 8), OrNotCalculated(RelativeGroupLimit(g, k, true), 3, 8),
+                          QString::number(g.GroupN[k])});
     }
     return t;
 }

@@ -12,16 +12,14 @@ bool UsableScale(double start, double range) { return std::isfinite(start) && st
 
 } // namespace
 
-std::optional<double> RelativeLineSd(const RegressionState& line, double x)
-{
+std::optional<double> RelativeLineSd(const RegressionState& line, double x) {
     const double y = YFromX(line, x);
     if (!(line.t > 0) || y == 0 || !std::isfinite(y)) return std::nullopt;
     // The confidence band without its t factor is the standard deviation of Y(x).
     return 100 * (ConfidenceBandY(line, x) / line.t) / std::fabs(y);
 }
 
-PrecisionSearchOutcome PrecisionSearch(const RegressionState& line, const GraphScale& scale)
-{
+PrecisionSearchOutcome PrecisionSearch(const RegressionState& line, const GraphScale& scale) {
     PrecisionSearchOutcome out;
     if (!UsableScale(scale.XStart, scale.XRange) || !(line.t > 0)) return out;
 
@@ -55,8 +53,7 @@ PrecisionSearchOutcome PrecisionSearch(const RegressionState& line, const GraphS
     return out;
 }
 
-std::optional<double> HalfSignalSearch(const RegressionState& line, const GraphScale& scale)
-{
+std::optional<double> HalfSignalSearch(const RegressionState& line, const GraphScale& scale) {
     const double step = (scale.XEnd - scale.XStart) / 500;
     if (!UsableScale(scale.XEnd, step)) return std::nullopt;
     double x = scale.XEnd;

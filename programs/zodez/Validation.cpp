@@ -12,8 +12,7 @@ namespace qv::zodez {
 
 namespace {
 
-ValidationOutcome Refuse(SharedState& state, const QString& message, int step, const QString& proceed)
-{
+ValidationOutcome Refuse(SharedState& state, const QString& message, int step, const QString& proceed) {
     state.MsgBox(message, Exclamation);
     state.DataWindowStep = step;
     state.InputStatus = QString();
@@ -24,8 +23,7 @@ ValidationOutcome Refuse(SharedState& state, const QString& message, int step, c
 constexpr double BackCalcLimit = 1000;
 
 // N, but never more than the vectors hold.
-size_t PointCount(const ValidationPoints& p)
-{
+size_t PointCount(const ValidationPoints& p) {
     return std::min({static_cast<size_t>(std::max(p.N, 0)), p.X.size(), p.Y.size()});
 }
 
@@ -33,14 +31,12 @@ size_t PointCount(const ValidationPoints& p)
 
 QString AbscissaInstruction() { return QStringLiteral("Select column for independent variable x"); }
 
-QString OrdinateInstruction(int xColumn)
-{
+QString OrdinateInstruction(int xColumn) {
     return "Column " + QString::number(xColumn) + " is independent variable x." + "\n" +
            "Select column for stochastic variable y";
 }
 
-GraphScale ValidationScale(const GraphScale& calibration)
-{
+GraphScale ValidationScale(const GraphScale& calibration) {
     GraphScale s = calibration;
     s.YStart = -30;
     s.YEnd = 30;
@@ -51,16 +47,14 @@ GraphScale ValidationScale(const GraphScale& calibration)
     return s;
 }
 
-void SortPairsByX(std::span<double> x, std::span<double> y, int n)
-{
+void SortPairsByX(std::span<double> x, std::span<double> y, int n) {
     n = static_cast<int>(std::clamp<long long>(n, 0, static_cast<long long>(std::min(x.size(), y.size()))));
     // The order of the pairs by x, stable so that a group lists its determinations in file
     // order; then both vectors are laid out in that order.
     std::vector<int> order(static_cast<size_t>(n));
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int i, int j) {
-        return x[i] < x[j] || (!std::isnan(x[i]) && std::isnan(x[j]));
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int i, int j) { return x[i] < x[j] || (!std::isnan(x[i]) && std::isnan(x[j])); });
     std::vector<double> sx(order.size()), sy(order.size());
     for (size_t k = 0; k < order.size(); ++k) {
         sx[k] = x[order[k]];
@@ -70,8 +64,7 @@ void SortPairsByX(std::span<double> x, std::span<double> y, int n)
     std::copy(sy.begin(), sy.end(), y.begin());
 }
 
-bool GroupReplicates(SharedState& state, ValidationState& v)
-{
+bool GroupReplicates(SharedState& state, ValidationState& v) {
     const ValidationPoints& p = v.Points;
     ReplicateGroups g;
     const int n = static_cast<int>(PointCount(p));
@@ -105,8 +98,7 @@ bool GroupReplicates(SharedState& state, ValidationState& v)
     return true;
 }
 
-bool FitLine(ValidationState& v)
-{
+bool FitLine(ValidationState& v) {
     ValidationPoints& p = v.Points;
     const size_t n = PointCount(p);
     const LineFitOutcome fit = FitWeightedLine(std::span(p.X).first(n), std::span(p.Y).first(n));
@@ -120,8 +112,7 @@ bool FitLine(ValidationState& v)
     return true;
 }
 
-void BackCalculate(ValidationState& v)
-{
+void BackCalculate(ValidationState& v) {
     ValidationPoints& p = v.Points;
     const RegressionState& line = v.Regression;
     const size_t n = PointCount(p);
@@ -144,9 +135,8 @@ void BackCalculate(ValidationState& v)
     }
 }
 
-ValidationOutcome ValidatePairs(SharedState& state, ValidationState& v, std::vector<double> x,
-                                std::vector<double> y, const QString& sxxMessage)
-{
+ValidationOutcome ValidatePairs(SharedState& state, ValidationState& v, std::vector<double> x, std::vector<double> y,
+                                const QString& sxxMessage) {
     const int n = static_cast<int>(std::min(x.size(), y.size()));
     if (n <= 2)
         return Refuse(state, QString("Less than 3 data points") + "\n" + "Choose other vectors", 2,
@@ -188,13 +178,12 @@ ValidationOutcome ValidatePairs(SharedState& state, ValidationState& v, std::vec
     return {true, 0, QString()};
 }
 
-ValidationOutcome RunValidation(SharedState& state, ValidationState& v)
-{
+ValidationOutcome RunValidation(SharedState& state, ValidationState& v) {
     CompletePairs pairs = CollectCompletePairs(state.Table, state.XColumn, state.YColumn);
     pairs.X.resize(static_cast<size_t>(pairs.Count));
     pairs.Y.resize(static_cast<size_t>(pairs.Count));
-    const ValidationOutcome outcome = ValidatePairs(
-        state, v, std::move(pairs.X), std::move(pairs.Y), "Sxx=0, end of calculations, select other abscissa vector !");
+    const ValidationOutcome outcome = ValidatePairs(state, v, std::move(pairs.X), std::move(pairs.Y),
+                                                    "Sxx=0, end of calculations, select other abscissa vector !");
     if (outcome.Success) {
         v.Lod = LimitNotCalculated;
         v.Loq = LimitNotCalculated;

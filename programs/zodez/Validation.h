@@ -84,8 +84,8 @@ struct ValidationOutcome {
 // sxxMessage), each with its warning. On success the calibration scale (state.Scale) and v's
 // regression, points and groups are replaced together and ViewMode is "Graph"; on refusal
 // neither changes and InputStatus is "" (a refusal is reported once, by its warning).
-ValidationOutcome ValidatePairs(SharedState& state, ValidationState& v, std::vector<double> x,
-                                std::vector<double> y, const QString& sxxMessage);
+ValidationOutcome ValidatePairs(SharedState& state, ValidationState& v, std::vector<double> x, std::vector<double> y,
+                                const QString& sxxMessage);
 
 // The run after the y column was confirmed: the complete pairs of state.XColumn and
 // state.YColumn in row order (rows with a missing or non-finite cell left out), validated as

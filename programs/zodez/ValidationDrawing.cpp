@@ -1,7 +1,7 @@
 #include "zodez/ValidationDrawing.h"
 #include "GraphPrimitives.h"
-#include "LineGraph.h"
 #include "Layout.h"
+#include "LineGraph.h"
 #include "LineGraphDrawing.h"
 #include "PictureBox.h"
 #include "Printer.h"
@@ -33,9 +33,8 @@ void DrawCalibrationGraph(Canvas& c, GraphTarget kind, SharedState& state, const
     if (kind == GraphTarget::Printer) c.DrawWidth = PrintedLineWidth(state.Page);
 }
 
-PrecisionSearchOutcome DrawValidationGraph(Canvas& c, GraphTarget kind, SharedState& state,
-                                           const ValidationState& v, const QString& xTitle,
-                                           const ValidationGraphParts& parts) {
+PrecisionSearchOutcome DrawValidationGraph(Canvas& c, GraphTarget kind, SharedState& state, const ValidationState& v,
+                                           const QString& xTitle, const ValidationGraphParts& parts) {
     GraphScale g = ValidationScale(state.Scale);
     const int lineWidth = kind == GraphTarget::Printer ? PrintedLineWidth(state.Page) : 1;
     c.DrawStyle = DrawStyle::Solid;
@@ -69,17 +68,15 @@ PrecisionSearchOutcome DrawValidationGraph(Canvas& c, GraphTarget kind, SharedSt
 
     c.DrawStyle = DrawStyle::Dot;
     if (parts.DetectionLimits && v.Lod != LimitNotCalculated)
-        for (double limit : {v.Lod, v.Loq})
-            DrawClippedLine(c, g, limit, g.YStart, limit, g.YStart + 5 * g.YTickLength);
+        for (double limit : {v.Lod, v.Loq}) DrawClippedLine(c, g, limit, g.YStart, limit, g.YStart + 5 * g.YTickLength);
 
     c.DrawStyle = DrawStyle::Solid;
     c.DrawWidth = lineWidth;
     return search;
 }
 
-void DrawValidationLegend(Canvas& c, const FontSpec& headingFont, const SharedState& state,
-                          const ValidationState& v, const std::optional<double>& precisionLimit,
-                          const ValidationGraphParts& parts) {
+void DrawValidationLegend(Canvas& c, const FontSpec& headingFont, const SharedState& state, const ValidationState& v,
+                          const std::optional<double>& precisionLimit, const ValidationGraphParts& parts) {
     const auto mainFont = [&] {
         FontSpec f = c.Font();
         CopyFont(state.MainFont, f);

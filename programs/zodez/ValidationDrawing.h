@@ -48,7 +48,7 @@ void DrawValidationLegend(Canvas& target, const FontSpec& headingFont, const Sha
 // One printed page of the graph window in the current view: title block, graph, and below or
 // beside it the legend ("Validation") or the results and interpolation rows ("Graph"). false
 // when nothing was printed.
-bool PrintGraphWindowPage(Program& program, FittedLine& line, const ValidationState& v,
-                          LineGraphWindow& window, const QString& xTitle, const ValidationGraphParts& parts = {});
+bool PrintGraphWindowPage(Program& program, FittedLine& line, const ValidationState& v, LineGraphWindow& window,
+                          const QString& xTitle, const ValidationGraphParts& parts = {});
 
 } // namespace qv::zodez

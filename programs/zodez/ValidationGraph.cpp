@@ -4,20 +4,18 @@
 
 namespace qv::zodez {
 
-std::vector<CurvePoint> ResidualPoints(const ValidationState& v, const GraphScale& s)
-{
+std::vector<CurvePoint> ResidualPoints(const ValidationState& v, const GraphScale& s) {
     std::vector<CurvePoint> points;
     const ValidationPoints& p = v.Points;
     const int n = std::min({p.N, static_cast<int>(p.X.size()), static_cast<int>(p.RelativeResidual.size())});
     for (int i = 0; i < n; ++i) {
         const std::optional<double>& r = p.RelativeResidual[i];
-        if (r && p.X[i] > s.XStart && p.X[i] < s.XEnd && *r > s.YStart && *r < s.YEnd) points.push_back({p.X[i], *r});
+        if (r && p.X[i] > s.XStart && p.X[i]<s.XEnd&& * r> s.YStart && *r < s.YEnd) points.push_back({p.X[i], *r});
     }
     return points;
 }
 
-std::vector<ClipSegment> GroupLimitChain(const ReplicateGroups& groups, bool withT)
-{
+std::vector<ClipSegment> GroupLimitChain(const ReplicateGroups& groups, bool withT) {
     std::vector<ClipSegment> chain;
     for (int g = 1; g < groups.GroupCount; ++g) {
         const std::optional<double> from = RelativeGroupLimit(groups, g - 1, withT);

@@ -1,4 +1,5 @@
 #include "zodez/Zodez.h"
+#include "ClipboardPictures.h"
 #include "LineGraph.h"
 #include "LodExplanation.h"
 #include "NumberText.h"
@@ -10,7 +11,6 @@
 #include "frmData.h"
 #include "frmDefScale.h"
 #include "frmInterpolation.h"
-#include "ClipboardPictures.h"
 #include "zodez/ValidationDrawing.h"
 #include "zodez/frmGraph.h"
 #include "zodez/frmValues.h"
@@ -91,8 +91,7 @@ bool ZodezProgram::DrawLineGraph(Canvas& target, GraphTarget kind) {
 
 std::vector<MenuSpec> ZodezProgram::Menus() { return MenusWith("mnuCloseValidItem", "Close ZODEZ", true); }
 
-std::vector<MenuSpec> ZodezProgram::MenusWith(const QString& closeItem, const QString& closeCaption,
-                                              bool explanation) {
+std::vector<MenuSpec> ZodezProgram::MenusWith(const QString& closeItem, const QString& closeCaption, bool explanation) {
     Program* p = &program();
     ZodezProgram* z = this;
     // The interpolations are offered in the table window too and lead to the calibration graph.
@@ -101,14 +100,17 @@ std::vector<MenuSpec> ZodezProgram::MenusWith(const QString& closeItem, const QS
         InterpolateYCommand(*p);
     };
     std::vector<MenuSpec> menus = {
-        {"mnuFile", "File",
+        {"mnuFile",
+         "File",
          {{"mnuOpenItem", "Open File", [p] { p->OpenFileCommand(); }},
           {"mnuCloseFileItem", "Close File", [p] { p->CloseFileCommand(); }},
           {closeItem, closeCaption, [p] { p->CloseProgramCommand(); }}}},
-        {"mnuData", "Reze",
+        {"mnuData",
+         "Reze",
          {{"mnuRoundItem", "Round, Column Width", [p] { p->RoundCommand(); }},
           {"mnuChooseItem", "Choose Vectors", [p] { p->ChooseVectorsCommand(); }}}},
-        {"mnuOptions", "Options",
+        {"mnuOptions",
+         "Options",
          {{"mnuFontsItem", "Font", [p] { p->FontCommand(); }},
           {"mnuScaleItem", "Scale", [p] { p->Show("frmDefScale"); }},
           {"mnuSpecLimitsItem", "Specification Limits", [z] { z->SpecificationLimits(); }},
@@ -118,12 +120,14 @@ std::vector<MenuSpec> ZodezProgram::MenusWith(const QString& closeItem, const QS
           {"mnuInterpolateYItem", "Interpolate Y=F(x)", interpolateY},
           {"mnuInterpolateXItem", "Interpolate X = F(y*)", [z] { z->InterpolateXCommand(); }},
           {"mnuClearItem", "Clear Interpolation", [p] { ClearInterpolationCommand(*p); }}}},
-        {"mnuDisplay", "Display",
+        {"mnuDisplay",
+         "Display",
          {{"mnuDispGraphItem", "Display Graph and Results", [z] { z->DisplayGraph(); }},
           {"mnuDispValidationItem", "Display Validation Graph", [z] { z->DisplayValidation(); }},
           {"mnuDispResultsItem", "Display Results", [z] { z->DisplayResults(); }},
           {"mnuDispValuesItem", "Display Values", [z] { z->DisplayValues(); }}}},
-        {"mnuOutput", "Output",
+        {"mnuOutput",
+         "Output",
          {{"mnuSetupPrinterItem", "Setup Printer", [p] { p->SetupPrinterCommand(); }},
           {"mnuSetupPrintItem", "Setup Print Job", [p] { p->SetupPrintJobCommand(); }},
           {"mnuPrintDataItem", "Print Table of Raw Reze", [p] { p->PrintDataCommand(); }},
@@ -154,40 +158,39 @@ const char* const kResults = "frmValues results";
 MenuStateTable ZodezProgram::MenuStates() const { return MenuStatesWith(true, false); }
 
 MenuStateTable ZodezProgram::MenuStatesWith(bool explanation, bool scaleInValidation) const {
-    QStringList prints = {"mnuPrintGraphItem", "mnuPrintValidationItem", "mnuPrintResultsItem", "mnuPrintValuesItem",
-                          "mnuPrintCommentItem", "mnuClipboardItem"};
+    QStringList prints = {"mnuPrintGraphItem",  "mnuPrintValidationItem", "mnuPrintResultsItem",
+                          "mnuPrintValuesItem", "mnuPrintCommentItem",    "mnuClipboardItem"};
     QStringList calibrationOnly = {"mnuResidualsItem", "mnuInterpolateYItem", "mnuInterpolateXItem",
                                    "mnuDispValidationItem"};
     if (!scaleInValidation) calibrationOnly.prepend("mnuScaleItem");
     const QStringList scale = scaleInValidation ? QStringList{"mnuScaleItem"} : QStringList{};
     // The graph window in both views.
-    QStringList graphOn = QStringList{"mnuCloseFileItem", "mnuData",          "mnuOptions",
-                                            "mnuSpecLimitsItem", "mnuDispCommentItem", "mnuLODItem",
-                                            "mnuDisplay",        "mnuDispResultsItem", "mnuDispValuesItem",
-                                            "mnuOutput"} +
-                                prints + scale;
+    QStringList graphOn =
+        QStringList{"mnuCloseFileItem", "mnuData",    "mnuOptions",         "mnuSpecLimitsItem", "mnuDispCommentItem",
+                    "mnuLODItem",       "mnuDisplay", "mnuDispResultsItem", "mnuDispValuesItem", "mnuOutput"} +
+        prints + scale;
     const QStringList graphOff = {"mnuOpenItem", "mnuRoundItem", "mnuPrintDataItem"};
-    QStringList tableOn = QStringList{"mnuCloseFileItem",    "mnuData",    "mnuOptions",
-                                            "mnuDispCommentItem",  "mnuInterpolateYItem",
-                                            "mnuInterpolateXItem", "mnuDisplay", "mnuDispGraphItem",
-                                            "mnuDispValidationItem", "mnuOutput"} +
-                                prints;
-    const QStringList tableOff = {"mnuOpenItem",      "mnuRoundItem",     "mnuScaleItem",
-                                  "mnuSpecLimitsItem", "mnuLODItem",      "mnuResidualsItem",
-                                  "mnuClearItem",      "mnuPrintDataItem"};
+    QStringList tableOn =
+        QStringList{
+            "mnuCloseFileItem",    "mnuData",    "mnuOptions",       "mnuDispCommentItem",    "mnuInterpolateYItem",
+            "mnuInterpolateXItem", "mnuDisplay", "mnuDispGraphItem", "mnuDispValidationItem", "mnuOutput"} +
+        prints;
+    const QStringList tableOff = {"mnuOpenItem", "mnuRoundItem",     "mnuScaleItem", "mnuSpecLimitsItem",
+                                  "mnuLODItem",  "mnuResidualsItem", "mnuClearItem", "mnuPrintDataItem"};
     if (!explanation)
         for (QStringList* list : {&prints, &graphOn, &tableOn})
             list->removeIf([](const QString& i) { return i == "mnuDispCommentItem" || i == "mnuPrintCommentItem"; });
     return {
-        {"frmData", {"mnuCloseFileItem", "mnuData", "mnuRoundItem", "mnuOptions", "mnuOutput", "mnuPrintDataItem"},
-         QStringList{"mnuOpenItem", "mnuScaleItem", "mnuSpecLimitsItem", "mnuLODItem",
-                     "mnuResidualsItem", "mnuInterpolateYItem", "mnuInterpolateXItem", "mnuClearItem",
-                     "mnuDisplay"} +
+        {"frmData",
+         {"mnuCloseFileItem", "mnuData", "mnuRoundItem", "mnuOptions", "mnuOutput", "mnuPrintDataItem"},
+         QStringList{"mnuOpenItem", "mnuScaleItem", "mnuSpecLimitsItem", "mnuLODItem", "mnuResidualsItem",
+                     "mnuInterpolateYItem", "mnuInterpolateXItem", "mnuClearItem", "mnuDisplay"} +
              prints + (explanation ? QStringList{"mnuDispCommentItem"} : QStringList{})},
         {kGraph, graphOn + calibrationOnly, graphOff + QStringList{"mnuDispGraphItem", "mnuClearItem"}},
         {kGraphInterpolating, graphOn + calibrationOnly + QStringList{"mnuClearItem"},
          graphOff + QStringList{"mnuDispGraphItem"}},
-        {kValidation, graphOn + QStringList{"mnuDispGraphItem"}, graphOff + calibrationOnly + QStringList{"mnuClearItem"}},
+        {kValidation, graphOn + QStringList{"mnuDispGraphItem"},
+         graphOff + calibrationOnly + QStringList{"mnuClearItem"}},
         {kValidationInterpolating, graphOn + QStringList{"mnuDispGraphItem", "mnuClearItem"},
          graphOff + calibrationOnly},
         {kValues, tableOn + QStringList{"mnuDispResultsItem"}, tableOff + QStringList{"mnuDispValuesItem"}},
@@ -225,11 +228,10 @@ void ZodezProgram::RegisterForms() {
     ZodezProgram* z = this;
     program.RegisterForm("frmGraph", [z](Program&) { return new frmGraph(*z); });
     program.RegisterForm("frmValues", [z](Program&) { return new frmValues(*z); });
-    program.RegisterForm("frmDefScale",
-                         [](Program& prog) { return new frmDefScale(prog, prog.state().Scale, SixValueScaleParams()); });
-    program.RegisterForm("frmInterpolation", [z](Program& prog) {
-        return new frmInterpolation(prog, z->Interpolation());
-    });
+    program.RegisterForm(
+        "frmDefScale", [](Program& prog) { return new frmDefScale(prog, prog.state().Scale, SixValueScaleParams()); });
+    program.RegisterForm("frmInterpolation",
+                         [z](Program& prog) { return new frmInterpolation(prog, z->Interpolation()); });
     program.RegisterForm("frmComment", [z](Program& prog) {
         SharedState* s = &prog.state();
         // Validation has the one error probability 0.05.
@@ -238,22 +240,20 @@ void ZodezProgram::RegisterForms() {
                                      }});
     });
     program.RegisterForm("frmClipboard", [](Program& prog) {
-        return new frmClipboard(prog,
-                                {"graph: regression", "graph: validation", "table: results of regression",
-                                 "table: results of validation", "table: values"},
-                                [&prog](frmClipboard& dialog) {
-                                    // Each object is shown in its own view before it is copied.
-                                    static const QString views[] = {ViewGraph, ViewValidation, ViewGraph,
-                                                                    ViewResults, ViewValues};
-                                    const int choice = dialog.SelectedOption();
-                                    if (choice >= 1 && choice <= 5) prog.state().ViewMode = views[choice - 1];
-                                    CopyObjectToClipboard(prog, dialog,
-                                                          {PictureObject("frmGraph", "picGraph"),
-                                                           PictureObject("frmGraph", "picGraph"),
-                                                           TableObject("frmGraph", "grdResults", ResultsTableOf),
-                                                           ValuesObject(RenderGroupTable),
-                                                           ValuesObject(RenderPointTable)});
-                                });
+        return new frmClipboard(
+            prog,
+            {"graph: regression", "graph: validation", "table: results of regression", "table: results of validation",
+             "table: values"},
+            [&prog](frmClipboard& dialog) {
+                // Each object is shown in its own view before it is copied.
+                static const QString views[] = {ViewGraph, ViewValidation, ViewGraph, ViewResults, ViewValues};
+                const int choice = dialog.SelectedOption();
+                if (choice >= 1 && choice <= 5) prog.state().ViewMode = views[choice - 1];
+                CopyObjectToClipboard(prog, dialog,
+                                      {PictureObject("frmGraph", "picGraph"), PictureObject("frmGraph", "picGraph"),
+                                       TableObject("frmGraph", "grdResults", ResultsTableOf),
+                                       ValuesObject(RenderGroupTable), ValuesObject(RenderPointTable)});
+            });
     });
 }
 
@@ -334,7 +334,8 @@ void ZodezProgram::PrintGraph(const QString& view) {
         program().Unload("frmInterpolation");
         s.Interpolation.Ready = 0;
     }
-    if (auto* graph = program().Get<frmGraph>("frmGraph")) PrintGraphWindowPage(program(), *this, v, *graph, AxisTitle(true), ValidationParts());
+    if (auto* graph = program().Get<frmGraph>("frmGraph"))
+        PrintGraphWindowPage(program(), *this, v, *graph, AxisTitle(true), ValidationParts());
     if (s.InputStatus == "Error") s.InputStatus.clear();
 }
 

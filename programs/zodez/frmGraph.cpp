@@ -2,9 +2,9 @@
 #include "FlexGrid.h"
 #include "GraphPrimitives.h"
 #include "Layout.h"
-#include "TextMeasure.h"
 #include "LineResults.h"
 #include "PictureBox.h"
+#include "TextMeasure.h"
 #include "zodez/Results.h"
 #include "zodez/ValidationDrawing.h"
 #include "zodez/Zodez.h"
@@ -75,9 +75,9 @@ void frmGraph::LoadValidation() {
 
     picture.Cls();
     SetScreenGraphScale(picture.canvas(), ValidationScale(s.Scale));
-    precisionLimit_ = DrawValidationGraph(picture.canvas(), GraphTarget::Screen, s, z_.v, z_.AxisTitle(true),
-                                          z_.ValidationParts())
-                          .PrecisionLimitX;
+    precisionLimit_ =
+        DrawValidationGraph(picture.canvas(), GraphTarget::Screen, s, z_.v, z_.AxisTitle(true), z_.ValidationParts())
+            .PrecisionLimitX;
     picture.update();
 
     Canvas& c = DrawingCanvas();

@@ -9,7 +9,7 @@ namespace qv {
 class FlexGrid;
 class PictureBox;
 class Program;
-}
+} // namespace qv
 
 namespace qv::zodez {
 

@@ -1,8 +1,8 @@
 #include "zozoderi/Series.h"
 #include "Distributions.h"
 #include "GraphArithmetic.h"
-#include "RandomNumbers.h"
 #include "NumberText.h"
+#include "RandomNumbers.h"
 #include "Statistics.h"
 #include <algorithm>
 #include <cmath>
@@ -19,8 +19,7 @@ double LevelProbability(int index) { return SixProbabilityLevels[static_cast<siz
 
 } // namespace
 
-void DigitizeSeries(SeriesState& z, std::mt19937_64& rng)
-{
+void DigitizeSeries(SeriesState& z, std::mt19937_64& rng) {
     z.X.assign(z.Raw.begin(), z.Raw.end());
     if (!z.Digitizing || !(z.RelativeResolution > 0)) {
         z.Offset = 0;
@@ -31,8 +30,7 @@ void DigitizeSeries(SeriesState& z, std::mt19937_64& rng)
     for (int i = 1; i <= z.N; ++i) z.X[i] = std::floor(z.Raw[i] / res) * res + z.Offset;
 }
 
-void RunningStatistics(SeriesState& z)
-{
+void RunningStatistics(SeriesState& z) {
     z.M.assign(Size(z), 0);
     z.S.assign(Size(z), 0);
     const std::span<const double> x(z.X.data() + 1, static_cast<size_t>(z.N));
@@ -42,8 +40,7 @@ void RunningStatistics(SeriesState& z)
     }
 }
 
-void SimulateSeries(SeriesState& z, std::mt19937_64& rng)
-{
+void SimulateSeries(SeriesState& z, std::mt19937_64& rng) {
     z.Raw.assign(Size(z), 0);
     for (int i = 1; i <= z.N; ++i) z.Raw[i] = NormalQuantile(UniformOpen01(rng));
     DigitizeSeries(z, rng);
@@ -55,8 +52,7 @@ void SimulateSeries(SeriesState& z, std::mt19937_64& rng)
     g.XTick = TickInterval(g.XRange);
 }
 
-void LimitTables(SeriesState& z)
-{
+void LimitTables(SeriesState& z) {
     z.T.assign(Size(z), 0);
     z.ChiLoN.assign(Size(z), 0);
     z.ChiHiN.assign(Size(z), 0);
@@ -73,8 +69,7 @@ void LimitTables(SeriesState& z)
 bool MeanIsOut(double lower, double upper) { return upper < 0 || lower > 0; }
 bool SdIsOut(double lower, double upper) { return upper < 1 || lower > 1; }
 
-void RunningLimits(SeriesState& z)
-{
+void RunningLimits(SeriesState& z) {
     z.MeanUpper.assign(Size(z), 0);
     z.MeanLower.assign(Size(z), 0);
     z.SdUpper.assign(Size(z), 0);
@@ -92,8 +87,7 @@ void RunningLimits(SeriesState& z)
     }
 }
 
-void Start(SeriesState& z, std::mt19937_64& rng)
-{
+void Start(SeriesState& z, std::mt19937_64& rng) {
     z.N = StartMeasurements;
     z.ProbabilityIndex = StartProbabilityIndex;
     z.p = LevelProbability(z.ProbabilityIndex);
@@ -102,22 +96,19 @@ void Start(SeriesState& z, std::mt19937_64& rng)
     RunningLimits(z);
 }
 
-void NewSeries(SeriesState& z, std::mt19937_64& rng)
-{
+void NewSeries(SeriesState& z, std::mt19937_64& rng) {
     SimulateSeries(z, rng);
     RunningLimits(z);
 }
 
-void ChooseProbability(SeriesState& z, int index)
-{
+void ChooseProbability(SeriesState& z, int index) {
     z.ProbabilityIndex = std::clamp(index, 1, 6);
     z.p = LevelProbability(z.ProbabilityIndex);
     LimitTables(z);
     RunningLimits(z);
 }
 
-CommandResult ChooseNumberOfMeasurements(SharedState& state, SeriesState& z)
-{
+CommandResult ChooseNumberOfMeasurements(SharedState& state, SeriesState& z) {
     double value = 0;
     for (;;) {
         const ParseResult p = ParseNumber(state.Ask().InputBox(NumberPrompt), state);
@@ -144,8 +135,7 @@ CommandResult ChooseNumberOfMeasurements(SharedState& state, SeriesState& z)
     return CommandResult::Done;
 }
 
-QString DigitizePrompt()
-{
+QString DigitizePrompt() {
     return QStringList{"Set relative resolution to DIGITIZIER RESOL./SD,",
                        "(example: If your digitizer has a resolution of 0.1 and your SD is 0.73, set the rel. resol. "
                        "to 0.1/0.73 = 0.137",
@@ -153,8 +143,7 @@ QString DigitizePrompt()
         .join("\n");
 }
 
-CommandResult Digitize(SharedState& state, SeriesState& z)
-{
+CommandResult Digitize(SharedState& state, SeriesState& z) {
     double value = 0;
     for (;;) {
         const ParseResult p = ParseNumber(state.Ask().InputBox(DigitizePrompt()), state);

@@ -9,16 +9,14 @@ namespace {
 
 QString Fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
 
-QString Label(double v)
-{
+QString Label(double v) {
     const ParseResult p = ParseNumberQuiet(PlainNumberText(v));
     return p && !p->isEmpty() ? *p : PlainNumberText(v);
 }
 
 // Frame, ticks, y labels, title and the reference line common to the three panels.
 void DrawPanelAxes(Canvas& c, const GraphScale& g, const QString& yTitle, std::initializer_list<double> yLabels,
-                   double reference, bool xLabels, int drawWidth)
-{
+                   double reference, bool xLabels, int drawWidth) {
     c.DrawWidth = drawWidth;
     c.DrawStyle = DrawStyle::Solid;
     DrawPlotFrame(c, g);
@@ -39,30 +37,26 @@ void DrawPanelAxes(Canvas& c, const GraphScale& g, const QString& yTitle, std::i
 }
 
 void DrawLimits(Canvas& c, const GraphScale& g, const SeriesState& z, const std::vector<double>& upper,
-                const std::vector<double>& lower)
-{
+                const std::vector<double>& lower) {
     for (int n = 3; n <= z.N; ++n) {
         DrawClippedLine(c, g, n - 1, upper[n - 1], n, upper[n]);
         DrawClippedLine(c, g, n - 1, lower[n - 1], n, lower[n]);
     }
 }
 
-void DrawOutMarks(Canvas& c, const SeriesState& z, const std::vector<bool>& out, double reference, int drawWidth)
-{
+void DrawOutMarks(Canvas& c, const SeriesState& z, const std::vector<bool>& out, double reference, int drawWidth) {
     c.DrawWidth = 4 * drawWidth;
     for (int n = 2; n <= z.N; ++n)
         if (out[n]) c.Line(n - 0.2, reference, n + 0.2, reference);
     c.DrawWidth = drawWidth;
 }
 
-void DrawRunningCircles(Canvas& c, const SeriesState& z, const GraphScale& g, const std::vector<double>& v)
-{
+void DrawRunningCircles(Canvas& c, const SeriesState& z, const GraphScale& g, const std::vector<double>& v) {
     if (z.N >= CircleLimit) return;
     for (int n = 2; n <= z.N; ++n) c.Circle(n, v[n], g.XRange / 200, c.ForeColor);
 }
 
-bool Filled(const SeriesState& z)
-{
+bool Filled(const SeriesState& z) {
     const size_t size = static_cast<size_t>(z.N) + 1;
     return z.N >= 1 && z.X.size() >= size && z.M.size() >= size && z.MeanUpper.size() >= size &&
            z.SdUpper.size() >= size && z.MeanOut.size() >= size && z.SdOut.size() >= size;
@@ -70,8 +64,7 @@ bool Filled(const SeriesState& z)
 
 } // namespace
 
-GraphScale PanelScale(const SeriesState& z, Panel panel)
-{
+GraphScale PanelScale(const SeriesState& z, Panel panel) {
     GraphScale g = z.Scale;
     g.YStart = panel == Panel::StdDev ? 0 : -3;
     g.YEnd = g.YStart + 6;
@@ -81,16 +74,14 @@ GraphScale PanelScale(const SeriesState& z, Panel panel)
     return g;
 }
 
-void DrawValuesPanel(Canvas& target, const SeriesState& z, int drawWidth)
-{
+void DrawValuesPanel(Canvas& target, const SeriesState& z, int drawWidth) {
     const GraphScale g = PanelScale(z, Panel::Values);
     DrawPanelAxes(target, g, "simulated measurements, in units of std. dev.", {-3, 0, 3}, 0, false, drawWidth);
     if (!Filled(z)) return;
     for (int i = 1; i <= z.N; ++i) target.Circle(i, z.X[i], g.XRange / 200, target.ForeColor);
 }
 
-void DrawMeanPanel(Canvas& target, const SeriesState& z, int drawWidth)
-{
+void DrawMeanPanel(Canvas& target, const SeriesState& z, int drawWidth) {
     const GraphScale g = PanelScale(z, Panel::Mean);
     DrawPanelAxes(target, g, "CL of mean, in units of std. dev.", {-3, 0, 3}, 0, false, drawWidth);
     if (!Filled(z)) return;
@@ -99,8 +90,7 @@ void DrawMeanPanel(Canvas& target, const SeriesState& z, int drawWidth)
     DrawOutMarks(target, z, z.MeanOut, 0, drawWidth);
 }
 
-void DrawSdPanel(Canvas& target, const SeriesState& z, int drawWidth)
-{
+void DrawSdPanel(Canvas& target, const SeriesState& z, int drawWidth) {
     const GraphScale g = PanelScale(z, Panel::StdDev);
     DrawPanelAxes(target, g, "CL of std. dev., in units of std. dev.", {0, 1, 6}, 1, true, drawWidth);
     const QString title = "number of measurements";
@@ -115,11 +105,10 @@ void DrawSdPanel(Canvas& target, const SeriesState& z, int drawWidth)
 
 QString ProbabilitySubtitle(const SeriesState& z) { return "for p = " + PlainNumberText(z.p); }
 
-std::vector<QStringList> ValuesTableRows(const SeriesState& z)
-{
+std::vector<QStringList> ValuesTableRows(const SeriesState& z) {
     std::vector<QStringList> rows(static_cast<size_t>(std::max(z.N, 0)) + 2, QStringList(10, QString()));
-    rows[0] = {"i ", "x(i)", "mean(i)", "CL(mean(i))", "CL(mean(i))", "0", "std. dev(i)", "CL(std. dev.(i))",
-               "CL(std. dev.(i))", "1"};
+    rows[0] = {"i ", "x(i)",        "mean(i)",          "CL(mean(i))",      "CL(mean(i))",
+               "0",  "std. dev(i)", "CL(std. dev.(i))", "CL(std. dev.(i))", "1"};
     rows[1][3] = rows[1][7] = "lower";
     rows[1][4] = rows[1][8] = "upper";
     if (!Filled(z)) return rows;
@@ -149,8 +138,7 @@ std::vector<QStringList> ValuesTableRows(const SeriesState& z)
     return rows;
 }
 
-QStringList LegendLines()
-{
+QStringList LegendLines() {
     return {"",
             "  top panel :",
             "   - Individual measurements",
@@ -180,11 +168,11 @@ QStringList LegendLines()
 }
 
 namespace {
-const QString WidestExplanationLine = QStringLiteral("  IT IS UNACCEPTABLE TO PERFORM N MEASUREMENTS AND THEN USE ONLY");
+const QString WidestExplanationLine =
+    QStringLiteral("  IT IS UNACCEPTABLE TO PERFORM N MEASUREMENTS AND THEN USE ONLY");
 }
 
-void DrawVareziviExplanation(Canvas& target, const FontSpec& textFont)
-{
+void DrawVareziviExplanation(Canvas& target, const FontSpec& textFont) {
     const auto at5 = [&target](const QString& text, bool endLine = true) {
         target.Tab(5);
         target.Print(text, endLine);
@@ -222,14 +210,12 @@ double ExplanationWindowWidth(const Canvas& target) { return std::fabs(target.Te
 
 bool ExplanationFitsPage(double windowWidth, int printableWidth) { return windowWidth - 200 <= printableWidth; }
 
-QString ExplanationTooWideMessage()
-{
+QString ExplanationTooWideMessage() {
     return QString("Printable width to small for printing text on same page") + "\n\n" +
            "          Adjust font, margins or paper orientation !";
 }
 
-const std::vector<MenuStates>& MenuStateTable()
-{
+const std::vector<MenuStates>& MenuStateTable() {
     static const std::vector<MenuStates> table{
         {"title page", true, false, std::nullopt, std::nullopt, false, std::nullopt, std::nullopt, false},
         {"graph window", false, true, false, true, true, false, true, true},
@@ -242,8 +228,7 @@ const std::vector<MenuStates>& MenuStateTable()
 
 namespace qv::zozoderi {
 
-void DrawVareziviLegend(Canvas& target)
-{
+void DrawVareziviLegend(Canvas& target) {
     const FontSpec regular = target.Font();
     const double left = target.CurrentX;
     for (const QString& line : LegendLines()) {

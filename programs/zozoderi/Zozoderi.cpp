@@ -59,19 +59,23 @@ std::vector<MenuSpec> ZozoderiProgram::Menus() {
     Program* p = &program();
     ZozoderiProgram* m = this;
     return {
-        {"mnuSelect", "File",
+        {"mnuSelect",
+         "File",
          {{"mnuOpenItem", "Start", [m] { m->StartCommand(); }},
           {"mnuCloseVareziviItem", CloseCaption, [p] { p->CloseProgramCommand(); }}}},
-        {"mnuOptions", "Options",
+        {"mnuOptions",
+         "Options",
          {{"mnuFontsItem", "Font", [p] { p->FontCommand(); }},
           {"mnuSetPItem", "Select p", [p] { p->Show("frmSetProbab"); }},
           {"mnuChooseItem", "Choose Number of Measurements", [m] { m->ChooseNumberCommand(); }},
           {"mnuDigitizeItem", "Digitize", [m] { m->DigitizeCommand(); }}}},
-        {"mnuDisplay", "Display",
+        {"mnuDisplay",
+         "Display",
          {{"mnuDispGraphItem", "Display Graph", [p] { p->SwitchMainWindow("frmGraph"); }},
           {"mnuDispValuesItem", "Display Values", [p] { p->SwitchMainWindow("frmValues"); }},
           {"mnuDispCommentItem", "Display Comment", [p] { p->Show("frmComment"); }}}},
-        {"mnuOutput", "Output",
+        {"mnuOutput",
+         "Output",
          {{"mnuSetupPrinterItem", "Setup Printer", [p] { p->SetupPrinterCommand(); }},
           {"mnuSetupPrintItem", "Setup Print Job", [p] { p->SetupPrintJobCommand(); }},
           {"mnuPrintGraphItem", "Print Graph", [m] { m->PrintGraph(); }},
@@ -144,24 +148,25 @@ void ZozoderiProgram::RegisterForms() {
     program.RegisterForm("frmComment", [](Program& prog) {
         const FontSpec font = {"Arial", 9, false, false};
         auto width = std::make_shared<int>(0);
-        CommentParams params{"Simulation of Measurements: Comment", {},
+        CommentParams params{"Simulation of Measurements: Comment",
+                             {},
                              [font, width](Canvas& target, bool onPrinter) {
                                  target.SetFont(font);
                                  if (!onPrinter) *width = static_cast<int>(ExplanationWindowWidth(target));
                                  DrawVareziviExplanation(target, font);
                              },
-                             font, [width] { return *width; }};
+                             font,
+                             [width] { return *width; }};
         return new frmComment(prog, params);
     });
     program.RegisterForm("frmClipboard", [](Program& prog) {
-        return new frmClipboard(prog, {"top graph", "middle graph", "bottom graph", "values"},
-                                [&prog](frmClipboard& dialog) {
-                                    CopyObjectToClipboard(prog, dialog,
-                                                          {PictureObject("frmGraph", "picGraph3"),
-                                                           PictureObject("frmGraph", "picGraph2"),
-                                                           PictureObject("frmGraph", "picGraph"),
-                                                           TableObject("frmValues", "grdValues", DescribeGrid)});
-                                });
+        return new frmClipboard(
+            prog, {"top graph", "middle graph", "bottom graph", "values"}, [&prog](frmClipboard& dialog) {
+                CopyObjectToClipboard(prog, dialog,
+                                      {PictureObject("frmGraph", "picGraph3"), PictureObject("frmGraph", "picGraph2"),
+                                       PictureObject("frmGraph", "picGraph"),
+                                       TableObject("frmValues", "grdValues", DescribeGrid)});
+            });
     });
 }
 

@@ -1,9 +1,9 @@
-#include "PlaceSubtitleLabel.h"
 #include "zozoderi/frmValues.h"
 #include "FlexGrid.h"
 #include "Layout.h"
-#include "TextMeasure.h"
+#include "PlaceSubtitleLabel.h"
 #include "Program.h"
+#include "TextMeasure.h"
 #include "frmBackground.h"
 #include "zozoderi/Views.h"
 #include "zozoderi/Zozoderi.h"
@@ -57,8 +57,6 @@ void frmValues::Load() {
     g.show();
 }
 
-const TableDescription* frmValues::Table(const QString& grid) const {
-    return grid == "grdValues" ? &table_ : nullptr;
-}
+const TableDescription* frmValues::Table(const QString& grid) const { return grid == "grdValues" ? &table_ : nullptr; }
 
 } // namespace qv::zozoderi

@@ -11,9 +11,14 @@ const QStringList& TypeTexts() {
 
 SelectChoice FilterChoiceFor(const ZuderoState& z) {
     if (z.SelectMode == "Order")
-        return {"Select Savitzky-Golay Filter Order", "Savitzky-Golay Filter Order", {"quadratic", "cubic"},
-                z.Filter.PolynomialOrder == 2 ? 1 : z.Filter.PolynomialOrder == 3 ? 2 : 0};
-    return {"Select Smoothing Procedure", "Filter Type",
+        return {"Select Savitzky-Golay Filter Order",
+                "Savitzky-Golay Filter Order",
+                {"quadratic", "cubic"},
+                z.Filter.PolynomialOrder == 2   ? 1
+                : z.Filter.PolynomialOrder == 3 ? 2
+                                                : 0};
+    return {"Select Smoothing Procedure",
+            "Filter Type",
             {"none", "Box-Car", "Moving Average", "Savitski-Golay filter"},
             static_cast<int>(TypeTexts().indexOf(z.Filter.FilterType)) + 1};
 }

@@ -42,9 +42,7 @@ struct SavitzkyGolayWeights {
     int Order = 0;
     std::vector<double> Values; // row-major, (2m + 1)^2 entries
     int Size() const { return 2 * HalfWidth + 1; }
-    double At(int row, int column) const {
-        return Values[static_cast<size_t>((row - 1) * Size() + (column - 1))];
-    }
+    double At(int row, int column) const { return Values[static_cast<size_t>((row - 1) * Size() + (column - 1))]; }
 };
 // halfWidth 1 .. MaxHalfWidth, order 0 .. 2 halfWidth; an empty table otherwise.
 SavitzkyGolayWeights SavitzkyGolayWeightTable(int halfWidth, int order);

@@ -16,8 +16,8 @@ struct SeriesOutcome {
     bool Success = false;
     QString Proceed; // on a refusal the data window's text (empty: it stays) and step
     int Step = 2;
-    bool Smoothed = false;  // the kept filter was applied
-    bool AskWidth = false;  // the kept filter's width does not fit this series: ask again
+    bool Smoothed = false; // the kept filter was applied
+    bool AskWidth = false; // the kept filter's width does not fit this series: ask again
 };
 // The points of state.XColumn (0: the row number) and state.YColumn, sorted stably by
 // abscissa, equal abscissas separated by TieShift, the graph scale from the unshifted

@@ -15,7 +15,8 @@ SmoothTrace SmoothTraceOf(const ZuderoState& z) {
         const SmoothedSeries& s = z.Smoothing;
         for (int k = 0; k < s.BlockCount; ++k) {
             const double mean = s.BlockMeans[static_cast<size_t>(k)];
-            t.Segments.push_back({s.BlockEdges[static_cast<size_t>(k)], mean, s.BlockEdges[static_cast<size_t>(k) + 1], mean});
+            t.Segments.push_back(
+                {s.BlockEdges[static_cast<size_t>(k)], mean, s.BlockEdges[static_cast<size_t>(k) + 1], mean});
             if (k + 1 < s.BlockCount) {
                 const double edge = s.BlockEdges[static_cast<size_t>(k) + 1];
                 t.Segments.push_back({edge, mean, edge, s.BlockMeans[static_cast<size_t>(k) + 1]});

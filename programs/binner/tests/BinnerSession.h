@@ -21,7 +21,8 @@ namespace qv::binner {
 inline QByteArray ColumnsFile(const std::vector<std::vector<QString>>& columns) {
     size_t rows = 0;
     for (const auto& c : columns) rows = std::max(rows, c.size());
-    QByteArray out = QByteArray::number(static_cast<int>(rows)) + "," + QByteArray::number(int(columns.size())) + "\r\n";
+    QByteArray out =
+        QByteArray::number(static_cast<int>(rows)) + "," + QByteArray::number(int(columns.size())) + "\r\n";
     for (size_t c = 0; c < columns.size(); ++c) out += "\"c" + QByteArray::number(int(c + 1)) + "\",\"[mg/l]\"\r\n";
     for (size_t r = 0; r < rows; ++r) {
         QByteArrayList cells;

@@ -77,9 +77,9 @@ TEST_F(Output, TheClassTableAndTheRawData) {
     const QString both = *first + " " + *second;
     const QString* table = &both;
     EXPECT_TRUE(second->contains("Histogram: Values")) << "every page has its heading";
-    for (const char* expected : {"Histogram: Values", "abscissa is column", "Bin boundaries", "z-values",
-                                 "% of events", "Contributions from regions to the left of bin 1 and to the right of bin 4",
-                                 "-inf", "+inf", "1.2226", "0.1437", "2.5266", "10.000"})
+    for (const char* expected : {"Histogram: Values", "abscissa is column", "Bin boundaries", "z-values", "% of events",
+                                 "Contributions from regions to the left of bin 1 and to the right of bin 4", "-inf",
+                                 "+inf", "1.2226", "0.1437", "2.5266", "10.000"})
         EXPECT_TRUE(table->contains(expected)) << expected;
     const auto raw = Printed(2);
     EXPECT_TRUE(raw->contains("Raw Reze"));

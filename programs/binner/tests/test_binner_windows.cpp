@@ -1,9 +1,9 @@
 // The program through its real forms: the column choice, the range dialog, the histogram and
 // its results, the class table, the stack of columns, the views and Define Scale.
 #include "BinnerSession.h"
+#include "MainWindow.h"
 #include "PictureBox.h"
 #include "frmDefScale.h"
-#include "MainWindow.h"
 #include "frmTitlePage.h"
 #include <QLabel>
 
@@ -98,10 +98,10 @@ TEST_F(Session, TheClassTableOfTheWorkedExample) {
     EXPECT_EQ(Row(g, 1), QStringList({"no.", "left", "right", "events", "events", "% of events", "lbb", "ubb", "CP",
                                       "frequency", ""}));
     EXPECT_EQ(Row(g, 2).mid(3), QStringList({"3", "30.00", "30.00", "-1.486", "-0.743", "0.1601", "1.601", "1.2226"}));
-    EXPECT_EQ(Row(g, 5).mid(1), QStringList({"7.75", "10", "2", "20.00", "90.00", "0.743", "1.486", "0.1601",
-                                             "1.601", "0.0995"}));
-    EXPECT_EQ(Row(g, 9), QStringList({"left", "-inf", "1", "0", "0.00", "0.00", "-inf", "-1.486", "0.0686", "0.686",
-                                      "0.6860"}));
+    EXPECT_EQ(Row(g, 5).mid(1),
+              QStringList({"7.75", "10", "2", "20.00", "90.00", "0.743", "1.486", "0.1601", "1.601", "0.0995"}));
+    EXPECT_EQ(Row(g, 9),
+              QStringList({"left", "-inf", "1", "0", "0.00", "0.00", "-inf", "-1.486", "0.0686", "0.686", "0.6860"}));
     EXPECT_EQ(Row(g, 10).mid(3), QStringList({"1", "10.00", "100.00", "1.486", "+inf", "0.0686", "0.686", "0.1437"}));
     EXPECT_EQ(Row(g, 11), QStringList({"sum", "", "", "10", "100.00", "", "", "", "1.0000", "10.000", "2.5266"}));
     EXPECT_EQ(g.TextMatrix(8, 5), "Contributions from regions to the left of bin 1 and to the right of bin 4");
@@ -196,7 +196,8 @@ TEST_F(Session, StackingColumnsAndBackToTheAnalysedOne) {
     Trigger("mnuStackItem");
     ASSERT_NE(data(), nullptr);
     EXPECT_EQ(program().CurrentMainWindow(), data());
-    EXPECT_EQ(data()->ProceedText(), QString("Which columns are to be stacked ?") + "\n" + "Click on column for first vector");
+    EXPECT_EQ(data()->ProceedText(),
+              QString("Which columns are to be stacked ?") + "\n" + "Click on column for first vector");
     for (const char* off : {"mnuRangeItem", "mnuStackItem", "mnuDisplay", "mnuPrintGraphItem", "mnuClipboardItem"})
         EXPECT_FALSE(program().IsEnabled(off)) << off;
 
@@ -223,7 +224,8 @@ TEST_F(Session, StackingColumnsAndBackToTheAnalysedOne) {
     EXPECT_EQ(LabelText(graph(), "lblTitle"), "Stacked Histogram");
     const QStringList rows = Rows(graph()->Results());
     ASSERT_EQ(rows.size(), 17);
-    EXPECT_EQ(rows.mid(13), QStringList({"|", "Stacked Histograms|", "first vector (bottom)|3", "last vector (top)|12"}));
+    EXPECT_EQ(rows.mid(13),
+              QStringList({"|", "Stacked Histograms|", "first vector (bottom)|3", "last vector (top)|12"}));
     EXPECT_EQ(rows[1], "number of data points|" + QString::number(table().Counts[9]));
 
     fx.prompter.ExpectMessage("*", AnswerNo);
@@ -285,9 +287,8 @@ TEST_F(Session, DefineScaleSetsBothViewsAbscissa) {
     for (const char* box : {"txtXmin", "txtXmax", "txtRangeStart", "txtRangeEnd", "txtNumber", "txtXStart", "txtYEnd"})
         locked << d->Box(box)->text().trimmed();
     EXPECT_EQ(locked, QStringList({"1.000", "10.00", "1", "10", "3", "1.000", "4"}));
-    const std::pair<const char*, const char*> typed[] = {{"txtXStart", "0"},   {"txtXEnd", "12"},
-                                                         {"txtXInterval", "2"}, {"txtYStart", "0"},
-                                                         {"txtYEnd", "5"},      {"txtYInterval", "1"}};
+    const std::pair<const char*, const char*> typed[] = {{"txtXStart", "0"}, {"txtXEnd", "12"}, {"txtXInterval", "2"},
+                                                         {"txtYStart", "0"}, {"txtYEnd", "5"},  {"txtYInterval", "1"}};
     for (auto [box, text] : typed) d->Box(box)->setText(text);
     ASSERT_TRUE(d->Ok());
     ProgramFixture::ProcessEvents();

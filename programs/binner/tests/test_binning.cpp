@@ -1,13 +1,13 @@
-#include "binner/Binning.h"
-#include "binner/ClassTable.h"
-#include "binner/GraphValues.h"
 #include "Distributions.h"
 #include "NumberText.h"
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
 #include "Statistics.h"
-#include <gtest/gtest.h>
+#include "binner/Binning.h"
+#include "binner/ClassTable.h"
+#include "binner/GraphValues.h"
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 using namespace qv;
@@ -16,8 +16,7 @@ using namespace qv::binner;
 namespace {
 
 // A table whose column j holds columns[j - 1]; shorter columns leave their lower cells empty.
-DataTable Table(const std::vector<std::vector<double>>& columns)
-{
+DataTable Table(const std::vector<std::vector<double>>& columns) {
     size_t rows = 0;
     for (const auto& c : columns) rows = std::max(rows, c.size());
     DataTable t;
@@ -29,8 +28,7 @@ DataTable Table(const std::vector<std::vector<double>>& columns)
     return t;
 }
 
-std::vector<double> Range(int from, int to)
-{
+std::vector<double> Range(int from, int to) {
     std::vector<double> v;
     for (int i = from; i <= to; ++i) v.push_back(i);
     return v;
@@ -42,8 +40,7 @@ struct Session {
     BinnerState st;
 
     // The single-vector road: confirm the column, OK with the three fields, Accept.
-    BinOutcome Bin(int column, const QString& from, const QString& to, const QString& bins)
-    {
+    BinOutcome Bin(int column, const QString& from, const QString& to, const QString& bins) {
         prompter.ExpectMessage("Confirm column " + QString::number(column) + " as data vector", AnswerYes);
         const ColumnClickOutcome click = ChooseDataColumn(state, st, column);
         EXPECT_EQ(click.Result.Next, BinnerNext::RangeDialog);
@@ -56,8 +53,7 @@ struct Session {
 // The values 1 .. 10 in 4 classes over 1 .. 10. Independent check: mean 5.5 and
 // s = sqrt(82.5/9) = 3.0276504; the expected counts from 0.5 erfc(-z/sqrt 2) (Python's math
 // module) at the boundaries' z agree with the suite's normal polynomial to the digits shown.
-TEST(BinVectors, WorkedExampleOneToTen)
-{
+TEST(BinVectors, WorkedExampleOneToTen) {
     Session s;
     s.state.Table = Table({Range(1, 10)});
     ASSERT_EQ(s.Bin(1, "1", "10", "4").Next, BinnerNext::Graph);
@@ -90,13 +86,13 @@ TEST(BinVectors, WorkedExampleOneToTen)
 
     const std::vector<QStringList> rows = ClassTableTexts(t);
     ASSERT_EQ(rows.size(), 12u);
-    EXPECT_EQ(rows[2], (QStringList{"1", "1", "3.25", "3", "30.00", "30.00", "-1.486", "-0.743", "0.1601", "1.601",
-                                    "1.2226"}));
+    EXPECT_EQ(rows[2],
+              (QStringList{"1", "1", "3.25", "3", "30.00", "30.00", "-1.486", "-0.743", "0.1601", "1.601", "1.2226"}));
     EXPECT_EQ(rows[6][0], "sum");
     EXPECT_EQ(rows[6][3], "9"); // the classes alone
     EXPECT_EQ(rows[8][1], "Contributions from regions to the left of bin 1 and to the right of bin 4");
-    EXPECT_EQ(rows[9], (QStringList{"left", "-inf", "1", "0", "0.00", "0.00", "-inf", "-1.486", "0.0686", "0.686",
-                                    "0.6860"}));
+    EXPECT_EQ(rows[9],
+              (QStringList{"left", "-inf", "1", "0", "0.00", "0.00", "-inf", "-1.486", "0.0686", "0.686", "0.6860"}));
     EXPECT_EQ(rows[10][0], "right");
     EXPECT_EQ(rows[10][5], "100.00");
     EXPECT_EQ(rows[11][3], "10");
@@ -110,8 +106,7 @@ TEST(BinVectors, WorkedExampleOneToTen)
     EXPECT_EQ(results[11][1], "4");
 }
 
-TEST(LoadBinVectors, ProposedClassesAndTooFewValues)
-{
+TEST(LoadBinVectors, ProposedClassesAndTooFewValues) {
     struct Case {
         int n;
         int bins;
@@ -144,8 +139,7 @@ TEST(LoadBinVectors, ProposedClassesAndTooFewValues)
     EXPECT_EQ(BinnerResultRows(r.st)[0], (QStringList{"abscissa is column", "1"}));
 }
 
-TEST(BinVectors, ClassesClosedOnTheLeft)
-{
+TEST(BinVectors, ClassesClosedOnTheLeft) {
     BinTable t;
     t.Values = {{0, 0.5, 1, 1.999, 2, 3.5, 4, -0.001, 1E300, -1E300}};
     t.Counts = {10};
@@ -155,14 +149,13 @@ TEST(BinVectors, ClassesClosedOnTheLeft)
     t.BinWidth = 1;
     ASSERT_EQ(BinVectors(t), -1);
     EXPECT_EQ(t.BinCounts[0], (std::vector<int>{2, 2, 1, 1})); // 1 and 2 go up, 4 goes right
-    EXPECT_EQ(t.LeftTail[0], 2);  // far outside any 16-bit class number as well
+    EXPECT_EQ(t.LeftTail[0], 2);                               // far outside any 16-bit class number as well
     EXPECT_EQ(t.RightTail[0], 2);
     EXPECT_NEAR(t.CumulativePercent[0], 40, 1E-12); // the left tail is included
 }
 
 // A class whose expected count is 0 shows a term of 0 rather than dividing by it.
-TEST(ClassTable, ZeroExpectedGivesZeroTerm)
-{
+TEST(ClassTable, ZeroExpectedGivesZeroTerm) {
     BinTable t;
     t.Values = {{0, 1, 0, 1, 0, 1}};
     t.Counts = {6};
@@ -177,8 +170,7 @@ TEST(ClassTable, ZeroExpectedGivesZeroTerm)
     EXPECT_TRUE(std::isfinite(ct.GrandTotals.ChiSquare));
 }
 
-TEST(RangeDialog, RefusalsLeaveTheTable)
-{
+TEST(RangeDialog, RefusalsLeaveTheTable) {
     struct Case {
         RangeEntry entry;
         QString message; // "" : no box of its own
@@ -213,18 +205,17 @@ TEST(RangeDialog, RefusalsLeaveTheTable)
 
 // OK shows the boundaries of what was typed, but only Accept bins: OK then Exit leaves the
 // binning whole, so the class table still matches its counts.
-TEST(RangeDialog, OkThenExitKeepsTheBinning)
-{
+TEST(RangeDialog, OkThenExitKeepsTheBinning) {
     Session s;
     s.state.Table = Table({Range(1, 10)});
     ASSERT_EQ(s.Bin(1, "1", "10", "4").Next, BinnerNext::Graph);
     const RangeOkOutcome ok = RangeDialogOk(s.state, {"0", "12", "6"});
     ASSERT_TRUE(ok.Ok);
-    EXPECT_EQ(ok.Boundaries, QStringList({FormatSignificant(0.0, 4, 9), FormatSignificant(2.0, 4, 9),
-                                          FormatSignificant(4.0, 4, 9), FormatSignificant(6.0, 4, 9),
-                                          FormatSignificant(8.0, 4, 9), FormatSignificant(10.0, 4, 9),
-                                          FormatSignificant(12.0, 4, 9)})
-                                 .join("  --- "));
+    EXPECT_EQ(ok.Boundaries,
+              QStringList({FormatSignificant(0.0, 4, 9), FormatSignificant(2.0, 4, 9), FormatSignificant(4.0, 4, 9),
+                           FormatSignificant(6.0, 4, 9), FormatSignificant(8.0, 4, 9), FormatSignificant(10.0, 4, 9),
+                           FormatSignificant(12.0, 4, 9)})
+                  .join("  --- "));
     // Exit: nothing is committed.
     EXPECT_EQ(s.st.Table.Bins, 4);
     EXPECT_EQ(s.st.Table.RangeStart, 1);
@@ -239,8 +230,7 @@ TEST(RangeDialog, OkThenExitKeepsTheBinning)
     EXPECT_EQ(s.st.HistogramScale.XEnd, 12);
 }
 
-TEST(RangeDialog, AcceptWithoutSpreadWarns)
-{
+TEST(RangeDialog, AcceptWithoutSpreadWarns) {
     Session s;
     s.state.Table = Table({{3, 3, 3, 3, 3}});
     s.prompter.ExpectMessage("Confirm column 1 as data vector", AnswerYes);
@@ -257,22 +247,23 @@ TEST(RangeDialog, AcceptWithoutSpreadWarns)
 
 // Column 3 analysed, then stacked up to another column: 3 .. 12 (10 vectors) is accepted,
 // 3 .. 13 refused, as are the other wrong clicks, each with its box.
-TEST(StackChoice, ColumnsAndRefusals)
-{
+TEST(StackChoice, ColumnsAndRefusals) {
     std::vector<std::vector<double>> columns;
     for (int j = 1; j <= 13; ++j) columns.push_back({1.0 * j, 2.0 * j, 3.0 * j, 4.0 * j, 5.0 * j, 6.0 * j});
     Session s;
     s.state.Table = Table(columns);
     ASSERT_EQ(s.Bin(3, "0", "40", "5").Next, BinnerNext::Graph);
-    s.prompter.ExpectMessage("Plot stacked histograms for several data vectors\nclick YES for plotting, NO for removing",
-                             AnswerYes);
+    s.prompter.ExpectMessage(
+        "Plot stacked histograms for several data vectors\nclick YES for plotting, NO for removing", AnswerYes);
     EXPECT_EQ(AskStack(s.state, s.st).Next, BinnerNext::DataWindow);
     EXPECT_EQ(ProceedInstruction(s.st), "Which columns are to be stacked ?\nClick on column for first vector");
 
-    s.prompter.ExpectMessage("The first vector can not be higher than the vector already analyzed !  Choose other column");
+    s.prompter.ExpectMessage(
+        "The first vector can not be higher than the vector already analyzed !  Choose other column");
     EXPECT_EQ(ChooseDataColumn(s.state, s.st, 4).Result.Next, BinnerNext::DataWindow);
     s.prompter.ExpectMessage("Confirm column 3 as first vector", AnswerYes);
-    EXPECT_EQ(ChooseDataColumn(s.state, s.st, 3).ProceedText, "Column 3 is first vector.\nSelect column for last vector");
+    EXPECT_EQ(ChooseDataColumn(s.state, s.st, 3).ProceedText,
+              "Column 3 is first vector.\nSelect column for last vector");
     EXPECT_EQ(s.state.DataWindowStep, 2);
 
     const struct {
@@ -292,7 +283,7 @@ TEST(StackChoice, ColumnsAndRefusals)
     EXPECT_EQ(ChooseDataColumn(s.state, s.st, 12).Result.Next, BinnerNext::Graph);
     const BinTable& t = s.st.Table;
     EXPECT_EQ(t.VectorCount, 10);
-    EXPECT_EQ(t.Bins, 5); // the single run's classes stay
+    EXPECT_EQ(t.Bins, 5);                  // the single run's classes stay
     EXPECT_DOUBLE_EQ(t.Mean[9], 3.5 * 12); // statistics of the last vector, column 12
     const std::vector<QStringList> results = BinnerResultRows(s.st);
     ASSERT_EQ(results.size(), 17u);
@@ -301,8 +292,8 @@ TEST(StackChoice, ColumnsAndRefusals)
     EXPECT_TRUE(s.prompter.Done());
 
     // Stack answered No: the analysed column alone again, read and binned anew.
-    s.prompter.ExpectMessage("Plot stacked histograms for several data vectors\nclick YES for plotting, NO for removing",
-                             AnswerNo);
+    s.prompter.ExpectMessage(
+        "Plot stacked histograms for several data vectors\nclick YES for plotting, NO for removing", AnswerNo);
     EXPECT_EQ(AskStack(s.state, s.st).Next, BinnerNext::Graph);
     EXPECT_EQ(t.VectorCount, 1);
     EXPECT_EQ(t.FirstColumn, 3);
@@ -312,8 +303,7 @@ TEST(StackChoice, ColumnsAndRefusals)
     EXPECT_EQ(BinnerResultRows(s.st).size(), 13u);
 }
 
-TEST(StackChoice, EmptyOrFlatColumnRefused)
-{
+TEST(StackChoice, EmptyOrFlatColumnRefused) {
     struct Case {
         std::vector<double> second;
         QString message;
@@ -339,8 +329,7 @@ TEST(StackChoice, EmptyOrFlatColumnRefused)
     }
 }
 
-TEST(Results, RelativeLimitsOfMeanZeroAndNegative)
-{
+TEST(Results, RelativeLimitsOfMeanZeroAndNegative) {
     struct Case {
         std::vector<double> values;
         QString ci;
@@ -361,8 +350,7 @@ TEST(Results, RelativeLimitsOfMeanZeroAndNegative)
     }
 }
 
-TEST(GraphValues, StackedProbabilityOrdinate)
-{
+TEST(GraphValues, StackedProbabilityOrdinate) {
     EXPECT_DOUBLE_EQ(StackFactor(2), 0.7);
     EXPECT_DOUBLE_EQ(StackFactor(1), 1);
     EXPECT_NEAR(StackedZ(-2.5, 0, 2), -2.5, 1E-12);
@@ -372,8 +360,7 @@ TEST(GraphValues, StackedProbabilityOrdinate)
     EXPECT_DOUBLE_EQ(StackedZ(0.7, 0, 1), 0.7);
 }
 
-TEST(GraphValues, ProbabilityPointsLeaveOutTheTwoLargest)
-{
+TEST(GraphValues, ProbabilityPointsLeaveOutTheTwoLargest) {
     BinTable t;
     t.Values = {{5, 1, 4, 2, 3}};
     t.Counts = {5};
@@ -384,8 +371,7 @@ TEST(GraphValues, ProbabilityPointsLeaveOutTheTwoLargest)
     EXPECT_DOUBLE_EQ(p[1].Y, NormalQuantile(0.4));
 }
 
-TEST(GraphValues, HistogramBoxesCutAndStrips)
-{
+TEST(GraphValues, HistogramBoxesCutAndStrips) {
     BinTable t;
     t.VectorCount = 3;
     t.RangeStart = 0;
@@ -400,16 +386,15 @@ TEST(GraphValues, HistogramBoxesCutAndStrips)
     g.YRange = 9;
     const std::vector<HistogramBox> b = HistogramBoxes(t, g);
     ASSERT_EQ(b.size(), 6u);
-    EXPECT_EQ(b[0].Left, 1);   // cut at the axis ends
+    EXPECT_EQ(b[0].Left, 1); // cut at the axis ends
     EXPECT_EQ(b[1].Right, 8);
-    EXPECT_NEAR(b[0].Top, 2.0 / 3, 1E-12);       // a third of its height
-    EXPECT_NEAR(b[1].Top, 3, 1E-12);             // at YEnd: the top of its strip
-    EXPECT_NEAR(b[4].Bottom, 6, 1E-12);          // the third strip
+    EXPECT_NEAR(b[0].Top, 2.0 / 3, 1E-12); // a third of its height
+    EXPECT_NEAR(b[1].Top, 3, 1E-12);       // at YEnd: the top of its strip
+    EXPECT_NEAR(b[4].Bottom, 6, 1E-12);    // the third strip
 }
 
 // The overlay has the area of the histogram (count x class width) with the system's 6.285714.
-TEST(GraphValues, NormalOverlayPeak)
-{
+TEST(GraphValues, NormalOverlayPeak) {
     BinTable t;
     t.VectorCount = 1;
     t.Values = {{1, 2, 3}};

@@ -1,11 +1,11 @@
-#include "binner/Binning.h"
-#include "binner/Graphs.h"
 #include "RecordingCanvas.h"
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
 #include "Statistics.h"
-#include <gtest/gtest.h>
+#include "binner/Binning.h"
+#include "binner/Graphs.h"
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace qv;
 using namespace qv::binner;
@@ -15,8 +15,7 @@ namespace {
 using Kind = RecordingCanvas::Kind;
 
 // vectors: the values of each stacked vector (one vector: not stacked).
-BinnerState Binned(const std::vector<std::vector<double>>& vectors, double from, double to, int bins)
-{
+BinnerState Binned(const std::vector<std::vector<double>>& vectors, double from, double to, int bins) {
     BinnerState st;
     BinTable& t = st.Table;
     t.VectorCount = static_cast<int>(vectors.size());
@@ -35,8 +34,7 @@ BinnerState Binned(const std::vector<std::vector<double>>& vectors, double from,
     return st;
 }
 
-DataTable Headers(int columns)
-{
+DataTable Headers(int columns) {
     DataTable table;
     table.Resize(1, columns);
     for (int c = 1; c <= columns; ++c) {
@@ -48,8 +46,7 @@ DataTable Headers(int columns)
 
 std::vector<double> OneToTen() { return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}; }
 
-TEST(DrawHistogram, BoxesTicksAndOverlaySwitch)
-{
+TEST(DrawHistogram, BoxesTicksAndOverlaySwitch) {
     BinnerState st = Binned({OneToTen()}, 1, 10, 4);
     const DataTable table = Headers(1);
     RecordingCanvas off;
@@ -81,19 +78,19 @@ TEST(DrawHistogram, BoxesTicksAndOverlaySwitch)
     for (const auto& l : paper.Lines()) EXPECT_EQ(l.width, 5);
 }
 
-TEST(DrawHistogram, StackedStripsWithoutYTicks)
-{
+TEST(DrawHistogram, StackedStripsWithoutYTicks) {
     BinnerState st = Binned({OneToTen(), {2, 2, 3, 4, 5, 5, 5}, {6, 7, 8, 9, 9}}, 1, 10, 3);
     RecordingCanvas c;
     DrawHistogram(c, st, Headers(3), 1);
     ASSERT_EQ(c.Boxes().size(), 9u);
     const double third = st.HistogramScale.YRange / 3;
-    EXPECT_NEAR(c.Boxes()[3].y1, third, 1E-12); // vector 2 stands on the second strip
+    EXPECT_NEAR(c.Boxes()[3].y1, third, 1E-12);           // vector 2 stands on the second strip
     EXPECT_NEAR(c.Boxes()[3].y2, third + 3.0 / 3, 1E-12); // 2, 2, 3 at a third of their height
     // No y tick labels: nothing right-aligned at the y axis.
     const GraphScale& g = st.HistogramScale;
     for (const auto& t : c.Texts())
-        EXPECT_GT(std::fabs(t.x1 + c.TextWidth(t.text) - (g.XStart - 1.5 * g.XTickLength)), 1E-9) << t.text.toStdString();
+        EXPECT_GT(std::fabs(t.x1 + c.TextWidth(t.text) - (g.XStart - 1.5 * g.XTickLength)), 1E-9)
+            << t.text.toStdString();
     // The baselines of the three strips.
     int baselines = 0;
     for (const auto& l : c.Lines())
@@ -101,8 +98,7 @@ TEST(DrawHistogram, StackedStripsWithoutYTicks)
     EXPECT_GE(baselines, 3);
 }
 
-TEST(DrawProbabilityScale, FivePointsAndTheScaleTexts)
-{
+TEST(DrawProbabilityScale, FivePointsAndTheScaleTexts) {
     BinnerState st = Binned({{1, 2, 3, 4, 5}}, 0, 6, 3);
     RecordingCanvas c;
     DrawProbabilityScale(c, st, Headers(1), 1);
@@ -125,8 +121,7 @@ TEST(DrawProbabilityScale, FivePointsAndTheScaleTexts)
                 1E-9);
 }
 
-TEST(DrawProbabilityScale, StackedSqueezesTheOrdinate)
-{
+TEST(DrawProbabilityScale, StackedSqueezesTheOrdinate) {
     BinnerState st = Binned({{1, 2, 3, 4, 5, 6}, {2, 3, 4, 5, 6, 7}}, 0, 8, 4);
     RecordingCanvas c;
     DrawProbabilityScale(c, st, Headers(2), 1);
@@ -149,8 +144,7 @@ TEST(DrawProbabilityScale, StackedSqueezesTheOrdinate)
 }
 
 // The curves are off after opening a file until the switch is used; a second use removes them.
-TEST(Views, OverlaySwitchAndTitles)
-{
+TEST(Views, OverlaySwitchAndTitles) {
     ScriptedPrompter prompter;
     SharedState state(prompter);
     BinnerState st = Binned({OneToTen()}, 1, 10, 4);

@@ -19,8 +19,8 @@ namespace qv::cubeview {
 // dimensions [ua], [ub] ...
 inline QByteArray CubeFile(const std::vector<std::vector<QByteArray>>& columns) {
     const size_t rows = columns.front().size();
-    QByteArray f = QByteArray::number(static_cast<int>(rows)) + "," + QByteArray::number(static_cast<int>(columns.size())) +
-                   "\r\n";
+    QByteArray f = QByteArray::number(static_cast<int>(rows)) + "," +
+                   QByteArray::number(static_cast<int>(columns.size())) + "\r\n";
     for (size_t c = 0; c < columns.size(); ++c) {
         const QByteArray name(1, static_cast<char>('a' + c));
         f += "\"" + name + "\",\"[u" + name + "]\"\r\n";

@@ -1,7 +1,7 @@
-#include "cubeview/CubeDrawing.h"
 #include "RecordingCanvas.h"
-#include <gtest/gtest.h>
+#include "cubeview/CubeDrawing.h"
 #include <cmath>
+#include <gtest/gtest.h>
 #include <set>
 #include <vector>
 

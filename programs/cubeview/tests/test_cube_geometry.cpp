@@ -1,8 +1,8 @@
-#include "cubeview/CubeGeometry.h"
 #include "NumberText.h"
 #include "ScriptedPrompter.h"
-#include <gtest/gtest.h>
+#include "cubeview/CubeGeometry.h"
 #include <cmath>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <vector>
 
@@ -104,9 +104,9 @@ TEST(CubeProjection, PointsTurnAboutTheFrontLeftEdge) {
 
 TEST(CubeProjection, MapsTheWindowsOntoTheUnitCube) {
     CubeviewState cube = UnitCubeAt(20);
-    cube.Abscissa = *FitAxisWindow(10, 20, 20);   // 9.5 .. 20.5
-    cube.Ordinate = *FitAxisWindow(-1, 1, 20);    // -1.1 .. 1.1
-    cube.Height = *FitAxisWindow(100, 300, 20);   // 90 .. 310
+    cube.Abscissa = *FitAxisWindow(10, 20, 20); // 9.5 .. 20.5
+    cube.Ordinate = *FitAxisWindow(-1, 1, 20);  // -1.1 .. 1.1
+    cube.Height = *FitAxisWindow(100, 300, 20); // 90 .. 310
     GraphScale g;
     CubeProjection(cube, g);
     EXPECT_DOUBLE_EQ(cube.Factors.X, 1 / 11.0);
@@ -243,7 +243,7 @@ TEST(AngleDial, AngleAtTheMousePosition) {
         int angle;
     };
     const std::vector<Case> cases = {
-        {-0.5, -0.2, -90}, {-0.1, 0.9, 90}, {1, 1, 45}, {1, 0.5, 26}, {-1, 0, 0},
+        {-0.5, -0.2, -90}, {-0.1, 0.9, 90}, {1, 1, 45},     {1, 0.5, 26}, {-1, 0, 0},
         {0, 0.7, 0},       {0.8, 0, 0},     {1, -0.5, -27}, {1, -1, -46}, // towards minus infinity
     };
     for (const Case& c : cases) {

@@ -16,7 +16,8 @@ namespace {
 
 struct Output : CubeSession {
     static QStringList Heading(const QWidget& window) {
-        return Words(window.findChild<QLabel*>("lblTitle")->text()) + Words(window.findChild<QLabel*>("lblFile")->text());
+        return Words(window.findChild<QLabel*>("lblTitle")->text()) +
+               Words(window.findChild<QLabel*>("lblFile")->text());
     }
     // The words of one printed file; nullopt without the PDF tools.
     static std::optional<QStringList> PageWords(const QString& file) {

@@ -1,10 +1,10 @@
 // Cubeview through its real forms: the data window's three-step choice, the graph window with the
 // dial, the scale dialog for three axes, the table window and the menu states of each window.
 #include "CubeSession.h"
+#include "MainWindow.h"
 #include "NumberText.h"
 #include "PictureBox.h"
 #include "cubeview/frmCubeScale.h"
-#include "MainWindow.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
@@ -128,7 +128,7 @@ struct ScaleDialog : CubeSession {
     }
     // The nine entries in the order OK reads them.
     void Enter(frmCubeScale& d, const QStringList& texts) {
-        const char* names[] = {"txtXStart", "txtXEnd", "txtYStart", "txtYEnd", "txtZStart",
+        const char* names[] = {"txtXStart", "txtXEnd",      "txtYStart",    "txtYEnd",     "txtZStart",
                                "txtZEnd",   "txtXInterval", "txtYInterval", "txtZInterval"};
         for (int i = 0; i < 9; ++i) d.Box(names[i])->setText(texts[i]);
     }
@@ -139,9 +139,9 @@ TEST_F(ScaleDialog, ShowsTheExtremesWindowsAndTicksOfTheThreeAxes) {
     Choose();
     frmCubeScale& d = Open();
     const std::pair<const char*, const char*> shown[] = {
-        {"txtXmin", " 60.00"},   {"txtXmax", " 80.00"},    {"txtYmin", " 4.000"},     {"txtYmax", " 6.000"},
-        {"txtZmin", " 57.50"},   {"txtZmax", " 65.00"},    {"txtXStart", " 59.00"},   {"txtXEnd", " 81.00"},
-        {"txtYStart", " 3.900"}, {"txtYEnd", " 6.100"},    {"txtZStart", " 57.13"},   {"txtZEnd", " 65.38"},
+        {"txtXmin", " 60.00"},      {"txtXmax", " 80.00"},       {"txtYmin", " 4.000"},      {"txtYmax", " 6.000"},
+        {"txtZmin", " 57.50"},      {"txtZmax", " 65.00"},       {"txtXStart", " 59.00"},    {"txtXEnd", " 81.00"},
+        {"txtYStart", " 3.900"},    {"txtYEnd", " 6.100"},       {"txtZStart", " 57.13"},    {"txtZEnd", " 65.38"},
         {"txtXInterval", " 5.000"}, {"txtYInterval", " 0.5000"}, {"txtZInterval", " 2.000"},
     };
     for (auto [name, text] : shown) EXPECT_EQ(d.Box(name)->text(), text) << name;
@@ -212,10 +212,11 @@ TEST_F(Windows, TheTableListsEveryPointWithItsProjectionAtTheCurrentAngle) {
     EXPECT_EQ(GridRows(values()->Results()).last(), "rotation angle|0 °");
     const QStringList rows = GridRows(values()->Values());
     ASSERT_EQ(rows.size(), 8);
-    EXPECT_EQ(rows.mid(0, 4),
-              (QStringList{"|3-dim Coordinates |3-dim Coordinates |3-dim Coordinates |2-dim Coordinates |2-dim Coordinates ",
-                           "i |Abscissa x(i)|Ordinate y(i)|Height z(i)|Abscissa X(i)|Ordinate Y(i)",
-                           "|Temperature|pH|Yield||", "|[C]|[-]|[%]||"}));
+    EXPECT_EQ(
+        rows.mid(0, 4),
+        (QStringList{"|3-dim Coordinates |3-dim Coordinates |3-dim Coordinates |2-dim Coordinates |2-dim Coordinates ",
+                     "i |Abscissa x(i)|Ordinate y(i)|Height z(i)|Abscissa X(i)|Ordinate Y(i)",
+                     "|Temperature|pH|Yield||", "|[C]|[-]|[%]||"}));
     // (60, 4, 57.5): a = 1/22, b = 0.1/2.2, c = 0.375/8.25.
     const double a = 1.0 / 22, b = 0.1 / 2.2, c = 0.375 / 8.25;
     EXPECT_EQ(rows[4], "1|60|4|57.5|" + FormatSignificant(a, 4, 9) + "|" + FormatSignificant(c + 0.2 * b, 4, 9));
@@ -235,9 +236,9 @@ TEST_F(Windows, TheTableListsEveryPointWithItsProjectionAtTheCurrentAngle) {
 }
 
 TEST_F(Windows, EachWindowSwitchesTheMenusItsCommandsNeed) {
-    const QStringList all = {"mnuOpenItem",        "mnuCloseFileItem",   "mnuData",           "mnuRoundItem",
-                             "mnuOptions",         "mnuScaleItem",       "mnuDisplay",        "mnuDispGraphItem",
-                             "mnuDispValuesItem",  "mnuOutput",          "mnuPrintDataItem",  "mnuPrintGraphItem",
+    const QStringList all = {"mnuOpenItem",        "mnuCloseFileItem", "mnuData",          "mnuRoundItem",
+                             "mnuOptions",         "mnuScaleItem",     "mnuDisplay",       "mnuDispGraphItem",
+                             "mnuDispValuesItem",  "mnuOutput",        "mnuPrintDataItem", "mnuPrintGraphItem",
                              "mnuPrintValuesItem", "mnuClipboardItem"};
     const auto on = [&] {
         QStringList items;
@@ -245,9 +246,8 @@ TEST_F(Windows, EachWindowSwitchesTheMenusItsCommandsNeed) {
             if (program().IsEnabled(i)) items << i;
         return items;
     };
-    EXPECT_EQ(on(), (QStringList{"mnuOpenItem", "mnuRoundItem", "mnuScaleItem", "mnuDispGraphItem",
-                                 "mnuDispValuesItem", "mnuPrintDataItem", "mnuPrintGraphItem", "mnuPrintValuesItem",
-                                 "mnuClipboardItem"}))
+    EXPECT_EQ(on(), (QStringList{"mnuOpenItem", "mnuRoundItem", "mnuScaleItem", "mnuDispGraphItem", "mnuDispValuesItem",
+                                 "mnuPrintDataItem", "mnuPrintGraphItem", "mnuPrintValuesItem", "mnuClipboardItem"}))
         << "title page: only the open command of the menus that are on";
     EXPECT_FALSE(program().IsEnabled("mnuData"));
     Open(FixtureFile());

@@ -34,9 +34,7 @@ struct Drawing : ::testing::Test {
         cm.ResidualPosition = 5;
         cm.ResidualFactor = 1;
     }
-    bool Line(double x1, double y1, double x2, double y2) {
-        return FindLine(c.Lines(), x1, y1, x2, y2).has_value();
-    }
+    bool Line(double x1, double y1, double x2, double y2) { return FindLine(c.Lines(), x1, y1, x2, y2).has_value(); }
 };
 
 } // namespace

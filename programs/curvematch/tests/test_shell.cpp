@@ -1,15 +1,16 @@
 // The file shell of Curvematch through its forms: the road of a file, the attach, the header
 // entry, the save question and the close commands.
 #include "CurvematchSession.h"
+#include "MainWindow.h"
 #include "NumberText.h"
 #include "RezeFile.h"
-#include "MainWindow.h"
 
 using namespace qv;
 using namespace qv::curvematch;
 
 namespace {
-const char* const kXPrompt = "Select column for independent (or dummy) variable x\n(choose col. 0 if x is index 1 ... N)";
+const char* const kXPrompt =
+    "Select column for independent (or dummy) variable x\n(choose col. 0 if x is index 1 ... N)";
 struct Shell : CurvematchSession {};
 } // namespace
 

@@ -3,8 +3,8 @@
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
 #include "duomean/MeanTests.h"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <optional>
 #include <vector>
 
@@ -13,8 +13,7 @@ using namespace qv::duomean;
 
 namespace {
 
-DuomeanInput Input(double mean1, double mean2, double s1, double s2, int n1, int n2)
-{
+DuomeanInput Input(double mean1, double mean2, double s1, double s2, int n1, int n2) {
     DuomeanInput in;
     in.Mean1 = mean1;
     in.Mean2 = mean2;
@@ -25,8 +24,7 @@ DuomeanInput Input(double mean1, double mean2, double s1, double s2, int n1, int
     return in;
 }
 
-std::vector<int> ComputedVariants(const DuomeanResults& r)
-{
+std::vector<int> ComputedVariants(const DuomeanResults& r) {
     std::vector<int> ks;
     for (int k = 1; k <= VariantCount; ++k)
         if (r.Computed(k)) ks.push_back(k);
@@ -35,8 +33,7 @@ std::vector<int> ComputedVariants(const DuomeanResults& r)
 
 const TestRow& Row(const DuomeanResults& r, int k) { return r.TestTable[static_cast<size_t>(k - 1)]; }
 
-TEST(RunDuomeanTests, EqualCountsAndVariancesGiveVariantFourAlone)
-{
+TEST(RunDuomeanTests, EqualCountsAndVariancesGiveVariantFourAlone) {
     const DuomeanResults r = RunDuomeanTests(Input(10, 11, 1, 1, 10, 10));
     EXPECT_EQ(r.FTest.F, 1);
     EXPECT_NEAR(r.FTest.FCrit, FCritical95(9, 9), 0);
@@ -55,8 +52,7 @@ TEST(RunDuomeanTests, EqualCountsAndVariancesGiveVariantFourAlone)
     EXPECT_EQ(r.TestCount, 1);
 }
 
-TEST(RunDuomeanTests, UnequalCountsGiveVariantsOneToThree)
-{
+TEST(RunDuomeanTests, UnequalCountsGiveVariantsOneToThree) {
     const DuomeanResults r = RunDuomeanTests(Input(10, 11, 1, 1, 10, 12));
     EXPECT_EQ(ComputedVariants(r), (std::vector<int>{1, 2, 3}));
     const double vd[] = {0.18333, 0.18333, 0.20167};
@@ -76,8 +72,7 @@ TEST(RunDuomeanTests, UnequalCountsGiveVariantsOneToThree)
     EXPECT_EQ(r.TestCount, 3);
 }
 
-TEST(RunDuomeanTests, DifferentVariancesGiveVariantsFiveToSeven)
-{
+TEST(RunDuomeanTests, DifferentVariancesGiveVariantsFiveToSeven) {
     // F = 9 either way round, and FCrit keeps N1 - 1 first: the degrees of freedom are not
     // exchanged with the ratio.
     for (const auto& in : {Input(10, 11, 3, 1, 10, 10), Input(10, 11, 1, 3, 10, 10)}) {
@@ -103,8 +98,7 @@ TEST(RunDuomeanTests, DifferentVariancesGiveVariantsFiveToSeven)
     EXPECT_EQ(b.FTest.FCrit, FCritical95(9, 3));
 }
 
-TEST(RunDuomeanTests, DegreesOfFreedomAtTheirBounds)
-{
+TEST(RunDuomeanTests, DegreesOfFreedomAtTheirBounds) {
     // Two values with a much larger spread: variant 6 would fall below 1 degree of freedom.
     const DuomeanResults r = RunDuomeanTests(Input(10, 11, 100, 1, 2, 10));
     ASSERT_EQ(ComputedVariants(r), (std::vector<int>{5, 6, 7}));
@@ -124,8 +118,7 @@ TEST(RunDuomeanTests, DegreesOfFreedomAtTheirBounds)
 }
 
 // A table of two or more columns; nullopt is an empty cell.
-DataTable TableOf(const std::vector<std::vector<std::optional<double>>>& columns)
-{
+DataTable TableOf(const std::vector<std::vector<std::optional<double>>>& columns) {
     size_t rows = 0;
     for (const auto& c : columns) rows = std::max(rows, c.size());
     DataTable t;
@@ -145,8 +138,7 @@ struct Session {
     DuomeanState st;
 };
 
-TEST(LoadTwoColumns, ReadsBothSetsAndRuns)
-{
+TEST(LoadTwoColumns, ReadsBothSetsAndRuns) {
     Session s;
     s.state.Table = TableOf({{9, std::nullopt, 10, 11}, {10, 11, 12, 12.5}});
     s.state.ViewMode = "N1";
@@ -168,8 +160,7 @@ TEST(LoadTwoColumns, ReadsBothSetsAndRuns)
     EXPECT_EQ(s.state.ViewMode, "");
 }
 
-TEST(LoadTwoColumns, RefusalsKeepTheLastInputAndSayWhereToGoOn)
-{
+TEST(LoadTwoColumns, RefusalsKeepTheLastInputAndSayWhereToGoOn) {
     const QString secondPrompt = "Column 1 is first data set.\nSelect column for second data set";
     struct Case {
         const char* name;
@@ -179,14 +170,30 @@ TEST(LoadTwoColumns, RefusalsKeepTheLastInputAndSayWhereToGoOn)
         QString prompt;
     };
     const Case cases[] = {
-        {"two first values", {1, std::nullopt, 2}, {1, 2, 3}, "Less than 3 data points in first vector\nChoose other vector",
-         1, "Select column for first data set"},
-        {"equal first values", {4, 4, 4}, {1, 2, 3},
-         "Range of first data set is 0, end of calculations, select other vector !", 1, "Select column for first data set"},
-        {"two second values", {1, 2, 3}, {1, 2}, "Less than 3 data points in second vector\nChoose other vector", 2,
+        {"two first values",
+         {1, std::nullopt, 2},
+         {1, 2, 3},
+         "Less than 3 data points in first vector\nChoose other vector",
+         1,
+         "Select column for first data set"},
+        {"equal first values",
+         {4, 4, 4},
+         {1, 2, 3},
+         "Range of first data set is 0, end of calculations, select other vector !",
+         1,
+         "Select column for first data set"},
+        {"two second values",
+         {1, 2, 3},
+         {1, 2},
+         "Less than 3 data points in second vector\nChoose other vector",
+         2,
          secondPrompt},
-        {"equal second values", {1, 2, 3}, {7, 7, 7, 7},
-         "Range of second data set is 0, end of calculations, select other vector !", 2, secondPrompt},
+        {"equal second values",
+         {1, 2, 3},
+         {7, 7, 7, 7},
+         "Range of second data set is 0, end of calculations, select other vector !",
+         2,
+         secondPrompt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -214,8 +221,7 @@ TEST(LoadTwoColumns, RefusalsKeepTheLastInputAndSayWhereToGoOn)
 
 const ManualEntryTexts TypedExample{"10", "11", "1", "1", "10", "10"};
 
-TEST(ReadManualEntry, AllSixPassedAreStoredAndRun)
-{
+TEST(ReadManualEntry, AllSixPassedAreStoredAndRun) {
     Session s;
     s.state.ViewMode = "Mean1";
     ManualEntryTexts texts = TypedExample;
@@ -232,8 +238,7 @@ TEST(ReadManualEntry, AllSixPassedAreStoredAndRun)
     EXPECT_EQ(s.st.Input.N1, 12);
 }
 
-TEST(ReadManualEntry, ARefusedEntryChangesNothing)
-{
+TEST(ReadManualEntry, ARefusedEntryChangesNothing) {
     struct Case {
         const char* name;
         ManualEntryTexts texts;
@@ -253,8 +258,8 @@ TEST(ReadManualEntry, ARefusedEntryChangesNothing)
          EntryField::Number2, true},
         {"count beyond 16 bits", with([](ManualEntryTexts& t) { t.Number1 = "40000"; }), "",
          "Illegal operation: Number too large", EntryField::Number1, false},
-        {"one measurement", with([](ManualEntryTexts& t) { t.Number1 = "1"; }), "", "Illegal operation: Number too small",
-         EntryField::None, false},
+        {"one measurement", with([](ManualEntryTexts& t) { t.Number1 = "1"; }), "",
+         "Illegal operation: Number too small", EntryField::None, false},
         {"no spread", with([](ManualEntryTexts& t) { t.Stdv2 = "0"; }), "", "Illegal operation: standard deviation = 0",
          EntryField::None, false},
         {"negative spread", with([](ManualEntryTexts& t) { t.Stdv1 = "-2"; }), "",
@@ -281,14 +286,12 @@ TEST(ReadManualEntry, ARefusedEntryChangesNothing)
     }
 }
 
-TEST(ManualEntryTextsFor, NewSetsOpenEmptyAndKeepTheInput)
-{
+TEST(ManualEntryTextsFor, NewSetsOpenEmptyAndKeepTheInput) {
     DuomeanState st;
     st.Input = Input(10.123456, 11, 1.23456, 2, 10, 12);
     EXPECT_EQ(ManualEntryTextsFor(st, true), ManualEntryTexts{});
     EXPECT_EQ(st.Input.N1, 10); // the results can be shown again on Exit
-    EXPECT_EQ(ManualEntryTextsFor(st, false),
-              (ManualEntryTexts{" 10.123", " 11.000", " 1.23", " 2.00", "10", "12"}));
+    EXPECT_EQ(ManualEntryTextsFor(st, false), (ManualEntryTexts{" 10.123", " 11.000", " 1.23", " 2.00", "10", "12"}));
     st.ManualEntry = true;
     EXPECT_EQ(ManualEntryTextsFor(st, false), (ManualEntryTexts{"10.123456", "11", "1.23456", "2", "10", "12"}));
 }

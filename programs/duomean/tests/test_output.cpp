@@ -5,9 +5,9 @@
 #include "PictureBox.h"
 #include "Printer.h"
 #include "Twips.h"
+#include "duomean/Explanation.h"
 #include "frmClipboard.h"
 #include "frmComment.h"
-#include "duomean/Explanation.h"
 #include <QRadioButton>
 
 using namespace qv;
@@ -77,7 +77,8 @@ TEST_F(Output, ThePrintedPages) {
         }
         auto page = LastPage();
         if (!page) GTEST_SKIP() << "the poppler tools are not installed";
-        for (const QString& text : c.texts) EXPECT_TRUE(page->contains(Words(text).join(" "))) << c.item << ": " << text.toStdString();
+        for (const QString& text : c.texts)
+            EXPECT_TRUE(page->contains(Words(text).join(" "))) << c.item << ": " << text.toStdString();
     }
 }
 

@@ -7,8 +7,7 @@ using namespace qv::duomean;
 
 namespace {
 
-DuomeanState Typed(double mean1, double mean2, double s1, double s2, int n1, int n2, bool manual)
-{
+DuomeanState Typed(double mean1, double mean2, double s1, double s2, int n1, int n2, bool manual) {
     DuomeanState st;
     st.Input.Mean1 = mean1;
     st.Input.Mean2 = mean2;
@@ -21,14 +20,12 @@ DuomeanState Typed(double mean1, double mean2, double s1, double s2, int n1, int
     return st;
 }
 
-QStringList Trimmed(QStringList cells)
-{
+QStringList Trimmed(QStringList cells) {
     for (QString& c : cells) c = c.trimmed();
     return cells;
 }
 
-TEST(DuomeanResults, TypedExampleShowsVariantFourAndASignificantDifference)
-{
+TEST(DuomeanResults, TypedExampleShowsVariantFourAndASignificantDifference) {
     const DuomeanState st = Typed(10, 11, 1, 1, 10, 10, true);
     const std::vector<QStringList> rows = DataSetRows(st);
     ASSERT_EQ(rows.size(), 8u);
@@ -44,20 +41,21 @@ TEST(DuomeanResults, TypedExampleShowsVariantFourAndASignificantDifference)
 
     EXPECT_EQ(FTestInterpretation(st.Results.FTest),
               "INTERPRETATION OF F-TEST :    the standard deviations are indistinguishable");
-    EXPECT_TRUE(FTestValuesText(st.Results.FTest).startsWith("calculated F-value :   1.00 ;          critical F-value :   3.1"));
+    EXPECT_TRUE(FTestValuesText(st.Results.FTest)
+                    .startsWith("calculated F-value :   1.00 ;          critical F-value :   3.1"));
 
     const std::vector<VariantLine> lines = VariantLines(st.Results);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].Variant, 4);
     EXPECT_FALSE(lines[0].Grey);
-    EXPECT_EQ(Trimmed(lines[0].Cells), (QStringList{"0.447", "18", "2.24", "2.10", "0.0191", "0.0382", "H1", "[1, 3, 5]"}));
+    EXPECT_EQ(Trimmed(lines[0].Cells),
+              (QStringList{"0.447", "18", "2.24", "2.10", "0.0191", "0.0382", "H1", "[1, 3, 5]"}));
     EXPECT_EQ(TTestInterpretation(st),
               "INTERPRETATION OF t-TEST :    Difference 1 between means is significant on p = 0.05 level");
     EXPECT_EQ(DuomeanFileLabel(DataTable{}, true), "manual data entry");
 }
 
-TEST(DuomeanResults, FileDataAreFormattedAndVariantFiveIsGrey)
-{
+TEST(DuomeanResults, FileDataAreFormattedAndVariantFiveIsGrey) {
     DuomeanState st = Typed(10, 11, 3, 1, 10, 10, false);
     EXPECT_EQ(DataSetRows(st)[2], (QStringList{"Mean X ", " 10.000", " 11.000"}));
     EXPECT_EQ(FTestInterpretation(st.Results.FTest),
@@ -67,16 +65,16 @@ TEST(DuomeanResults, FileDataAreFormattedAndVariantFiveIsGrey)
     EXPECT_TRUE(lines[0].Grey);
     EXPECT_FALSE(lines[1].Grey);
     EXPECT_EQ(lines[1].Cells[1], "8");
-    EXPECT_EQ(TTestInterpretation(st),
-              "INTERPRETATION OF t-TEST :    Difference  1.00 between means is not significant, presumably delta x = 0");
+    EXPECT_EQ(
+        TTestInterpretation(st),
+        "INTERPRETATION OF t-TEST :    Difference  1.00 between means is not significant, presumably delta x = 0");
     DataTable table;
     table.FilePath = "/data/two.dat";
     EXPECT_EQ(DuomeanFileLabel(table, false), "File /data/two.dat");
     EXPECT_EQ(VariantHeaderRows().size(), 3u);
 }
 
-TEST(DuomeanResults, VerdictOfTheScoreRatio)
-{
+TEST(DuomeanResults, VerdictOfTheScoreRatio) {
     DuomeanResults r;
     EXPECT_EQ(TTestVerdict(r), ""); // no run yet
     const struct {

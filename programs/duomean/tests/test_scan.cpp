@@ -2,17 +2,16 @@
 #include "GraphArithmetic.h"
 #include "duomean/MeanTests.h"
 #include "duomean/Scan.h"
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace qv;
 using namespace qv::duomean;
 
 namespace {
 
-DuomeanInput Input(double mean1, double mean2, double s1, double s2, int n1, int n2)
-{
+DuomeanInput Input(double mean1, double mean2, double s1, double s2, int n1, int n2) {
     DuomeanInput in;
     in.Mean1 = mean1;
     in.Mean2 = mean2;
@@ -23,16 +22,14 @@ DuomeanInput Input(double mean1, double mean2, double s1, double s2, int n1, int
     return in;
 }
 
-double LargestOf(const ScanState& scan, size_t first, size_t last)
-{
+double LargestOf(const ScanState& scan, size_t first, size_t last) {
     double largest = 0;
     for (const auto& series : scan.ScanY)
         for (size_t i = first; i <= last; ++i) largest = std::max(largest, series[i]);
     return largest;
 }
 
-TEST(ScanTestCore, ChoosesTheVariantsAtEachPoint)
-{
+TEST(ScanTestCore, ChoosesTheVariantsAtEachPoint) {
     ScanState scan;
     scan.ScanN1 = 10;
     scan.ScanN2 = 10;
@@ -57,8 +54,7 @@ TEST(ScanTestCore, ChoosesTheVariantsAtEachPoint)
     EXPECT_EQ(scan.SlotDf, (std::array<int, 3>{11, 8, 10}));
 }
 
-TEST(ScanParameter, NScansRunFromTwoToTheLargerEnd)
-{
+TEST(ScanParameter, NScansRunFromTwoToTheLargerEnd) {
     const DuomeanInput in = Input(10, 11, 1, 1, 10, 10);
     ScanState scan;
     ASSERT_TRUE(ScanParameter(in, "N1", scan));
@@ -85,8 +81,7 @@ TEST(ScanParameter, NScansRunFromTwoToTheLargerEnd)
     EXPECT_EQ(scan.ScanN2, 31);
 }
 
-TEST(ScanParameter, NScansOfLargeCountsAreSizedByTheirEnd)
-{
+TEST(ScanParameter, NScansOfLargeCountsAreSizedByTheirEnd) {
     for (int n : {500, 32767}) {
         SCOPED_TRACE(n);
         ScanState scan;
@@ -101,8 +96,7 @@ TEST(ScanParameter, NScansOfLargeCountsAreSizedByTheirEnd)
     }
 }
 
-TEST(ScanParameter, StandardDeviationScans)
-{
+TEST(ScanParameter, StandardDeviationScans) {
     // b >= 0: the end is 1.5 times the standard deviation at which t meets its critical value.
     const DuomeanInput in = Input(10, 12, 1, 1, 10, 10);
     ScanState scan;
@@ -128,8 +122,7 @@ TEST(ScanParameter, StandardDeviationScans)
     EXPECT_EQ(scan.ScanS2, 2);
 }
 
-TEST(ScanParameter, MeanScansAreVShapesAroundTheOtherMean)
-{
+TEST(ScanParameter, MeanScansAreVShapesAroundTheOtherMean) {
     ScanState scan;
     ASSERT_TRUE(ScanParameter(Input(10, 11, 1, 1, 10, 10), "Mean1", scan));
     const double sd = std::sqrt(0.2), tcrit = StudentT95(18);
@@ -156,8 +149,7 @@ TEST(ScanParameter, MeanScansAreVShapesAroundTheOtherMean)
     EXPECT_DOUBLE_EQ(scan.Scale.YEnd, 102.5 / sd);
 }
 
-TEST(ScanParameter, NoScanChosen)
-{
+TEST(ScanParameter, NoScanChosen) {
     ScanState scan;
     scan.Scale.XEnd = 7;
     EXPECT_FALSE(ScanParameter(Input(10, 11, 1, 1, 10, 10), "", scan));

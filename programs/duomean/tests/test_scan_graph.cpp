@@ -2,16 +2,15 @@
 #include "GraphPrimitives.h"
 #include "RecordingCanvas.h"
 #include "duomean/ScanGraph.h"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace qv;
 using namespace qv::duomean;
 
 namespace {
 
-DuomeanInput Input(double mean1, double mean2, double s1, double s2, int n1, int n2)
-{
+DuomeanInput Input(double mean1, double mean2, double s1, double s2, int n1, int n2) {
     DuomeanInput in;
     in.Mean1 = mean1;
     in.Mean2 = mean2;
@@ -26,22 +25,18 @@ struct Drawn {
     RecordingCanvas canvas;
     ScanState scan;
     DuomeanInput input;
-    Drawn(const DuomeanInput& in, const QString& mode, ScanLineWidths widths = {})
-        : input(in)
-    {
+    Drawn(const DuomeanInput& in, const QString& mode, ScanLineWidths widths = {}) : input(in) {
         EXPECT_TRUE(ScanParameter(input, mode, scan));
         SetScreenGraphScale(canvas, scan.Scale);
         DrawScan(canvas, scan, input, mode, widths);
     }
-    std::vector<RecordingCanvas::Call> LinesOfWidth(int width) const
-    {
+    std::vector<RecordingCanvas::Call> LinesOfWidth(int width) const {
         std::vector<RecordingCanvas::Call> out;
         for (const auto& l : canvas.Lines())
             if (l.width == width) out.push_back(l);
         return out;
     }
-    bool InFrame(const RecordingCanvas::Call& l) const
-    {
+    bool InFrame(const RecordingCanvas::Call& l) const {
         const GraphScale& g = scan.Scale;
         const double ex = 1e-9 * g.XRange, ey = 1e-9 * g.YRange;
         return std::min(l.x1, l.x2) >= g.XStart - ex && std::max(l.x1, l.x2) <= g.XEnd + ex &&
@@ -49,8 +44,7 @@ struct Drawn {
     }
 };
 
-TEST(ScanGraph, MeanScanShowsTheVAndTheCriticalLines)
-{
+TEST(ScanGraph, MeanScanShowsTheVAndTheCriticalLines) {
     const Drawn d(Input(10, 11, 1, 1, 10, 10), "Mean1");
     const GraphScale& g = d.scan.Scale;
     EXPECT_DOUBLE_EQ(g.YTickLength, g.YRange / 50);
@@ -81,8 +75,7 @@ TEST(ScanGraph, MeanScanShowsTheVAndTheCriticalLines)
     }
 }
 
-TEST(ScanGraph, SdScanOnPaperIsCutAtTheFrame)
-{
+TEST(ScanGraph, SdScanOnPaperIsCutAtTheFrame) {
     PageSetup page;
     const Drawn d(Input(10, 12, 1, 1, 10, 10), "Stdv2", {PrintedLineWidth(page), PrintedThickLineWidth(page)});
     const auto thin = d.LinesOfWidth(2);
@@ -95,8 +88,7 @@ TEST(ScanGraph, SdScanOnPaperIsCutAtTheFrame)
     for (size_t i = thin.size() - 3 * 499; i < thin.size(); ++i) EXPECT_TRUE(d.InFrame(thin[i])) << i;
 }
 
-TEST(ScanGraph, NScanDrawsCirclesForEveryCount)
-{
+TEST(ScanGraph, NScanDrawsCirclesForEveryCount) {
     const Drawn d(Input(10, 11, 1, 1, 10, 10), "N1");
     const auto circles = d.canvas.Circles();
     ASSERT_EQ(circles.size(), 3u * 19u);
@@ -113,8 +105,7 @@ TEST(ScanGraph, NScanDrawsCirclesForEveryCount)
     EXPECT_EQ(big.canvas.Circles().size(), 3u * 32767u);
 }
 
-TEST(ScanGraph, NoScanDrawsNothing)
-{
+TEST(ScanGraph, NoScanDrawsNothing) {
     RecordingCanvas canvas;
     ScanState scan;
     DrawScan(canvas, scan, Input(10, 11, 1, 1, 10, 10), "", {});
@@ -122,14 +113,14 @@ TEST(ScanGraph, NoScanDrawsNothing)
     EXPECT_EQ(ScanComment(""), "");
 }
 
-TEST(ScanGraph, CommentsNameTheScannedInput)
-{
+TEST(ScanGraph, CommentsNameTheScannedInput) {
     EXPECT_EQ(ScanComment("Stdv2"),
               "Comment:\nBold lines give the calculated t-factor\nas a function of Std. Dev. 2\n"
               "Thin lines respresent the critical t-factors\nfor the appropriate equations.\n"
               "Both are calculated using all relevant equations.\n\n"
               "If for any Std. Dev. 2  t>tcrit, the difference\nof means is significant on the p = 0.05 level.");
-    EXPECT_TRUE(ScanComment("N1").startsWith("Comment:\nBold circles give the calculated t-factor\nas a function of N 1.\n"));
+    EXPECT_TRUE(
+        ScanComment("N1").startsWith("Comment:\nBold circles give the calculated t-factor\nas a function of N 1.\n"));
     EXPECT_EQ(ScanAxisTitle("Mean2"), "Variation of Mean 2");
 }
 

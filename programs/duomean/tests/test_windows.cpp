@@ -17,7 +17,8 @@ TEST_F(Session, TwentyItemsInFiveMenus) {
     int items = 0;
     for (const MenuSpec& m : module().Menus()) {
         items += static_cast<int>(m.items.size());
-        for (const MenuItemSpec& item : m.items) EXPECT_NE(program().Item(item.name), nullptr) << item.name.toStdString();
+        for (const MenuItemSpec& item : m.items)
+            EXPECT_NE(program().Item(item.name), nullptr) << item.name.toStdString();
     }
     EXPECT_EQ(items, 20);
     EXPECT_EQ(fx.program->params().FeatureLines.size(), 15);
@@ -114,7 +115,8 @@ TEST_F(Session, TwoColumnsOfAFile) {
         .ExpectMessage("Range of second data set is 0, end of calculations, select other vector !");
     data()->ChooseSet(3);
     EXPECT_EQ(state().DataWindowStep, 2);
-    EXPECT_EQ(data()->ProceedText(), QString("Column 1 is first data set.") + "\n" + "Select column for second data set");
+    EXPECT_EQ(data()->ProceedText(),
+              QString("Column 1 is first data set.") + "\n" + "Select column for second data set");
     Choose(2, "second");
     ASSERT_NE(results(), nullptr);
     EXPECT_EQ(results()->findChild<QLabel*>("lblFile")->text(), "File " + DataFile("two.dat"));
@@ -156,9 +158,12 @@ TEST_F(Session, EachScanIsDrawnAndSurvivesTheWindow) {
         QString view;
         const char* name;
     };
-    const Case cases[] = {{"optMean1", ScanMean1, "Mean 1."}, {"optMean2", ScanMean2, "Mean 2."},
-                          {"optStdv1", ScanStdv1, "Std. Dev. 1."}, {"optStdv2", ScanStdv2, "Std. Dev. 2"},
-                          {"optN1", ScanN1, "N 1."}, {"optN2", ScanN2, "N 2."}};
+    const Case cases[] = {{"optMean1", ScanMean1, "Mean 1."},
+                          {"optMean2", ScanMean2, "Mean 2."},
+                          {"optStdv1", ScanStdv1, "Std. Dev. 1."},
+                          {"optStdv2", ScanStdv2, "Std. Dev. 2"},
+                          {"optN1", ScanN1, "N 1."},
+                          {"optN2", ScanN2, "N 2."}};
     for (const Case& c : cases) {
         auto* o = scan()->findChild<QRadioButton*>(c.option);
         ASSERT_NE(o, nullptr) << c.option;

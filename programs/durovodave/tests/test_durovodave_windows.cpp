@@ -148,7 +148,8 @@ TEST_F(Session, ParametersFromTwoColumnsOfAFile) {
     EXPECT_FALSE(program().IsLoaded("frmData"));
     EXPECT_NEAR(st().Result.CriticalLimit, 11.6468, 1e-4);
     EXPECT_TRUE(graph()->findChild<QLabel*>("lblFile")->text().contains("means.dat"));
-    for (const char* on : {"mnuStartItem", "mnuCloseFileItem", "mnuChooseItem"}) EXPECT_TRUE(program().IsEnabled(on)) << on;
+    for (const char* on : {"mnuStartItem", "mnuCloseFileItem", "mnuChooseItem"})
+        EXPECT_TRUE(program().IsEnabled(on)) << on;
     EXPECT_FALSE(program().IsEnabled("mnuOpenItem"));
 
     // New vectors: the choice starts again at the REFERENCE column, the dialog shows the file's
@@ -308,8 +309,7 @@ TEST_F(Session, ThePrintSetupShowsTheAbscissaFormattedAndTheOrdinatePlain) {
     const GraphScale& g = st().DensityScale;
     EXPECT_EQ(setup->findChild<QLineEdit*>("txtXScale")->text(),
               "Scaled range:  " + FormatSignificant(g.XStart, 4, 9) + " - " + FormatSignificant(g.XEnd, 4, 9));
-    EXPECT_EQ(setup->findChild<QLineEdit*>("txtYScale")->text(),
-              "Scaled range:  0 - " + PlainNumberText(g.YEnd));
+    EXPECT_EQ(setup->findChild<QLineEdit*>("txtYScale")->text(), "Scaled range:  0 - " + PlainNumberText(g.YEnd));
     setup->ExitClick();
 }
 

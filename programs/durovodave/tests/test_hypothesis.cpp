@@ -1,9 +1,9 @@
-#include "durovodave/HypothesisTest.h"
 #include "GraphArithmetic.h"
 #include "NumberText.h"
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
 #include "Statistics.h"
+#include "durovodave/HypothesisTest.h"
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <vector>
@@ -13,8 +13,7 @@ using namespace qv::durovodave;
 
 namespace {
 
-HypothesisInput Input(int test, double alpha, double refMean, double refSd, double testMean, double testSd)
-{
+HypothesisInput Input(int test, double alpha, double refMean, double refSd, double testMean, double testSd) {
     HypothesisInput in;
     in.Test = test;
     in.Alpha = alpha;
@@ -28,8 +27,7 @@ HypothesisInput Input(int test, double alpha, double refMean, double refSd, doub
 // The worked examples. Independent check: the limits from the suite's quantile polynomial, beta
 // from 0.5 erfc(-z / sqrt 2) of Python's math module at those limits: 0.3619594 (tests 1 and 2)
 // and 0.4826497 (test 3); the suite's probability polynomial agrees to 1.5E-7.
-TEST(ComputeTypeTwoRisk, WorkedExamples)
-{
+TEST(ComputeTypeTwoRisk, WorkedExamples) {
     struct Case {
         int test;
         double refMean, testMean;
@@ -66,8 +64,7 @@ TEST(ComputeTypeTwoRisk, WorkedExamples)
     EXPECT_EQ(r1.BetaText, BetaText(r1.Beta));
 }
 
-TEST(ComputeTypeTwoRisk, BetaAsShown)
-{
+TEST(ComputeTypeTwoRisk, BetaAsShown) {
     struct Case {
         double beta;
         const char* text;
@@ -89,8 +86,7 @@ TEST(ComputeTypeTwoRisk, BetaAsShown)
     EXPECT_EQ(r.BetaPercentText, ">99.9");
 }
 
-TEST(SetHypothesisScales, SharedAbscissaAndOrdinates)
-{
+TEST(SetHypothesisScales, SharedAbscissaAndOrdinates) {
     GraphScale d, c;
     SetHypothesisScales(Input(TestGreater, 0.05, 10, 1, 12, 0.5), d, c);
     EXPECT_DOUBLE_EQ(d.XStart, 10 - 3.2);
@@ -112,8 +108,7 @@ TEST(SetHypothesisScales, SharedAbscissaAndOrdinates)
 }
 
 // A table from its columns; nullptr is a missing cell.
-DataTable TableOf(std::initializer_list<std::vector<const char*>> columns)
-{
+DataTable TableOf(std::initializer_list<std::vector<const char*>> columns) {
     DataTable t;
     const int rows = static_cast<int>(columns.begin()->size());
     t.Resize(rows, static_cast<int>(columns.size()));
@@ -132,8 +127,7 @@ struct Session {
     ScriptedPrompter prompter;
     SharedState state{prompter};
     DurovodaveState st;
-    Session()
-    {
+    Session() {
         state.Table = TableOf({{"1", nullptr, "2", nullptr, "4"},
                                {"5", "6", nullptr, nullptr, nullptr},
                                {"7", "7", "7", "7", nullptr},
@@ -141,8 +135,7 @@ struct Session {
     }
 };
 
-void ExpectSameInput(const HypothesisInput& a, const HypothesisInput& b)
-{
+void ExpectSameInput(const HypothesisInput& a, const HypothesisInput& b) {
     EXPECT_EQ(a.Test, b.Test);
     EXPECT_EQ(a.Alpha, b.Alpha);
     EXPECT_EQ(a.RefMean, b.RefMean);
@@ -157,8 +150,7 @@ void ExpectSameInput(const HypothesisInput& a, const HypothesisInput& b)
     EXPECT_EQ(a.TestCount, b.TestCount);
 }
 
-TEST(ReadRefTestVectors, ReadsTheNonEmptyCells)
-{
+TEST(ReadRefTestVectors, ReadsTheNonEmptyCells) {
     Session s;
     s.st.Input.RefColumn = 1;
     s.st.Input.TestColumn = 4;
@@ -176,8 +168,7 @@ TEST(ReadRefTestVectors, ReadsTheNonEmptyCells)
     EXPECT_TRUE(s.prompter.Done());
 }
 
-TEST(ReadRefTestVectors, RefusalsGoBackToTheColumnAtFault)
-{
+TEST(ReadRefTestVectors, RefusalsGoBackToTheColumnAtFault) {
     struct Case {
         int ref, test;
         QString message;
@@ -215,8 +206,7 @@ TEST(ReadRefTestVectors, RefusalsGoBackToTheColumnAtFault)
     }
 }
 
-TEST(ChooseDataColumn, ReferenceThenTest)
-{
+TEST(ChooseDataColumn, ReferenceThenTest) {
     Session s;
     EXPECT_EQ(StartVectorChoice(s.state).ProceedText, "Select column for REFERENCE data set");
     EXPECT_EQ(s.state.DataWindowStep, 1);
@@ -249,8 +239,7 @@ TEST(ChooseDataColumn, ReferenceThenTest)
     EXPECT_TRUE(s.prompter.Done());
 }
 
-TEST(LoadParameterTexts, FileValuesAreRoundedToTheTextsShown)
-{
+TEST(LoadParameterTexts, FileValuesAreRoundedToTheTextsShown) {
     Session s;
     s.st.Input = Input(TestDiffers, 0.05, 10.1234567, 0.0123456, -2.5, 1.98765);
     ParameterTexts t = LoadParameterTexts(s.state, s.st.Input);
@@ -274,13 +263,11 @@ TEST(LoadParameterTexts, FileValuesAreRoundedToTheTextsShown)
 }
 
 HypothesisEntry Entry(int test, const char* probab, const char* mean1, const char* mean2, const char* sd1,
-                      const char* sd2)
-{
+                      const char* sd2) {
     return {test, probab, mean1, mean2, sd1, sd2};
 }
 
-TEST(ValidateHypothesisInput, AcceptedCommitsEverythingTogether)
-{
+TEST(ValidateHypothesisInput, AcceptedCommitsEverythingTogether) {
     Session s;
     s.state.Table.FilePath = "none";
     const HypothesisEntryOutcome out = ValidateHypothesisInput(s.state, s.st, Entry(3, "0,05", "10", "12", "1", "1"));
@@ -300,8 +287,7 @@ TEST(ValidateHypothesisInput, AcceptedCommitsEverythingTogether)
 
 // Every refusal leaves the stored parameters, result and scales as they were, so that Exit
 // redraws the last accepted test (a refused SD of 0 would otherwise divide the densities by 0).
-TEST(ValidateHypothesisInput, RefusalsChangeNothing)
-{
+TEST(ValidateHypothesisInput, RefusalsChangeNothing) {
     struct Case {
         HypothesisEntry entry;
         QString message; // "" none beyond the parser's
@@ -347,8 +333,7 @@ TEST(ValidateHypothesisInput, RefusalsChangeNothing)
     }
 }
 
-TEST(ValidateHypothesisInput, FileValueChangedByHandDropsTheFileName)
-{
+TEST(ValidateHypothesisInput, FileValueChangedByHandDropsTheFileName) {
     Session s;
     s.st.Input = Input(TestGreater, 0.05, 10.123, 1.23, 12, 1);
     // Unchanged file values and a new alpha keep the file.

@@ -1,5 +1,3 @@
-#include "durovodave/HypothesisGraphs.h"
-#include "durovodave/HypothesisResults.h"
 #include "GraphArithmetic.h"
 #include "NormalDistribution.h"
 #include "NumberText.h"
@@ -7,8 +5,10 @@
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
 #include "Statistics.h"
-#include <gtest/gtest.h>
+#include "durovodave/HypothesisGraphs.h"
+#include "durovodave/HypothesisResults.h"
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace qv;
 using namespace qv::durovodave;
@@ -22,8 +22,7 @@ struct Graphs {
     ScriptedPrompter prompter;
     SharedState state{prompter};
     DurovodaveState st;
-    Graphs(int test, double refMean, double refSd, double testMean, double testSd, double alpha = 0.05)
-    {
+    Graphs(int test, double refMean, double refSd, double testMean, double testSd, double alpha = 0.05) {
         HypothesisInput& in = st.Input;
         in.Test = test;
         in.Alpha = alpha;
@@ -34,21 +33,18 @@ struct Graphs {
         SetHypothesisScales(in, st.DensityScale, st.CumulativeScale);
         st.Result = ComputeTypeTwoRisk(in);
     }
-    void Place(RecordingCanvas& c, const GraphScale& g)
-    {
+    void Place(RecordingCanvas& c, const GraphScale& g) {
         const ScaleCorners w = StackedGraphWindow(g);
         c.Scale(w.Left, w.Top, w.Right, w.Bottom);
         c.Clear();
     }
-    RecordingCanvas Density(GraphTarget kind = GraphTarget::Screen)
-    {
+    RecordingCanvas Density(GraphTarget kind = GraphTarget::Screen) {
         RecordingCanvas c;
         Place(c, st.DensityScale);
         DrawDensityGraph(c, kind, state, st);
         return c;
     }
-    RecordingCanvas Cumulative()
-    {
+    RecordingCanvas Cumulative() {
         RecordingCanvas c;
         Place(c, st.CumulativeScale);
         DrawCumulativeGraph(c, GraphTarget::Screen, state, st);
@@ -58,8 +54,7 @@ struct Graphs {
 
 // The hatching: vertical lines from the axis (y1 = 0) in the given style inside the frame (the
 // frame's sides are not).
-std::vector<Call> Hatching(const RecordingCanvas& c, const GraphScale& s, DrawStyle style)
-{
+std::vector<Call> Hatching(const RecordingCanvas& c, const GraphScale& s, DrawStyle style) {
     std::vector<Call> out;
     for (const Call& l : c.Lines())
         if (l.style == style && l.x1 == l.x2 && l.y1 == 0 && l.y2 > 0 && l.x1 > s.XStart && l.x1 < s.XEnd)
@@ -67,8 +62,7 @@ std::vector<Call> Hatching(const RecordingCanvas& c, const GraphScale& s, DrawSt
     return out;
 }
 
-TEST(DrawDensityGraph, Test1LimitAndHatchedAreas)
-{
+TEST(DrawDensityGraph, Test1LimitAndHatchedAreas) {
     Graphs g(TestGreater, 10, 1, 12, 1);
     const RecordingCanvas c = g.Density();
     const double L = g.st.Result.CriticalLimit;
@@ -117,16 +111,18 @@ TEST(DrawDensityGraph, Test1LimitAndHatchedAreas)
     EXPECT_NEAR(ref->x1 + std::fabs(c.TextWidth("Reference")) / 2, 10, 1E-12);
 }
 
-TEST(DrawDensityGraph, Test3HatchesBothTailsAndTheCentre)
-{
+TEST(DrawDensityGraph, Test3HatchesBothTailsAndTheCentre) {
     Graphs g(TestDiffers, 10, 1, 12, 2);
     const RecordingCanvas c = g.Density();
     const double L1 = g.st.Result.CriticalLimit, L2 = g.st.Result.UpperCriticalLimit;
     int below = 0, above = 0;
     for (const Call& l : Hatching(c, g.st.DensityScale, DrawStyle::Solid)) {
-        if (l.x1 <= L1) ++below;
-        else if (l.x1 >= L2) ++above;
-        else ADD_FAILURE() << "alpha hatching between the limits at " << l.x1;
+        if (l.x1 <= L1)
+            ++below;
+        else if (l.x1 >= L2)
+            ++above;
+        else
+            ADD_FAILURE() << "alpha hatching between the limits at " << l.x1;
     }
     EXPECT_GT(below, 2); // with the limit line
     EXPECT_GT(above, 2);
@@ -143,8 +139,7 @@ TEST(DrawDensityGraph, Test3HatchesBothTailsAndTheCentre)
 // After Define Scale the limit may lie outside the abscissa: no limit line and no hatching in the
 // density graph, but the read-off lines of the cumulative graph are still drawn. A scale far
 // narrower than the hatching's steps stays a short drawing.
-TEST(DrawDensityGraph, LimitOutsideTheScale)
-{
+TEST(DrawDensityGraph, LimitOutsideTheScale) {
     Graphs g(TestGreater, 10, 1, 12, 1);
     for (GraphScale* s : {&g.st.DensityScale, &g.st.CumulativeScale}) {
         s->XStart = 14;
@@ -173,8 +168,7 @@ TEST(DrawDensityGraph, LimitOutsideTheScale)
     EXPECT_GT(Hatching(narrow, g.st.DensityScale, DrawStyle::Solid).size(), 100u);
 }
 
-TEST(DrawDensityGraph, PrintedWidthAndLabelsThatDoNotFit)
-{
+TEST(DrawDensityGraph, PrintedWidthAndLabelsThatDoNotFit) {
     Graphs g(TestGreater, 10, 1, 12, 1);
     g.state.Page.LineWidth = 2;
     const RecordingCanvas printed = g.Density(GraphTarget::Printer);
@@ -190,8 +184,7 @@ TEST(DrawDensityGraph, PrintedWidthAndLabelsThatDoNotFit)
 }
 
 // The first solid read-off line of each distribution, by the order of the means in test 3.
-TEST(DrawCumulativeGraph, Test3ReadOffLinesFollowTheMeans)
-{
+TEST(DrawCumulativeGraph, Test3ReadOffLinesFollowTheMeans) {
     for (const bool refBelow : {true, false}) {
         SCOPED_TRACE(refBelow);
         Graphs g(TestDiffers, refBelow ? 10 : 12, 1, refBelow ? 12 : 10, 1);
@@ -222,8 +215,7 @@ TEST(DrawCumulativeGraph, Test3ReadOffLinesFollowTheMeans)
     }
 }
 
-TEST(DrawCumulativeGraph, TicksAndCurves)
-{
+TEST(DrawCumulativeGraph, TicksAndCurves) {
     Graphs g(TestLess, 12, 1, 10, 1);
     const RecordingCanvas c = g.Cumulative();
     const QStringList texts = c.TextStrings();
@@ -240,8 +232,7 @@ TEST(DrawCumulativeGraph, TicksAndCurves)
     EXPECT_EQ(solidToOne, 1);
 }
 
-TEST(HypothesisResultRows, TenOrElevenRows)
-{
+TEST(HypothesisResultRows, TenOrElevenRows) {
     Graphs g1(TestGreater, 10, 1, 12, 1);
     std::vector<ResultRow> rows = HypothesisResultRows(g1.st);
     ASSERT_EQ(rows.size(), 10u);
@@ -265,8 +256,7 @@ TEST(HypothesisResultRows, TenOrElevenRows)
 }
 
 // The comment's lines as printed, Symbol characters written <a>, <b>, <s>.
-QStringList CommentLines(const RecordingCanvas& c)
-{
+QStringList CommentLines(const RecordingCanvas& c) {
     QStringList lines{QString()};
     for (const Call& p : c.Texts()) {
         if (p.font.Name == "Symbol")
@@ -279,8 +269,7 @@ QStringList CommentLines(const RecordingCanvas& c)
     return lines;
 }
 
-QStringList Comment(const Graphs& g, GraphTarget kind, double& tracker)
-{
+QStringList Comment(const Graphs& g, GraphTarget kind, double& tracker) {
     RecordingCanvas c;
     const FontSpec font{"Arial", 9, false, false};
     c.SetFont(font);
@@ -290,8 +279,7 @@ QStringList Comment(const Graphs& g, GraphTarget kind, double& tracker)
     return CommentLines(c);
 }
 
-TEST(DrawHypothesisComment, Test1WithItsNumbers)
-{
+TEST(DrawHypothesisComment, Test1WithItsNumbers) {
     Graphs g(TestGreater, 10, 1, 12, 1);
     double tracker = -1;
     const QStringList lines = Comment(g, GraphTarget::Screen, tracker);
@@ -303,7 +291,8 @@ TEST(DrawHypothesisComment, Test1WithItsNumbers)
                                           "= 0.05 (one-sided), then:"));
     EXPECT_EQ(lines[5], QString::fromUtf8("   -  The critical limit will be given by the upper CL(µRef) = 10 + z(<a>) "
                                           "• <s> Ref  =  10 + 1.647 • 1  =   11.65"));
-    EXPECT_EQ(lines[7], QString::fromUtf8("   -  For means µTest higher than  11.65 the test {µTest > 10} is fulfilled,"));
+    EXPECT_EQ(lines[7],
+              QString::fromUtf8("   -  For means µTest higher than  11.65 the test {µTest > 10} is fulfilled,"));
     EXPECT_EQ(lines[8], "      the probability that this decision is wrong is 5 %");
     EXPECT_EQ(lines[9], "      (chosen <a>, risk of False Negative which is influenced by <s>Ref).");
     EXPECT_EQ(lines[11], QString::fromUtf8("  -  If the true mean µTest is exactly 12,   36.2 % of the measured means "
@@ -320,8 +309,7 @@ TEST(DrawHypothesisComment, Test1WithItsNumbers)
     EXPECT_EQ(printerTracker, 0);
 }
 
-TEST(DrawHypothesisComment, FactorsAndLimitsOfTheOtherTests)
-{
+TEST(DrawHypothesisComment, FactorsAndLimitsOfTheOtherTests) {
     double tracker = 0;
     Graphs g3(TestDiffers, 10, 1, 12, 1);
     QStringList lines = Comment(g3, GraphTarget::Screen, tracker);
@@ -332,7 +320,8 @@ TEST(DrawHypothesisComment, FactorsAndLimitsOfTheOtherTests)
                                           "<s>Ref  =  10 ± 1.957 • 1  =   8.043 resp.  11.96"));
     EXPECT_EQ(lines[8], "     the probability that this decision is wrong is 5 %");
     EXPECT_TRUE(lines[11].endsWith(" 48.3 % of the measured means are between  8.043"));
-    EXPECT_EQ(lines[12], QString::fromUtf8("     and  11.96. In this situation the assumption {µTest <> 10} is wrong."));
+    EXPECT_EQ(lines[12],
+              QString::fromUtf8("     and  11.96. In this situation the assumption {µTest <> 10} is wrong."));
     EXPECT_TRUE(lines[13].contains("accepting 12 <> 10 "));
 
     // Test 2 and an alpha of 0.01: the factor is z(0.99) and the line ends on the grid's limit.
@@ -340,13 +329,13 @@ TEST(DrawHypothesisComment, FactorsAndLimitsOfTheOtherTests)
     lines = Comment(g2, GraphTarget::Screen, tracker);
     const QString factor = FormatSignificant(NormalQuantile(0.99), 4, 9).trimmed();
     EXPECT_EQ(factor, "2.322");
-    EXPECT_TRUE(lines[5].startsWith(QString::fromUtf8("  -  The critical limit will be given by the lower CL(µRef) = 12 - z(")));
+    EXPECT_TRUE(lines[5].startsWith(
+        QString::fromUtf8("  -  The critical limit will be given by the lower CL(µRef) = 12 - z(")));
     EXPECT_TRUE(lines[5].endsWith("12 - " + factor + " • 2  =  " + HypothesisResultRows(g2.st)[9].Value));
     EXPECT_TRUE(lines[11].contains(" % of the measured means are higher than "));
 }
 
-TEST(DrawHypothesisComment, NoTestChosen)
-{
+TEST(DrawHypothesisComment, NoTestChosen) {
     Graphs g(NoTest, 10, 1, 12, 1);
     double tracker = 5;
     RecordingCanvas c;
@@ -354,7 +343,8 @@ TEST(DrawHypothesisComment, NoTestChosen)
     const FontSpec font{"Arial", 9, false, false};
     c.SetFont(font);
     DrawHypothesisComment(c, GraphTarget::Screen, g.st, font, tracker);
-    EXPECT_EQ(CommentLines(c), (QStringList{"Test for H1: ", "", "  Reze sets with small N are handled as if N were large."}));
+    EXPECT_EQ(CommentLines(c),
+              (QStringList{"Test for H1: ", "", "  Reze sets with small N are handled as if N were large."}));
     ASSERT_FALSE(c.Texts().empty());
     EXPECT_TRUE(c.Texts().front().font.Bold);
     EXPECT_FALSE(c.Texts().back().font.Bold);

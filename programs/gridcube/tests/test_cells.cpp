@@ -1,11 +1,11 @@
 // Gridcube's cells: the point-to-cell rule, the collection with its windows, the statistics and
 // default bar scales, and the decisions of Number of Cells, the bar dialog and the scale dialog.
-#include "gridcube/Cells.h"
 #include "ScriptedPrompter.h"
 #include "TestTables.h"
 #include "TestTexts.h"
-#include <gtest/gtest.h>
+#include "gridcube/Cells.h"
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace qv;
 using namespace qv::gridcube;
@@ -49,14 +49,13 @@ TEST(CellIndexOf, EdgesBelongToTheFirstAndLastCellAndOutsideToNone) {
         int ix, iy;
         bool inGrid;
     } cases[] = {
-        {0, -5, 1, 1, true},        // the left and bottom edges: the first cells
-        {10, 5, 10, 10, true},      // x and y exactly at End: cell n
-        {0.999, 4.999, 1, 10, true},
-        {1, 0, 2, 6, true},         // a cell's left edge belongs to it
-        {-0.001, 0, 0, 6, false},   // out left
-        {10.001, 0, 11, 6, false},  // out right
-        {5, 5.001, 6, 11, false},   // out top
-        {5, -5.001, 6, 0, false},   // out bottom
+        {0, -5, 1, 1, true},                               // the left and bottom edges: the first cells
+        {10, 5, 10, 10, true},                             // x and y exactly at End: cell n
+        {0.999, 4.999, 1, 10, true},   {1, 0, 2, 6, true}, // a cell's left edge belongs to it
+        {-0.001, 0, 0, 6, false},                          // out left
+        {10.001, 0, 11, 6, false},                         // out right
+        {5, 5.001, 6, 11, false},                          // out top
+        {5, -5.001, 6, 0, false},                          // out bottom
         {1E300, -1E300, 11, 0, false},
     };
     for (const auto& c : cases) {
@@ -68,7 +67,8 @@ TEST(CellIndexOf, EdgesBelongToTheFirstAndLastCellAndOutsideToNone) {
 }
 
 TEST_F(Session, TheCollectionTakesCompleteRowsWithWindowsOfAFortiethAndNoSpreadTestOnZ) {
-    const CollectionOutcome out = Collect(TableOf({{"0", "4", "10", "8"}, {"1", "2", nullptr, "3"}, {"7", "7", "7", "7"}}));
+    const CollectionOutcome out =
+        Collect(TableOf({{"0", "4", "10", "8"}, {"1", "2", nullptr, "3"}, {"7", "7", "7", "7"}}));
     ASSERT_TRUE(out.Success);
     EXPECT_EQ(grid.Points.Count, 3);
     EXPECT_EQ(std::vector<double>(grid.Points.X.begin(), grid.Points.X.begin() + 3), (std::vector<double>{0, 4, 8}));
@@ -93,13 +93,14 @@ TEST_F(Session, AnAxisWithoutSpreadGoesBackToItsStep) {
         QString proceed;
     } cases[] = {
         {TableOf({{"1", "1", "1"}, {"1", "2", "3"}, {"1", "2", "3"}}),
-         "Abscissa range is 0, end of calculations, select other abscissa vector !", 1,
-         "Select column for abscissa x"},
+         "Abscissa range is 0, end of calculations, select other abscissa vector !", 1, "Select column for abscissa x"},
         {TableOf({{"1", "2", "3"}, {"5", "5", "5"}, {"1", "2", "3"}}),
          "Ordinate range is 0, end of calculations, select other ordinate vector !", 2,
          "Column 1 is abscissa x.\nSelect column for ordinate y"},
-        {TableOf({{"1", "2", nullptr}, {"5", "6", "7"}, {"1", "2", "3"}}), "Less than 3 data points\nChoose other vectors",
-         3, {}},
+        {TableOf({{"1", "2", nullptr}, {"5", "6", "7"}, {"1", "2", "3"}}),
+         "Less than 3 data points\nChoose other vectors",
+         3,
+         {}},
     };
     for (const auto& c : cases) {
         state.DataWindowStep = 3;

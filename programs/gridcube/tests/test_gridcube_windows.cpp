@@ -27,8 +27,12 @@ struct Windows : GridSession {
         Trigger("mnuScaleItem");
         auto* d = program().Get<frmDefScale>("frmDefScale");
         ASSERT_NE(d, nullptr);
-        SetBoxes(*d, {{"txtXStart", from}, {"txtXEnd", to}, {"txtYStart", from}, {"txtYEnd", to},
-                      {"txtXInterval", "5"}, {"txtYInterval", "5"}});
+        SetBoxes(*d, {{"txtXStart", from},
+                      {"txtXEnd", to},
+                      {"txtYStart", from},
+                      {"txtYEnd", to},
+                      {"txtXInterval", "5"},
+                      {"txtYInterval", "5"}});
         ASSERT_TRUE(d->Ok());
         ProgramFixture::ProcessEvents();
     }
@@ -58,8 +62,9 @@ TEST_F(Windows, AClickOnACellListsItsValuesAndAnEmptyCellOrTheMarginShowNothing)
     // Exactly on the left edge of cell 1.
     EXPECT_TRUE(graph()->ClickAt(g.XStart, Centre(1, 1).y()));
     ASSERT_TRUE(graph()->CellShown());
-    EXPECT_EQ(GridRows(graph()->CellGrid()), (QStringList{"Cell index (x/y)|1 / 1", "Mean| 1.000", "Std. Dev.|not calc.",
-                                                          "Number of Values|1", "i|Value(i)", "1|1"}));
+    EXPECT_EQ(GridRows(graph()->CellGrid()),
+              (QStringList{"Cell index (x/y)|1 / 1", "Mean| 1.000", "Std. Dev.|not calc.", "Number of Values|1",
+                           "i|Value(i)", "1|1"}));
     EXPECT_TRUE(program().IsEnabled("mnuPrintCellItem"));
 
     EXPECT_FALSE(graph()->ClickAt(g.XStart - g.XRange / 100, Centre(1, 1).y())) << "the margin is no cell";
@@ -174,8 +179,10 @@ TEST_F(Windows, EveryCloseAsksWhileTheCellFileIsUnsaved) {
          true, false},
         {"yes, then giving up, closes",
          [&](ScriptedPrompter& p, const QString&) {
-             p.ExpectMessage(kUnsaved, AnswerYes).ExpectSaveFile("").ExpectMessage(giveUp, AnswerYes).ExpectMessage(
-                 launcher);
+             p.ExpectMessage(kUnsaved, AnswerYes)
+                 .ExpectSaveFile("")
+                 .ExpectMessage(giveUp, AnswerYes)
+                 .ExpectMessage(launcher);
          },
          true, false},
         {"yes and saved closes",

@@ -11,8 +11,7 @@ using namespace qv::testing;
 
 namespace {
 
-TEST(DataFileMessage, OneColumnOrTooFewRowsRefuseTheFile)
-{
+TEST(DataFileMessage, OneColumnOrTooFewRowsRefuseTheFile) {
     EXPECT_EQ(DataFileMessage(MakeTable({{1, 2, 3}})), "Only one data column\nChoose other file");
     EXPECT_EQ(DataFileMessage(MakeTable({{1, 2}, {1, 2}, {1, 2}})), "Less than 3 data rows\nChoose other file");
     EXPECT_EQ(DataFileMessage(MakeTable({{1, 2, 3}, {1, 2, 3}})), "");
@@ -22,31 +21,30 @@ struct Choice : ::testing::Test {
     ScriptedPrompter prompter;
     SharedState state{prompter};
     HomosetState st;
-    void Open(const DataTable& table)
-    {
+    void Open(const DataTable& table) {
         state.Table = table;
         state.DataWindowStep = 1;
     }
     // Both clicks confirmed; then the refusal, when one is given.
-    ColumnChoiceOutcome Choose(int first, int last, const QString& refusal = {})
-    {
+    ColumnChoiceOutcome Choose(int first, int last, const QString& refusal = {}) {
         prompter.ExpectMessage("Confirm column " + QString::number(first) + " as first vector", AnswerYes)
             .ExpectMessage("Confirm column " + QString::number(last) + " as last vector", AnswerYes);
         if (!refusal.isEmpty()) prompter.ExpectMessage(refusal);
         const ColumnChoiceOutcome out = ChooseGroupColumn(state, st, first);
         EXPECT_EQ(out.Step, ChoiceStep::NextPrompt);
-        EXPECT_EQ(out.ProceedText, "Column " + QString::number(first) + " is first vector.\nSelect column for last vector");
+        EXPECT_EQ(out.ProceedText,
+                  "Column " + QString::number(first) + " is first vector.\nSelect column for last vector");
         return ChooseGroupColumn(state, st, last);
     }
 };
 
-TEST_F(Choice, TwentyColumnsAreTheMostAndANewChoiceClearsTheTests)
-{
+TEST_F(Choice, TwentyColumnsAreTheMostAndANewChoiceClearsTheTests) {
     std::vector<std::vector<double>> columns;
     for (int c = 1; c <= 21; ++c) columns.push_back({double(c), c + 0.5, c + 2.0});
     Open(MakeTable(columns));
     st.BartlettDone = st.AnovaDone = st.RangeTestDone = true;
-    prompter.ExpectMessage("Confirm column 1 as first vector", AnswerYes).ExpectMessage("Too many vectors (>20) !  Choose again");
+    prompter.ExpectMessage("Confirm column 1 as first vector", AnswerYes)
+        .ExpectMessage("Too many vectors (>20) !  Choose again");
     ChooseGroupColumn(state, st, 1);
     EXPECT_EQ(ChooseGroupColumn(state, st, 21).Step, ChoiceStep::Unchanged);
     EXPECT_EQ(state.DataWindowStep, 2);
@@ -59,8 +57,7 @@ TEST_F(Choice, TwentyColumnsAreTheMostAndANewChoiceClearsTheTests)
     EXPECT_TRUE(prompter.Done());
 }
 
-TEST_F(Choice, RefusedGroupsReturnToTheFirstStepWithTheStatusCleared)
-{
+TEST_F(Choice, RefusedGroupsReturnToTheFirstStepWithTheStatusCleared) {
     Open(MakeTable({{1, 2, 3}, {4}, {5, 6}, {2, 2, 2}, {1, 3}}));
     st.BartlettDone = true;
     struct Case {
@@ -83,8 +80,7 @@ TEST_F(Choice, RefusedGroupsReturnToTheFirstStepWithTheStatusCleared)
     EXPECT_TRUE(st.BartlettDone == false); // the second range loaded before its statistics failed
 }
 
-TEST_F(Choice, AdjacentOrRepeatedLastColumnIsRefusedAndTheStepKept)
-{
+TEST_F(Choice, AdjacentOrRepeatedLastColumnIsRefusedAndTheStepKept) {
     Open(MakeTable({{1, 2, 3}, {1, 2, 4}, {1, 2, 5}}));
     prompter.ExpectMessage("Confirm column 1 as first vector", AnswerYes)
         .ExpectMessage("The last vector can not be the same as the first one")

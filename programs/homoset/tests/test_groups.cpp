@@ -1,5 +1,5 @@
-#include "Distributions.h"
 #include "ColumnTables.h"
+#include "Distributions.h"
 #include "NumberText.h"
 #include "ScriptedPrompter.h"
 #include "homoset/Groups.h"
@@ -12,8 +12,7 @@ using namespace qv::testing;
 
 namespace {
 
-void ExpectDigits(double actual, double expected, double relative = 5e-7)
-{
+void ExpectDigits(double actual, double expected, double relative = 5e-7) {
     EXPECT_NEAR(actual, expected, std::abs(expected) * relative) << "expected " << expected;
 }
 
@@ -23,8 +22,7 @@ struct Groups : ::testing::Test {
     HomosetState st;
 
     // Loads and computes the groups of columns first..last of the table.
-    void Choose(const DataTable& table, int first, int last)
-    {
+    void Choose(const DataTable& table, int first, int last) {
         state.Table = table;
         FillCriticalQTable(st);
         ASSERT_TRUE(LoadGroups(state.Table, {first, last, last - first + 1}, st, state.Scale).Success);
@@ -32,8 +30,7 @@ struct Groups : ::testing::Test {
     }
 };
 
-TEST(StudentT95, FiguresTheRangeTestUses)
-{
+TEST(StudentT95, FiguresTheRangeTestUses) {
     ExpectDigits(StudentT95(1), 12.7057661);
     ExpectDigits(StudentT95(2), 4.3073732);
     ExpectDigits(StudentT95(10), 2.2289135);
@@ -42,8 +39,7 @@ TEST(StudentT95, FiguresTheRangeTestUses)
 
 // Groups of unequal size whose means do not differ significantly. Bartlett's statistic agrees
 // with R's bartlett.test (K-squared = 4.2005, df = 2).
-TEST_F(Groups, UnequalGroupsHomogeneousVariancesOnePopulation)
-{
+TEST_F(Groups, UnequalGroupsHomogeneousVariancesOnePopulation) {
     Choose(MakeTable({{1, 2, 3, 4}, {2, 4, 6, 8}, {3, 3.5, 4, 4.5, 5}}), 1, 3);
     EXPECT_EQ(st.Count, (std::vector<int>{0, 4, 4, 5}));
     ExpectDigits(st.Mean[1], 2.5);
@@ -91,7 +87,8 @@ TEST_F(Groups, UnequalGroupsHomogeneousVariancesOnePopulation)
     EXPECT_EQ(anova.Title, "Multiple Reze Sets:  ANALYSIS OF VARIANCE (ANOVA)");
     ASSERT_EQ(anova.Rows.size(), 12);
     // The row names a standard deviation, so it shows one: sqrt(MSTotal) = 1.83, not SSTotal = 40.2.
-    EXPECT_EQ(anova.Rows[4], (QStringList{"over-all standard deviation", FormatSignificant(std::sqrt(3.349359), 3, 8)}));
+    EXPECT_EQ(anova.Rows[4],
+              (QStringList{"over-all standard deviation", FormatSignificant(std::sqrt(3.349359), 3, 8)}));
     EXPECT_TRUE(anova.Rows[4][1].contains("1.83")) << anova.Rows[4][1].toStdString();
     EXPECT_EQ(anova.Rows[6], (QStringList{"(with f1 = 10 deg. of freedom)", ""}));
     EXPECT_EQ(anova.Rows[8], (QStringList{"(with f2 = 2 deg. of freedom)", ""}));
@@ -109,8 +106,7 @@ TEST_F(Groups, UnequalGroupsHomogeneousVariancesOnePopulation)
 }
 
 // Equal spreads and one shifted group: the range test runs and groups the first two means.
-TEST_F(Groups, OneShiftedGroupThroughTheRangeTest)
-{
+TEST_F(Groups, OneShiftedGroupThroughTheRangeTest) {
     Choose(MakeTable({{1, 2, 3}, {2, 3, 4}, {7, 8, 9}}), 1, 3);
     const GroupStatistics& s = st.Statistics;
     EXPECT_NEAR(s.ChiSquare, 0, 1e-12);
@@ -141,8 +137,7 @@ TEST_F(Groups, OneShiftedGroupThroughTheRangeTest)
               "  between-group variance is significantly larger than the within-group variance (see F-test)");
 }
 
-TEST_F(Groups, InhomogeneousVariancesRefuseTheVarianceAnalysis)
-{
+TEST_F(Groups, InhomogeneousVariancesRefuseTheVarianceAnalysis) {
     Choose(MakeTable({{1, 1.01, 1.02, 1.03}, {1, 5, 9, 13}, {2, 2.01, 2.02, 2.03}}), 1, 3);
     EXPECT_FALSE(VariancesHomogeneous(st.Statistics));
     BartlettCommand(state, st);
@@ -158,8 +153,7 @@ TEST_F(Groups, InhomogeneousVariancesRefuseTheVarianceAnalysis)
 }
 
 // Equality is homogeneous for chi-square and one population for F.
-TEST_F(Groups, EqualityAtTheCriticalValues)
-{
+TEST_F(Groups, EqualityAtTheCriticalValues) {
     Choose(MakeTable({{1, 2, 3}, {2, 3, 4}, {7, 8, 9}}), 1, 3);
     st.Statistics.ChiSquare = st.Statistics.ChiSquareCritical;
     EXPECT_TRUE(AnovaCommand(state, st));
@@ -169,8 +163,7 @@ TEST_F(Groups, EqualityAtTheCriticalValues)
     EXPECT_TRUE(prompter.Done());
 }
 
-TEST_F(Groups, CountsSkipEmptyCellsAndWeightTheGrandMean)
-{
+TEST_F(Groups, CountsSkipEmptyCellsAndWeightTheGrandMean) {
     Choose(MakeTable({{9}, {1, Empty, 3, Empty, 5, 7}, {Empty, 10, Empty, 12}, {20, 21, 22, 23, 24, 25}}), 2, 4);
     EXPECT_EQ(st.Count, (std::vector<int>{0, 0, 4, 2, 6}));
     const GroupStatistics& s = st.Statistics;
@@ -184,8 +177,7 @@ TEST_F(Groups, CountsSkipEmptyCellsAndWeightTheGrandMean)
     EXPECT_EQ(GroupResultsRows(st)[0], (QStringList{"columns", "2  ...  4"}));
 }
 
-TEST_F(Groups, LoadSetsTheScaleFromTheChosenColumnsOnly)
-{
+TEST_F(Groups, LoadSetsTheScaleFromTheChosenColumnsOnly) {
     state.Table = MakeTable({{-100, 100}, {1, 2, 3}, {2, 4}, {0, 5, 6, 9}});
     ASSERT_TRUE(LoadGroups(state.Table, {2, 4, 3}, st, state.Scale).Success);
     const GraphScale& g = state.Scale;
@@ -202,8 +194,7 @@ TEST_F(Groups, LoadSetsTheScaleFromTheChosenColumnsOnly)
     EXPECT_EQ(st.Range.GroupCount, 3);
 }
 
-TEST_F(Groups, LoadRefusalsNameTheColumnAndChangeNothing)
-{
+TEST_F(Groups, LoadRefusalsNameTheColumnAndChangeNothing) {
     state.Table = MakeTable({{1, 2}, {1, 2, 3}, {5, Empty, Empty}, {4}, {3, 3}, {3, 3, 3}, {3}});
     ASSERT_TRUE(LoadGroups(state.Table, {1, 2, 2}, st, state.Scale).Success); // two values suffice
     const GraphScale before = state.Scale;
@@ -229,8 +220,7 @@ TEST_F(Groups, LoadRefusalsNameTheColumnAndChangeNothing)
     }
 }
 
-TEST_F(Groups, ZeroStandardDeviationIsRefusedByColumnNumber)
-{
+TEST_F(Groups, ZeroStandardDeviationIsRefusedByColumnNumber) {
     Choose(MakeTable({{1, 2, 3}, {2, 3, 4}, {7, 8, 9}}), 1, 3);
     const GroupStatistics kept = st.Statistics;
     state.Table = MakeTable({{0}, {1, 2}, {4, 4, 4}, {5, 7}});

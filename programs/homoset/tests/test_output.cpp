@@ -122,7 +122,8 @@ TEST_F(Output, TheClipboardRefusesWhatIsNotThereAndCopiesAllSixObjects) {
     Clip()->Exit();
     // A range-test object before the test: the message, the graph still there.
     for (int option : {2, 4, 5, 6}) {
-        fx.prompter.ExpectMessage("Output not possible because MULTIPLE RANGE test not yet done\nperform necessary tests");
+        fx.prompter.ExpectMessage(
+            "Output not possible because MULTIPLE RANGE test not yet done\nperform necessary tests");
         Copy(option);
         EXPECT_NE(graph(), nullptr) << option;
         EXPECT_FALSE(Clip()->CompleteShown());

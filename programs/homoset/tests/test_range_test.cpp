@@ -10,8 +10,7 @@ using namespace qv::testing;
 
 namespace {
 
-TEST(CriticalQTable, FilledAsPrintedWithItsTwoIrregularCells)
-{
+TEST(CriticalQTable, FilledAsPrintedWithItsTwoIrregularCells) {
     HomosetState st;
     FillCriticalQTable(st);
     const auto q = [&](int row, int column) { return st.CriticalQTable[row - 1][column - 1]; };
@@ -31,18 +30,16 @@ TEST(CriticalQTable, FilledAsPrintedWithItsTwoIrregularCells)
     EXPECT_EQ(q(26, 15), 130);
 }
 
-TEST(CriticalQTable, RowsFromDegreesOfFreedomColumnsFromSpans)
-{
-    const std::pair<int, int> rows[] = {{2, 2},   {21, 21}, {22, 21},  {24, 21},  {25, 22},  {30, 22},  {31, 23},
-                                        {40, 23}, {41, 24}, {60, 24},  {61, 25},  {120, 25}, {121, 26}, {5000, 26}};
+TEST(CriticalQTable, RowsFromDegreesOfFreedomColumnsFromSpans) {
+    const std::pair<int, int> rows[] = {{2, 2},   {21, 21}, {22, 21}, {24, 21}, {25, 22},  {30, 22},  {31, 23},
+                                        {40, 23}, {41, 24}, {60, 24}, {61, 25}, {120, 25}, {121, 26}, {5000, 26}};
     for (const auto& [df, row] : rows) EXPECT_EQ(CriticalQRow(df), row) << df;
     const std::pair<int, int> columns[] = {{2, 1},   {3, 2},   {10, 9},  {11, 10}, {12, 10},
                                            {13, 11}, {16, 12}, {17, 13}, {19, 14}, {20, 14}};
     for (const auto& [span, column] : columns) EXPECT_EQ(CriticalQColumn(span), column) << span;
 }
 
-HomosetState StateWithMeans(std::vector<double> means, std::vector<int> counts, double msWithin)
-{
+HomosetState StateWithMeans(std::vector<double> means, std::vector<int> counts, double msWithin) {
     HomosetState st;
     FillCriticalQTable(st);
     const int k = static_cast<int>(means.size());
@@ -60,15 +57,13 @@ HomosetState StateWithMeans(std::vector<double> means, std::vector<int> counts, 
     return st;
 }
 
-TEST(SortGroupsByMean, AscendingWithEqualMeansInColumnOrder)
-{
+TEST(SortGroupsByMean, AscendingWithEqualMeansInColumnOrder) {
     HomosetState st = StateWithMeans({5, 2, 5, 1, 2, 5}, {2, 2, 2, 2, 2, 2}, 1);
     SortGroupsByMean(st);
     EXPECT_EQ(st.SortedOrder, (std::vector<int>{0, 4, 2, 5, 1, 3, 6}));
 }
 
-TEST(Grouping, ReachesStartAGroupOnlyWhereTheyGoFurther)
-{
+TEST(Grouping, ReachesStartAGroupOnlyWhereTheyGoFurther) {
     // Positions 1..5 reaching 3, 3, 5, 5, 5: two groups overlapping at position 3.
     const MeanGroups g = GroupsFromReaches({0, 3, 3, 5, 5, 5}, 1, 5);
     EXPECT_EQ(g.GroupStart, (std::vector<int>{1, 3}));
@@ -82,8 +77,7 @@ TEST(Grouping, ReachesStartAGroupOnlyWhereTheyGoFurther)
     EXPECT_EQ(all.GroupEnd, (std::vector<int>{5}));
 }
 
-TEST(Grouping, AFartherPassingPairExtendsTheGroupPastAFailingOne)
-{
+TEST(Grouping, AFartherPassingPairExtendsTheGroupPastAFailingOne) {
     // The large middle group makes the near pair's q large (1.06 > 1.00 at 100 degrees of
     // freedom); the small far group passes against row 2's 1.00 (q 0.96).
     HomosetState st = StateWithMeans({0, 1.5, 1.9}, {2, 100, 2}, 1);
@@ -95,13 +89,19 @@ TEST(Grouping, AFartherPassingPairExtendsTheGroupPastAFailingOne)
     EXPECT_EQ(st.Groups.GroupEnd, (std::vector<int>{3}));
 }
 
-TEST(DifferencePattern, IntegerDigitsOfTheSmallerMean)
-{
+TEST(DifferencePattern, IntegerDigitsOfTheSmallerMean) {
     const std::pair<double, const char*> cases[] = {
-        {12.3, "00.000"}, {0.5, ".00000"}, {250.5, "000.00"}, {2, "0.0000"}, {-12.3, "00.000"},
-        {0, "0"},         {99999, "00000."},
+        {12.3, "00.000"},
+        {0.5, ".00000"},
+        {250.5, "000.00"},
+        {2, "0.0000"},
+        {-12.3, "00.000"},
+        {0, "0"},
+        {99999, "00000."},
         // below 0.1 and from 100000 on the rule leaves no pattern
-        {0.05, ""},       {-0.001, ""},    {123456, ""},
+        {0.05, ""},
+        {-0.001, ""},
+        {123456, ""},
     };
     for (const auto& [mean, pattern] : cases) EXPECT_EQ(DifferencePattern(mean), pattern) << mean;
     EXPECT_EQ(FormatDifference(3.14159, 12.3), "03.142");
@@ -114,8 +114,7 @@ TEST(DifferencePattern, IntegerDigitsOfTheSmallerMean)
 struct ValueTables : ::testing::Test {
     DataTable table = MakeTable({{1, 2, 3}, {7, 8, 9}, {2, 3, 4}});
     HomosetState st;
-    void SetUp() override
-    {
+    void SetUp() override {
         FillCriticalQTable(st);
         GraphScale scale;
         ASSERT_TRUE(LoadGroups(table, {1, 3, 3}, st, scale).Success);
@@ -124,8 +123,7 @@ struct ValueTables : ::testing::Test {
     }
 };
 
-TEST_F(ValueTables, MeansTableAndTheRelativeSpreadOfAMeanOfZero)
-{
+TEST_F(ValueTables, MeansTableAndTheRelativeSpreadOfAMeanOfZero) {
     const ValueTable t = MeansTable(table, st);
     EXPECT_EQ(t.FixedRows, 3);
     ASSERT_EQ(t.Cells.size(), 7);
@@ -146,8 +144,7 @@ TEST_F(ValueTables, MeansTableAndTheRelativeSpreadOfAMeanOfZero)
     EXPECT_EQ(MeansTable(zero, z).Cells[5][1], "not calc.");
 }
 
-TEST_F(ValueTables, RangeTestViewsInSortedOrder)
-{
+TEST_F(ValueTables, RangeTestViewsInSortedOrder) {
     // Means 2 (column 1), 8 (column 2), 3 (column 3): sorted 1, 3, 2.
     EXPECT_EQ(st.SortedOrder, (std::vector<int>{0, 1, 3, 2}));
     const ValueTable part1 = RangeTestTable(table, st, "Homoset1");
@@ -167,7 +164,8 @@ TEST_F(ValueTables, RangeTestViewsInSortedOrder)
     const ValueTable part3 = RangeTestTable(table, st, "Homoset3");
     EXPECT_EQ(part3.FixedRows, 1);
     ASSERT_EQ(part3.Cells.size(), 3);
-    EXPECT_EQ(part3.Cells[0], (QStringList{"", "means which can be grouped together", "means which can be grouped together"}));
+    EXPECT_EQ(part3.Cells[0],
+              (QStringList{"", "means which can be grouped together", "means which can be grouped together"}));
     EXPECT_EQ(part3.Cells[1], (QStringList{"group1:", FormatSignificant(2.0, 5, 10), FormatSignificant(3.0, 5, 10)}));
     EXPECT_EQ(part3.Cells[2], (QStringList{"group2:", FormatSignificant(8.0, 5, 10), ""}));
 

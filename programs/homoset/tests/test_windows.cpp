@@ -1,13 +1,13 @@
 // Homoset through its windows: the menus and their states, the title page, the data window's
 // column choice and its refusals, the tests window, the values window's views and Continue.
 #include "HomosetSession.h"
-#include "homoset/Groups.h"
-#include "homoset/RangeTest.h"
 #include "NumberText.h"
 #include "Printer.h"
+#include "homoset/Groups.h"
+#include "homoset/RangeTest.h"
 #include <QLabel>
-#include <cmath>
 #include <QPushButton>
+#include <cmath>
 
 using namespace qv;
 using namespace qv::homoset;
@@ -56,7 +56,8 @@ TEST_F(Session, TheDataWindowRefusesFilesAndColumnsItCannotUse) {
 
     Open();
     ASSERT_NE(data(), nullptr);
-    EXPECT_EQ(data()->ProceedText(), "Over which range of columns is the analysis to be carried out ?\nClick on first column");
+    EXPECT_EQ(data()->ProceedText(),
+              "Over which range of columns is the analysis to be carried out ?\nClick on first column");
     EXPECT_FALSE(On("mnuTests"));
     Trigger("mnuPrintDataItem");
     EXPECT_EQ(fx.printer().WrittenFiles().size(), 1u);
@@ -89,7 +90,8 @@ TEST_F(Session, TheDataWindowRefusesFilesAndColumnsItCannotUse) {
     fx.prompter.ExpectMessage("Column 5 contains less than 2 values. Select other columns");
     data()->ChooseColumn(5);
     EXPECT_EQ(state().DataWindowStep, 1);
-    EXPECT_EQ(data()->ProceedText(), "Over which range of columns is the analysis to be carried out ?\nClick on first column");
+    EXPECT_EQ(data()->ProceedText(),
+              "Over which range of columns is the analysis to be carried out ?\nClick on first column");
     EXPECT_TRUE(state().InputStatus.isEmpty());
 }
 

@@ -4,8 +4,8 @@
 #include "NumberText.h"
 #include "ScriptedPrompter.h"
 #include "keepdate/ShelfLifeSearch.h"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace qv;
 using namespace qv::keepdate;
@@ -14,8 +14,7 @@ namespace {
 
 using Column = std::vector<std::optional<double>>;
 
-DataTable TableOf(const std::vector<Column>& columns)
-{
+DataTable TableOf(const std::vector<Column>& columns) {
     DataTable t;
     t.Resize(int(columns.front().size()), int(columns.size()));
     for (size_t j = 0; j < columns.size(); ++j)
@@ -35,8 +34,7 @@ struct Keepdate : ::testing::Test {
     void TearDown() override { EXPECT_TRUE(prompter.Done()) << prompter.Pending() << " prompts not shown"; }
 
     // Columns 1 and 2 chosen, the mode chosen and the line fitted.
-    void Fit(const Column& times, const Column& content, int mode)
-    {
+    void Fit(const Column& times, const Column& content, int mode) {
         state.Table = TableOf({times, content});
         st.TimeColumn = 1;
         st.ContentColumn = 2;
@@ -45,8 +43,7 @@ struct Keepdate : ::testing::Test {
     }
 };
 
-TEST_F(Keepdate, TheWorkedExample)
-{
+TEST_F(Keepdate, TheWorkedExample) {
     Fit(Times, Assays, MainComponent);
     const RegressionState& l = st.Line;
     EXPECT_NEAR(l.b, -0.343333, 5e-7);
@@ -90,8 +87,7 @@ TEST_F(Keepdate, TheWorkedExample)
     EXPECT_EQ(st.FirstLimitTime, 27);
 }
 
-TEST_F(Keepdate, TheResultsGridTexts)
-{
+TEST_F(Keepdate, TheResultsGridTexts) {
     Fit(Times, Assays, MainComponent);
     ApplyTimeUnit(state, st, Months);
     const ResultRows expected{
@@ -126,8 +122,7 @@ TEST_F(Keepdate, TheResultsGridTexts)
     EXPECT_EQ(withResiduals[18], (ResultRow{"factor for residuals", "2.5"}));
 }
 
-TEST_F(Keepdate, AnImpurityRisesToItsLimits)
-{
+TEST_F(Keepdate, AnImpurityRisesToItsLimits) {
     Fit(Times, {0.10, 0.14, 0.19, 0.22, 0.27}, Impurity);
     EXPECT_EQ(st.FirstLimit, 0.5);
     EXPECT_EQ(st.SecondLimit, 1);
@@ -145,17 +140,18 @@ TEST_F(Keepdate, AnImpurityRisesToItsLimits)
     EXPECT_GE(st.Scale.YEnd, 1);
 }
 
-TEST_F(Keepdate, ASlopeOfTheWrongSignIsRefusedByEachMode)
-{
+TEST_F(Keepdate, ASlopeOfTheWrongSignIsRefusedByEachMode) {
     const struct {
         int mode;
         Column content;
         QString message;
     } cases[] = {
-        {MainComponent, {96.1, 97.0, 98.3, 99.1, 100.2},
+        {MainComponent,
+         {96.1, 97.0, 98.3, 99.1, 100.2},
          "Slope is zero or positive. Calculation of shelflive using main component is not possible.\n"
          "Select other vectors or use impurity"},
-        {Impurity, {0.27, 0.22, 0.19, 0.14, 0.10},
+        {Impurity,
+         {0.27, 0.22, 0.19, 0.14, 0.10},
          "Slope is zero or negative. Calculation of shelflive using impurity is not possible.\n"
          "Select other vectors or use main component"},
     };
@@ -169,8 +165,7 @@ TEST_F(Keepdate, ASlopeOfTheWrongSignIsRefusedByEachMode)
     }
 }
 
-TEST_F(Keepdate, InHoursABoundThatNeverCrossesEndsBeyondTheLimit)
-{
+TEST_F(Keepdate, InHoursABoundThatNeverCrossesEndsBeyondTheLimit) {
     Fit(Times, {100, 99.9997, 99.9994, 99.9991, 99.9988}, MainComponent); // 95.6 % at 43800 h
     ASSERT_EQ(ApplyTimeUnit(state, st, Hours).Then, TimeDialogOutcome::Graph);
     EXPECT_EQ(st.FirstLimitTime, 43803);
@@ -181,16 +176,14 @@ TEST_F(Keepdate, InHoursABoundThatNeverCrossesEndsBeyondTheLimit)
     EXPECT_DOUBLE_EQ(st.Scale.XEnd, 43800 * 1.05); // the axis stops at the limit
 }
 
-TEST_F(Keepdate, OkWithoutAUnitKeepsTheDialog)
-{
+TEST_F(Keepdate, OkWithoutAUnitKeepsTheDialog) {
     Fit(Times, Assays, MainComponent);
     prompter.ExpectMessage("Select a time unit");
     EXPECT_EQ(ApplyTimeUnit(state, st, std::nullopt).Then, TimeDialogOutcome::NeedsUnit);
     EXPECT_EQ(st.Unit.TimeLimit, 0);
 }
 
-TEST_F(Keepdate, AZeroTimeRangeGoesBackToTheContentStep)
-{
+TEST_F(Keepdate, AZeroTimeRangeGoesBackToTheContentStep) {
     // Already below both limits at the first step, and no time after 0: the axis has no range.
     Fit({-12, -9, -6, -3, 0}, {89, 88, 87, 86, 85}, MainComponent);
     state.DataWindowStep = 2;
@@ -202,8 +195,7 @@ TEST_F(Keepdate, AZeroTimeRangeGoesBackToTheContentStep)
     EXPECT_EQ(out.ProceedText, "Column 1 is independent variable x.\nSelect column for stochastic variable y");
 }
 
-TEST_F(Keepdate, TooFewPairsAndNoTimeSpreadAreRefused)
-{
+TEST_F(Keepdate, TooFewPairsAndNoTimeSpreadAreRefused) {
     state.Table = TableOf({{0, 3, std::nullopt, 9}, {100, 99, 98, std::nullopt}});
     st.TimeColumn = 1;
     st.ContentColumn = 2;
@@ -214,8 +206,7 @@ TEST_F(Keepdate, TooFewPairsAndNoTimeSpreadAreRefused)
     EXPECT_EQ(CollectAndFit(state, st), CollectOutcome::SxxZero);
 }
 
-TEST_F(Keepdate, TheColumnChoiceRefusesTheTimeColumnAsContent)
-{
+TEST_F(Keepdate, TheColumnChoiceRefusesTheTimeColumnAsContent) {
     state.DataWindowStep = 1;
     prompter.ExpectMessage("Confirm column 2 as independent variable x", AnswerYes);
     EXPECT_EQ(ChooseColumn(state, st, 2).ProceedText,
@@ -233,8 +224,7 @@ TEST_F(Keepdate, TheColumnChoiceRefusesTheTimeColumnAsContent)
     EXPECT_EQ(state.DataWindowStep, 2);
 }
 
-TEST_F(Keepdate, ASecondLimitOutsideZeroToHundredIsAskedAgainWithTheOldOneInForce)
-{
+TEST_F(Keepdate, ASecondLimitOutsideZeroToHundredIsAskedAgainWithTheOldOneInForce) {
     Fit(Times, Assays, MainComponent);
     ApplyTimeUnit(state, st, Months);
     prompter.ExpectInput("Input second limit [%]", "-5");
@@ -251,8 +241,7 @@ TEST_F(Keepdate, ASecondLimitOutsideZeroToHundredIsAskedAgainWithTheOldOneInForc
     EXPECT_EQ(prompter.Transcript().filter("Try again").size(), 2);
 }
 
-TEST(ChooseEvaluationMode, NoOptionChangesNothing)
-{
+TEST(ChooseEvaluationMode, NoOptionChangesNothing) {
     KeepdateState st;
     st.SecondLimit = 85;
     EXPECT_FALSE(ChooseEvaluationMode(st, std::nullopt));
@@ -261,8 +250,7 @@ TEST(ChooseEvaluationMode, NoOptionChangesNothing)
     EXPECT_EQ(st.SecondLimit, 95); // a mode choice resets the changed limit
 }
 
-TEST_F(Keepdate, TheBoundIsDrawnInOneUnitSegmentsOrAtMostOnePerPixelColumn)
-{
+TEST_F(Keepdate, TheBoundIsDrawnInOneUnitSegmentsOrAtMostOnePerPixelColumn) {
     Fit(Times, Assays, MainComponent);
     ApplyTimeUnit(state, st, Months);
     // -1.35 .. 28.35 months: 29 segments of one month from XStart, each end on the lower bound.

@@ -16,15 +16,13 @@ const QString PM = QString::fromUtf8(" \u00B1");
 // The worked set's line; the figures below are from an independent computation of the same
 // least-squares formulas in double precision.
 struct LogInterpolation : Session {
-    void SetUp() override
-    {
+    void SetUp() override {
         Load(TableOf({{"1", "1", "10", "10", "100", "100"}, {"2", "2.2", "20", "21", "190", "210"}}));
         ASSERT_TRUE(RunLogValidation(state, v).Success);
     }
 };
 
-TEST_F(LogInterpolation, YAtLogXOneAndAHalf)
-{
+TEST_F(LogInterpolation, YAtLogXOneAndAHalf) {
     const LogYInterpolation r = InterpolateYLog(v.Regression, state.Interpolation, 1.5);
     EXPECT_NEAR(r.LY, 1.80596917, 5e-9);
     EXPECT_NEAR(r.CL, 0.0298786, 5e-8);
@@ -47,8 +45,7 @@ TEST_F(LogInterpolation, YAtLogXOneAndAHalf)
                                      "CL(y) =  54.55 ...  75.02 for p=0.05"}));
 }
 
-TEST_F(LogInterpolation, XAtFiftyFromTwoDeterminations)
-{
+TEST_F(LogInterpolation, XAtFiftyFromTwoDeterminations) {
     state.Interpolation.K = 2;
     const LogXInterpolation r = InterpolateXLog(v.Regression, state.Interpolation, std::log10(50.0));
     ASSERT_TRUE(r.L && r.CI);
@@ -84,8 +81,7 @@ TEST_F(LogInterpolation, XAtFiftyFromTwoDeterminations)
     EXPECT_EQ(printer.Texts()[3].x1, 567);
 }
 
-TEST(LogInterpolationTexts, BackTransformedLimitsAndPowersBeyondTheReals)
-{
+TEST(LogInterpolationTexts, BackTransformedLimitsAndPowersBeyondTheReals) {
     // log x = 1 with LY = 2 and CL = 0.1: 10, 100, 79.43 ... 125.9 and half their width 23.2.
     const QStringList shown = LogYInterpolationValues({1, 2, 0.1, 0.2});
     EXPECT_EQ(shown[1], " 10.00");
@@ -95,7 +91,8 @@ TEST(LogInterpolationTexts, BackTransformedLimitsAndPowersBeyondTheReals)
 
     // A typed log of 400 has no power of 10 among the reals: shown as beyond 1E99, never as
     // an infinity or the difference of two. A log of -400 is 0 for all purposes.
-    for (const QString& text : LogYInterpolationValues({400, 396, 0.05, 0.1}) + LogYInterpolationValues({-400, -395, 0.05, 0.1})) {
+    for (const QString& text :
+         LogYInterpolationValues({400, 396, 0.05, 0.1}) + LogYInterpolationValues({-400, -395, 0.05, 0.1})) {
         EXPECT_FALSE(text.contains("NaN") || text.contains("inf")) << text.toStdString();
     }
     const QStringList high = LogYInterpolationValues({400, 396, 0.05, 0.1});
@@ -110,8 +107,7 @@ TEST(LogInterpolationTexts, BackTransformedLimitsAndPowersBeyondTheReals)
     EXPECT_EQ(LogXPrintLines(x)[1].Right, "CL(X) = > 1E+99 ... > 1E+99 for p = 0.05, M = 2");
 }
 
-TEST(LogInterpolationTexts, AFlatLineReadsNoXBack)
-{
+TEST(LogInterpolationTexts, AFlatLineReadsNoXBack) {
     RegressionState line;
     line.n = 4;
     line.a = 1;

@@ -13,19 +13,16 @@ namespace {
 
 struct LogValidation : Session {
     // Three levels a decade apart, two determinations each.
-    void LoadWorkedSet()
-    {
+    void LoadWorkedSet() {
         Load(TableOf({{"1", "1", "10", "10", "100", "100"}, {"2", "2.2", "20", "21", "190", "210"}}));
     }
-    void RunLog()
-    {
+    void RunLog() {
         const ValidationOutcome out = RunLogValidation(state, v);
         ASSERT_TRUE(out.Success) << prompter.Transcript().join(" | ").toStdString();
     }
 };
 
-TEST_F(LogValidation, TheWorkedSetOnLogarithms)
-{
+TEST_F(LogValidation, TheWorkedSetOnLogarithms) {
     LoadWorkedSet();
     RunLog();
     const RegressionState& r = v.Regression;
@@ -62,8 +59,7 @@ TEST_F(LogValidation, TheWorkedSetOnLogarithms)
     EXPECT_EQ(GroupTable(v, columns).Rows[5].mid(0, 3), (QStringList{"3", " 2.0000", " 2.3005"}));
 }
 
-TEST_F(LogValidation, ResultRowsWithRSquaredInEveryView)
-{
+TEST_F(LogValidation, ResultRowsWithRSquaredInEveryView) {
     LoadWorkedSet();
     RunLog();
     v.UpperSpecLimit = 2;
@@ -78,8 +74,7 @@ TEST_F(LogValidation, ResultRowsWithRSquaredInEveryView)
     EXPECT_EQ(LogcheckResultRows(state, v), std::vector<ResultRow>(graph.begin(), graph.begin() + 17));
 }
 
-TEST_F(LogValidation, RefusalsOfTheLogRun)
-{
+TEST_F(LogValidation, RefusalsOfTheLogRun) {
     struct Case {
         const char* name;
         DataTable table;
@@ -123,8 +118,7 @@ TEST_F(LogValidation, RefusalsOfTheLogRun)
     }
 }
 
-TEST_F(LogValidation, DataBeyond1E30AreScaledFromTheirOwnValues)
-{
+TEST_F(LogValidation, DataBeyond1E30AreScaledFromTheirOwnValues) {
     Load(TableOf({{"1E+31", "1E+31", "1E+32", "1E+32"}, {"1E-35", "1.1E-35", "2E-35", "2.1E-35"}}));
     RunLog();
     const GraphScale& g = state.Scale;
@@ -135,8 +129,7 @@ TEST_F(LogValidation, DataBeyond1E30AreScaledFromTheirOwnValues)
     EXPECT_LT(g.YEnd, -34);
 }
 
-TEST_F(LogValidation, AGroupWhoseMeanLogIsZero)
-{
+TEST_F(LogValidation, AGroupWhoseMeanLogIsZero) {
     // 0.5 and 2 average to log 0 exactly (0.1 and 10 do only to the last bit): no relative
     // limits, and nothing divides by it.
     Load(TableOf({{"1", "1", "10", "10"}, {"0.5", "2", "20", "21"}}));
@@ -149,8 +142,7 @@ TEST_F(LogValidation, AGroupWhoseMeanLogIsZero)
     EXPECT_EQ(t.Rows[3][6], "not calc.");
 }
 
-TEST_F(LogValidation, LodAndTheInterpolationCommands)
-{
+TEST_F(LogValidation, LodAndTheInterpolationCommands) {
     const QString warning = "LOD not calculated because abscissa (x-axis) is logarithmically transformed";
     prompter.ExpectMessage(warning);
     LodCalculationCommand(state);

@@ -10,8 +10,8 @@
 #include "frmClipboard.h"
 #include "frmData.h"
 #include "frmInterpolation.h"
-#include "logcheck/Logcheck.h"
 #include "logcheck/LogValidation.h"
+#include "logcheck/Logcheck.h"
 #include "zodez/frmGraph.h"
 #include "zodez/frmValues.h"
 #include <QAction>
@@ -179,7 +179,8 @@ TEST_F(LogWindows, ANonPositiveValueIsRefusedAndTheUnitsStay) {
 
 TEST_F(LogWindows, EveryPrintCommandAndClipboardObject) {
     Choose();
-    for (const char* item : {"mnuPrintGraphItem", "mnuPrintValidationItem", "mnuPrintResultsItem", "mnuPrintValuesItem"})
+    for (const char* item :
+         {"mnuPrintGraphItem", "mnuPrintValidationItem", "mnuPrintResultsItem", "mnuPrintValuesItem"})
         Trigger(item);
     const QStringList files = fx.printer().WrittenFiles();
     ASSERT_EQ(files.size(), 4);

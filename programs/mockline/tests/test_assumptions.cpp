@@ -1,9 +1,9 @@
 // The design rules of the assumptions window and its Accept: spacing, the arbitrary entry, the
 // refusals and what stays stored after them.
-#include "mockline/Accept.h"
 #include "NumberText.h"
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
+#include "mockline/Accept.h"
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -20,8 +20,7 @@ struct Session {
     UniformSource uniforms = ProcessUniforms(state);
     AssumptionTexts boxes;
 
-    Session()
-    {
+    Session() {
         state.Random.seed(7);
         boxes.ConcHeader = "Cd";
         boxes.ConcDim = "mg/l";
@@ -40,23 +39,18 @@ struct Session {
         Design(5, Equidistant, 1, 10);
         ms.Draft.NoiseModel = ConstantCvNoise;
     }
-    void Design(int n, int spacing, double lo, double hi)
-    {
+    void Design(int n, int spacing, double lo, double hi) {
         ms.Draft.Spacing = spacing;
         ASSERT_TRUE(SetSolutionCount(ms.Draft, n, lo, hi, state));
     }
     AcceptOutcome Accept() { return AcceptAssumptions(ms, boxes, state, uniforms); }
 };
 
-std::vector<double> List(const SimulationAssumptions& a)
-{
-    return a.Concentrations;
-}
+std::vector<double> List(const SimulationAssumptions& a) { return a.Concentrations; }
 
 } // namespace
 
-TEST(MocklineAssumptions, SpacingRules)
-{
+TEST(MocklineAssumptions, SpacingRules) {
     Session s;
     SimulationAssumptions& a = s.ms.Draft;
     s.Design(3, Logarithmic, 1, 100);
@@ -93,8 +87,7 @@ TEST(MocklineAssumptions, SpacingRules)
     EXPECT_TRUE(s.prompter.Done());
 }
 
-TEST(MocklineAssumptions, ArbitraryEntryRestartsAtSolutionOne)
-{
+TEST(MocklineAssumptions, ArbitraryEntryRestartsAtSolutionOne) {
     Session s;
     SimulationAssumptions& a = s.ms.Draft;
     s.Design(4, Arbitrary, 0, 0);
@@ -131,8 +124,7 @@ TEST(MocklineAssumptions, ArbitraryEntryRestartsAtSolutionOne)
     EXPECT_TRUE(s.prompter.Done());
 }
 
-TEST(MocklineAssumptions, AcceptRefusalsStoreNothing)
-{
+TEST(MocklineAssumptions, AcceptRefusalsStoreNothing) {
     Session s;
     s.state.Interpolation.K = 7; // the interpolation window's k is its own
     ASSERT_EQ(s.Accept().Result, AcceptOutcome::ShowGraph);
@@ -155,7 +147,8 @@ TEST(MocklineAssumptions, AcceptRefusalsStoreNothing)
         {&AssumptionTexts::RepeatCS, "", Mandatory},
         {&AssumptionTexts::RepeatCS, "7000", "Number of calibration points (n*m) is to high (>32767). Change entry !"},
         {&AssumptionTexts::RepeatSample, "0.4", "Number of repeat detns. per sample is to small (<1). Change entry !"},
-        {&AssumptionTexts::RepeatSample, "40000", "Number of repeat detns. per sample is to high (>32767). Change entry !"},
+        {&AssumptionTexts::RepeatSample, "40000",
+         "Number of repeat detns. per sample is to high (>32767). Change entry !"},
         {&AssumptionTexts::Loq, "0", "LOQ is to small (<=0). Change entry !"},
         {&AssumptionTexts::Intercept, "", Mandatory},
         {&AssumptionTexts::Slope, "0", "simulated slope is 0, which makes no sense. Change entry !"},
@@ -206,14 +199,13 @@ TEST(MocklineAssumptions, AcceptRefusalsStoreNothing)
     EXPECT_EQ(s.state.InputStatus, "");
 }
 
-TEST(MocklineAssumptions, WeightedAcceptAsksForAFloorAboveZero)
-{
+TEST(MocklineAssumptions, WeightedAcceptAsksForAFloorAboveZero) {
     Session s;
     s.ms.Assumptions.Weighted = true;
     const QString prompt = "If a std. dev. being used for calculating the weights is near zero or negativ*";
-    s.prompter.ExpectInput(prompt, "abc").ExpectMessage("*");   // unreadable: asked again
+    s.prompter.ExpectInput(prompt, "abc").ExpectMessage("*"); // unreadable: asked again
     s.prompter.ExpectInput(prompt, "0").ExpectMessage("Entry for minimal std. dev. is to small (<= 0) ! Try again");
-    s.prompter.ExpectInput(prompt, "");                          // empty: the Accept ends
+    s.prompter.ExpectInput(prompt, ""); // empty: the Accept ends
     EXPECT_EQ(s.Accept().Result, AcceptOutcome::Refused);
     EXPECT_FALSE(s.ms.Assumptions.Simulated);
     EXPECT_EQ(s.ms.Calibration.TotalPoints, 0);
@@ -232,8 +224,7 @@ TEST(MocklineAssumptions, WeightedAcceptAsksForAFloorAboveZero)
     EXPECT_EQ(s.ms.Calibration.SolutionSd, std::vector<double>(5, 0.05));
 }
 
-TEST(MocklineAssumptions, FailingSdFunctionReopensTheEditor)
-{
+TEST(MocklineAssumptions, FailingSdFunctionReopensTheEditor) {
     Session s;
     s.ms.Draft.NoiseModel = FunctionNoise;
     UserFunction& fn = s.ms.Draft.SdFunction;
@@ -245,8 +236,7 @@ TEST(MocklineAssumptions, FailingSdFunctionReopensTheEditor)
     EXPECT_FALSE(s.ms.Assumptions.Simulated);
 }
 
-TEST(MocklineAssumptions, AcceptRecomputesAcceptedCosts)
-{
+TEST(MocklineAssumptions, AcceptRecomputesAcceptedCosts) {
     Session s;
     s.ms.Factors.MachinePrepMinutes = s.ms.Factors.MachineIdleMinutes = 60;
     s.ms.Factors.MachineRunMinutes = 1;

@@ -1,7 +1,7 @@
 // New Simulation, New Check and the weighting switch on an accepted design.
-#include "mockline/Commands.h"
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
+#include "mockline/Commands.h"
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -19,8 +19,7 @@ struct Session {
     MocklineState ms;
     UniformSource uniforms = ProcessUniforms(state);
 
-    explicit Session(int noise = ConstantCvNoise)
-    {
+    explicit Session(int noise = ConstantCvNoise) {
         state.Random.seed(3);
         SimulationAssumptions& a = ms.Draft;
         a.Spacing = Equidistant;
@@ -43,8 +42,7 @@ struct Session {
 
 } // namespace
 
-TEST(MocklineCommands, NewSimulationAndNewCheck)
-{
+TEST(MocklineCommands, NewSimulationAndNewCheck) {
     Session s;
     const MocklineState before = s.ms;
     ASSERT_TRUE(NewSimulation(s.ms, s.state, s.uniforms, false, true)); // New Check
@@ -64,8 +62,7 @@ TEST(MocklineCommands, NewSimulationAndNewCheck)
     EXPECT_EQ(s.ms.Calibration.CheckSignals, check);
 }
 
-TEST(MocklineCommands, WeightingSwitchesOnOnlyWithAFloor)
-{
+TEST(MocklineCommands, WeightingSwitchesOnOnlyWithAFloor) {
     Session s;
     ASSERT_FALSE(s.ms.Assumptions.Weighted);
     // Yes, then no floor: nothing is switched on, so nothing can divide by a floor of 0 later.
@@ -96,8 +93,7 @@ TEST(MocklineCommands, WeightingSwitchesOnOnlyWithAFloor)
     EXPECT_TRUE(s.prompter.Done());
 }
 
-TEST(MocklineCommands, ConstantSdOffersToChangeTheNoiseModel)
-{
+TEST(MocklineCommands, ConstantSdOffersToChangeTheNoiseModel) {
     Session s(ConstantSdNoise);
     s.prompter.ExpectMessage(WeightQuestion, AnswerYes)
         .ExpectMessage("Weighted regression is not performed in case of homoscedacitiy !\n"

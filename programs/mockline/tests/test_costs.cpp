@@ -1,8 +1,8 @@
 // The costs per sample and the table rows of the check and of the detailed calibration.
-#include "mockline/ValueTables.h"
 #include "NumberText.h"
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
+#include "mockline/ValueTables.h"
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -10,8 +10,7 @@ using namespace qv::mockline;
 
 namespace {
 
-std::array<QString, CostFactorCount> Boxes()
-{
+std::array<QString, CostFactorCount> Boxes() {
     // capital, material/cal, material/sample, infrastructure, personnel, operator cal, sample,
     // equipment, other, machine prep, idle, run, calibrations and samples per day.
     return {"10", "5", "2", "4", "50", "30", "10", "20", "5", "60", "60", "1", "1", "10"};
@@ -19,8 +18,7 @@ std::array<QString, CostFactorCount> Boxes()
 
 } // namespace
 
-TEST(MocklineCosts, ExampleDayOfOneCalibrationAndTenSamples)
-{
+TEST(MocklineCosts, ExampleDayOfOneCalibrationAndTenSamples) {
     ScriptedPrompter prompter;
     SharedState state{prompter};
     CostFactors stored;
@@ -48,8 +46,7 @@ TEST(MocklineCosts, ExampleDayOfOneCalibrationAndTenSamples)
     EXPECT_EQ(RunsPerDay(big, 3, 10922, 32767), 32767.0 * 32766 + 32767.0 * 32767);
 }
 
-TEST(MocklineCosts, RefusedFactorsStoreNothing)
-{
+TEST(MocklineCosts, RefusedFactorsStoreNothing) {
     const struct {
         int row;
         QString text, message;
@@ -76,8 +73,7 @@ TEST(MocklineCosts, RefusedFactorsStoreNothing)
     EXPECT_FALSE(ComputeCosts(CostFactors{}, 5, 3, 2));
 }
 
-TEST(MocklineValueTables, CheckRowBranchesAndZeroDivisors)
-{
+TEST(MocklineValueTables, CheckRowBranchesAndZeroDivisors) {
     MocklineState ms;
     SimulationAssumptions& a = ms.Assumptions;
     a.SolutionCount = 4;

@@ -1,4 +1,5 @@
 // Mockline's printed pages, clipboard pictures and the simulated data kept in data files.
+#include "FlexGrid.h"
 #include "MocklineSession.h"
 #include "PdfFiles.h"
 #include "Printer.h"
@@ -7,7 +8,6 @@
 #include "frmClipboard.h"
 #include "mockline/AddData.h"
 #include "mockline/frmDataMockline.h"
-#include "FlexGrid.h"
 #include <QFile>
 
 namespace qv::mockline {

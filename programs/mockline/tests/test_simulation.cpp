@@ -1,13 +1,13 @@
 // The simulation core with injected points and uniform numbers: the cut to decimals, the draws
 // from the one generator, the unweighted and weighted fits with their worked figures, and the
 // check read back through the fitted line.
-#include "mockline/Accept.h"
 #include "NumberText.h"
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
-#include <gtest/gtest.h>
+#include "mockline/Accept.h"
 #include <cmath>
 #include <deque>
+#include <gtest/gtest.h>
 
 using namespace qv;
 using namespace qv::mockline;
@@ -23,8 +23,7 @@ struct Session {
 };
 
 // Uniforms taken in turn from a list.
-UniformSource Fixed(std::deque<double> u)
-{
+UniformSource Fixed(std::deque<double> u) {
     return [u]() mutable {
         const double v = u.front();
         u.pop_front();
@@ -34,8 +33,7 @@ UniformSource Fixed(std::deque<double> u)
 }
 
 // Points typed in as if simulated: n solutions of m repeats.
-void InjectPoints(Session& s, int m, std::vector<double> x, std::vector<double> y)
-{
+void InjectPoints(Session& s, int m, std::vector<double> x, std::vector<double> y) {
     const int N = static_cast<int>(x.size());
     s.a.RepeatsPerSolution = m;
     s.a.SolutionCount = N / m;
@@ -46,8 +44,7 @@ void InjectPoints(Session& s, int m, std::vector<double> x, std::vector<double> 
     s.c.SolutionSd.assign(size_t(N / m), 0);
 }
 
-UserFunction Formula(std::initializer_list<const char*> tokens)
-{
+UserFunction Formula(std::initializer_list<const char*> tokens) {
     UserFunction fn;
     for (const char* t : tokens) fn.Tokens[size_t(fn.Count++)] = t;
     return fn;
@@ -55,8 +52,7 @@ UserFunction Formula(std::initializer_list<const char*> tokens)
 
 } // namespace
 
-TEST(MocklineSimulation, NoisyValueCutsToDecimalsDownwards)
-{
+TEST(MocklineSimulation, NoisyValueCutsToDecimalsDownwards) {
     const struct {
         double signal;
         int d;
@@ -80,8 +76,7 @@ TEST(MocklineSimulation, NoisyValueCutsToDecimalsDownwards)
     EXPECT_NEAR(expected, 7 + 1.96 * 0.5, 3E-3);
 }
 
-TEST(MocklineSimulation, TenThousandDrawsFromTheOneGeneratorHaveTheAssumedMeanAndSd)
-{
+TEST(MocklineSimulation, TenThousandDrawsFromTheOneGeneratorHaveTheAssumedMeanAndSd) {
     Session s;
     s.state.Random.seed(20261226);
     s.a.Intercept = 0.5;
@@ -100,8 +95,7 @@ TEST(MocklineSimulation, TenThousandDrawsFromTheOneGeneratorHaveTheAssumedMeanAn
     EXPECT_GT(std::unique(v.begin(), v.end()) - v.begin(), n * 9 / 10);
 }
 
-TEST(MocklineSimulation, UnweightedExampleThroughWeightedRegression)
-{
+TEST(MocklineSimulation, UnweightedExampleThroughWeightedRegression) {
     Session s;
     InjectPoints(s, 1, {1, 2, 3, 4, 5}, {2.1, 3.9, 6.2, 7.8, 10.1});
     ASSERT_EQ(WeightedRegression(s.c, s.a, s.line, s.state), FitOutcome::Done);
@@ -122,8 +116,7 @@ TEST(MocklineSimulation, UnweightedExampleThroughWeightedRegression)
     EXPECT_NEAR(loq, 0.60554, 5E-6);
 }
 
-TEST(MocklineSimulation, WeightedExampleWithTheSdOfConstantCv)
-{
+TEST(MocklineSimulation, WeightedExampleWithTheSdOfConstantCv) {
     // SD 0.1 x: a constant CV of 10 % on the instrument line 0 + 1 x. The weights come from the
     // instrument's signal, not from a slope of an earlier fit.
     Session s;
@@ -164,8 +157,7 @@ TEST(MocklineSimulation, WeightedExampleWithTheSdOfConstantCv)
         EXPECT_NEAR(EvaluateUserFunction(s.a.SdFunction, x, s.state), *NoiseSd(s.a, x, s.state), 1E-12) << x;
 }
 
-TEST(MocklineSimulation, WeightsFloorAndFailures)
-{
+TEST(MocklineSimulation, WeightsFloorAndFailures) {
     // Every SD below the floor: all weights 1, the fit equals the unweighted one.
     Session s;
     InjectPoints(s, 1, {1, 2, 3, 4, 5}, {2.1, 3.9, 6.2, 7.8, 10.1});
@@ -208,8 +200,7 @@ TEST(MocklineSimulation, WeightsFloorAndFailures)
     EXPECT_EQ(WeightedRegression(z.c, z.a, z.line, z.state), FitOutcome::SxxZero);
 }
 
-TEST(MocklineSimulation, CalibrationDesignAndCheck)
-{
+TEST(MocklineSimulation, CalibrationDesignAndCheck) {
     Session s;
     s.a.SolutionCount = s.a.AllocatedSolutionCount = 3;
     s.a.Concentrations = {1, 5, 10};

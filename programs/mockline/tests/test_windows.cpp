@@ -1,12 +1,12 @@
 // Mockline through its real windows: the title page and menus, the assumptions window and its
 // Accept, the graph in both views, the costs, weighting, interpolation and the table window.
 #include "MocklineSession.h"
+#include "NumberText.h"
+#include "PictureBox.h"
 #include "frmInterpolation.h"
 #include "frmSetProbab.h"
 #include "mockline/ResultRows.h"
 #include "mockline/frmCosts.h"
-#include "PictureBox.h"
-#include "NumberText.h"
 #include <QMenu>
 
 namespace qv::mockline {
@@ -34,17 +34,36 @@ TEST_F(MocklineWindows, EveryViewSetsItsMenuStates) {
     };
     const std::vector<Case> cases = {
         {"mnuDispGraphItem",
-         {{"mnuOpenItem", false}, {"mnuSaveItem", false}, {"mnuAssumptionsItem", true}, {"mnuNewFileItem", true},
-          {"mnuAddDataItem", false}, {"mnuScaleItem", true}, {"mnuWeightItem", true}, {"mnuInterpolateXItem", true},
-          {"mnuClearItem", false}, {"mnuDispGraphItem", false}, {"mnuDispGraphCheckItem", true},
-          {"mnuDispDataItem", false}, {"mnuPrintCommentItem", true}, {"mnuClipboardItem", true}}},
+         {{"mnuOpenItem", false},
+          {"mnuSaveItem", false},
+          {"mnuAssumptionsItem", true},
+          {"mnuNewFileItem", true},
+          {"mnuAddDataItem", false},
+          {"mnuScaleItem", true},
+          {"mnuWeightItem", true},
+          {"mnuInterpolateXItem", true},
+          {"mnuClearItem", false},
+          {"mnuDispGraphItem", false},
+          {"mnuDispGraphCheckItem", true},
+          {"mnuDispDataItem", false},
+          {"mnuPrintCommentItem", true},
+          {"mnuClipboardItem", true}}},
         {"mnuDispGraphCheckItem",
-         {{"mnuWeightItem", false}, {"mnuInterpolateXItem", false}, {"mnuInterpolateYItem", false},
-          {"mnuDispGraphItem", true}, {"mnuDispGraphCheckItem", false}, {"mnuScaleItem", true},
-          {"mnuPrintCommentItem", false}, {"mnuDispCommentItem", false}}},
+         {{"mnuWeightItem", false},
+          {"mnuInterpolateXItem", false},
+          {"mnuInterpolateYItem", false},
+          {"mnuDispGraphItem", true},
+          {"mnuDispGraphCheckItem", false},
+          {"mnuScaleItem", true},
+          {"mnuPrintCommentItem", false},
+          {"mnuDispCommentItem", false}}},
         {"mnuDispValuesItem",
-         {{"mnuScaleItem", false}, {"mnuDispCommentItem", true}, {"mnuDispValuesItem", false},
-          {"mnuDispValuesCheckItem", true}, {"mnuDispGraphItem", true}, {"mnuPrintCommentItem", true}}},
+         {{"mnuScaleItem", false},
+          {"mnuDispCommentItem", true},
+          {"mnuDispValuesItem", false},
+          {"mnuDispValuesCheckItem", true},
+          {"mnuDispGraphItem", true},
+          {"mnuPrintCommentItem", true}}},
         {"mnuDispValuesCheckItem", {{"mnuDispValuesItem", true}, {"mnuDispValuesCheckItem", false}}},
     };
     for (const Case& c : cases) {

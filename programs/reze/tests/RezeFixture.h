@@ -4,17 +4,17 @@
 #include "FlexGrid.h"
 #include "MainWindow.h"
 #include "ProgramFixture.h"
-#include "reze/Reze.h"
 #include "RezeFile.h"
+#include "reze/Reze.h"
 #include "reze/frmDataReze.h"
 #include "reze/frmNewFile.h"
+#include <QAction>
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -113,7 +113,9 @@ inline QStringList Contents(const DataTable& t) {
         QStringList row;
         for (int j = 1; j <= t.ColumnCount; ++j) {
             const Cell& c = t.At(j, i);
-            row << (c.IsMissing() ? QString("-") : c.kind == Cell::Kind::Text ? c.text : QString::number(c.value, 'g', 17));
+            row << (c.IsMissing()                ? QString("-")
+                    : c.kind == Cell::Kind::Text ? c.text
+                                                 : QString::number(c.value, 'g', 17));
         }
         out << row.join(',');
     }

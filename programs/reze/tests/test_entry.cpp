@@ -108,8 +108,8 @@ TEST(Entry, TheWalkFromTheMenuCoversAnOpenedTable) {
 TEST(Entry, UnreadableValueIsAskedAgainAndEmptyEntriesStoreNothing) {
     Reze r;
     r.New("1", "1", 2);
-    r.Enter("");   // header
-    r.Enter("");   // dimension
+    r.Enter(""); // header
+    r.Enter(""); // dimension
     EXPECT_EQ(r.table().Header(1), "");
     EXPECT_EQ(r.table().Dimension(1), "[]");
     r.ask().ExpectMessage("Entry '12a' is not a readable number.*");
@@ -248,7 +248,8 @@ TEST(Entry, DeletingRowsAndColumnsAsksAndMarksTheTableModified) {
     EXPECT_EQ(r.grid().Rows(), 5);
     EXPECT_EQ(r.grid().TextMatrix(4, 2), "30");
     EXPECT_EQ(r.label("lblRows")->text(), " 2 row(s)");
-    EXPECT_EQ(r.proceed(), "Row 2 has been deleted,\nremaining rows were renumbered.\nSelect next row !\nor quit data entry");
+    EXPECT_EQ(r.proceed(),
+              "Row 2 has been deleted,\nremaining rows were renumbered.\nSelect next row !\nor quit data entry");
     EXPECT_TRUE(r.table().Modified);
     r.Button("cmdExitEntry");
 
@@ -259,8 +260,9 @@ TEST(Entry, DeletingRowsAndColumnsAsksAndMarksTheTableModified) {
     EXPECT_EQ(r.table().ColumnCount, 1);
     EXPECT_EQ(r.table().Header(1), "y");
     EXPECT_EQ(r.table().At(1, 1), Cell::FromText("10"));
-    EXPECT_EQ(r.proceed(),
-              "Column 1 has been deleted,\nremaining columns were renumbered.\nSelect next column !\nor quit data entry");
+    EXPECT_EQ(
+        r.proceed(),
+        "Column 1 has been deleted,\nremaining columns were renumbered.\nSelect next column !\nor quit data entry");
     // The last column is kept: a data file needs one.
     r.ask().ExpectMessage(LastColumnText());
     r.Click(3, 1);

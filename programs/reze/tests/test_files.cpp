@@ -1,6 +1,6 @@
 // Title page, new-file dialog, the file commands and the save question on every close path.
-#include "RezeFixture.h"
 #include "AskSaveModifiedTable.h"
+#include "RezeFixture.h"
 #include <QDir>
 #include <QMainWindow>
 #include <csignal>
@@ -220,7 +220,8 @@ TEST(SaveQuestion, AWriteBreakingOffLeavesTheOldFileAndTheProgram) {
     Reze r;
     // A table large enough that its write breaks off at the file-size limit.
     QByteArray content = "60,2\r\n\"x\",\"\"\r\n\"y\",\"\"\r\n";
-    for (int i = 1; i <= 60; ++i) content += "\"" + QByteArray::number(i) + "\",\"" + QByteArray::number(i * 1.5) + "\"\r\n";
+    for (int i = 1; i <= 60; ++i)
+        content += "\"" + QByteArray::number(i) + "\",\"" + QByteArray::number(i * 1.5) + "\"\r\n";
     const QString file = r.Open(content, "old.dat");
     ChangeFirstCell(r, "99");
     r.ask().ExpectMessage(kQuestion, AnswerYes).ExpectMessage("The file " + file + " could not be written.*");

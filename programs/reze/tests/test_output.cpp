@@ -2,18 +2,18 @@
 // without graph options.
 #include "ClipboardPictures.h"
 #include "PdfFiles.h"
-#include "RecordingCanvas.h"
-#include "frmClipboard.h"
 #include "Printer.h"
+#include "RecordingCanvas.h"
 #include "RezeFixture.h"
 #include "TablePrinting.h"
 #include "TestTexts.h"
+#include "frmClipboard.h"
 #include "frmSetupPrint.h"
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QImage>
-#include <algorithm>
 #include <QRegularExpression>
+#include <algorithm>
 
 using namespace qv;
 using namespace qv::reze;

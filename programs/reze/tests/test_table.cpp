@@ -1,6 +1,6 @@
 // The editor's table routines without windows.
-#include "NumberText.h"
 #include "AskSaveModifiedTable.h"
+#include "NumberText.h"
 #include "ScriptedPrompter.h"
 #include "reze/TableEdit.h"
 #include <QTemporaryDir>
@@ -126,7 +126,7 @@ TEST(TableEdit, CommittedEntries) {
         const char* typed;
         bool stored;
     };
-    const Case cases[] = {{{1, 1}, "conc", true}, {{2, 1}, "mg", true}, {{3, 1}, "1.234,5", true},
+    const Case cases[] = {{{1, 1}, "conc", true}, {{2, 1}, "mg", true},  {{3, 1}, "1.234,5", true},
                           {{4, 1}, "", true},     {{4, 1}, "1x", false}, {{5, 1}, "1", false}};
     p.ExpectMessage("Entry '1x' is not a readable number.*");
     for (const Case& c : cases) EXPECT_EQ(CommitEntryText(s, c.at, c.typed), c.stored) << c.typed;
@@ -253,8 +253,13 @@ TEST(NewFile, Checks) {
 
 TEST(GeneralNumber, Forms) {
     const std::pair<double, const char*> cases[] = {
-        {2, "2"}, {-0.30103, "-0.30103"}, {1.5E-06, "1.5E-06"}, {0.0001, "0.0001"},
-        {123456789012345.0, "123456789012345"}, {1E+15, "1E+15"}, {1.0 / 3, "0.333333333333333"},
+        {2, "2"},
+        {-0.30103, "-0.30103"},
+        {1.5E-06, "1.5E-06"},
+        {0.0001, "0.0001"},
+        {123456789012345.0, "123456789012345"},
+        {1E+15, "1E+15"},
+        {1.0 / 3, "0.333333333333333"},
     };
     for (auto [v, text] : cases) EXPECT_EQ(GeneralNumberText(v), text) << v;
 }

@@ -31,13 +31,14 @@ TEST(TransformWindow, LogOfAColumnThenItsHeaderAndDimension) {
     EXPECT_EQ(r.table().At(2, 4), Cell::FromReal(-0.30103));
     EXPECT_EQ(r.grid().TextMatrix(6, 2), "-0.30103");
     EXPECT_EQ(r.table().At(1, 1), Cell::FromText("100")); // the source stays
-    EXPECT_TRUE(r.table().Modified); // already before the header is typed
+    EXPECT_TRUE(r.table().Modified);                      // already before the header is typed
     EXPECT_EQ(r.proceed(), "Log of column 1:\nResults in column 2\nEnter HEADER and press ENTER");
     EXPECT_FALSE(r.editor().GridClickArmed);
 
     TypeAndEnter(r.data()->TransformBox(), "lg u");
-    EXPECT_EQ(r.proceed(),
-              "Log of column 1:\nResults in column 2\nEnter DIMENSION and press ENTER\nBrackets [ ] are added automatically");
+    EXPECT_EQ(
+        r.proceed(),
+        "Log of column 1:\nResults in column 2\nEnter DIMENSION and press ENTER\nBrackets [ ] are added automatically");
     TypeAndEnter(r.data()->TransformBox(), "");
     EXPECT_EQ(r.proceed(), "Transformation complete.\nRemember to save (as a new) file");
     EXPECT_FALSE(r.data()->TransformBox()->isVisible());

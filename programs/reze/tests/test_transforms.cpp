@@ -26,7 +26,8 @@ DataTable Column(std::initializer_list<double> values) {
         if (std::fabs(v) >= 1E100)
             t.At(1, i) = Cell::FromReal(v);
         else if (!std::isnan(v))
-            t.At(1, i) = Cell::FromText(*ParseNumberQuiet(QString::number(v, 'g', QLocale::FloatingPointShortest).toUpper()));
+            t.At(1, i) =
+                Cell::FromText(*ParseNumberQuiet(QString::number(v, 'g', QLocale::FloatingPointShortest).toUpper()));
         ++i;
     }
     return t;
@@ -85,9 +86,9 @@ TEST(Transforms, ClipCutsOnTheDecimalForm) {
         int digit;
         double v;
     } cases[] = {
-        {2.3, 2, 2.3},       {2.3, 1, 2.3},     {4.35, 2, 4.35},   {0.1 + 0.2, 1, 0.3}, {8.2, 1, 8.2},
-        {-8.2, 1, -8.2},     {-2.31, 1, -2.4},  {1999, -3, 1000},  {-1, -1, -10},       {123.456, 0, 123},
-        {1E-5, 5, 1E-5},     {1.23E-5, 6, 1.2E-5}, {0, 3, 0},      {5E300, -300, 5E300},
+        {2.3, 2, 2.3},   {2.3, 1, 2.3},        {4.35, 2, 4.35},  {0.1 + 0.2, 1, 0.3},  {8.2, 1, 8.2},
+        {-8.2, 1, -8.2}, {-2.31, 1, -2.4},     {1999, -3, 1000}, {-1, -1, -10},        {123.456, 0, 123},
+        {1E-5, 5, 1E-5}, {1.23E-5, 6, 1.2E-5}, {0, 3, 0},        {5E300, -300, 5E300},
     };
     for (const auto& c : cases) EXPECT_EQ(ClipToDigit(c.u, c.digit), c.v) << c.u << " at " << c.digit;
     EXPECT_EQ(ClipDigit(1.6), 2);

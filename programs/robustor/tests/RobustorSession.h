@@ -22,7 +22,8 @@ inline QByteArray ColumnsFile(const std::vector<std::vector<QString>>& columns) 
     for (const auto& c : columns) rows = std::max(rows, c.size());
     const char* headers[] = {"conc", "blank"};
     const char* dimensions[] = {"[mg/l]", "[mAU]"};
-    QByteArray out = QByteArray::number(static_cast<int>(rows)) + "," + QByteArray::number(int(columns.size())) + "\r\n";
+    QByteArray out =
+        QByteArray::number(static_cast<int>(rows)) + "," + QByteArray::number(int(columns.size())) + "\r\n";
     for (size_t c = 0; c < columns.size(); ++c)
         out += QByteArray("\"") + headers[c % 2] + "\",\"" + dimensions[c % 2] + "\"\r\n";
     for (size_t r = 0; r < rows; ++r) {

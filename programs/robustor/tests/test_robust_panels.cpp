@@ -1,11 +1,11 @@
-#include "robustor/RobustPanels.h"
 #include "GraphArithmetic.h"
 #include "NumberText.h"
 #include "RecordingCanvas.h"
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
-#include <gtest/gtest.h>
+#include "robustor/RobustPanels.h"
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 using namespace qv;
@@ -19,8 +19,7 @@ struct Panels {
     ScriptedPrompter prompter;
     SharedState state{prompter};
     RobustorState rs;
-    explicit Panels(const std::vector<double>& values)
-    {
+    explicit Panels(const std::vector<double>& values) {
         state.Table.Resize(static_cast<int>(values.size()), 1);
         state.Table.Header(1) = "Assay";
         state.Table.Dimension(1) = "[%]";
@@ -28,8 +27,7 @@ struct Panels {
             state.Table.At(1, r) = Cell::FromReal(values[static_cast<size_t>(r - 1)]);
         EXPECT_TRUE(StartRobustScan(state, rs, 1).Success);
     }
-    RecordingCanvas Draw(bool top, GraphTarget kind = GraphTarget::Screen)
-    {
+    RecordingCanvas Draw(bool top, GraphTarget kind = GraphTarget::Screen) {
         RecordingCanvas c;
         const ScaleCorners w = StackedGraphWindow(top ? rs.TopScale : rs.BottomScale);
         c.Scale(w.Left, w.Top, w.Right, w.Bottom);
@@ -42,8 +40,7 @@ struct Panels {
     }
 };
 
-std::vector<Call> CirclesAt(const RecordingCanvas& c, double y)
-{
+std::vector<Call> CirclesAt(const RecordingCanvas& c, double y) {
     std::vector<Call> out;
     for (const Call& k : c.Circles())
         if (k.y1 == y) out.push_back(k);
@@ -51,16 +48,14 @@ std::vector<Call> CirclesAt(const RecordingCanvas& c, double y)
 }
 
 // Lines from (x, y1) to (x, y2) exactly.
-int MarksAt(const RecordingCanvas& c, double x, double y1, double y2)
-{
+int MarksAt(const RecordingCanvas& c, double x, double y1, double y2) {
     int n = 0;
     for (const Call& l : c.Lines())
         if (l.x1 == x && l.x2 == x && std::fabs(l.y1 - y1) < 1E-12 && std::fabs(l.y2 - y2) < 1E-12) ++n;
     return n;
 }
 
-TEST(DrawTopPanel, BeforeAndAfterWithTheRobustLimits)
-{
+TEST(DrawTopPanel, BeforeAndAfterWithTheRobustLimits) {
     Panels p({1, 2, 3, 4, 100});
     const RecordingCanvas c = p.Draw(true);
     const RobustScanState& s = p.rs.Scan;
@@ -95,8 +90,7 @@ TEST(DrawTopPanel, BeforeAndAfterWithTheRobustLimits)
     EXPECT_EQ(dotted, 4);
 }
 
-TEST(DrawTopPanel, NarrowScaleLeavesOutAndClips)
-{
+TEST(DrawTopPanel, NarrowScaleLeavesOutAndClips) {
     Panels p({1, 2, 3, 4, 100});
     GraphScale& g = p.rs.TopScale;
     g.XStart = 0;
@@ -118,8 +112,7 @@ TEST(DrawTopPanel, NarrowScaleLeavesOutAndClips)
     }
 }
 
-TEST(DrawTopPanel, PrintedWidths)
-{
+TEST(DrawTopPanel, PrintedWidths) {
     Panels p({1, 2, 3, 4, 100});
     p.state.Page.LineWidth = 2;
     const RecordingCanvas c = p.Draw(true, GraphTarget::Printer);
@@ -137,8 +130,7 @@ TEST(DrawTopPanel, PrintedWidths)
     EXPECT_EQ(thick, 3);
 }
 
-TEST(DrawBottomPanel, RetentionCurvesAndMarks)
-{
+TEST(DrawBottomPanel, RetentionCurvesAndMarks) {
     Panels p({1, 2, 3, 4, 100});
     const RecordingCanvas c = p.Draw(false);
     const RobustScanState& s = p.rs.Scan;
@@ -170,8 +162,7 @@ TEST(DrawBottomPanel, RetentionCurvesAndMarks)
     EXPECT_EQ(c.DrawStyle, DrawStyle::Solid);
 }
 
-TEST(DrawPanels, FewerThanTwoRetained)
-{
+TEST(DrawPanels, FewerThanTwoRetained) {
     Panels p({1, 2, 3, 4, 100});
     p.rs.Scan.K = 0.5;
     ASSERT_EQ(RobustScan(p.state, p.rs), ScanOutcome::FewRetained);
@@ -186,8 +177,7 @@ TEST(DrawPanels, FewerThanTwoRetained)
     }
 }
 
-TEST(DrawRobustComment, LinesWithKAndTheEquivalentFactors)
-{
+TEST(DrawRobustComment, LinesWithKAndTheEquivalentFactors) {
     Panels p({1, 2, 3, 4, 100});
     RecordingCanvas c;
     c.ScaleTwips();

@@ -1,10 +1,10 @@
-#include "robustor/RobustScan.h"
 #include "NumberText.h"
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
-#include <gtest/gtest.h>
+#include "robustor/RobustScan.h"
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <optional>
 #include <vector>
 
@@ -16,8 +16,7 @@ namespace {
 const QString RangeZero = "Reze range is 0, end of calculations, select other data vector !";
 
 // One column of the given cells (nullopt missing) under a header and dimension.
-DataTable ColumnTable(const std::vector<std::optional<double>>& cells)
-{
+DataTable ColumnTable(const std::vector<std::optional<double>>& cells) {
     DataTable t;
     t.Resize(static_cast<int>(cells.size()), 2);
     t.Header(1) = "Assay";
@@ -38,15 +37,11 @@ struct Session {
     ScanStartOutcome Start() { return StartRobustScan(state, rs, 1); }
 };
 
-std::vector<std::optional<double>> Cells(std::initializer_list<double> v)
-{
-    return {v.begin(), v.end()};
-}
+std::vector<std::optional<double>> Cells(std::initializer_list<double> v) { return {v.begin(), v.end()}; }
 
 // The worked examples; the statistics checked independently with Python's statistics module
 // (mean, stdev, median).
-TEST(RobustScan, WorkedExamples)
-{
+TEST(RobustScan, WorkedExamples) {
     struct Case {
         std::vector<double> values;
         double median, mad;
@@ -55,14 +50,46 @@ TEST(RobustScan, WorkedExamples)
         double retainedMean, retainedSd, eqAll, eqRetained, bottomEnd;
     };
     const Case cases[] = {
-        {{1, 2, 3, 4, 100}, 3, 1, {2, 1, 0, 1, 97}, 4, 2.5, 1.2909944487358056, 0.06452508421751173,
-         2.033316256758894, 116.4},
-        {{1, 2, 3, 4, 5, 6}, 3.5, 1.5, {5.0 / 3, 1, 1.0 / 3, 1.0 / 3, 1, 5.0 / 3}, 6, 3.5, 1.8708286933869707,
-         2.806243040080456, 2.806243040080456, 4.2},
-        {{5, 5, 5, 5, 6, 7, 9, 20}, 5.5, 0.5, {1, 1, 1, 1, 1, 3, 7, 29}, 6, 5.5, 0.8366600265340756,
-         0.28719918171426, 2.091650066335189, 34.8},
-        {{1, 5, 5, 5, 5, 9, 10, 11}, 5, 2, {2, 0, 0, 0, 0, 2, 2.5, 3}, 8, 6.375, 3.3354160160315836,
-         1.8800753198979523, 1.8800753198979523, 4.2},
+        {{1, 2, 3, 4, 100},
+         3,
+         1,
+         {2, 1, 0, 1, 97},
+         4,
+         2.5,
+         1.2909944487358056,
+         0.06452508421751173,
+         2.033316256758894,
+         116.4},
+        {{1, 2, 3, 4, 5, 6},
+         3.5,
+         1.5,
+         {5.0 / 3, 1, 1.0 / 3, 1.0 / 3, 1, 5.0 / 3},
+         6,
+         3.5,
+         1.8708286933869707,
+         2.806243040080456,
+         2.806243040080456,
+         4.2},
+        {{5, 5, 5, 5, 6, 7, 9, 20},
+         5.5,
+         0.5,
+         {1, 1, 1, 1, 1, 3, 7, 29},
+         6,
+         5.5,
+         0.8366600265340756,
+         0.28719918171426,
+         2.091650066335189,
+         34.8},
+        {{1, 5, 5, 5, 5, 9, 10, 11},
+         5,
+         2,
+         {2, 0, 0, 0, 0, 2, 2.5, 3},
+         8,
+         6.375,
+         3.3354160160315836,
+         1.8800753198979523,
+         1.8800753198979523,
+         4.2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.values.size());
@@ -92,8 +119,7 @@ TEST(RobustScan, WorkedExamples)
     }
 }
 
-TEST(RobustScan, FiguresOfTheFirstExample)
-{
+TEST(RobustScan, FiguresOfTheFirstExample) {
     // Empty cells are skipped.
     Session s({1, std::nullopt, 2, 3, std::nullopt, 4, 100});
     ASSERT_TRUE(s.Start().Success);
@@ -137,8 +163,7 @@ TEST(RobustScan, FiguresOfTheFirstExample)
     EXPECT_EQ(ColumnAxisTitle(s.state.Table, 1), "Assay  [%]");
 }
 
-TEST(RobustValuesRows, OneRowPerValue)
-{
+TEST(RobustValuesRows, OneRowPerValue) {
     Session s({1, std::nullopt, 2, 3, 4, 100});
     ASSERT_TRUE(s.Start().Success);
     std::vector<ValuesRow> rows = RobustValuesRows(s.state.Table, s.rs.Scan);
@@ -171,8 +196,7 @@ TEST(RobustValuesRows, OneRowPerValue)
     EXPECT_EQ(rows[6][6], "yes");
 }
 
-TEST(RobustScan, NothingEliminatedGivesThirteenRows)
-{
+TEST(RobustScan, NothingEliminatedGivesThirteenRows) {
     Session s(Cells({1, 2, 3, 4, 5, 6}));
     ASSERT_TRUE(s.Start().Success);
     const std::vector<ResultRow> rows = RobustResultsRows(s.rs.Scan);
@@ -184,8 +208,7 @@ TEST(RobustScan, NothingEliminatedGivesThirteenRows)
 }
 
 // Every run starts afresh: the scan runs on every load of the graph and values windows.
-TEST(RobustScan, RunTwiceGivesTheSameCounts)
-{
+TEST(RobustScan, RunTwiceGivesTheSameCounts) {
     Session s(Cells({5, 5, 5, 5, 6, 7, 9, 20}));
     ASSERT_TRUE(s.Start().Success);
     for (int run = 0; run < 3; ++run) {
@@ -202,8 +225,7 @@ TEST(RobustScan, RunTwiceGivesTheSameCounts)
     EXPECT_TRUE(s.prompter.Done());
 }
 
-TEST(StartRobustScan, RefusalsKeepTheDataWindowAndTheOldScan)
-{
+TEST(StartRobustScan, RefusalsKeepTheDataWindowAndTheOldScan) {
     struct Case {
         std::vector<std::optional<double>> cells;
         QString message;
@@ -233,8 +255,7 @@ TEST(StartRobustScan, RefusalsKeepTheDataWindowAndTheOldScan)
     }
 }
 
-TEST(ChooseRobustColumn, QuestionThenScanWithANewK)
-{
+TEST(ChooseRobustColumn, QuestionThenScanWithANewK) {
     Session s(Cells({1, 2, 3, 4, 100}));
     s.prompter.ExpectMessage("Confirm column 1 as data vector", AnswerNo);
     EXPECT_FALSE(ChooseRobustColumn(s.state, s.rs, 1).Success);
@@ -253,8 +274,7 @@ TEST(ChooseRobustColumn, QuestionThenScanWithANewK)
     EXPECT_TRUE(s.prompter.Done());
 }
 
-TEST(AcceptRobustTable, MoreThanFourRows)
-{
+TEST(AcceptRobustTable, MoreThanFourRows) {
     Session s(Cells({1, 2, 3, 4, 5}));
     EXPECT_TRUE(AcceptRobustTable(s.state));
     s.state.Table = ColumnTable(Cells({1, 2, 3, 4}));
@@ -266,8 +286,7 @@ TEST(AcceptRobustTable, MoreThanFourRows)
 
 const QString KPrompt = "Old k-value is 3.5\n\nchoose new k-value !";
 
-TEST(ChooseNewK, RefusedAnswersAskAgain)
-{
+TEST(ChooseNewK, RefusedAnswersAskAgain) {
     Session s(Cells({1, 2, 3, 4, 100}));
     ASSERT_TRUE(s.Start().Success);
     // Empty: K stays.
@@ -292,8 +311,7 @@ TEST(ChooseNewK, RefusedAnswersAskAgain)
 }
 
 // A K below every score but the median's retains one value: warned, and nothing is divided by 0.
-TEST(ChooseNewK, FewerThanTwoRetainedIsWarned)
-{
+TEST(ChooseNewK, FewerThanTwoRetainedIsWarned) {
     Session s(Cells({1, 2, 3, 4, 100}));
     ASSERT_TRUE(s.Start().Success);
     s.prompter.ExpectInput(KPrompt, "0.5").ExpectMessage("Less than 2 data points are retained for k = 0.5*");
@@ -328,8 +346,7 @@ TEST(ChooseNewK, FewerThanTwoRetainedIsWarned)
 }
 
 // A score of a billion: the bottom axis gets coarser ticks instead of a billion of them.
-TEST(RobustScan, HugeScoreKeepsTheTicksDrawable)
-{
+TEST(RobustScan, HugeScoreKeepsTheTicksDrawable) {
     Session s(Cells({1, 2, 3, 4, 1E9}));
     ASSERT_TRUE(s.Start().Success);
     const GraphScale& b = s.rs.BottomScale;

@@ -90,8 +90,8 @@ TEST_F(Output, TheCommentShowsAndPrintsOnOnePage) {
     const auto words = OnlyPage();
     if (!words) GTEST_SKIP() << "the poppler tools are not installed";
     const QString text = Texts(*words).join(" ");
-    for (const char* expected : {"Comment", "top panel :", "bottom panel :", "Robustor's limit for k = 3.5",
-                                 "are 0.0645 + resp. 2.03"})
+    for (const char* expected :
+         {"Comment", "top panel :", "bottom panel :", "Robustor's limit for k = 3.5", "are 0.0645 + resp. 2.03"})
         EXPECT_TRUE(text.contains(expected)) << expected;
     EXPECT_FALSE(text.contains("scan.dat"));
 }
@@ -132,7 +132,8 @@ TEST_F(Output, EveryClipboardObjectIsAPicture) {
     ASSERT_NE(d, nullptr);
     QStringList captions;
     for (int i = 1; i <= 4; ++i) captions << d->findChild<QRadioButton*>(QString("optClipboard(%1)").arg(i))->text();
-    EXPECT_EQ(captions, QStringList({"top graph", "bottom graph", "table of main results", "tables of detailed results"}));
+    EXPECT_EQ(captions,
+              QStringList({"top graph", "bottom graph", "table of main results", "tables of detailed results"}));
 
     fx.prompter.ExpectMessage("No option selected, try again !");
     d->Ok();

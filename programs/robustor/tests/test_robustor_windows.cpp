@@ -79,8 +79,8 @@ TEST_F(Session, TheTwoPanelsAreStackedAtTheRight) {
     EXPECT_NEAR(top.Left() + top.Width(), graph()->WidthTwips() - 130, 20);
     EXPECT_LT(graph()->Results().Left() + graph()->Results().Width(), top.Left());
     // Each in the stacked graphs' user scale of its own panel scale.
-    const std::pair<PictureBox*, const GraphScale*> panels[] = {{&graph()->TopPicture(), &robustor().rs.TopScale},
-                                                                {&graph()->BottomPicture(), &robustor().rs.BottomScale}};
+    const std::pair<PictureBox*, const GraphScale*> panels[] = {
+        {&graph()->TopPicture(), &robustor().rs.TopScale}, {&graph()->BottomPicture(), &robustor().rs.BottomScale}};
     for (auto [picture, scale] : panels) {
         const ScaleCorners w = StackedGraphWindow(*scale);
         EXPECT_DOUBLE_EQ(picture->canvas().ScaleTop(), w.Top);
@@ -95,14 +95,14 @@ TEST_F(Session, MenuStatesFollowTheWindowInFront) {
         bool data, graph, values;
     };
     const State states[] = {
-        {"mnuOpenItem", false, false, false},        {"mnuCloseFileItem", true, true, true},
-        {"mnuRoundItem", true, false, false},        {"mnuChooseItem", true, true, true},
-        {"mnuFontsItem", true, true, true},          {"mnuScaleItem", false, true, false},
-        {"mnuChooseKItem", false, true, true},       {"mnuDisplay", false, true, true},
-        {"mnuDispGraphItem", false, false, true},    {"mnuDispCommentItem", false, true, true},
-        {"mnuDispValuesItem", false, true, false},   {"mnuPrintDataItem", true, false, false},
-        {"mnuPrintGraphItem", false, true, true},    {"mnuPrintCommentItem", false, true, true},
-        {"mnuPrintValuesItem", false, true, true},   {"mnuClipboardItem", false, true, true},
+        {"mnuOpenItem", false, false, false},      {"mnuCloseFileItem", true, true, true},
+        {"mnuRoundItem", true, false, false},      {"mnuChooseItem", true, true, true},
+        {"mnuFontsItem", true, true, true},        {"mnuScaleItem", false, true, false},
+        {"mnuChooseKItem", false, true, true},     {"mnuDisplay", false, true, true},
+        {"mnuDispGraphItem", false, false, true},  {"mnuDispCommentItem", false, true, true},
+        {"mnuDispValuesItem", false, true, false}, {"mnuPrintDataItem", true, false, false},
+        {"mnuPrintGraphItem", false, true, true},  {"mnuPrintCommentItem", false, true, true},
+        {"mnuPrintValuesItem", false, true, true}, {"mnuClipboardItem", false, true, true},
     };
     Open(OutlierFile());
     for (const State& s : states) EXPECT_EQ(program().IsEnabled(s.item), s.data) << "data " << s.item;

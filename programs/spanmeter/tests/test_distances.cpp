@@ -3,8 +3,8 @@
 #include "ScriptedPrompter.h"
 #include "SpanmeterFixtures.h"
 #include "spanmeter/Distances.h"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace qv;
 using namespace qv::spanmeter;
@@ -18,23 +18,20 @@ struct Spanmeter : ::testing::Test {
     void TearDown() override { EXPECT_TRUE(prompter.Done()) << prompter.Pending() << " prompts not shown"; }
 
     // Clicks a column and confirms it.
-    GroupClickOutcome Confirm(GroupSelection& g, const DataTable& t, int c, const QString& what)
-    {
+    GroupClickOutcome Confirm(GroupSelection& g, const DataTable& t, int c, const QString& what) {
         prompter.ExpectMessage(QString("Confirm column %1 as %2").arg(c).arg(what), AnswerYes);
         return ChooseGroupColumn(state, g, t, c);
     }
 };
 
-void ExpectAxis(double start, double end, double actualStart, double actualEnd, const char* what)
-{
+void ExpectAxis(double start, double end, double actualStart, double actualEnd, const char* what) {
     EXPECT_NEAR(actualStart, start, 1e-12) << what;
     EXPECT_NEAR(actualEnd, end, 1e-12) << what;
 }
 
 } // namespace
 
-TEST_F(Spanmeter, MirrorGroupsThroughTheFourSteps)
-{
+TEST_F(Spanmeter, MirrorGroupsThroughTheFourSteps) {
     const DataTable t = MirrorGroups();
     GroupSelection g;
     state.DataWindowStep = 1;
@@ -80,9 +77,9 @@ TEST_F(Spanmeter, MirrorGroupsThroughTheFourSteps)
     EXPECT_EQ(r.RawScale.YTick, TickInterval(5.5));
 }
 
-TEST_F(Spanmeter, DocumentedRefusalsKeepTheStep)
-{
-    const DataTable t = TableOf({{"0", "1", "0"}, {"0", "-1", "0"}, {"1", "2", "3"}, {"4", "1", "0"}, {"4", "-1", "0"}});
+TEST_F(Spanmeter, DocumentedRefusalsKeepTheStep) {
+    const DataTable t =
+        TableOf({{"0", "1", "0"}, {"0", "-1", "0"}, {"1", "2", "3"}, {"4", "1", "0"}, {"4", "-1", "0"}});
     struct Case {
         int step;
         GroupSelection before;
@@ -115,14 +112,15 @@ TEST_F(Spanmeter, DocumentedRefusalsKeepTheStep)
     EXPECT_EQ(state.DataWindowStep, 2);
 }
 
-TEST_F(Spanmeter, TableShape)
-{
+TEST_F(Spanmeter, TableShape) {
     struct Case {
         int rows, columns;
         const char* reason;
     };
-    const Case cases[] = {{3, 3, "Less than 4 data columns"}, {2, 4, "Less than 3 data rows."},
-                          {2, 3, "Less than 4 data columns"}, {3, 4, nullptr}};
+    const Case cases[] = {{3, 3, "Less than 4 data columns"},
+                          {2, 4, "Less than 3 data rows."},
+                          {2, 3, "Less than 4 data columns"},
+                          {3, 4, nullptr}};
     for (const Case& c : cases) {
         DataTable t;
         t.Resize(c.rows, c.columns);
@@ -134,9 +132,9 @@ TEST_F(Spanmeter, TableShape)
 }
 
 // An empty cell leaves its dimension out of the object's distances and out of the group mean.
-TEST(GroupDistances, EmptyCellMeasuredOverTheOtherDimensions)
-{
-    const DataTable t = TableOf({{"0", "1", "0"}, {"0", "-1", "0"}, {"2", nullptr, "6"}, {"4", "1", "0"}, {"4", "-1", "0"}});
+TEST(GroupDistances, EmptyCellMeasuredOverTheOtherDimensions) {
+    const DataTable t =
+        TableOf({{"0", "1", "0"}, {"0", "-1", "0"}, {"2", nullptr, "6"}, {"4", "1", "0"}, {"4", "-1", "0"}});
     const DistanceOutcome out = ComputeGroupDistances(t, GroupSelection{1, 3, 4, 5});
     ASSERT_TRUE(out.Accepted) << out.Message.toStdString();
     const GroupResults& r = out.Results;
@@ -153,8 +151,7 @@ TEST(GroupDistances, EmptyCellMeasuredOverTheOtherDimensions)
 
 // The choices the computation cannot take are refused at the click that makes them, before
 // any question and with nothing stored.
-TEST_F(Spanmeter, ChoicesThatCannotBeComputedAreRefused)
-{
+TEST_F(Spanmeter, ChoicesThatCannotBeComputedAreRefused) {
     const auto mirror = MirrorGroups();
     struct Case {
         DataTable table;
@@ -164,30 +161,51 @@ TEST_F(Spanmeter, ChoicesThatCannotBeComputedAreRefused)
         const char* message;
     };
     const Case cases[] = {
-        {TableOf({{"0", nullptr, "0"}, {"0", nullptr, "0"}, {"4", "1", "0"}, {"4", "-1", "0"}}), 2, {1, 0, 0, 0}, 2,
+        {TableOf({{"0", nullptr, "0"}, {"0", nullptr, "0"}, {"4", "1", "0"}, {"4", "-1", "0"}}),
+         2,
+         {1, 0, 0, 0},
+         2,
          "Group A has no value in dimension (row) 2\nSelect other column"},
         {mirror, 2, {3, 0, 0, 0}, 2, "The last vector can not lie left of the first one\nSelect other column"},
-        {TableOf({{"0", "1", "0"}, {"0", "-1", "0"}, {"4", "1", nullptr}, {"4", "-1", nullptr}}), 4, {1, 2, 3, 0}, 4,
+        {TableOf({{"0", "1", "0"}, {"0", "-1", "0"}, {"4", "1", nullptr}, {"4", "-1", nullptr}}),
+         4,
+         {1, 2, 3, 0},
+         4,
          "Group B has no value in dimension (row) 3\nSelect other column"},
         {mirror, 4, {1, 2, 4, 0}, 3, "The last vector can not lie left of the first one\nSelect other column"},
-        {TableOf({{"1", "1", "1"}, {"2", "2", "2"}, {"0", "1", "0"}, {"0", "-1", "0"}, {"4", "1", "0"}, {"5", "0", "0"}}),
-         4, {3, 4, 1, 0}, 6, "Group B can not enclose the columns of group A\nSelect other column"},
-        {TableOf({{"0", "1", "0"}, {"0", "-1", "0"}, {"1", "0", "0"}, {"-1", "0", "0"}}), 4, {1, 2, 3, 0}, 4,
+        {TableOf(
+             {{"1", "1", "1"}, {"2", "2", "2"}, {"0", "1", "0"}, {"0", "-1", "0"}, {"4", "1", "0"}, {"5", "0", "0"}}),
+         4,
+         {3, 4, 1, 0},
+         6,
+         "Group B can not enclose the columns of group A\nSelect other column"},
+        {TableOf({{"0", "1", "0"}, {"0", "-1", "0"}, {"1", "0", "0"}, {"-1", "0", "0"}}),
+         4,
+         {1, 2, 3, 0},
+         4,
          "The means of group A and group B are identical (distance 0)\nSelect other column"},
-        {TableOf({{"5", "5", "5"}, {"5", "5", "5"}, {"5", "5", "5"}, {"5", "5", "5"}}), 4, {1, 2, 3, 0}, 4,
+        {TableOf({{"5", "5", "5"}, {"5", "5", "5"}, {"5", "5", "5"}, {"5", "5", "5"}}),
+         4,
+         {1, 2, 3, 0},
+         4,
          "All values of both groups are equal\nSelect other column"},
-        {TableOf({{"0", "0", "0"}, {"-1", "0", "0"}, {"4", "0", "0"}, {"5", "0", "0"}}), 4, {1, 2, 3, 0}, 4,
+        {TableOf({{"0", "0", "0"}, {"-1", "0", "0"}, {"4", "0", "0"}, {"5", "0", "0"}}),
+         4,
+         {1, 2, 3, 0},
+         4,
          "All vectors lie on the line through the two group means\nSelect other column"},
         // On the line again, but h comes out near 1E-8 by rounding instead of 0.
-        {TableOf({{"0.1", "0.2", "0.3"}, {"0.3", "0.6", "0.9"}, {"0.7", "1.4", "2.1"}, {"1.3", "2.6", "3.9"}}), 4,
-         {1, 2, 3, 0}, 4, "All vectors lie on the line through the two group means\nSelect other column"},
+        {TableOf({{"0.1", "0.2", "0.3"}, {"0.3", "0.6", "0.9"}, {"0.7", "1.4", "2.1"}, {"1.3", "2.6", "3.9"}}),
+         4,
+         {1, 2, 3, 0},
+         4,
+         "All vectors lie on the line through the two group means\nSelect other column"},
     };
     for (const Case& c : cases) {
         GroupSelection g = c.before;
         state.DataWindowStep = c.step;
         prompter.ExpectMessage(c.message);
-        EXPECT_EQ(ChooseGroupColumn(state, g, c.table, c.click).Result, GroupClickOutcome::Kind::Refused)
-            << c.message;
+        EXPECT_EQ(ChooseGroupColumn(state, g, c.table, c.click).Result, GroupClickOutcome::Kind::Refused) << c.message;
         EXPECT_EQ(state.DataWindowStep, c.step) << c.message;
         EXPECT_EQ(g.LastA, c.before.LastA) << c.message;
         EXPECT_EQ(g.LastB, 0) << c.message;

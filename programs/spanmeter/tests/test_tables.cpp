@@ -10,8 +10,7 @@ using namespace qv::spanmeter::testing;
 
 namespace {
 
-GroupResults Computed(const DataTable& t, const GroupSelection& g)
-{
+GroupResults Computed(const DataTable& t, const GroupSelection& g) {
     const DistanceOutcome out = ComputeGroupDistances(t, g);
     EXPECT_TRUE(out.Accepted) << out.Message.toStdString();
     return out.Results;
@@ -19,8 +18,7 @@ GroupResults Computed(const DataTable& t, const GroupSelection& g)
 
 } // namespace
 
-TEST(SpanmeterTables, MirrorGroups)
-{
+TEST(SpanmeterTables, MirrorGroups) {
     const GroupSelection g{1, 2, 3, 4};
     const GroupResults r = Computed(MirrorGroups(), g);
 
@@ -47,9 +45,9 @@ TEST(SpanmeterTables, MirrorGroups)
     EXPECT_EQ(distances.Cells[0], (QStringList{"", "N-dim space", "", "  Projection plane  ", ""}));
     EXPECT_EQ(distances.Cells[1], (QStringList{"Group &", "Distance to mean of", "", "Abscissa", "Ordinate"}));
     EXPECT_EQ(distances.Cells[2], (QStringList{"vector", "group A", "group B", "", ""}));
-    EXPECT_EQ(distances.Cells[3], (QStringList{"A  1", FormatSignificant(1.0, 3, 8),
-                                               FormatSignificant(std::sqrt(17.0), 3, 8),
-                                               FormatSignificant(-2.0, 3, 8), FormatSignificant(1.0, 3, 8)}));
+    EXPECT_EQ(distances.Cells[3],
+              (QStringList{"A  1", FormatSignificant(1.0, 3, 8), FormatSignificant(std::sqrt(17.0), 3, 8),
+                           FormatSignificant(-2.0, 3, 8), FormatSignificant(1.0, 3, 8)}));
     EXPECT_EQ(distances.Cells[5][0], "B  1");
     EXPECT_EQ(distances.Cells[6][0], "B  2");
     EXPECT_EQ(distances.Cells[6][3], FormatSignificant(2.0, 3, 8));
@@ -58,8 +56,7 @@ TEST(SpanmeterTables, MirrorGroups)
 
 // Groups of unequal size with several dimensions: the shares add up to 100 up to the rounding
 // of the shown values, and the rule still falls after the last object of A.
-TEST(SpanmeterTables, SharesAddUpToAHundred)
-{
+TEST(SpanmeterTables, SharesAddUpToAHundred) {
     const DataTable t = TableOf({{"1.2", "3.4", "0.7", "9.1"},
                                  {"1.9", "2.8", "1.1", "8.7"},
                                  {"1.4", "3.9", "0.2", "9.9"},

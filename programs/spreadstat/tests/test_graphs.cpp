@@ -5,9 +5,9 @@
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
 #include "spreadstat/Graphs.h"
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace qv;
 using namespace qv::spreadstat;
@@ -22,8 +22,7 @@ struct GraphFixture : ::testing::Test {
     SpreadstatState st;
     RecordingCanvas canvas;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         const double values[] = {7, 8, 8, 9, 10, 10, 11, 12, 12, 13};
         state.Table.Resize(10, 1);
         state.Table.Header(1) = "Assay";
@@ -33,8 +32,7 @@ struct GraphFixture : ::testing::Test {
         st.Stats.Column = 1;
         ASSERT_TRUE(ComputeSpreadstat(state, st).Success);
     }
-    std::vector<RecordingCanvas::Call> LinesOf(qv::DrawStyle style) const
-    {
+    std::vector<RecordingCanvas::Call> LinesOf(qv::DrawStyle style) const {
         std::vector<RecordingCanvas::Call> out;
         for (const auto& l : canvas.Lines())
             if (l.style == style) out.push_back(l);
@@ -44,8 +42,7 @@ struct GraphFixture : ::testing::Test {
     double T(int k) const { return st.Stats.StudentT[static_cast<size_t>(k - 1)]; }
 };
 
-TEST_F(GraphFixture, MeanGraphLimitsOpenOutTowardsSmallP)
-{
+TEST_F(GraphFixture, MeanGraphLimitsOpenOutTowardsSmallP) {
     SetScreenGraphScale(canvas, st.MeanGraphScale);
     DrawMeanGraph(canvas, st, state.Table, 1);
     const GraphScale& g = st.MeanGraphScale;
@@ -79,8 +76,7 @@ TEST_F(GraphFixture, MeanGraphLimitsOpenOutTowardsSmallP)
     EXPECT_EQ(canvas.DrawStyle, DrawStyle::Solid);
 }
 
-TEST_F(GraphFixture, PrintedWidthsAndSpecificationLimits)
-{
+TEST_F(GraphFixture, PrintedWidthsAndSpecificationLimits) {
     const GraphScale& g = st.MeanGraphScale;
     struct Case {
         double lower, upper;
@@ -88,11 +84,7 @@ TEST_F(GraphFixture, PrintedWidthsAndSpecificationLimits)
     };
     // 0 is none; a lower limit is drawn right of XStart (even beyond XEnd), an upper one left of XEnd.
     const Case cases[] = {
-        {0, 0, {}},
-        {g.XStart - 1, 14, {14}},
-        {6, g.XEnd + 1, {6}},
-        {g.XEnd + 1, 0, {g.XEnd + 1}},
-        {5, 15, {5, 15}},
+        {0, 0, {}}, {g.XStart - 1, 14, {14}}, {6, g.XEnd + 1, {6}}, {g.XEnd + 1, 0, {g.XEnd + 1}}, {5, 15, {5, 15}},
     };
     PageSetup page;
     page.LineWidth = 2;
@@ -117,8 +109,7 @@ TEST_F(GraphFixture, PrintedWidthsAndSpecificationLimits)
     }
 }
 
-TEST_F(GraphFixture, ANarrowScaleCutsTheLimitsAtTheFrame)
-{
+TEST_F(GraphFixture, ANarrowScaleCutsTheLimitsAtTheFrame) {
     GraphScale& g = st.MeanGraphScale;
     g.XStart = 9;
     g.XEnd = 11;
@@ -132,8 +123,7 @@ TEST_F(GraphFixture, ANarrowScaleCutsTheLimitsAtTheFrame)
         }
 }
 
-TEST_F(GraphFixture, SdGraphTicksAndLimits)
-{
+TEST_F(GraphFixture, SdGraphTicksAndLimits) {
     const GraphScale& g = st.StdvGraphScale;
     SetScreenGraphScale(canvas, g);
     DrawSdGraph(canvas, st, state.Table, 1);
@@ -172,8 +162,7 @@ TEST_F(GraphFixture, SdGraphTicksAndLimits)
     EXPECT_NEAR(dotted[6].x2, 2 * 1.8236, 5e-4); // upper limit at p = 0.05
 }
 
-TEST_F(GraphFixture, SdGraphOfAHugeScaleDrawsBoundedTicksInsideTheFrame)
-{
+TEST_F(GraphFixture, SdGraphOfAHugeScaleDrawsBoundedTicksInsideTheFrame) {
     GraphScale& g = st.StdvGraphScale;
     g.XStart = 0;
     g.XEnd = 1E9 * 2; // a billion times s

@@ -37,7 +37,9 @@ struct Output : SpreadstatSession {
         }
         return pages;
     }
-    static QString Flat(const QStringList& words) { return words.join(" ").replace(QRegularExpression(" ?: ?"), " : "); }
+    static QString Flat(const QStringList& words) {
+        return words.join(" ").replace(QRegularExpression(" ?: ?"), " : ");
+    }
 };
 
 } // namespace
@@ -108,7 +110,8 @@ TEST_F(Output, AGraphPageForEachView) {
         const QString flat = Flat(words);
         EXPECT_TRUE(flat.contains(c.legend.join(" "))) << flat.toStdString();
         EXPECT_TRUE(flat.contains("probabilities p")) << flat.toStdString();
-        EXPECT_TRUE(flat.contains("data from column : 1 mean : 10.000 standard deviation : 2.00")) << flat.toStdString();
+        EXPECT_TRUE(flat.contains("data from column : 1 mean : 10.000 standard deviation : 2.00"))
+            << flat.toStdString();
         EXPECT_TRUE(flat.contains("number of data points : 10")) << flat.toStdString();
         EXPECT_TRUE(flat.contains("Probability p (logarithmic scale)")) << flat.toStdString();
     }
@@ -152,7 +155,8 @@ TEST_F(Output, TheWholeMeanTableOnOnePage) {
     auto pages = Pages();
     if (!pages) GTEST_SKIP() << "the poppler tools are not installed";
     const QString flat = (*pages)[0].join(" ");
-    for (const char* text : {"population x and mean x", "lower CL(mean x)", "14.526", "8.5689", ".2 .1 .05 .02 .01 .002"})
+    for (const char* text :
+         {"population x and mean x", "lower CL(mean x)", "14.526", "8.5689", ".2 .1 .05 .02 .01 .002"})
         EXPECT_TRUE(flat.contains(text)) << text << " in " << flat.toStdString();
 }
 
@@ -181,8 +185,11 @@ TEST_F(Output, TheClipboardsFiveObjects) {
         const char* view;
         const char* window;
     };
-    const Case cases[] = {{1, "Mean", "frmGraph"}, {2, "Stdv", "frmGraph"}, {3, "Mean", "frmGraph"},
-                          {4, "Mean", "frmValues"}, {5, "Stdv", "frmValues"}};
+    const Case cases[] = {{1, "Mean", "frmGraph"},
+                          {2, "Stdv", "frmGraph"},
+                          {3, "Mean", "frmGraph"},
+                          {4, "Mean", "frmValues"},
+                          {5, "Stdv", "frmValues"}};
     for (const Case& c : cases) {
         d->SelectOption(c.option);
         d->Ok();

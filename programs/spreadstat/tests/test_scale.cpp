@@ -13,8 +13,7 @@ struct ScaleSession {
     ScriptedPrompter prompter;
     SharedState state{prompter};
     SpreadstatState st;
-    ScaleSession()
-    {
+    ScaleSession() {
         const double values[] = {7, 8, 8, 9, 10, 10, 11, 12, 12, 13};
         state.Table.Resize(10, 1);
         for (int r = 1; r <= 10; ++r)
@@ -24,20 +23,19 @@ struct ScaleSession {
     }
 };
 
-void ExpectSameScale(const GraphScale& a, const GraphScale& b)
-{
+void ExpectSameScale(const GraphScale& a, const GraphScale& b) {
     EXPECT_EQ(a.XStart, b.XStart);
     EXPECT_EQ(a.XEnd, b.XEnd);
     EXPECT_EQ(a.XRange, b.XRange);
     EXPECT_EQ(a.XTick, b.XTick);
 }
 
-TEST(SpreadstatScale, FieldsShowTheOutermostLimitsOfTheShownGraph)
-{
+TEST(SpreadstatScale, FieldsShowTheOutermostLimitsOfTheShownGraph) {
     ScaleSession s;
     const SampleStatistics& st = s.st.Stats;
     EXPECT_EQ(ScaleEntryTextsFor(s.st, "Mean"),
-              (ScaleEntryTexts{FormatSignificant(st.PopulationLimitLow, 4, 9), FormatSignificant(st.PopulationLimitHigh, 4, 9),
+              (ScaleEntryTexts{FormatSignificant(st.PopulationLimitLow, 4, 9),
+                               FormatSignificant(st.PopulationLimitHigh, 4, 9),
                                FormatSignificant(s.st.MeanGraphScale.XStart, 4, 9),
                                FormatSignificant(s.st.MeanGraphScale.XEnd, 4, 9), " 2.000"}));
     const ScaleEntryTexts sd = ScaleEntryTextsFor(s.st, "Stdv");
@@ -46,8 +44,7 @@ TEST(SpreadstatScale, FieldsShowTheOutermostLimitsOfTheShownGraph)
     EXPECT_EQ(sd.XEnd, FormatSignificant(s.st.StdvGraphScale.XEnd, 4, 9));
 }
 
-TEST(SpreadstatScale, TickBoundsOfEachGraph)
-{
+TEST(SpreadstatScale, TickBoundsOfEachGraph) {
     struct Case {
         const char* view;
         ScaleEntryTexts texts;
@@ -56,11 +53,9 @@ TEST(SpreadstatScale, TickBoundsOfEachGraph)
     const Case cases[] = {
         {"Mean", {"", "", "0", "20", "1"}, true},     // range / 20
         {"Mean", {"", "", "0", "20", "0.95"}, false}, // below range / 20
-        {"Mean", {"", "", "0", "20", "20"}, true},
-        {"Mean", {"", "", "0", "20", "21"}, false},
-        {"Stdv", {"", "", "0", "50", "1"}, true},     // range / 50
-        {"Stdv", {"", "", "0", "50", "0.9"}, false},
-        {"Stdv", {"", "", "0", "50", "0"}, false},
+        {"Mean", {"", "", "0", "20", "20"}, true},    {"Mean", {"", "", "0", "20", "21"}, false},
+        {"Stdv", {"", "", "0", "50", "1"}, true}, // range / 50
+        {"Stdv", {"", "", "0", "50", "0.9"}, false},  {"Stdv", {"", "", "0", "50", "0"}, false},
         {"Stdv", {"", "", "0", "50", "-5"}, false},
     };
     for (const Case& c : cases) {
@@ -87,8 +82,7 @@ TEST(SpreadstatScale, TickBoundsOfEachGraph)
     }
 }
 
-TEST(SpreadstatScale, RefusedEntriesLeaveTheScaleAndACorrectionWorks)
-{
+TEST(SpreadstatScale, RefusedEntriesLeaveTheScaleAndACorrectionWorks) {
     ScaleSession s;
     const GraphScale before = s.st.MeanGraphScale;
     struct Case {
@@ -100,11 +94,24 @@ TEST(SpreadstatScale, RefusedEntriesLeaveTheScaleAndACorrectionWorks)
         bool clear;
     };
     const Case cases[] = {
-        {"end below start", {"", "", "12", "8", "1"}, "", "Entry for ABSCISSA TO is to small. Try again", ScaleField::XEnd,
+        {"end below start",
+         {"", "", "12", "8", "1"},
+         "",
+         "Entry for ABSCISSA TO is to small. Try again",
+         ScaleField::XEnd,
          false},
-        {"end at start", {"", "", "8", "8", "1"}, "", "Entry for ABSCISSA TO is to small. Try again", ScaleField::XEnd, false},
+        {"end at start",
+         {"", "", "8", "8", "1"},
+         "",
+         "Entry for ABSCISSA TO is to small. Try again",
+         ScaleField::XEnd,
+         false},
         {"empty start", {"", "", "", "8", "1"}, "", "", ScaleField::XStart, true},
-        {"unreadable tick", {"", "", "0", "20", "x1"}, "Entry 'x1' is not a readable number.*", "", ScaleField::XInterval,
+        {"unreadable tick",
+         {"", "", "0", "20", "x1"},
+         "Entry 'x1' is not a readable number.*",
+         "",
+         ScaleField::XInterval,
          true},
     };
     for (const Case& c : cases) {

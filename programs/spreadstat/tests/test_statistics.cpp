@@ -3,8 +3,8 @@
 #include "SharedState.h"
 #include "spreadstat/Statistics.h"
 #include "spreadstat/Tables.h"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <optional>
 #include <vector>
 
@@ -14,8 +14,7 @@ using namespace qv::spreadstat;
 namespace {
 
 // A one-column table; nullopt is an empty cell.
-DataTable ColumnTable(const std::vector<std::optional<double>>& cells)
-{
+DataTable ColumnTable(const std::vector<std::optional<double>>& cells) {
     DataTable t;
     t.Resize(static_cast<int>(cells.size()), 2);
     t.Header(1) = "Assay";
@@ -32,8 +31,7 @@ struct Session {
     ScriptedPrompter prompter;
     SharedState state{prompter};
     SpreadstatState st;
-    SpreadstatOutcome Compute(const DataTable& table, int column = 1)
-    {
+    SpreadstatOutcome Compute(const DataTable& table, int column = 1) {
         state.Table = table;
         st.Stats.Column = column;
         return ComputeSpreadstat(state, st);
@@ -43,8 +41,7 @@ struct Session {
 // Ten values with mean 10 and s = 2, with empty cells between them.
 const std::vector<std::optional<double>> TenValues{7, 8, std::nullopt, 8, 9, 10, std::nullopt, 10, 11, 12, 12, 13};
 
-TEST(ComputeSpreadstat, TenValuesWithMeanTenAndSdTwo)
-{
+TEST(ComputeSpreadstat, TenValuesWithMeanTenAndSdTwo) {
     Session s;
     const SpreadstatOutcome out = s.Compute(ColumnTable(TenValues));
     ASSERT_TRUE(out.Success);
@@ -80,8 +77,7 @@ TEST(ComputeSpreadstat, TenValuesWithMeanTenAndSdTwo)
     }
 }
 
-TEST(ComputeSpreadstat, TwoValuesReachTheWidestLimits)
-{
+TEST(ComputeSpreadstat, TwoValuesReachTheWidestLimits) {
     Session s;
     ASSERT_TRUE(s.Compute(ColumnTable({4, 6})).Success);
     const SampleStatistics& st = s.st.Stats;
@@ -90,8 +86,7 @@ TEST(ComputeSpreadstat, TwoValuesReachTheWidestLimits)
     EXPECT_NEAR(st.StdvLimitHigh / st.StdDev, 820, 1);
 }
 
-TEST(ComputeSpreadstat, ManyValuesKeepTheLimitsOfSOrdered)
-{
+TEST(ComputeSpreadstat, ManyValuesKeepTheLimitsOfSOrdered) {
     // 401 values: beyond the polynomials' range the limits of s still enclose s at every level.
     std::vector<std::optional<double>> cells;
     for (int i = 0; i < 401; ++i) cells.push_back(i % 7);
@@ -107,8 +102,7 @@ TEST(ComputeSpreadstat, ManyValuesKeepTheLimitsOfSOrdered)
     EXPECT_GT(s.st.Stats.StdvLimitHigh, s.st.Stats.StdDev);
 }
 
-TEST(ComputeSpreadstat, RefusalsLeaveTheScalesAndTheView)
-{
+TEST(ComputeSpreadstat, RefusalsLeaveTheScalesAndTheView) {
     const QString tooFew = "Less than 2 data points\nChoose other vectors";
     const QString noRange = "Abscissa range is 0, end of calculations, select other abscissa vector !";
     struct Case {
@@ -141,15 +135,13 @@ TEST(ComputeSpreadstat, RefusalsLeaveTheScalesAndTheView)
     }
 }
 
-TEST(DataRowsMessage, OneRowIsRefused)
-{
+TEST(DataRowsMessage, OneRowIsRefused) {
     EXPECT_EQ(DataRowsMessage(ColumnTable({5})), "Less than 2 data rows.\nChoose other file");
     EXPECT_EQ(DataRowsMessage(ColumnTable({5, 6})), "");
     EXPECT_EQ(ConfirmColumnQuestion(3), "Confirm column 3 as data vector");
 }
 
-TEST(MeanSdValuesTable, TheColumnOfPZeroPointZeroFive)
-{
+TEST(MeanSdValuesTable, TheColumnOfPZeroPointZeroFive) {
     Session s;
     ASSERT_TRUE(s.Compute(ColumnTable(TenValues)).Success);
     const ValuesTable mean = MeanSdValuesTable(s.st.Stats, ViewMean);
@@ -178,16 +170,17 @@ TEST(MeanSdValuesTable, TheColumnOfPZeroPointZeroFive)
     }
 }
 
-TEST(MeanSdResultRows, ResultsAndSpecificationLimits)
-{
+TEST(MeanSdResultRows, ResultsAndSpecificationLimits) {
     Session s;
     ASSERT_TRUE(s.Compute(ColumnTable(TenValues)).Success);
     s.st.LowerSpecLimit = 4.5;
     s.st.UpperSpecLimit = 0; // none
     std::vector<ResultRow> rows = MeanSdResultRows(s.st, s.state.Table, ViewMean);
     ASSERT_EQ(rows.size(), 7u);
-    const char* labels[] = {"data from column", "mean", "standard deviation", "rel. standard deviation",
-                            "std. dev. of mean", "number of data points", "lower specification limit"};
+    const char* labels[] = {"data from column",         "mean",
+                            "standard deviation",       "rel. standard deviation",
+                            "std. dev. of mean",        "number of data points",
+                            "lower specification limit"};
     const char* values[] = {"1", " 10.000", " 2.00", " 20.0 %", " 0.632", "10", "4.5 [mg/l]"};
     for (size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].Label, labels[i]);
@@ -202,8 +195,7 @@ TEST(MeanSdResultRows, ResultsAndSpecificationLimits)
     EXPECT_EQ(s.st.UpperSpecLimit, 0);
 }
 
-TEST(MeanSdTables, AMeanOfZeroHasNoRelativeValues)
-{
+TEST(MeanSdTables, AMeanOfZeroHasNoRelativeValues) {
     Session s;
     ASSERT_TRUE(s.Compute(ColumnTable({-3, -1, 1, 3})).Success);
     EXPECT_EQ(s.st.Stats.Mean, 0);
@@ -219,8 +211,7 @@ TEST(MeanSdTables, AMeanOfZeroHasNoRelativeValues)
     }
 }
 
-TEST(SigmaTicks, WholeMultiplesInsideTheScale)
-{
+TEST(SigmaTicks, WholeMultiplesInsideTheScale) {
     GraphScale g;
     g.XStart = 0;
     g.XEnd = 7.3;
@@ -244,8 +235,7 @@ TEST(SigmaTicks, WholeMultiplesInsideTheScale)
     EXPECT_TRUE(SigmaTicks(g, 0.7).empty());
 }
 
-TEST(SigmaTicks, AHugeScaleIsThinnedToDrawableTicks)
-{
+TEST(SigmaTicks, AHugeScaleIsThinnedToDrawableTicks) {
     GraphScale g;
     const double s = 0.37;
     g.XStart = 12345 * s;

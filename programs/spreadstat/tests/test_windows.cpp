@@ -21,7 +21,8 @@ TEST_F(Session, TwentyItemsInFiveMenusAndTheTitlePage) {
     for (const MenuSpec& m : module().Menus()) {
         menus << m.caption;
         items += static_cast<int>(m.items.size());
-        for (const MenuItemSpec& item : m.items) EXPECT_NE(program().Item(item.name), nullptr) << item.name.toStdString();
+        for (const MenuItemSpec& item : m.items)
+            EXPECT_NE(program().Item(item.name), nullptr) << item.name.toStdString();
     }
     EXPECT_EQ(menus, QStringList({"File", "Reze", "Options", "Display", "Output"}));
     EXPECT_EQ(items, 20);
@@ -99,18 +100,12 @@ TEST_F(Session, TheMenusFollowTheWindowAndItsView) {
         bool data, graphMean, graphStdv, valuesMean, valuesStdv;
     };
     const Row rows[] = {
-        {"mnuOpenItem", false, false, false, false, false},
-        {"mnuCloseFileItem", true, true, true, true, true},
-        {"mnuRoundItem", true, false, false, false, false},
-        {"mnuScaleItem", false, true, true, false, false},
-        {"mnuSpecLimitsItem", false, true, false, false, false},
-        {"mnuDisplay", false, true, true, true, true},
-        {"mnuDispGraphItem", false, false, true, true, true},
-        {"mnuDispGraph2Item", false, true, false, true, true},
-        {"mnuDispValuesItem", false, true, true, false, true},
-        {"mnuDispValues2Item", false, true, true, true, false},
-        {"mnuPrintDataItem", true, false, false, false, false},
-        {"mnuPrintGraph2Item", false, true, true, true, true},
+        {"mnuOpenItem", false, false, false, false, false},      {"mnuCloseFileItem", true, true, true, true, true},
+        {"mnuRoundItem", true, false, false, false, false},      {"mnuScaleItem", false, true, true, false, false},
+        {"mnuSpecLimitsItem", false, true, false, false, false}, {"mnuDisplay", false, true, true, true, true},
+        {"mnuDispGraphItem", false, false, true, true, true},    {"mnuDispGraph2Item", false, true, false, true, true},
+        {"mnuDispValuesItem", false, true, true, false, true},   {"mnuDispValues2Item", false, true, true, true, false},
+        {"mnuPrintDataItem", true, false, false, false, false},  {"mnuPrintGraph2Item", false, true, true, true, true},
         {"mnuClipboardItem", false, true, true, true, true},
     };
     const auto check = [&](int k, const char* where) {

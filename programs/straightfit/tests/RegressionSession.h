@@ -5,8 +5,8 @@
 #include "ProgramFixture.h"
 #include "TestTables.h"
 #include "TestTexts.h"
-#include "straightfit/Straightfit.h"
 #include "frmData.h"
+#include "straightfit/Straightfit.h"
 #include "straightfit/frmGraph.h"
 #include "straightfit/frmValues.h"
 #include <QAction>
@@ -19,7 +19,6 @@ namespace qv::straightfit {
 
 // The regression example: b = 1.99, a = 0.05, s = 0.18886, f = 3.
 inline QByteArray ExampleFile() { return TwoColumnFile({1, 2, 3, 4, 5}, {2.1, 3.9, 6.2, 7.8, 10.1}); }
-
 
 struct RegressionSession : ::testing::Test {
     ProgramFixture fx{StraightfitParams(), MakeModule<StraightfitProgram>()};

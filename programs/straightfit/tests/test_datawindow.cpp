@@ -1,11 +1,11 @@
 // Open File, the data window and the column choice through the real forms.
 #include "FlexGrid.h"
-#include "Layout.h"
 #include "Form.h"
+#include "Layout.h"
 #include "ProgramFixture.h"
-#include "straightfit/Straightfit.h"
 #include "TextMeasure.h"
 #include "frmData.h"
+#include "straightfit/Straightfit.h"
 #include <QElapsedTimer>
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -29,9 +29,7 @@ struct DataWindow : ::testing::Test {
     SharedState& state() { return fx.state; }
     frmData* data() { return program().Get<frmData>("frmData"); }
 
-    void SetUp() override {
-        fx.Start();
-    }
+    void SetUp() override { fx.Start(); }
     // Opens a file through the dialog; `then` scripts the questions that follow the dialog.
     void Open(const QByteArray& content, const QString& name = "table.dat",
               const std::function<void(ScriptedPrompter&)>& then = {}) {
@@ -43,7 +41,8 @@ struct DataWindow : ::testing::Test {
     }
 };
 
-const QByteArray kThreeByTwo = "3,2\r\n\"x\",\"[mg]\"\r\n\"y\",\"[A]\"\r\n\"1\",\"3.14159\"\r\n\"2\",\" \"\r\n\"3\",\"6.5\"\r\n";
+const QByteArray kThreeByTwo =
+    "3,2\r\n\"x\",\"[mg]\"\r\n\"y\",\"[A]\"\r\n\"1\",\"3.14159\"\r\n\"2\",\" \"\r\n\"3\",\"6.5\"\r\n";
 
 } // namespace
 
@@ -82,9 +81,13 @@ TEST_F(DataWindow, ThreeRowsByTwoColumnsAreShown) {
 }
 
 TEST_F(DataWindow, TablesTooSmallAreRefused) {
-    struct Case { QByteArray file; QString message; };
+    struct Case {
+        QByteArray file;
+        QString message;
+    };
     const Case cases[] = {
-        {"2,2\r\n\"x\",\"\"\r\n\"y\",\"\"\r\n\"1\",\"2\"\r\n\"3\",\"4\"\r\n", "Less than 3 data rows.\nChoose other file"},
+        {"2,2\r\n\"x\",\"\"\r\n\"y\",\"\"\r\n\"1\",\"2\"\r\n\"3\",\"4\"\r\n",
+         "Less than 3 data rows.\nChoose other file"},
         {"3,1\r\n\"x\",\"\"\r\n\"1\"\r\n\"2\"\r\n\"3\"\r\n", "Only one data column.\nChoose other file"},
     };
     for (const Case& c : cases) {
@@ -231,7 +234,10 @@ TEST_F(DataWindow, TheGridShowsTheTablesTextsAndFitsItsColumns) {
         copy.SetCols(g.Cols());
         for (int r = 0; r < g.Rows(); ++r)
             for (int c = 0; c < g.Cols(); ++c)
-                copy.SetTextMatrix(r, c, r < 3 ? g.TextMatrix(r, c) : c == 0 ? QString::number(r - 2) : DataCellText(t, c, r - 2));
+                copy.SetTextMatrix(r, c,
+                                   r < 3    ? g.TextMatrix(r, c)
+                                   : c == 0 ? QString::number(r - 2)
+                                            : DataCellText(t, c, r - 2));
         FitGridColumnsAll(*data(), copy, 0, 3);
         for (int r = 0; r < g.Rows(); ++r)
             for (int c = 0; c < g.Cols(); ++c) {

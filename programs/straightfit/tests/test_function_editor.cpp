@@ -1,8 +1,8 @@
 // The function editor through the real window, and the weighting commands it serves.
 #include "RegressionSession.h"
-#include "straightfit/Straightfit.h"
 #include "frmData.h"
 #include "frmDefFunction.h"
+#include "straightfit/Straightfit.h"
 #include <QLineEdit>
 #include <gtest/gtest.h>
 

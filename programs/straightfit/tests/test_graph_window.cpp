@@ -21,7 +21,6 @@ bool InFrame(double x, double y, const GraphScale& g, double tol = 1e-9) {
     return x >= g.XStart - tol && x <= g.XEnd + tol && y >= g.YStart - tol && y <= g.YEnd + tol;
 }
 
-
 struct GraphWindow : RegressionSession {
     // The graph drawn again on a recording canvas with the picture's user scale.
     RecordingCanvas Record() {
@@ -82,16 +81,19 @@ TEST_F(GraphWindow, LoadBuildsTheWindowAroundASquareGraph) {
     EXPECT_TRUE(g.Results().isVisible());
     EXPECT_FALSE(g.InterpolationGrid().isVisible());
 
-    struct Item { const char* name; bool on; };
+    struct Item {
+        const char* name;
+        bool on;
+    };
     const Item items[] = {
-        {"mnuOpenItem", false},       {"mnuCloseFileItem", true},    {"mnuData", true},
-        {"mnuRoundItem", false},      {"mnuOptions", true},          {"mnuScaleItem", true},
-        {"mnuSpecLimitsItem", true},  {"mnuSetPItem", true},         {"mnuDispCommentItem", true},
-        {"mnuLODItem", true},         {"mnuResidualsItem", true},    {"mnuInterpolateYItem", true},
-        {"mnuInterpolateXItem", true}, {"mnuClearItem", false},      {"mnuWeightItem", true},
-        {"mnuDisplay", true},         {"mnuDispGraphItem", false},   {"mnuDispValuesItem", true},
-        {"mnuOutput", true},          {"mnuPrintDataItem", false},   {"mnuPrintGraphItem", true},
-        {"mnuPrintValuesItem", true}, {"mnuPrintCommentItem", true}, {"mnuClipboardItem", true},
+        {"mnuOpenItem", false},        {"mnuCloseFileItem", true},    {"mnuData", true},
+        {"mnuRoundItem", false},       {"mnuOptions", true},          {"mnuScaleItem", true},
+        {"mnuSpecLimitsItem", true},   {"mnuSetPItem", true},         {"mnuDispCommentItem", true},
+        {"mnuLODItem", true},          {"mnuResidualsItem", true},    {"mnuInterpolateYItem", true},
+        {"mnuInterpolateXItem", true}, {"mnuClearItem", false},       {"mnuWeightItem", true},
+        {"mnuDisplay", true},          {"mnuDispGraphItem", false},   {"mnuDispValuesItem", true},
+        {"mnuOutput", true},           {"mnuPrintDataItem", false},   {"mnuPrintGraphItem", true},
+        {"mnuPrintValuesItem", true},  {"mnuPrintCommentItem", true}, {"mnuClipboardItem", true},
     };
     for (const Item& item : items) EXPECT_EQ(program().IsEnabled(item.name), item.on) << item.name;
 }
@@ -122,7 +124,12 @@ TEST_F(GraphWindow, MainResultsOfTheExample) {
 
 TEST_F(GraphWindow, OptionalRowsFollowInTheirOrder) {
     Choose();
-    struct Case { double lower, upper; bool lod; double factor; QStringList tail; };
+    struct Case {
+        double lower, upper;
+        bool lod;
+        double factor;
+        QStringList tail;
+    };
     const QString lodRows[] = {"limit of detection LOD| 0.3163", "limit of quantitation LOQ| 0.6055"};
     const Case cases[] = {
         {0, 0, false, 0, {}},
@@ -130,7 +137,10 @@ TEST_F(GraphWindow, OptionalRowsFollowInTheirOrder) {
         {0, 4.5, false, 0, {"|", "upper spec. limit|4.5"}},
         {0, 0, true, 0, {"|", lodRows[0], lodRows[1]}},
         {0, 0, false, 2.5, {"|", "factor for residuals|2.5"}},
-        {1.5, 4.5, true, 2.5,
+        {1.5,
+         4.5,
+         true,
+         2.5,
          {"|", "lower spec. limit|1.5", "upper spec. limit|4.5", "|", lodRows[0], lodRows[1], "|",
           "factor for residuals|2.5"}},
     };
@@ -154,7 +164,11 @@ TEST_F(GraphWindow, OptionalRowsFollowInTheirOrder) {
 }
 
 TEST_F(GraphWindow, ASlopeOrInterceptOfZeroHasNoRelativeLimits) {
-    struct Case { std::vector<double> x, y; int row; QString text; };
+    struct Case {
+        std::vector<double> x, y;
+        int row;
+        QString text;
+    };
     const Case cases[] = {
         // Symmetric about x = 2: slope exactly 0.
         {{1, 2, 3}, {1, 2, 1}, 9, "rel. CL(slope)|not calc."},
@@ -243,7 +257,10 @@ TEST_F(GraphWindow, SpecificationAndDetectionLimitsAndResidualsAreMarked) {
     st().ResidualBase = 4;
     SetScale(0, 5.2, 0, 10.5); // the detection limits lie left of the default scale
 
-    struct Case { double lower, upper; std::vector<double> drawn; };
+    struct Case {
+        double lower, upper;
+        std::vector<double> drawn;
+    };
     const Case cases[] = {{2, 4.5, {2, 4.5}}, {2, 0, {2}}, {0, 4.5, {4.5}}, {0, 0, {}}};
     for (const Case& k : cases) {
         st().LowerSpecLimit = k.lower;
@@ -281,8 +298,8 @@ TEST_F(GraphWindow, InterpolateYFromXMarksTheGraphAndFillsItsGrid) {
     FlexGrid& grid = g.InterpolationGrid();
     EXPECT_TRUE(grid.isVisible());
     EXPECT_TRUE(program().IsEnabled("mnuClearItem"));
-    EXPECT_EQ(GridRows(grid), QStringList({"Interpolation Y=f(x)|", "selected x|", "calculated Y(x)|", "CI(Y)|",
-                                           "CL(Y)|", "CL(y)|"}));
+    EXPECT_EQ(GridRows(grid),
+              QStringList({"Interpolation Y=f(x)|", "selected x|", "calculated Y(x)|", "CI(Y)|", "CL(Y)|", "CL(y)|"}));
     EXPECT_EQ(grid.ColWidth(0), g.Results().ColWidth(0));
     EXPECT_EQ(grid.ColWidth(1), g.Results().ColWidth(1));
     EXPECT_EQ(grid.Width(), grid.ColWidth(0) + grid.ColWidth(1) + 240);
@@ -290,9 +307,9 @@ TEST_F(GraphWindow, InterpolateYFromXMarksTheGraphAndFillsItsGrid) {
 
     InterpolateYFromX(program(), sf(), 2.5, g, g.Picture(), grid);
     // Y = 5.025, CI = t s sqrt(1/5 + 0.25/10) = 0.28463, CL(y) = t s sqrt(1.225) = 0.66415.
-    EXPECT_EQ(GridRows(grid), QStringList({"Interpolation Y=f(x)|", "selected x| 2.500", "calculated Y(x)| 5.025",
-                                           "CI(Y)| \u00B1 0.285", "CL(Y)| 4.740 ...  5.310",
-                                           "CL(y)| 4.361 ...  5.689"}));
+    EXPECT_EQ(GridRows(grid),
+              QStringList({"Interpolation Y=f(x)|", "selected x| 2.500", "calculated Y(x)| 5.025",
+                           "CI(Y)| \u00B1 0.285", "CL(Y)| 4.740 ...  5.310", "CL(y)| 4.361 ...  5.689"}));
     const std::vector<Call> lines = AfterAxes(Record(), RecordingCanvas::Kind::Line);
     const std::optional<Call> up = FindLine(Styled(lines, DrawStyle::Dot), 2.5, 1.7, 2.5, 4.740366, 1e-6);
     ASSERT_TRUE(up.has_value());
@@ -328,32 +345,45 @@ TEST_F(GraphWindow, InterpolateXFromYNearAndAboveTheDetectionLimits) {
     FlexGrid& grid = g.InterpolationGrid();
     EXPECT_TRUE(grid.isVisible());
     // Nothing interpolated yet: no marks, no values.
-    EXPECT_EQ(GridRows(grid), QStringList({"Interpolation X=f(y*)|", "selected y*|", "selected k|",
-                                           "calculated X(y*)|", "CI(X)|", "CL(X)|"}));
+    EXPECT_EQ(GridRows(grid), QStringList({"Interpolation X=f(y*)|", "selected y*|", "selected k|", "calculated X(y*)|",
+                                           "CI(X)|", "CL(X)|"}));
     EXPECT_EQ(Record().Circles().size(), 5u);
 
     const double lod = st().Lod;
-    struct Case { double yStar; QStringList rows; double barFrom, barTo; double markX; };
+    struct Case {
+        double yStar;
+        QStringList rows;
+        double barFrom, barTo;
+        double markX;
+    };
     const Case cases[] = {
         // X = 3 above the LOQ: limits from t s/b sqrt(1/5 + 1/2) = 0.25228.
         {6.02,
          {"selected y*| 6.020", "selected k|2", "calculated X(y*)| 3.000", "CI(X)| \u00B1 0.252",
           "CL(X)| 2.748 ...  3.252"},
-         2.747715, 3.252285, NAN},
+         2.747715,
+         3.252285,
+         NAN},
         // X = 0.62 just above the LOQ: its lower limit would lie below the LOD.
         {1.2838,
          {"selected y*| 1.284", "selected k|2", "calculated X(y*)| 0.6200", "CI(X)| \u00B1 0.339",
           "CL(X)|< LOD ...  0.9593"},
-         lod, 0.959340, NAN},
+         lod,
+         0.959340,
+         NAN},
         // Between LOD and LOQ: a circle at X, no limits.
         {0.9455,
          {"selected y*| 0.9455", "selected k|2", "calculated X(y*)| 0.4500", "no conf. limits because|",
           "LOD < X < LOQ|"},
-         NAN, NAN, 0.45},
+         NAN,
+         NAN,
+         0.45},
         // Below the LOD: the circle sits at the LOD.
         {0.249,
          {"selected y*| 0.2490", "selected k|2", "calculated X(y*)|< 0.3163", "no conf. limits because|", "X < LOD|"},
-         NAN, NAN, lod},
+         NAN,
+         NAN,
+         lod},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.yStar);
@@ -364,7 +394,8 @@ TEST_F(GraphWindow, InterpolateXFromYNearAndAboveTheDetectionLimits) {
         const std::vector<Call> circles = canvas.Circles();
         if (std::isnan(c.markX)) {
             EXPECT_TRUE(FindLine(Styled(lines, DrawStyle::Dot), 0, c.yStar, ip.X, c.yStar, 1e-9).has_value());
-            const std::optional<Call> bar = FindLine(Styled(lines, DrawStyle::Solid), c.barFrom, c.yStar, c.barTo, c.yStar, 1e-6);
+            const std::optional<Call> bar =
+                FindLine(Styled(lines, DrawStyle::Solid), c.barFrom, c.yStar, c.barTo, c.yStar, 1e-6);
             ASSERT_TRUE(bar.has_value());
             EXPECT_EQ(bar->width, 2);
             EXPECT_EQ(circles.size(), 5u);

@@ -9,14 +9,14 @@
 #include "Printer.h"
 #include "ProgramFixture.h"
 #include "RecordingCanvas.h"
-#include "straightfit/Straightfit.h"
 #include "Twips.h"
 #include "frmClipboard.h"
 #include "frmComment.h"
 #include "frmDefScale.h"
-#include "straightfit/frmGraph.h"
 #include "frmInterpolation.h"
 #include "frmSetProbab.h"
+#include "straightfit/Straightfit.h"
+#include "straightfit/frmGraph.h"
 #include "straightfit/frmValues.h"
 #include <QAction>
 #include <QImage>
@@ -115,8 +115,9 @@ TEST_F(Options, DefineScaleRedrawsTheGraphOnTheNewFrame) {
     auto* d = fx.program->Get<frmDefScale>("frmDefScale");
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->Box("txtXmax")->text(), " 5.000");
-    const std::pair<const char*, const char*> entries[] = {{"txtXStart", "2"}, {"txtXEnd", "4"}, {"txtXInterval", "2"},
-                                                           {"txtYStart", "0"}, {"txtYEnd", "12"}, {"txtYInterval", "0.6"}};
+    const std::pair<const char*, const char*> entries[] = {{"txtXStart", "2"},    {"txtXEnd", "4"},
+                                                           {"txtXInterval", "2"}, {"txtYStart", "0"},
+                                                           {"txtYEnd", "12"},     {"txtYInterval", "0.6"}};
     for (auto [box, text] : entries) d->Box(box)->setText(text);
     EXPECT_TRUE(d->Ok());
     ProgramFixture::ProcessEvents();

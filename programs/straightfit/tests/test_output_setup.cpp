@@ -2,8 +2,8 @@
 #include "MainWindow.h"
 #include "Printer.h"
 #include "ProgramFixture.h"
-#include "straightfit/Straightfit.h"
 #include "frmSetupPrint.h"
+#include "straightfit/Straightfit.h"
 #include <QAction>
 #include <QPageLayout>
 #include <QPrinter>

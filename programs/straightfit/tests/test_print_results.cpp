@@ -12,7 +12,8 @@ namespace {
 
 struct PrintResults : RegressionSession {
     QStringList Heading(const QWidget& window) {
-        return Words(window.findChild<QLabel*>("lblTitle")->text()) + Words(window.findChild<QLabel*>("lblFile")->text());
+        return Words(window.findChild<QLabel*>("lblTitle")->text()) +
+               Words(window.findChild<QLabel*>("lblFile")->text());
     }
     // Words joined; the one blank after " : " is too narrow for the PDF reader to see a gap.
     static QString Flat(const QStringList& words) {

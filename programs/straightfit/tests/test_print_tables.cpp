@@ -5,10 +5,10 @@
 #include "PdfFiles.h"
 #include "Printer.h"
 #include "ProgramFixture.h"
-#include "straightfit/Straightfit.h"
 #include "TablePrinting.h"
 #include "TestTexts.h"
 #include "frmData.h"
+#include "straightfit/Straightfit.h"
 #include <QAction>
 #include <QLabel>
 #include <QRegularExpression>
@@ -25,7 +25,6 @@ QByteArray ThreeColumns(int rows) {
         f += QString("\"%1\",\"%2\",\"%3\"\r\n").arg(i * 0.5).arg(-i * 1.25).arg(1000 + i).toUtf8();
     return f;
 }
-
 
 struct PrintTables : ::testing::Test {
     ProgramFixture fx{StraightfitParams(), MakeModule<StraightfitProgram>()};
@@ -51,7 +50,8 @@ struct PrintTables : ::testing::Test {
 
 // The grid's texts of one page in reading order: heading, fixed rows, the page's data rows.
 QStringList PageWords(const frmData& window, const FlexGrid& g, int firstCol, int lastCol, int firstRow, int lastRow) {
-    QStringList out = Words(window.findChild<QLabel*>("lblTitle")->text()) + Words(window.findChild<QLabel*>("lblFile")->text());
+    QStringList out =
+        Words(window.findChild<QLabel*>("lblTitle")->text()) + Words(window.findChild<QLabel*>("lblFile")->text());
     // A cell is one word on paper: the blanks of the corner cell are narrower than the gaps between cells.
     auto cell = [&](int r, int c) {
         const QString t = Words(g.TextMatrix(r, c)).join("");
@@ -170,7 +170,8 @@ public:
         const QStringList row0 = {"i", "Abscissa", "Ordinate", "Calc.", "Residuals", "Residuals"};
         for (int c = 0; c < 6; ++c) values->SetTextMatrix(0, c, row0[c]);
         for (int r = 3; r < 8; ++r)
-            for (int c = 0; c < 6; ++c) values->SetTextMatrix(r, c, c == 0 && r > 5 ? "" : QString("%1/%2").arg(r).arg(c));
+            for (int c = 0; c < 6; ++c)
+                values->SetTextMatrix(r, c, c == 0 && r > 5 ? "" : QString("%1/%2").arg(r).arg(c));
     }
     static inline int loads = 0;
     FlexGrid* results;
@@ -190,8 +191,8 @@ TEST_F(PrintTables, DetailedResults_PrintTheTableWindowShownAnew) {
     ASSERT_EQ(fx.printer().WrittenFiles().size(), 1);
     auto text = PdfText(fx.printer().WrittenFiles()[0]);
     if (!text) GTEST_SKIP() << "pdftotext is not installed";
-    QStringList expected = {"Linear", "Regression:", "Values", "File", "table.dat", "N", "3", "slope", "1.99",
-                            "i", "Abscissa", "Ordinate", "Calc.", "Residuals"};
+    QStringList expected = {"Linear", "Regression:", "Values", "File",     "table.dat", "N",     "3",
+                            "slope",  "1.99",        "i",      "Abscissa", "Ordinate",  "Calc.", "Residuals"};
     for (int r = 3; r < 8; ++r)
         for (int c = 0; c < 6; ++c)
             if (!(c == 0 && r > 5)) expected << QString("%1/%2").arg(r).arg(c);

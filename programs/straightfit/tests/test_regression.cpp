@@ -1,12 +1,12 @@
 #include "NumberText.h"
-#include "straightfit/Regression.h"
 #include "ScriptedPrompter.h"
-#include "TestTables.h"
 #include "SharedState.h"
-#include <gtest/gtest.h>
+#include "TestTables.h"
+#include "straightfit/Regression.h"
 #include <QFile>
 #include <QTextStream>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <limits>
 #include <vector>
@@ -20,8 +20,7 @@ const QString MinimalSdPrompt = "If a std. dev. being used for calculating the w
                                 "this results in a bias for the respective data points.\n"
                                 "For this case enter the minimal std. deviation in units of *";
 
-UserFunction Formula(std::initializer_list<const char*> tokens)
-{
+UserFunction Formula(std::initializer_list<const char*> tokens) {
     UserFunction fn;
     for (const char* t : tokens) {
         fn.Tokens[fn.Count] = t;
@@ -37,21 +36,18 @@ struct Straightfit : testing::Test {
     StraightfitState st;
 
     // The regression example: x = 1..5, y = 2.1, 3.9, 6.2, 7.8, 10.1.
-    void LoadExample()
-    {
+    void LoadExample() {
         state.Table = TableOf({{"1", "2", "3", "4", "5"}, {"2.1", "3.9", "6.2", "7.8", "10.1"}});
         state.XColumn = 1;
         state.YColumn = 2;
     }
-    void Choose()
-    {
+    void Choose() {
         const ColumnChoiceOutcome out = SelectVectorsAndCompute(state, st);
         ASSERT_TRUE(out.Success) << prompter.Transcript().join(" | ").toStdString();
     }
     // The function editor's Continue with a formula, the answer to the minimal SD question and
     // the warning the fit is expected to give.
-    bool Continue(std::initializer_list<const char*> tokens, const char* minimalSd, const char* warning = nullptr)
-    {
+    bool Continue(std::initializer_list<const char*> tokens, const char* minimalSd, const char* warning = nullptr) {
         st.WeightFunction = Formula(tokens);
         prompter.ExpectInput(MinimalSdPrompt, minimalSd);
         if (warning) prompter.ExpectMessage(warning);
@@ -60,8 +56,7 @@ struct Straightfit : testing::Test {
     void TearDown() override { EXPECT_TRUE(prompter.Done()) << prompter.Pending() << " prompts not shown"; }
 };
 
-TEST_F(Straightfit, TheDocumentedExample)
-{
+TEST_F(Straightfit, TheDocumentedExample) {
     LoadExample();
     Choose();
     const RegressionState& r = st.Regression;
@@ -114,8 +109,7 @@ TEST_F(Straightfit, TheDocumentedExample)
     EXPECT_EQ(st.Loq, LimitNotCalculated);
 }
 
-TEST_F(Straightfit, RowsWithAnEmptyCellAreSkipped)
-{
+TEST_F(Straightfit, RowsWithAnEmptyCellAreSkipped) {
     // Three complete rows out of six are enough; the third column is not used.
     state.Table = TableOf({{"1", nullptr, "2", "3", "9", nullptr},
                            {"5", "2", nullptr, "9", "11", nullptr},
@@ -136,8 +130,7 @@ TEST_F(Straightfit, RowsWithAnEmptyCellAreSkipped)
 // The certified values to 13 digits at least, also with x in units 1E8 times larger (the texts
 // get an exponent, so the scaled values are exact decimals): the slope and its standard
 // deviation scale, the rest stays.
-TEST_F(Straightfit, NistNorrisToThirteenDigitsAtAnyScale)
-{
+TEST_F(Straightfit, NistNorrisToThirteenDigitsAtAnyScale) {
     QFile file(QString(QUORVANE_TEST_DATA) + "/norris.txt");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
     std::vector<QString> ys, xs;
@@ -181,8 +174,7 @@ TEST_F(Straightfit, NistNorrisToThirteenDigitsAtAnyScale)
 }
 
 // Concentrations in mol/L: a span of 1E-8 is as good as a span of 1.
-TEST_F(Straightfit, SmallAbscissaeAreFitted)
-{
+TEST_F(Straightfit, SmallAbscissaeAreFitted) {
     state.Table = TableOf({{"1E-08", "2E-08", "3E-08"}, {"1", "2", "3.1"}});
     state.XColumn = 1;
     state.YColumn = 2;
@@ -193,8 +185,7 @@ TEST_F(Straightfit, SmallAbscissaeAreFitted)
 }
 
 // A real that is not finite (a computed NaN or infinity) leaves its row out like a missing cell.
-TEST_F(Straightfit, NonFiniteRealsAreLeftOutOfThePairs)
-{
+TEST_F(Straightfit, NonFiniteRealsAreLeftOutOfThePairs) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     state.Table = TableOf({{"1", "2", "3", "4", "5", "6"}, {"2.1", "3.9", "6.2", "7.8", "10.1", "1"}});
@@ -214,8 +205,7 @@ TEST_F(Straightfit, NonFiniteRealsAreLeftOutOfThePairs)
     EXPECT_TRUE(std::isfinite(st.Regression.s2));
 }
 
-TEST_F(Straightfit, WeightsSumToNAndSolveTheWeightedNormalEquations)
-{
+TEST_F(Straightfit, WeightsSumToNAndSolveTheWeightedNormalEquations) {
     LoadExample();
     Choose();
     // s = x: weights proportional to 1/x^2.
@@ -250,8 +240,7 @@ TEST_F(Straightfit, WeightsSumToNAndSolveTheWeightedNormalEquations)
     EXPECT_NEAR(st.WeightSum, 5, 1e-13);
 }
 
-TEST_F(Straightfit, FormulaValuesBelowTheFloorCountAsTheFloor)
-{
+TEST_F(Straightfit, FormulaValuesBelowTheFloorCountAsTheFloor) {
     LoadExample();
     Choose();
     // s = x - 3 is -2, -1, 0, 1, 2; floored at 0.5: 0.5, 0.5, 0.5, 1, 2.
@@ -261,8 +250,7 @@ TEST_F(Straightfit, FormulaValuesBelowTheFloorCountAsTheFloor)
     for (int i = 0; i < 5; ++i) EXPECT_NEAR(st.Weights[i], raw[i] * 5 / 13.25, 1e-13) << i;
 }
 
-TEST_F(Straightfit, ConstantFormulaEqualsTheUnweightedFit)
-{
+TEST_F(Straightfit, ConstantFormulaEqualsTheUnweightedFit) {
     LoadExample();
     Choose();
     const RegressionState plain = st.Regression;
@@ -281,8 +269,7 @@ TEST_F(Straightfit, ConstantFormulaEqualsTheUnweightedFit)
 
 // A weighting that fails at its fourth point changes nothing: neither the switch, nor the
 // weights, nor the line.
-TEST_F(Straightfit, FailedWeightingKeepsThePreviousState)
-{
+TEST_F(Straightfit, FailedWeightingKeepsThePreviousState) {
     LoadExample();
     Choose();
     for (bool weightedBefore : {false, true}) {
@@ -322,13 +309,11 @@ TEST_F(Straightfit, FailedWeightingKeepsThePreviousState)
 
 // A standard deviation floored at 0 or below gives no weight: it is the formula's calculation
 // error at that x, not a division by zero.
-TEST_F(Straightfit, NoStandardDeviationAboveZeroIsACalculationError)
-{
+TEST_F(Straightfit, NoStandardDeviationAboveZeroIsACalculationError) {
     LoadExample();
     Choose();
     // No floor entered (0): s = x - 3 gives -2 at x = 1, floored to 0.
-    EXPECT_FALSE(Continue({"x", "-", "3"}, "",
-                          "Calculation error for x = 1. Function must be changed"));
+    EXPECT_FALSE(Continue({"x", "-", "3"}, "", "Calculation error for x = 1. Function must be changed"));
     EXPECT_FALSE(state.Weighted);
 
     // A floor of -1 stored by the question (it warns, then the empty answer ends it).
@@ -342,20 +327,19 @@ TEST_F(Straightfit, NoStandardDeviationAboveZeroIsACalculationError)
 
     // A formula that is 0 at one point only: (x - 4)^2.
     st.MinimumWeightSd = 0;
-    EXPECT_FALSE(Continue({"^2", "(", "x", "-", "4", ")"}, "",
-                          "Calculation error for x = 4. Function must be changed"));
+    EXPECT_FALSE(
+        Continue({"^2", "(", "x", "-", "4", ")"}, "", "Calculation error for x = 4. Function must be changed"));
     for (int i = 0; i < 5; ++i) EXPECT_EQ(st.Weights[i], 1);
     EXPECT_TRUE(std::isfinite(st.Regression.b));
 
     // An SD so small that 1/s^2 is no real.
     st.MinimumWeightSd = 0;
-    EXPECT_FALSE(Continue({"1E-99", "*", "1E-99", "*", "x"}, "",
-                          "Calculation error for x = 1. Function must be changed"));
+    EXPECT_FALSE(
+        Continue({"1E-99", "*", "1E-99", "*", "x"}, "", "Calculation error for x = 1. Function must be changed"));
     EXPECT_FALSE(state.Weighted);
 }
 
-TEST_F(Straightfit, NewColumnsClearTheFormulaAndSwitchWeightingOff)
-{
+TEST_F(Straightfit, NewColumnsClearTheFormulaAndSwitchWeightingOff) {
     LoadExample();
     Choose();
     ASSERT_TRUE(Continue({"x"}, "0.25"));
@@ -384,19 +368,34 @@ struct Refusal {
     bool ordinateInstruction; // else the abscissa's
 };
 
-TEST_F(Straightfit, RefusalsOfTheColumnChoice)
-{
+TEST_F(Straightfit, RefusalsOfTheColumnChoice) {
     const Refusal cases[] = {
-        {"two complete pairs", {"1", "2", "3"}, {"4", nullptr, "5"}, "Less than 3 data points\nChoose other vectors", 2,
+        {"two complete pairs",
+         {"1", "2", "3"},
+         {"4", nullptr, "5"},
+         "Less than 3 data points\nChoose other vectors",
+         2,
          true},
-        {"abscissa range 0", {"2", "2", "2"}, {"1", "2", "3"},
-         "Abscissa range is 0, end of calculations, select other abscissa vector !", 1, false},
-        {"ordinate range 0", {"1", "2", "3"}, {"5", "5", "5"},
-         "Ordinate range is 0, end of calculations, select other ordinate vector !", 2, true},
+        {"abscissa range 0",
+         {"2", "2", "2"},
+         {"1", "2", "3"},
+         "Abscissa range is 0, end of calculations, select other abscissa vector !",
+         1,
+         false},
+        {"ordinate range 0",
+         {"1", "2", "3"},
+         {"5", "5", "5"},
+         "Ordinate range is 0, end of calculations, select other ordinate vector !",
+         2,
+         true},
         // A span just above 1E-14 of the values' size whose sum of squares is not above the
         // square of that fraction of the sum of x^2: 68 units of the last place of 1.
-        {"Sxx 0", {"1", "1", "1.000000000000015"}, {"1", "2", "3"},
-         "Sxx=0, end of calculations, select other abscissa vector !", 1, false},
+        {"Sxx 0",
+         {"1", "1", "1.000000000000015"},
+         {"1", "2", "3"},
+         "Sxx=0, end of calculations, select other abscissa vector !",
+         1,
+         false},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.name);
@@ -419,8 +418,7 @@ TEST_F(Straightfit, RefusalsOfTheColumnChoice)
     }
 }
 
-TEST_F(Straightfit, SlopeZeroGivesNoDetectionLimits)
-{
+TEST_F(Straightfit, SlopeZeroGivesNoDetectionLimits) {
     state.Table = TableOf({{"1", "2", "3"}, {"1", "2", "1"}});
     state.XColumn = 1;
     state.YColumn = 2;
@@ -434,14 +432,14 @@ TEST_F(Straightfit, SlopeZeroGivesNoDetectionLimits)
     EXPECT_EQ(st.Loq, LimitNotCalculated);
 }
 
-TEST_F(Straightfit, AskMinimalStdDevUntilAboveZero)
-{
+TEST_F(Straightfit, AskMinimalStdDevUntilAboveZero) {
     LoadExample();
     state.YColumn = 2;
-    prompter.ExpectInput("If a std. dev. being used for calculating the weights is near zero or negative, this "
-                         "results in a bias for the respective data points.\nFor this case enter the minimal std. "
-                         "deviation in units of [u2]",
-                         "abc")
+    prompter
+        .ExpectInput("If a std. dev. being used for calculating the weights is near zero or negative, this "
+                     "results in a bias for the respective data points.\nFor this case enter the minimal std. "
+                     "deviation in units of [u2]",
+                     "abc")
         .ExpectMessage("Entry 'abc' is not a readable number.*")
         .ExpectInput(MinimalSdPrompt, "0")
         .ExpectMessage("Entry for minimal std. dev. is to small (<= 0) ! Try again")
@@ -458,8 +456,7 @@ TEST_F(Straightfit, AskMinimalStdDevUntilAboveZero)
     EXPECT_EQ(st.MinimumWeightSd, 0.05);
 }
 
-TEST_F(Straightfit, WeightedRegressionCommand)
-{
+TEST_F(Straightfit, WeightedRegressionCommand) {
     LoadExample();
     Choose();
     ASSERT_TRUE(Continue({"x"}, ""));
@@ -479,8 +476,7 @@ TEST_F(Straightfit, WeightedRegressionCommand)
     for (int i = 0; i < 5; ++i) EXPECT_EQ(st.Weights[i], 1);
 }
 
-TEST_F(Straightfit, ChooseVectorsResetsLimits)
-{
+TEST_F(Straightfit, ChooseVectorsResetsLimits) {
     st.Lod = 1;
     st.Loq = 2;
     st.LowerSpecLimit = 3;
@@ -494,8 +490,7 @@ TEST_F(Straightfit, ChooseVectorsResetsLimits)
     EXPECT_EQ(st.MinimumWeightSd, 0.5);
 }
 
-TEST(WeightedMean, DividesByN)
-{
+TEST(WeightedMean, DividesByN) {
     const std::vector<double> v = {1, 2, 3, 100};
     const std::vector<double> w = {0.5, 1, 1.5, 7};
     EXPECT_DOUBLE_EQ(WeightedMean(v, w, 3), (0.5 + 2 + 4.5) / 3);

@@ -3,9 +3,9 @@
 #include "Form.h"
 #include "MainWindow.h"
 #include "ProgramFixture.h"
-#include "straightfit/Straightfit.h"
 #include "frmData.h"
 #include "frmTitlePage.h"
+#include "straightfit/Straightfit.h"
 #include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,7 +30,8 @@ struct Shell : ::testing::Test {
     }
 };
 
-const QByteArray kThreeByTwo = "3,2\r\n\"x\",\"[mg]\"\r\n\"y\",\"[A]\"\r\n\"1\",\"3.14159\"\r\n\"2\",\" \"\r\n\"3\",\"6.5\"\r\n";
+const QByteArray kThreeByTwo =
+    "3,2\r\n\"x\",\"[mg]\"\r\n\"y\",\"[A]\"\r\n\"1\",\"3.14159\"\r\n\"2\",\" \"\r\n\"3\",\"6.5\"\r\n";
 
 } // namespace
 
@@ -69,7 +70,8 @@ TEST_F(Shell, TitlePageSetsTheDefaults) {
 
     EXPECT_TRUE(program().IsEnabled("mnuOpenItem"));
     EXPECT_FALSE(program().IsEnabled("mnuCloseFileItem"));
-    for (const char* m : {"mnuData", "mnuOptions", "mnuDisplay", "mnuOutput"}) EXPECT_FALSE(program().IsEnabled(m)) << m;
+    for (const char* m : {"mnuData", "mnuOptions", "mnuDisplay", "mnuOutput"})
+        EXPECT_FALSE(program().IsEnabled(m)) << m;
     EXPECT_TRUE(program().IsEnabled("mnuCloseStraightfitItem"));
 }
 
@@ -122,8 +124,13 @@ TEST_F(Shell, RoundAnswers) {
     const QString prompt = program().RoundPrompt();
     EXPECT_EQ(prompt, QString("Input number of digits (min: 2, max: 14) you want your data to be rounded !\n"
                               "(Width of columns is adjusted correspondingly)\n\nSet 0 for display without rounding"));
-    struct Case { const char* answer; bool on; int digits; };
-    const Case cases[] = {{"7", true, 7}, {"0", false, -1}, {"1", true, 2}, {"-3", true, 2}, {"15", true, 14}, {"3.6", true, 4}};
+    struct Case {
+        const char* answer;
+        bool on;
+        int digits;
+    };
+    const Case cases[] = {{"7", true, 7},  {"0", false, -1}, {"1", true, 2},
+                          {"-3", true, 2}, {"15", true, 14}, {"3.6", true, 4}};
     for (const Case& c : cases) {
         fx.prompter.ExpectInput(prompt, c.answer);
         program().RoundCommand();
@@ -136,7 +143,9 @@ TEST_F(Shell, RoundAnswers) {
     EXPECT_EQ(state().DataWindowStep, 1);
 
     // An unreadable answer warns and asks again; an empty one changes nothing.
-    fx.prompter.ExpectInput(prompt, "abc").ExpectMessage("Entry 'abc' is not a readable number.*").ExpectInput(prompt, "");
+    fx.prompter.ExpectInput(prompt, "abc")
+        .ExpectMessage("Entry 'abc' is not a readable number.*")
+        .ExpectInput(prompt, "");
     program().RoundCommand();
     EXPECT_TRUE(state().Table.RoundingOn);
     EXPECT_EQ(state().Table.RoundingDigits, 4);

@@ -63,14 +63,17 @@ TEST_F(ValuesWindow, TheExamplePointByPoint) {
     EXPECT_NE(g.CellBackColor(7, 1), SummaryRowColor);
     EXPECT_NEAR(g.Left(), (w.WidthTwips() - g.Width() - 100) / 2.0, 1);
 
-    struct Item { const char* name; bool on; };
+    struct Item {
+        const char* name;
+        bool on;
+    };
     const Item items[] = {
-        {"mnuOpenItem", false},        {"mnuCloseFileItem", true},    {"mnuRoundItem", false},
-        {"mnuSetPItem", true},         {"mnuDispCommentItem", true},  {"mnuInterpolateYItem", true},
-        {"mnuInterpolateXItem", true}, {"mnuWeightItem", true},       {"mnuScaleItem", false},
-        {"mnuSpecLimitsItem", false},  {"mnuLODItem", false},         {"mnuResidualsItem", false},
-        {"mnuClearItem", false},       {"mnuDispGraphItem", true},    {"mnuDispValuesItem", false},
-        {"mnuPrintDataItem", false},   {"mnuPrintGraphItem", true},   {"mnuPrintValuesItem", true},
+        {"mnuOpenItem", false},        {"mnuCloseFileItem", true},   {"mnuRoundItem", false},
+        {"mnuSetPItem", true},         {"mnuDispCommentItem", true}, {"mnuInterpolateYItem", true},
+        {"mnuInterpolateXItem", true}, {"mnuWeightItem", true},      {"mnuScaleItem", false},
+        {"mnuSpecLimitsItem", false},  {"mnuLODItem", false},        {"mnuResidualsItem", false},
+        {"mnuClearItem", false},       {"mnuDispGraphItem", true},   {"mnuDispValuesItem", false},
+        {"mnuPrintDataItem", false},   {"mnuPrintGraphItem", true},  {"mnuPrintValuesItem", true},
         {"mnuPrintCommentItem", true}, {"mnuClipboardItem", true},
     };
     for (const Item& item : items) EXPECT_EQ(program().IsEnabled(item.name), item.on) << item.name;

@@ -1,13 +1,13 @@
-#include "tabulon/FunctionGraph.h"
 #include "Distributions.h"
 #include "NumberText.h"
 #include "RecordingCanvas.h"
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
 #include "Statistics.h"
-#include <gtest/gtest.h>
+#include "tabulon/FunctionGraph.h"
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace qv;
 using namespace qv::tabulon;
@@ -22,18 +22,15 @@ struct Drawing {
     TabulonState st;
     RecordingCanvas canvas;
 
-    explicit Drawing(const QString& code, int width = 1, int thick = 2)
-    {
+    explicit Drawing(const QString& code, int width = 1, int thick = 2) {
         SelectFunction(st, code);
         Draw(width, thick);
     }
-    void Draw(int width = 1, int thick = 2)
-    {
+    void Draw(int width = 1, int thick = 2) {
         canvas.Clear();
         DrawFunctionGraph(canvas, state, st, width, thick);
     }
-    std::vector<Call> LinesOf(int width, DrawStyle style = DrawStyle::Solid) const
-    {
+    std::vector<Call> LinesOf(int width, DrawStyle style = DrawStyle::Solid) const {
         std::vector<Call> v;
         for (const Call& c : canvas.Lines())
             if (c.width == width && c.style == style) v.push_back(c);
@@ -41,8 +38,7 @@ struct Drawing {
     }
 };
 
-TEST(DrawFunctionGraph, ChiFamilyAndThickCurves)
-{
+TEST(DrawFunctionGraph, ChiFamilyAndThickCurves) {
     Drawing d(FunctionChi, 5, 8); // printer widths 3w - 1 and 3w + 2 for w = 2
     const size_t steps = ChiAbscissas().size();
     EXPECT_EQ(steps, 25u);
@@ -61,8 +57,7 @@ TEST(DrawFunctionGraph, ChiFamilyAndThickCurves)
 }
 
 // Curves that enter the frame from above start at their own crossing of YEnd.
-TEST(DrawFunctionGraph, TCurvesEnterAtTheirOwnCrossings)
-{
+TEST(DrawFunctionGraph, TCurvesEnterAtTheirOwnCrossings) {
     Drawing d(FunctionT);
     const std::vector<double> steps = TAbscissas();
     const double top = d.st.Scale.YEnd;
@@ -91,8 +86,7 @@ TEST(DrawFunctionGraph, TCurvesEnterAtTheirOwnCrossings)
 
 // Two curves falling below YEnd in the same step: each starts at its own crossing, and neither
 // crossing moves the step's start for the curves after it.
-TEST(DrawTCurvesStep, TwoCrossingsInOneStep)
-{
+TEST(DrawTCurvesStep, TwoCrossingsInOneStep) {
     TabulonState st;
     SelectFunction(st, FunctionT);
     st.CurveLastX = 0;
@@ -114,8 +108,7 @@ TEST(DrawTCurvesStep, TwoCrossingsInOneStep)
     EXPECT_DOUBLE_EQ(st.CurveLastY[2], t.StudentT[1]);
 }
 
-TEST(DrawFunctionGraph, TMeanOrdinate)
-{
+TEST(DrawFunctionGraph, TMeanOrdinate) {
     Drawing d(FunctionT);
     ChooseTOrdinate(d.st, "Mean");
     d.Draw();
@@ -127,8 +120,7 @@ TEST(DrawFunctionGraph, TMeanOrdinate)
     EXPECT_EQ(thick.size(), TAbscissas().size());
 }
 
-TEST(DrawFunctionGraph, FFamilyOverEitherAbscissa)
-{
+TEST(DrawFunctionGraph, FFamilyOverEitherAbscissa) {
     for (const QString& abscissa : {QString("f1"), QString("f2")}) {
         Drawing d(FunctionF);
         ChooseAbscissa(d.st, abscissa);
@@ -146,8 +138,7 @@ TEST(DrawFunctionGraph, FFamilyOverEitherAbscissa)
     }
 }
 
-TEST(DrawFunctionGraph, NormalCurvesAndMarkers)
-{
+TEST(DrawFunctionGraph, NormalCurvesAndMarkers) {
     Drawing cp(FunctionCP);
     DragTo(cp.st, 1.5);
     cp.Draw();

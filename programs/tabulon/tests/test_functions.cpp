@@ -1,14 +1,14 @@
-#include "tabulon/Functions.h"
-#include "tabulon/Output.h"
-#include "tabulon/Tables.h"
 #include "Distributions.h"
 #include "NormalDistribution.h"
 #include "NumberText.h"
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
 #include "Statistics.h"
-#include <gtest/gtest.h>
+#include "tabulon/Functions.h"
+#include "tabulon/Output.h"
+#include "tabulon/Tables.h"
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace qv;
 using namespace qv::tabulon;
@@ -18,8 +18,7 @@ namespace {
 // Exact quantiles below were computed with mpmath 1.3 (regularized incomplete gamma and beta
 // functions, 25 digits, root by bisection).
 
-TEST(TwoSidedP, SeriesWithTheSystemsPi)
-{
+TEST(TwoSidedP, SeriesWithTheSystemsPi) {
     for (int f : {1, 2, 3, 4, 7, 200}) EXPECT_DOUBLE_EQ(TwoSidedP(0, f), 1) << f;
     EXPECT_NEAR(TwoSidedP(1, 1), 0.49999958, 5E-9); // exact 0.5; pi is 3.14159 here
     EXPECT_NEAR(TwoSidedP(2, 2), 0.183503, 5E-7);
@@ -34,8 +33,7 @@ TEST(TwoSidedP, SeriesWithTheSystemsPi)
     EXPECT_NEAR(TwoSidedP(12.70620474, 1), 0.05, 2E-6);
 }
 
-TEST(CriticalF025, CasesAgainstExactPoints)
-{
+TEST(CriticalF025, CasesAgainstExactPoints) {
     struct Case {
         double f1, f2;
         double listed; // the documented value of the formula, 0 where none is documented
@@ -43,13 +41,11 @@ TEST(CriticalF025, CasesAgainstExactPoints)
         double band;   // relative distance allowed from the exact point (the formulas' own reach)
     };
     const Case cases[] = {
-        {1, 1, 646.58, 647.7890115, 0.002},  {2, 2, 39.0002, 39.0, 1E-4},
-        {10, 10, 3.7184, 3.716791865, 1E-3}, {3, 3, 0, 15.439182, 0.01},
-        {4, 4, 0, 9.6045299, 0.01},          {1, 5, 0, 10.006982, 0.01},
-        {1, 10, 0, 6.9367282, 0.01},         {1, 200, 0, 5.1003849, 0.01},
-        {5, 6, 0, 5.9875651, 0.01},          {5, 20, 0, 3.2890558, 0.01},
-        {10, 100, 0, 2.1792804, 0.015},      {200, 200, 0, 1.3204498, 0.07},
-        {100, 5, 0, 6.0799991, 0.01},        {20, 10, 0, 3.4185435, 0.01},
+        {1, 1, 646.58, 647.7890115, 0.002}, {2, 2, 39.0002, 39.0, 1E-4},    {10, 10, 3.7184, 3.716791865, 1E-3},
+        {3, 3, 0, 15.439182, 0.01},         {4, 4, 0, 9.6045299, 0.01},     {1, 5, 0, 10.006982, 0.01},
+        {1, 10, 0, 6.9367282, 0.01},        {1, 200, 0, 5.1003849, 0.01},   {5, 6, 0, 5.9875651, 0.01},
+        {5, 20, 0, 3.2890558, 0.01},        {10, 100, 0, 2.1792804, 0.015}, {200, 200, 0, 1.3204498, 0.07},
+        {100, 5, 0, 6.0799991, 0.01},       {20, 10, 0, 3.4185435, 0.01},
     };
     for (const Case& c : cases) {
         const double F = CriticalF025(c.f1, c.f2);
@@ -64,8 +60,7 @@ TEST(CriticalF025, CasesAgainstExactPoints)
     EXPECT_EQ(CriticalF025(3, 0), 0);
 }
 
-TEST(CriticalF, ByProbability)
-{
+TEST(CriticalF, ByProbability) {
     ScriptedPrompter prompter;
     SharedState state(prompter);
     for (double f1 : {1.0, 2.0, 10.0, 200.0})
@@ -78,8 +73,7 @@ TEST(CriticalF, ByProbability)
     EXPECT_TRUE(prompter.Done());
 }
 
-TEST(FormatFValue, DigitsByMagnitude)
-{
+TEST(FormatFValue, DigitsByMagnitude) {
     EXPECT_EQ(FormatFValue(647), " 647");
     EXPECT_EQ(FormatFValue(1001), " 1001");
     EXPECT_EQ(FormatFValue(1234.5), FormatSignificant(1234.5, 4, 9));
@@ -92,8 +86,7 @@ struct Session {
     TabulonState st;
 };
 
-TEST(SelectFunction, FDefaultsAndResults)
-{
+TEST(SelectFunction, FDefaultsAndResults) {
     Session s;
     SelectFunction(s.st, FunctionF);
     EXPECT_EQ(s.st.AbscissaDf, "f1");
@@ -111,8 +104,7 @@ TEST(SelectFunction, FDefaultsAndResults)
 }
 
 // Typed values: the stored field, what is accepted and the refusal texts as written.
-TEST(EnterIndividualValue, RangesPerFunction)
-{
+TEST(EnterIndividualValue, RangesPerFunction) {
     struct Case {
         QString code;
         QString abscissa;
@@ -171,14 +163,14 @@ TEST(EnterIndividualValue, RangesPerFunction)
 }
 
 // With "Mean" the rows show t/sqrt(f + 1) whichever way they were made.
-TEST(ResultRows, TMeanAfterLoadDragAndOption)
-{
+TEST(ResultRows, TMeanAfterLoadDragAndOption) {
     Session s;
     SelectFunction(s.st, FunctionT);
     const auto meanRows = [&](int f) {
         const StudentTValues t = StudentTTable(f);
         std::vector<QString> v;
-        for (int row = 1; row <= 9; ++row) v.push_back(FormatSignificant(t.StudentT[9 - row] / std::sqrt(f + 1.0), 3, 8));
+        for (int row = 1; row <= 9; ++row)
+            v.push_back(FormatSignificant(t.StudentT[9 - row] / std::sqrt(f + 1.0), 3, 8));
         return v;
     };
     const auto column1 = [&](bool dragged) {
@@ -198,8 +190,7 @@ TEST(ResultRows, TMeanAfterLoadDragAndOption)
     EXPECT_EQ(ValuesTable(s.st).Rows[2][4], FormatSignificant(StudentTTable(1).StudentT[3] / std::sqrt(2.0), 4, 9));
 }
 
-TEST(DragTo, EdgesStayDrawable)
-{
+TEST(DragTo, EdgesStayDrawable) {
     Session s;
     SelectFunction(s.st, FunctionChi);
     DragTo(s.st, -5);
@@ -222,8 +213,7 @@ TEST(DragTo, EdgesStayDrawable)
     EXPECT_EQ(ResultRows(s.state, s.st, true)[20][0], "1.23");
 }
 
-TEST(Options, FReloadOnlyOutsideTheLoad)
-{
+TEST(Options, FReloadOnlyOutsideTheLoad) {
     TabulonState st;
     SelectFunction(st, FunctionF);
     st.GraphLoading = true; // the load sets its own options
@@ -236,13 +226,12 @@ TEST(Options, FReloadOnlyOutsideTheLoad)
     EXPECT_EQ(st.OtherDf, "f1");
 }
 
-TEST(ResultRows, RowsPerFunction)
-{
+TEST(ResultRows, RowsPerFunction) {
     Session s;
     const struct {
         QString code;
         size_t rows;
-    } sizes[] = {{FunctionChi, 14}, {FunctionF, 12}, {FunctionT, 10}, {FunctionP, 12},
+    } sizes[] = {{FunctionChi, 14}, {FunctionF, 12},  {FunctionT, 10}, {FunctionP, 12},
                  {FunctionCP, 21},  {FunctionPD, 21}, {FunctionZ, 17}};
     for (const auto& c : sizes) {
         SelectFunction(s.st, c.code);
@@ -264,8 +253,7 @@ TEST(ResultRows, RowsPerFunction)
     EXPECT_NEAR(ResultRows(s.state, s.st)[1][1].toDouble(), ValuesTable(s.st).Rows[3][1].toDouble(), 5E-3);
 }
 
-TEST(ValuesTable, ChiColumnsAndLevels)
-{
+TEST(ValuesTable, ChiColumnsAndLevels) {
     TabulonState st;
     SelectFunction(st, FunctionChi);
     const TextTable t = ValuesTable(st);
@@ -286,8 +274,7 @@ TEST(ValuesTable, ChiColumnsAndLevels)
     EXPECT_EQ(t.Merged, (std::vector<MergedCells>{{0, 1, 6}, {0, 7, 12}}));
 }
 
-TEST(ValuesTable, FBlocks)
-{
+TEST(ValuesTable, FBlocks) {
     TabulonState st;
     SelectFunction(st, FunctionF);
     const TextTable t = ValuesTable(st);
@@ -306,8 +293,7 @@ TEST(ValuesTable, FBlocks)
     EXPECT_EQ(t.Rows[24][2], FormatFValue(39.0002));
 }
 
-TEST(ValuesTable, PAndOthers)
-{
+TEST(ValuesTable, PAndOthers) {
     TabulonState st;
     SelectFunction(st, FunctionP);
     const TextTable p = ValuesTable(st);
@@ -322,8 +308,7 @@ TEST(ValuesTable, PAndOthers)
 }
 
 // The literal accuracy figures against the approximations' differences from exact quantiles.
-TEST(AccuracyTable, LiteralFiguresMatchTheApproximations)
-{
+TEST(AccuracyTable, LiteralFiguresMatchTheApproximations) {
     // Chi: the lower quantile exceeded with 0.975 (exact 162.7279825 at f = 200, 0.05063561597
     // at f = 2), listed 1.3 and 3 %.
     const double d200 = ChiSquareQuantiles(200).ChiSquareLower[2] - 162.7279825;
@@ -370,8 +355,7 @@ TEST(AccuracyTable, LiteralFiguresMatchTheApproximations)
 
 // The F table on pages of rows 0 .. 30: page 1 ends at the blank row 21, page 2 starts with the
 // 0.025 header (row 22); a page that holds the whole rest, or starts after row 20, is not cut.
-TEST(FitValueRowsToPage, FBlockOnANewPage)
-{
+TEST(FitValueRowsToPage, FBlockOnANewPage) {
     const int rowHeight = 240;
     const GridSizeTable grid = GridSizeTable::Uniform(20, 900, 42, rowHeight, 1);
     TableLayout t;

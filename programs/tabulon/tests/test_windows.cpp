@@ -2,10 +2,10 @@
 // typed values, drag and options.
 #include "FlexGrid.h"
 #include "PdfFiles.h"
-#include "Printer.h"
-#include "frmClipboard.h"
 #include "PictureBox.h"
+#include "Printer.h"
 #include "ProgramFixture.h"
+#include "frmClipboard.h"
 #include "tabulon/Output.h"
 #include "tabulon/Tabulon.h"
 #include "tabulon/frmGraph.h"

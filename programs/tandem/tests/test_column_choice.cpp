@@ -10,8 +10,7 @@ using namespace qv::testing;
 
 namespace {
 
-TEST(DataFileMessage, TwoColumnsOrTwoRowsRefuseTheFile)
-{
+TEST(DataFileMessage, TwoColumnsOrTwoRowsRefuseTheFile) {
     EXPECT_EQ(DataFileMessage(MakeTable({{1, 2, 3}, {1, 2, 3}})), "Less than 3 data columns.\nChoose other file");
     EXPECT_EQ(DataFileMessage(MakeTable({{1, 2}, {1, 2}, {1, 2}})), "Less than 3 data rows.\nChoose other file");
     EXPECT_EQ(DataFileMessage(MakeTable({{1, 2, 3}, {1, 2, 3}, {1, 2, 3}})), "");
@@ -23,8 +22,7 @@ struct Choice : ::testing::Test {
     TandemState st;
 };
 
-TEST_F(Choice, TandemTextsAndTwentyColumnsAtMost)
-{
+TEST_F(Choice, TandemTextsAndTwentyColumnsAtMost) {
     std::vector<std::vector<double>> columns(21, std::vector<double>{1, 2, 3});
     state.Table = MakeTable(columns);
     state.DataWindowStep = 1;
@@ -42,8 +40,7 @@ TEST_F(Choice, TandemTextsAndTwentyColumnsAtMost)
 
 // A column of one value has no standard deviation (and none its mean when empty): refused at
 // the choice, with the range stored before kept.
-TEST_F(Choice, AColumnOfOneValueIsRefused)
-{
+TEST_F(Choice, AColumnOfOneValueIsRefused) {
     state.Table = MakeTable({{1, 2, 3}, {1, 2, 3}, {1, 2, 3}, {1, 2, 3}, {Empty, 7, Empty}});
     st.FirstColumn = 1;
     st.LastColumn = 3;

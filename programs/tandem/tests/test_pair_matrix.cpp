@@ -1,7 +1,7 @@
 #include "ColumnTables.h"
 #include "tandem/PairMatrix.h"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace qv;
 using namespace qv::tandem;
@@ -9,13 +9,11 @@ using namespace qv::testing;
 
 namespace {
 
-void ExpectDigits(double actual, double expected, double relative = 5e-7)
-{
+void ExpectDigits(double actual, double expected, double relative = 5e-7) {
     EXPECT_NEAR(actual, expected, std::abs(expected) * relative) << "expected " << expected;
 }
 
-TEST(StudentTProbability, SeriesChecksAndFigures)
-{
+TEST(StudentTProbability, SeriesChecksAndFigures) {
     for (int nu : {1, 2, 3, 10, 101}) EXPECT_EQ(StudentTProbability(0, nu), 0.5) << nu;
     for (double t : {0.4, 1.0, 3.7}) {
         const double theta = std::atan(t / std::sqrt(2.0));
@@ -27,10 +25,8 @@ TEST(StudentTProbability, SeriesChecksAndFigures)
         int nu;
         double figure, exact; // exact: R's pt(t, nu, lower.tail = FALSE), a loose band
     };
-    const Case cases[] = {{1, 1, 0.2499998, 0.25},
-                          {2, 2, 0.0917517, 0.0918},
-                          {3, 3, 0.0288340, 0.0288},
-                          {1.8125, 10, 0.0499968, 0.0500}};
+    const Case cases[] = {
+        {1, 1, 0.2499998, 0.25}, {2, 2, 0.0917517, 0.0918}, {3, 3, 0.0288340, 0.0288}, {1.8125, 10, 0.0499968, 0.0500}};
     for (const Case& c : cases) {
         ExpectDigits(StudentTProbability(c.t, c.nu), c.figure, 2e-6);
         EXPECT_NEAR(StudentTProbability(c.t, c.nu), c.exact, 1e-4);
@@ -40,8 +36,7 @@ TEST(StudentTProbability, SeriesChecksAndFigures)
     EXPECT_EQ(StudentTProbability(1E9, 5), ProbabilityFloor);
 }
 
-TEST(PairMatrix, WorkedExample)
-{
+TEST(PairMatrix, WorkedExample) {
     const PairMatrix m = ComputePairMatrix(MakeTable({{1, 2, 3, 4, 5}, {2, 4, 5, 4, 5}, {5, 4, 3, 2, 1.5}}), 1, 3);
     const PairStatistics& p = m.Pair(1, 2);
     EXPECT_EQ(p.PairCount, 5);
@@ -64,8 +59,7 @@ TEST(PairMatrix, WorkedExample)
     EXPECT_EQ(SymbolNumber(q), ProbabilityClass(q.P) + 6);
 }
 
-TEST(PairMatrix, PerfectConstantAndTooShortPairs)
-{
+TEST(PairMatrix, PerfectConstantAndTooShortPairs) {
     const double e = Empty;
     const PairMatrix m = ComputePairMatrix(
         MakeTable({{1, 2, 3, 4}, {1, 2, 3, 4}, {0.1, 0.1, 0.1, 0.1}, {4, e, e, 1}, {e, 3, 5, 2}}), 1, 5);
@@ -96,11 +90,9 @@ TEST(PairMatrix, PerfectConstantAndTooShortPairs)
 
 // An empty cell is no value: the pair uses the complete rows only, whichever column lacks it,
 // not a 0 in its place (which would give n 6 and r 0.544 here).
-TEST(PairMatrix, EmptyCellsLeaveTheirRowOutOfThePair)
-{
+TEST(PairMatrix, EmptyCellsLeaveTheirRowOutOfThePair) {
     const double e = Empty;
-    const PairMatrix m = ComputePairMatrix(
-        MakeTable({{1, 2, 3, 4, 5, 6}, {2, 4, e, 5, 4, 5}, {1, 2, 4, 5, 6}}), 1, 3);
+    const PairMatrix m = ComputePairMatrix(MakeTable({{1, 2, 3, 4, 5, 6}, {2, 4, e, 5, 4, 5}, {1, 2, 4, 5, 6}}), 1, 3);
     for (const PairStatistics* p : {&m.Pair(1, 2), &m.Pair(2, 1)}) {
         EXPECT_EQ(p->PairCount, 5);
         ExpectDigits(p->R, 0.7874992);
@@ -113,8 +105,7 @@ TEST(PairMatrix, EmptyCellsLeaveTheirRowOutOfThePair)
     EXPECT_EQ(m.Pair(2, 3).PairCount, 4);
 }
 
-TEST(PairMatrix, ResultsRowsShowTheCommonCountOrItsRange)
-{
+TEST(PairMatrix, ResultsRowsShowTheCommonCountOrItsRange) {
     std::vector<double> ten(10, 0);
     for (int i = 0; i < 10; ++i) ten[static_cast<size_t>(i)] = i * i;
     std::vector<double> nine(ten.begin(), ten.end() - 1), eight(ten.begin(), ten.end() - 2);
@@ -124,8 +115,7 @@ TEST(PairMatrix, ResultsRowsShowTheCommonCountOrItsRange)
     EXPECT_EQ(PairResultsRows(ComputePairMatrix(t, 3, 5))[2], (QStringList{"number of data points", "8 ... 10"}));
 }
 
-TEST(ProbabilityClass, BandsDoubleFromOnePercent)
-{
+TEST(ProbabilityClass, BandsDoubleFromOnePercent) {
     const std::pair<double, int> cases[] = {{1E-10, 1}, {1E-9, 1},  {0.0099, 1}, {0.01, 2}, {0.019, 2},
                                             {0.02, 3},  {0.039, 3}, {0.04, 4},   {0.08, 5}, {0.159, 5},
                                             {0.16, 6},  {0.5, 6},   {1, 6}};

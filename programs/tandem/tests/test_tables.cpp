@@ -1,8 +1,8 @@
 #include "ColumnTables.h"
 #include "NumberText.h"
 #include "tandem/Tables.h"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace qv;
 using namespace qv::tandem;
@@ -10,8 +10,7 @@ using namespace qv::testing;
 
 namespace {
 
-TEST(PairCellText, PatternsAndTheNegativeMark)
-{
+TEST(PairCellText, PatternsAndTheNegativeMark) {
     PairStatistics p;
     p.R = -0.98765;
     p.T = 12.345;
@@ -27,8 +26,7 @@ TEST(PairCellText, PatternsAndTheNegativeMark)
 }
 
 // Columns 5 to 9: every cell shows the pair its row and column headers name.
-TEST(ValuesTable, PairTablesPlaceEachPairByItsColumns)
-{
+TEST(ValuesTable, PairTablesPlaceEachPairByItsColumns) {
     std::vector<std::vector<double>> columns;
     for (int c = 1; c <= 9; ++c) columns.push_back({1, double(c), double(c * c % 7), 4, double(c % 3)});
     const DataTable t = MakeTable(columns);
@@ -49,8 +47,7 @@ TEST(ValuesTable, PairTablesPlaceEachPairByItsColumns)
     }
 }
 
-TEST(ValuesTable, IdenticalConstantAndNegativeColumns)
-{
+TEST(ValuesTable, IdenticalConstantAndNegativeColumns) {
     const DataTable t = MakeTable({{1, 2, 3, 4}, {1, 2, 3, 4}, {0.1, 0.1, 0.1, 0.1}, {8, 6, 4, 2.1}});
     const PairMatrix m = ComputePairMatrix(t, 1, 4);
     EXPECT_EQ(ValuesTable(t, m, "TandemCoeff").Cells[2], (QStringList{"G1", "1.0000", "0.0000", "-0.9999"}));
@@ -63,8 +60,7 @@ TEST(ValuesTable, IdenticalConstantAndNegativeColumns)
     EXPECT_EQ(p.Cells[3], (QStringList{"G2", "", "0.500", "<0.001 N"}));
 }
 
-TEST(ValuesTable, MeansAndStandardDeviations)
-{
+TEST(ValuesTable, MeansAndStandardDeviations) {
     const DataTable t = MakeTable({{1, 2, 3, 4}, {-1, 1, Empty, 0}, {10, 20, 30}});
     const ValueTable v = ValuesTable(t, ComputePairMatrix(t, 1, 3), "MeanStdv");
     EXPECT_EQ(v.FixedRows, 3);
@@ -79,12 +75,12 @@ TEST(ValuesTable, MeansAndStandardDeviations)
     EXPECT_EQ(v.Cells[6], (QStringList{"N", "4", "3", "3"}));
 }
 
-TEST(ValuesTable, TitlesAndComments)
-{
+TEST(ValuesTable, TitlesAndComments) {
     EXPECT_EQ(ValuesTitle("T"), "Correlations: Student's t-Factors");
     EXPECT_EQ(ValuesTitle("MeanStdv"), "Correlations: Means and Standard Deviations");
-    EXPECT_EQ(ValuesComment("P"), " Comment:\n     A small probability of error signals a strong correlation between the "
-                                  "vectors.\n     an 'N' behind a number indicates a negative correlation (slope).");
+    EXPECT_EQ(ValuesComment("P"),
+              " Comment:\n     A small probability of error signals a strong correlation between the "
+              "vectors.\n     an 'N' behind a number indicates a negative correlation (slope).");
     EXPECT_TRUE(ValuesComment("TandemCoeff").endsWith(QString::fromUtf8("r\u00b2, is obtained.")));
     EXPECT_EQ(ValuesComment("MeanStdv"), "");
 }

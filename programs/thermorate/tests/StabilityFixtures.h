@@ -10,8 +10,7 @@ namespace qv::thermorate::testing {
 
 using Column = std::vector<std::optional<double>>;
 
-inline DataTable TableOf(const std::vector<Column>& columns)
-{
+inline DataTable TableOf(const std::vector<Column>& columns) {
     DataTable t;
     size_t rows = 0;
     for (const Column& c : columns) rows = std::max(rows, c.size());
@@ -28,8 +27,7 @@ inline DataTable TableOf(const std::vector<Column>& columns)
 inline const Column StudyTimes{0, 3, 6, 9, 12};
 // The example study: 25, 40 and 60 °C.
 inline const std::vector<Column> ExampleStudy{
-    StudyTimes, {100.0, 99.7, 99.5, 99.1, 98.9},
-    StudyTimes, {100.1, 98.9, 97.8, 96.5, 95.4},
+    StudyTimes, {100.0, 99.7, 99.5, 99.1, 98.9}, StudyTimes, {100.1, 98.9, 97.8, 96.5, 95.4},
     StudyTimes, {99.9, 96.2, 92.4, 88.9, 85.0},
 };
 inline const std::vector<double> ExampleTemperatures{25, 40, 60};

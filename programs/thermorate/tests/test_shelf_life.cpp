@@ -18,8 +18,7 @@ struct ShelfLife : ::testing::Test {
     ThermorateState st;
     void TearDown() override { EXPECT_TRUE(prompter.Done()) << prompter.Pending() << " prompts not shown"; }
 
-    void Compute(const std::vector<Column>& columns, const std::vector<double>& temperatures)
-    {
+    void Compute(const std::vector<Column>& columns, const std::vector<double>& temperatures) {
         state.Table = TableOf(columns);
         st.SetCount = state.Table.ColumnCount / 2;
         st.StorageTemperatures = temperatures;
@@ -28,8 +27,7 @@ struct ShelfLife : ::testing::Test {
 };
 
 // The line a + b t of five points at 0, 3, ..., 12 with the given residual variance.
-RegressionState StudyLine(double a, double b, double s2)
-{
+RegressionState StudyLine(double a, double b, double s2) {
     RegressionState l;
     l.n = 5;
     l.a = a;
@@ -43,8 +41,7 @@ RegressionState StudyLine(double a, double b, double s2)
 
 constexpr int Months = 0, Weeks = 1, Hours = 3, Minutes = 4;
 
-TEST(StorageLifeStep, IsHeldWithinOneToFive)
-{
+TEST(StorageLifeStep, IsHeldWithinOneToFive) {
     const struct {
         double slope;
         int step;
@@ -52,13 +49,13 @@ TEST(StorageLifeStep, IsHeldWithinOneToFive)
     for (const auto& c : cases) EXPECT_EQ(StorageLifeStep(c.slope), c.step) << c.slope;
 }
 
-TEST_F(ShelfLife, ExampleStudyLivesInMonths)
-{
+TEST_F(ShelfLife, ExampleStudyLivesInMonths) {
     Compute(ExampleStudy, ExampleTemperatures);
     ASSERT_TRUE(ApplyTimeUnit(state, st, Months));
     EXPECT_EQ(st.Unit.TimeUnitName, "months");
     EXPECT_EQ(st.Unit.TimeLimit, 60);
-    const char* expected[3][2] = {{" 45 months", ">  60 months"}, {" 12 months", " 25 months"}, {" 3 months", " 7 months"}};
+    const char* expected[3][2] = {
+        {" 45 months", ">  60 months"}, {" 12 months", " 25 months"}, {" 3 months", " 7 months"}};
     for (int i = 1; i <= 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(FormatStorageLife(st.Results.At(i, ColLife95), st.Unit), expected[i - 1][0]);
@@ -70,8 +67,7 @@ TEST_F(ShelfLife, ExampleStudyLivesInMonths)
     EXPECT_DOUBLE_EQ(st.AssayTimeScale.XRange, 13.2);
 }
 
-TEST_F(ShelfLife, OkWithoutAUnitIsRefusedAndChangesNothing)
-{
+TEST_F(ShelfLife, OkWithoutAUnitIsRefusedAndChangesNothing) {
     Compute(ExampleStudy, ExampleTemperatures);
     prompter.ExpectMessage("Select a time unit");
     EXPECT_FALSE(ApplyTimeUnit(state, st, std::nullopt));
@@ -80,8 +76,7 @@ TEST_F(ShelfLife, OkWithoutAUnitIsRefusedAndChangesNothing)
     EXPECT_DOUBLE_EQ(st.AssayTimeScale.XEnd, 12.6);
 }
 
-TEST_F(ShelfLife, ASetAlreadyBelow95GetsZeroNotTheLifeOfTheSetBefore)
-{
+TEST_F(ShelfLife, ASetAlreadyBelow95GetsZeroNotTheLifeOfTheSetBefore) {
     Compute({StudyTimes, {100.0, 99.7, 99.5, 99.1, 98.9}, StudyTimes, {94.0, 93.7, 93.5, 93.1, 92.9}}, {25, 40});
     ASSERT_TRUE(ApplyTimeUnit(state, st, Months));
     EXPECT_EQ(st.Results.At(1, ColLife95), 45);
@@ -89,8 +84,7 @@ TEST_F(ShelfLife, ASetAlreadyBelow95GetsZeroNotTheLifeOfTheSetBefore)
     EXPECT_GT(st.Results.At(2, ColLife90), 0);
 }
 
-TEST(StorageLifeSearch, InWeeksALifeBeyondTheLimitShowsTheLimit)
-{
+TEST(StorageLifeSearch, InWeeksALifeBeyondTheLimitShowsTheLimit) {
     ThermorateState st;
     st.Unit = {"weeks", 260};
     st.Line = StudyLine(100, -0.01, 1E-6);
@@ -103,8 +97,7 @@ TEST(StorageLifeSearch, InWeeksALifeBeyondTheLimitShowsTheLimit)
     EXPECT_EQ(SearchLimitCrossings(st.Line, 5, 260, 90, 95, BoundSide::Lower).EndTime, 275);
 }
 
-TEST(SearchLimitCrossings, AFlatLineInMinutesRunsPastTheFiveYearLimit)
-{
+TEST(SearchLimitCrossings, AFlatLineInMinutesRunsPastTheFiveYearLimit) {
     // 2628000 minutes and more: a 16-bit counter would wrap long before.
     RegressionState flat = StudyLine(100, -1E-7, 1E-6);
     flat.xm = 6000; // study times 0, 3000, ..., 12000 minutes
@@ -114,8 +107,7 @@ TEST(SearchLimitCrossings, AFlatLineInMinutesRunsPastTheFiveYearLimit)
     EXPECT_EQ(c.SecondLimitTime, 2628003);
 }
 
-TEST(FormatStorageLife, WritesNumbersAsStrDoes)
-{
+TEST(FormatStorageLife, WritesNumbersAsStrDoes) {
     const TimeUnit months{"months", 60};
     EXPECT_EQ(FormatStorageLife(12, months), " 12 months");
     EXPECT_EQ(FormatStorageLife(60, months), " 60 months");
@@ -124,16 +116,15 @@ TEST(FormatStorageLife, WritesNumbersAsStrDoes)
     EXPECT_EQ(FormatStorageLife(43803, {"hours", 43800}), ">  43800 hours");
 }
 
-TEST(InterpolationTimesRefusal, NeedsThreeTimesThatDiffer)
-{
-    EXPECT_EQ(InterpolationTimesRefusal({0, 3}).value_or(""), "Less than 3 time values defined.\nAdd some other values");
+TEST(InterpolationTimesRefusal, NeedsThreeTimesThatDiffer) {
+    EXPECT_EQ(InterpolationTimesRefusal({0, 3}).value_or(""),
+              "Less than 3 time values defined.\nAdd some other values");
     EXPECT_EQ(InterpolationTimesRefusal({6, 6, 6, 6}).value_or(""), "Time points must differ");
     EXPECT_FALSE(InterpolationTimesRefusal({0, 3, 6}));
     EXPECT_FALSE(InterpolationTimesRefusal({6, 6, 7}));
 }
 
-TEST_F(ShelfLife, InterpolationAsksOnlyWhenTheThirdTimeIsBelowZero)
-{
+TEST_F(ShelfLife, InterpolationAsksOnlyWhenTheThirdTimeIsBelowZero) {
     st.Results.Rows.resize(2);
     st.Results.At(1, ColIntercept) = 99;
     st.Results.At(2, ColIntercept) = 101; // the mean intercept is 100
@@ -153,7 +144,8 @@ TEST_F(ShelfLife, InterpolationAsksOnlyWhenTheThirdTimeIsBelowZero)
     EXPECT_EQ(st.StorageLife90, 1);
 
     st.InterpolatedSlope = -20; // -20 at 6
-    const QString question = "Less than 3 resulting concentrations are > 0.\nSelect other time points for interpolation";
+    const QString question =
+        "Less than 3 resulting concentrations are > 0.\nSelect other time points for interpolation";
     prompter.ExpectMessage(question, AnswerYes);
     EXPECT_EQ(InterpolateStorageLife(state, st), InterpolationOutcome::OtherTimesWanted);
     EXPECT_EQ(prompter.LastFlags(), YesNo | Exclamation);
@@ -167,8 +159,7 @@ TEST_F(ShelfLife, InterpolationAsksOnlyWhenTheThirdTimeIsBelowZero)
     EXPECT_EQ(st.StorageLife95, 17);
 }
 
-TEST_F(ShelfLife, TheRateLineGivesTheSlopeAtAnyTemperature)
-{
+TEST_F(ShelfLife, TheRateLineGivesTheSlopeAtAnyTemperature) {
     Compute(ExampleStudy, ExampleTemperatures);
     // Between 40 and 60 °C the interpolated rate lies between theirs.
     const double at50 = InterpolatedSlopeAt(st, 50);
@@ -185,8 +176,7 @@ TEST_F(ShelfLife, TheRateLineGivesTheSlopeAtAnyTemperature)
     EXPECT_EQ(TemperatureFromAbscissa(st, 1.0), std::floor(1 / st.RateTemperatureScale.XEnd - 273.16));
 }
 
-TEST_F(ShelfLife, TheSampleStudyFromFileToStorageLives)
-{
+TEST_F(ShelfLife, TheSampleStudyFromFileToStorageLives) {
     state.Table.FilePath = QUORVANE_SAMPLES "/QUELTA2.DAT";
     ASSERT_TRUE(ReadStabilityDataFile(state, st));
     EXPECT_EQ(st.SetCount, 3);
@@ -210,8 +200,7 @@ TEST_F(ShelfLife, TheSampleStudyFromFileToStorageLives)
     EXPECT_EQ(st.AssayTimeScale.XMax, 24);
 }
 
-TEST_F(ShelfLife, ATemperatureTypedOrDraggedGivesTheLivesThere)
-{
+TEST_F(ShelfLife, ATemperatureTypedOrDraggedGivesTheLivesThere) {
     Compute(ExampleStudy, ExampleTemperatures);
     ASSERT_TRUE(ApplyTimeUnit(state, st, Months));
     st.InterpolationTimes = {0, 3, 6, 9, 12};
@@ -245,8 +234,7 @@ TEST_F(ShelfLife, ATemperatureTypedOrDraggedGivesTheLivesThere)
     EXPECT_EQ(st.StorageLife90, at40);
 }
 
-TEST(RelativeResidualText, IsNotCalculatedForAZeroValueOrFit)
-{
+TEST(RelativeResidualText, IsNotCalculatedForAZeroValueOrFit) {
     EXPECT_EQ(RelativeResidualText(0, 2), "not calc.");
     EXPECT_EQ(RelativeResidualText(0.3, 0), "not calc."); // no division by the fitted 0
     EXPECT_EQ(RelativeResidualText(99, 100), "-1.00");

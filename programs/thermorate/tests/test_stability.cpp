@@ -6,8 +6,8 @@
 #include "thermorate/Stability.h"
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace qv;
 using namespace qv::thermorate;
@@ -21,16 +21,14 @@ struct Thermorate : ::testing::Test {
     ThermorateState st;
     void TearDown() override { EXPECT_TRUE(prompter.Done()) << prompter.Pending() << " prompts not shown"; }
 
-    void Load(const std::vector<Column>& columns, const std::vector<double>& temperatures)
-    {
+    void Load(const std::vector<Column>& columns, const std::vector<double>& temperatures) {
         state.Table = TableOf(columns);
         st.SetCount = state.Table.ColumnCount / 2;
         st.StorageTemperatures = temperatures;
     }
 };
 
-TEST_F(Thermorate, ExampleStudyGivesTheDocumentedTableAndActivationEnergy)
-{
+TEST_F(Thermorate, ExampleStudyGivesTheDocumentedTableAndActivationEnergy) {
     Load(ExampleStudy, ExampleTemperatures);
     const RateFitOutcome out = ComputeRateTemperatureFit(state, st);
     ASSERT_TRUE(out.Success);
@@ -68,8 +66,7 @@ TEST_F(Thermorate, ExampleStudyGivesTheDocumentedTableAndActivationEnergy)
     EXPECT_DOUBLE_EQ(r.XTick, 1E-4);
 }
 
-TEST_F(Thermorate, TwoSetsGiveTheLineThroughBothPoints)
-{
+TEST_F(Thermorate, TwoSetsGiveTheLineThroughBothPoints) {
     Load({StudyTimes, {100.0, 99.7, 99.5, 99.1, 98.9}, StudyTimes, {99.9, 96.2, 92.4, 88.9, 85.0}}, {25, 60});
     ASSERT_TRUE(ComputeRateTemperatureFit(state, st).Success);
     for (int i = 1; i <= 2; ++i)
@@ -77,16 +74,14 @@ TEST_F(Thermorate, TwoSetsGiveTheLineThroughBothPoints)
                     1e-12);
 }
 
-TEST(RateTickInterval, HasItsOwnRuleUnlikeTheSuites)
-{
+TEST(RateTickInterval, HasItsOwnRuleUnlikeTheSuites) {
     const struct {
         double span, tick;
     } cases[] = {{1.5, 0.5}, {2, 0.5}, {3, 1}, {4.9, 1}, {5, 2}, {7, 2}, {10, 2}, {0.00038754, 1E-4}, {0, 0}, {-1, 0}};
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(RateTickInterval(c.span), c.tick) << c.span;
 }
 
-TEST(StabilityTableRefusal, ChecksInTheirOrder)
-{
+TEST(StabilityTableRefusal, ChecksInTheirOrder) {
     const Column three{1, 2, 3}, two{1, 2}, ten(10, 1.0);
     const struct {
         std::vector<Column> columns;
@@ -99,21 +94,21 @@ TEST(StabilityTableRefusal, ChecksInTheirOrder)
     };
     for (const auto& c : cases) {
         const auto refusal = StabilityTableRefusal(TableOf(c.columns));
-        if (c.message) EXPECT_EQ(refusal.value_or("accepted"), c.message);
-        else EXPECT_FALSE(refusal) << refusal->toStdString();
+        if (c.message)
+            EXPECT_EQ(refusal.value_or("accepted"), c.message);
+        else
+            EXPECT_FALSE(refusal) << refusal->toStdString();
     }
 }
 
-TEST(ExtractColumnPair, SkipsRowsWithAnEmptyCellInEitherColumn)
-{
+TEST(ExtractColumnPair, SkipsRowsWithAnEmptyCellInEitherColumn) {
     const DataTable t = TableOf({{0, 3, std::nullopt, 9, 12}, {100, std::nullopt, 98, 97, 96}});
     const PairList p = ExtractColumnPair(t, 1, 2);
     EXPECT_EQ(p.Time, (std::vector<double>{0, 9, 12}));
     EXPECT_EQ(p.Assay, (std::vector<double>{100, 97, 96}));
 }
 
-TEST(FitStabilityLine, TheSxxThresholdDecidesWhetherANarrowTimeSpreadIsFitted)
-{
+TEST(FitStabilityLine, TheSxxThresholdDecidesWhetherANarrowTimeSpreadIsFitted) {
     // Sxx about 6.7E-17: a line for the threshold 0, none for 1E-14.
     const PairList narrow{{1, 1, 1 + 1E-8}, {100, 99, 98}};
     RegressionState line;
@@ -129,8 +124,7 @@ TEST(FitStabilityLine, TheSxxThresholdDecidesWhetherANarrowTimeSpreadIsFitted)
     EXPECT_EQ(kept.n, 3);
 }
 
-TEST_F(Thermorate, RefusalsOfTheComputation)
-{
+TEST_F(Thermorate, RefusalsOfTheComputation) {
     const Column fall{100, 99, 98, 97, 96};
     const struct {
         const char* name;
@@ -140,19 +134,38 @@ TEST_F(Thermorate, RefusalsOfTheComputation)
         QString status;
         bool restart;
     } cases[] = {
-        {"two complete pairs", {StudyTimes, fall, {0, std::nullopt, std::nullopt, std::nullopt, 12}, fall}, {25, 40},
-         "Less than 3 data points\nChoose other vectors", "", false},
-        {"one set at one time", {StudyTimes, fall, {6, 6, 6, 6, 6}, fall}, {25, 40},
+        {"two complete pairs",
+         {StudyTimes, fall, {0, std::nullopt, std::nullopt, std::nullopt, 12}, fall},
+         {25, 40},
+         "Less than 3 data points\nChoose other vectors",
+         "",
+         false},
+        {"one set at one time",
+         {StudyTimes, fall, {6, 6, 6, 6, 6}, fall},
+         {25, 40},
          "Sxx=0, end of calculations, at least one of the abscissa vectors has a range of 0, select other abscissa "
          "vectors !",
-         "", true},
-        {"a flat set", {StudyTimes, fall, StudyTimes, {98, 98.5, 97, 98.5, 98}}, {25, 40},
-         "Slope of data set 2 is equal to zero! Eliminate data set from file", "Error", false},
-        {"all at one temperature", {StudyTimes, fall, StudyTimes, {100, 98, 96, 94, 92}}, {40, 40},
-         "All temperatures are equal, activation energy cannot be calculated", "Error", false},
+         "",
+         true},
+        {"a flat set",
+         {StudyTimes, fall, StudyTimes, {98, 98.5, 97, 98.5, 98}},
+         {25, 40},
+         "Slope of data set 2 is equal to zero! Eliminate data set from file",
+         "Error",
+         false},
+        {"all at one temperature",
+         {StudyTimes, fall, StudyTimes, {100, 98, 96, 94, 92}},
+         {40, 40},
+         "All temperatures are equal, activation energy cannot be calculated",
+         "Error",
+         false},
         // Two exact lines of one slope: no spread of the rate limits either.
-        {"equal rate limits", {StudyTimes, {100, 97, 94, 91, 88}, StudyTimes, {99, 96, 93, 90, 87}}, {25, 40},
-         "All temperatures are equal, activation energy cannot be calculated", "Error", false},
+        {"equal rate limits",
+         {StudyTimes, {100, 97, 94, 91, 88}, StudyTimes, {99, 96, 93, 90, 87}},
+         {25, 40},
+         "All temperatures are equal, activation energy cannot be calculated",
+         "Error",
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,9 +180,9 @@ TEST_F(Thermorate, RefusalsOfTheComputation)
     }
 }
 
-TEST(SlopeRefusal, NamesTheSetAndTheLimitThatIsZero)
-{
-    EXPECT_EQ(SlopeRefusal(2, 0, 0.5).value_or(""), "Slope of data set 2 is equal to zero! Eliminate data set from file");
+TEST(SlopeRefusal, NamesTheSetAndTheLimitThatIsZero) {
+    EXPECT_EQ(SlopeRefusal(2, 0, 0.5).value_or(""),
+              "Slope of data set 2 is equal to zero! Eliminate data set from file");
     EXPECT_EQ(SlopeRefusal(1, -0.5, 0.5).value_or(""),
               "Upper CL of slope of data set 1 is equal to zero! Select other vectors");
     EXPECT_EQ(SlopeRefusal(3, 0.5, 0.5).value_or(""),
@@ -177,8 +190,7 @@ TEST(SlopeRefusal, NamesTheSetAndTheLimitThatIsZero)
     EXPECT_FALSE(SlopeRefusal(1, -0.5, 0.25));
 }
 
-TEST_F(Thermorate, TemperatureEntryWalksTheSetsAndComputesAfterTheLast)
-{
+TEST_F(Thermorate, TemperatureEntryWalksTheSetsAndComputesAfterTheLast) {
     Load(ExampleStudy, {0, 0, 0});
     st.TemperatureSetIndex = 1;
     TemperatureEntryOutcome out = EnterTemperature(state, st, "25");
@@ -210,8 +222,7 @@ TEST_F(Thermorate, TemperatureEntryWalksTheSetsAndComputesAfterTheLast)
     EXPECT_EQ(st.TemperatureSetIndex, 3);
 }
 
-TEST_F(Thermorate, AnEmptyTemperatureIsZeroAndARefusedComputationRestartsAtSetOne)
-{
+TEST_F(Thermorate, AnEmptyTemperatureIsZeroAndARefusedComputationRestartsAtSetOne) {
     Load({StudyTimes, {100, 98, 96, 94, 92}, StudyTimes, {100, 97, 94, 91, 88}}, {0, 0});
     EnterTemperature(state, st, "-273.15"); // just above absolute zero
     EXPECT_EQ(st.StorageTemperatures[0], -273.15);
@@ -227,8 +238,7 @@ TEST_F(Thermorate, AnEmptyTemperatureIsZeroAndARefusedComputationRestartsAtSetOn
     EXPECT_EQ(state.InputStatus, ""); // cleared once reported
 }
 
-TEST_F(Thermorate, StoppingTheReaderStillSetsTheSetCount)
-{
+TEST_F(Thermorate, StoppingTheReaderStillSetsTheSetCount) {
     QTemporaryDir dir;
     const QString path = dir.filePath("stop.dat");
     QFile f(path);

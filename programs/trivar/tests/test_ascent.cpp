@@ -2,8 +2,8 @@
 #include "ScriptedPrompter.h"
 #include "TrivarFixtures.h"
 #include "trivar/Ascent.h"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace qv;
 using namespace qv::trivar;
@@ -23,8 +23,7 @@ struct GridBest {
     Deviation Point;
     double R;
 };
-GridBest BruteForce(const ReducedModel& m, const std::array<double, 3>& lo, const std::array<double, 3>& hi)
-{
+GridBest BruteForce(const ReducedModel& m, const std::array<double, 3>& lo, const std::array<double, 3>& hi) {
     GridBest best{{}, -INFINITY};
     for (int n = 0; n < 11 * 11 * 11; ++n) {
         const int idx[] = {n / 121, n / 11 % 11, n % 11};
@@ -38,8 +37,7 @@ GridBest BruteForce(const ReducedModel& m, const std::array<double, 3>& lo, cons
 
 // Checks every step of a walk against the brute force over its box.
 void ExpectEveryStepIsTheBoxMaximum(const AscentOutcome& walk, const ReducedModel& m, const DesignGeometry& d,
-                                    const OptimizationLimits& l)
-{
+                                    const OptimizationLimits& l) {
     std::array<double, 3> point{};
     for (size_t s = 0; s < walk.Steps.size(); ++s) {
         std::array<double, 3> lo, hi;
@@ -66,8 +64,7 @@ void ExpectEveryStepIsTheBoxMaximum(const AscentOutcome& walk, const ReducedMode
 
 } // namespace
 
-TEST_F(Trivar, LimitsAreCommittedOnlyAsAWholeRisingSet)
-{
+TEST_F(Trivar, LimitsAreCommittedOnlyAsAWholeRisingSet) {
     const LimitFields good{"60", "90", "4", "7", "10", "20", "55", "75"};
     const LimitsOutcome ok = ReadLimitFields(state, good);
     ASSERT_TRUE(ok.Accepted);
@@ -99,7 +96,9 @@ TEST_F(Trivar, LimitsAreCommittedOnlyAsAWholeRisingSet)
         EXPECT_FALSE(out.Accepted) << c.field;
         EXPECT_EQ(out.FocusField, c.focus) << c.field;
         EXPECT_EQ(out.Message, c.message ? QString(c.message) : QString());
-        if (c.message) { EXPECT_EQ(prompter.LastTitle(), "Define Limits"); }
+        if (c.message) {
+            EXPECT_EQ(prompter.LastTitle(), "Define Limits");
+        }
         // Nothing read before the refusal comes back as a limit.
         EXPECT_EQ(out.Limits.Lower, FactorValues{});
         EXPECT_EQ(out.Limits.Upper, FactorValues{});
@@ -107,8 +106,7 @@ TEST_F(Trivar, LimitsAreCommittedOnlyAsAWholeRisingSet)
     }
 }
 
-TEST(LimitWindows, TwentiethMargins)
-{
+TEST(LimitWindows, TwentiethMargins) {
     const AxisWindow w = LimitWindow(60, 80);
     EXPECT_DOUBLE_EQ(w.Start, 59);
     EXPECT_DOUBLE_EQ(w.End, 81);
@@ -127,8 +125,7 @@ TEST(LimitWindows, TwentiethMargins)
 
 // The sample's reduced model (A, B, AB, all rising) peaks at the corner of high A and B; C is not
 // in the model, so its first value, the lower edge of its side, is kept.
-TEST(SteepestAscent, CornerMaximumRepeatedToStepTen)
-{
+TEST(SteepestAscent, CornerMaximumRepeatedToStepTen) {
     const DesignGeometry d = PrepareDesign(SampleLow, SampleHigh);
     const ReducedModel m = ComputeEffects(d, SampleYields, SignificanceThreshold(0.5));
     const OptimizationLimits l = DesignLimits(SampleLow, SampleHigh, SampleYields);
@@ -147,8 +144,7 @@ TEST(SteepestAscent, CornerMaximumRepeatedToStepTen)
     EXPECT_EQ(walk.TargetWindow.End, target.End);
 }
 
-TEST(SteepestAscent, FirstValueAboveTheTargetEndsTheWalkAndWidensItsGraph)
-{
+TEST(SteepestAscent, FirstValueAboveTheTargetEndsTheWalkAndWidensItsGraph) {
     const DesignGeometry d = PrepareDesign(SampleLow, SampleHigh);
     const ReducedModel m = ComputeEffects(d, SampleYields, SignificanceThreshold(0.5));
     OptimizationLimits l = DesignLimits(SampleLow, SampleHigh, SampleYields);
@@ -169,8 +165,7 @@ TEST(SteepestAscent, FirstValueAboveTheTargetEndsTheWalkAndWidensItsGraph)
 
 // Without a kept term every grid value is the constant: each step keeps the lower corner of its
 // box, so the walk goes down by half a range per step until the limits stop it.
-TEST(SteepestAscent, NoTermKeepsTheLowerCorner)
-{
+TEST(SteepestAscent, NoTermKeepsTheLowerCorner) {
     const DesignGeometry d = PrepareDesign({0, 0, 0}, {2, 2, 2});
     const ReducedModel m = ComputeEffects(d, OnlyAMatters(), 100);
     OptimizationLimits l;
@@ -192,8 +187,7 @@ TEST(SteepestAscent, NoTermKeepsTheLowerCorner)
 // A side of zero width (C's upper limit on its low level) is scanned as its single value, and a
 // side reaches its upper edge exactly: from 0 to 0.6 in steps of 0.06 an accumulated value
 // passes 0.6 by rounding after ten values and misses the edge.
-TEST(SteepestAscent, ZeroWidthSideEndsAndSidesReachTheirEdges)
-{
+TEST(SteepestAscent, ZeroWidthSideEndsAndSidesReachTheirEdges) {
     const DesignGeometry d = PrepareDesign({0, 0, 0}, {1.2, 1, 1});
     const ReducedModel m = ComputeEffects(d, OnlyAMatters(), 0); // rising in A only
     OptimizationLimits l;
@@ -211,8 +205,7 @@ TEST(SteepestAscent, ZeroWidthSideEndsAndSidesReachTheirEdges)
     }
 }
 
-TEST_F(Trivar, InterpolationValues)
-{
+TEST_F(Trivar, InterpolationValues) {
     const OptimizationLimits l = DesignLimits(SampleLow, SampleHigh, SampleYields);
     using Kind = InterpolationEntry::Kind;
     struct Case {
@@ -222,7 +215,7 @@ TEST_F(Trivar, InterpolationValues)
         double value;
     };
     const Case cases[] = {
-        {0, "60", Kind::Accepted, 60}, {0, "80", Kind::Accepted, 80}, {1, "4,5", Kind::Accepted, 4.5},
+        {0, "60", Kind::Accepted, 60},       {0, "80", Kind::Accepted, 80},         {1, "4,5", Kind::Accepted, 4.5},
         {2, "20.5", Kind::OutOfRange, 20.5}, {0, "59.99", Kind::OutOfRange, 59.99}, {1, "", Kind::Unreadable, 0},
         {1, "pH", Kind::Unreadable, 0},
     };
@@ -231,7 +224,9 @@ TEST_F(Trivar, InterpolationValues)
         if (QString(c.text) == "pH") prompter.ExpectMessage("Entry '*");
         const InterpolationEntry e = ReadInterpolationValue(state, c.text, c.factor, l, "Time");
         EXPECT_EQ(e.Result, c.kind) << c.text;
-        if (c.kind != Kind::Unreadable) { EXPECT_EQ(e.Value, c.value) << c.text; }
+        if (c.kind != Kind::Unreadable) {
+            EXPECT_EQ(e.Value, c.value) << c.text;
+        }
         EXPECT_EQ(state.InputStatus, "");
     }
 

@@ -16,8 +16,7 @@ namespace {
 const QString NotReadable = "Entry '*";
 
 // A table from its columns; nullptr is a missing cell.
-DataTable TableOf(const std::vector<std::vector<const char*>>& columns)
-{
+DataTable TableOf(const std::vector<std::vector<const char*>>& columns) {
     DataTable t;
     const int rows = static_cast<int>(columns.front().size());
     t.Resize(rows, static_cast<int>(columns.size()));
@@ -31,8 +30,7 @@ DataTable TableOf(const std::vector<std::vector<const char*>>& columns)
 
 // The sample design with its runs in the file's order (1), a, b, ab, c, ac, bc, abc: a comment
 // column first, then A, B, C and the yield.
-std::vector<std::vector<const char*>> SampleColumns()
-{
+std::vector<std::vector<const char*>> SampleColumns() {
     return {
         {"7", "7", "1", "2", "3", "4", "5", "6", "7", "8"},
         {"60", "80", "0", "1", "0", "1", "0", "1", "0", "1"},
@@ -51,8 +49,7 @@ struct Design : ::testing::Test {
 
 } // namespace
 
-TEST_F(Design, FileShape)
-{
+TEST_F(Design, FileShape) {
     struct Case {
         int rows, columns;
         const char* reason;
@@ -75,8 +72,7 @@ TEST_F(Design, FileShape)
     }
 }
 
-TEST_F(Design, ColumnChoiceRefusesAColumnChosenBefore)
-{
+TEST_F(Design, ColumnChoiceRefusesAColumnChosenBefore) {
     DesignColumns columns;
     state.DataWindowStep = 1;
     using Kind = ColumnClickOutcome::Kind;
@@ -119,8 +115,7 @@ TEST_F(Design, ColumnChoiceRefusesAColumnChosenBefore)
     EXPECT_EQ(columns.Results, 5);
 }
 
-TEST_F(Design, FileRunsInAnyOrderAreSortedByTheirCodes)
-{
+TEST_F(Design, FileRunsInAnyOrderAreSortedByTheirCodes) {
     const DesignReadOutcome out = ReadFileDesign(state, TableOf(SampleColumns()), SampleChoice);
     ASSERT_TRUE(out.Accepted);
     EXPECT_EQ(out.Input.Low, SampleLow);
@@ -134,8 +129,7 @@ TEST_F(Design, FileRunsInAnyOrderAreSortedByTheirCodes)
     EXPECT_DOUBLE_EQ(swapped.Input.Results[2], 62.19);
 }
 
-TEST_F(Design, FileRefusalsLeaveNothingComputed)
-{
+TEST_F(Design, FileRefusalsLeaveNothingComputed) {
     struct Case {
         int column, row; // 1-based in SampleColumns; the cell given instead
         const char* value;
@@ -151,10 +145,12 @@ TEST_F(Design, FileRefusalsLeaveNothingComputed)
         {2, 4, "2", "Code of 1st parameter in experiment 2 is not 0 or 1"},
         {4, 10, nullptr, "Code of 3rd parameter in experiment 8 is not 0 or 1"},
         {3, 7, "0.5", "Code of 2nd parameter in experiment 5 is not 0 or 1"},
-        {3, 6, "0", "Experiments 2 and 4 have the same combination of levels a (1, 0, 0); "
-                    "combination ab (1, 1, 0) is missing"},
-        {4, 10, "0", "Experiments 4 and 8 have the same combination of levels ab (1, 1, 0); "
-                     "combination abc (1, 1, 1) is missing"},
+        {3, 6, "0",
+         "Experiments 2 and 4 have the same combination of levels a (1, 0, 0); "
+         "combination ab (1, 1, 0) is missing"},
+        {4, 10, "0",
+         "Experiments 4 and 8 have the same combination of levels ab (1, 1, 0); "
+         "combination abc (1, 1, 1) is missing"},
     };
     for (const Case& c : cases) {
         auto columns = SampleColumns();
@@ -166,8 +162,7 @@ TEST_F(Design, FileRefusalsLeaveNothingComputed)
     }
 }
 
-TEST_F(Design, TypedLevels)
-{
+TEST_F(Design, TypedLevels) {
     const std::array<LevelFields, 3> good{{{"T", "°C", "80", "60"}, {"pH", "-", "6", "4"}, {"t", "min", "20", "10"}}};
     const LevelsOutcome ok = ReadTypedLevels(state, good);
     ASSERT_TRUE(ok.Accepted);
@@ -205,8 +200,7 @@ TEST_F(Design, TypedLevels)
     }
 }
 
-TEST_F(Design, TypedResults)
-{
+TEST_F(Design, TypedResults) {
     EXPECT_EQ(ReadResultEntry(state, "12,5", false, 4), 12.5);
     EXPECT_EQ(ReadResultEntry(state, "12.345", true, 3), 12.3); // rounding on: the shown text's value
     EXPECT_EQ(ReadResultEntry(state, "", false, 4), std::nullopt);
@@ -223,8 +217,7 @@ TEST_F(Design, TypedResults)
     EXPECT_EQ(CheckTypedResults(state, typed), std::nullopt);
 }
 
-TEST_F(Design, StandardDeviationQuestion)
-{
+TEST_F(Design, StandardDeviationQuestion) {
     const QString prompt = "What is the typical standard deviation of the results of Yield";
     double s = 0;
     prompter.ExpectInput(prompt, "").ExpectInput(prompt, "  ");

@@ -1,14 +1,13 @@
 // Effects, specific effects and the reduced model of the 2^3 design.
 #include "TrivarFixtures.h"
 #include "trivar/Effects.h"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace qv::trivar;
 using namespace qv::trivar::testing;
 
-TEST(Effects, OneMainEffectAlone)
-{
+TEST(Effects, OneMainEffectAlone) {
     const DesignGeometry d = PrepareDesign({0, 0, 0}, {5, 1, 1});
     const ReducedModel m = ComputeEffects(d, OnlyAMatters(), SignificanceThreshold(0));
     EXPECT_DOUBLE_EQ(m.Effect[1], 4);
@@ -25,8 +24,7 @@ TEST(Effects, OneMainEffectAlone)
 
 // The decision uses the coded coefficient, so it does not depend on the factors' units: a
 // 4-unit effect of A over 60 .. 80 °C stays (its specific effect 0.2 is below the threshold).
-TEST(Effects, KeepingDoesNotDependOnUnits)
-{
+TEST(Effects, KeepingDoesNotDependOnUnits) {
     const DesignGeometry d = PrepareDesign({60, 0, 0}, {80, 1, 1});
     const double threshold = SignificanceThreshold(0.5);
     EXPECT_NEAR(threshold, 0.81388, 5e-6);
@@ -37,8 +35,7 @@ TEST(Effects, KeepingDoesNotDependOnUnits)
     EXPECT_DOUBLE_EQ(ModelValue(m, d, 1), 10);
 }
 
-TEST(Effects, CodedCoefficientEqualToTheThresholdIsDropped)
-{
+TEST(Effects, CodedCoefficientEqualToTheThresholdIsDropped) {
     const DesignGeometry d = PrepareDesign({0, 0, 0}, {1, 1, 1});
     const RunValues y = OnlyAMatters(); // coded coefficient of A: 2
     EXPECT_EQ(ComputeEffects(d, y, 2).Coefficient[1], 0);
@@ -51,8 +48,7 @@ TEST(Effects, CodedCoefficientEqualToTheThresholdIsDropped)
 // The sample design against a least-squares fit of the full model (exact rational arithmetic on
 // the normal equations): in -1/+1 units 62.03, 4.1325, 2.3325, -0.4175, 1.865, 0.24, -0.105,
 // 0.1525; in the real units 0.41325, 2.3325, -0.0835, 0.1865, 0.0048, -0.021, 0.00305.
-TEST(Effects, SampleDesign)
-{
+TEST(Effects, SampleDesign) {
     const DesignGeometry d = PrepareDesign(SampleLow, SampleHigh);
     const ReducedModel full = ComputeEffects(d, SampleYields, 0);
     const RunValues effect{0, 8.265, 4.665, -0.835, 3.73, 0.48, -0.21, 0.305};
@@ -82,8 +78,7 @@ TEST(Effects, SampleDesign)
     EXPECT_NEAR(reduced.ResidualVariance, squares / 7, 1e-12);
 }
 
-TEST(ModelText, SignsAndTerms)
-{
+TEST(ModelText, SignsAndTerms) {
     struct Case {
         RunValues coef;
         const char* text;
@@ -100,8 +95,7 @@ TEST(ModelText, SignsAndTerms)
     for (const Case& c : cases) EXPECT_EQ(ModelLineText(c.coef), QString::fromUtf8(c.text));
 }
 
-TEST(ModelText, WrapsAfterTheTermThatPassesTheEdge)
-{
+TEST(ModelText, WrapsAfterTheTermThatPassesTheEdge) {
     const RunValues coef{0, 1, 2, 3, 4, 5, 6, 7};
     const auto width = [](const QString& t) { return 100.0 * t.size(); };
     // "1•A " is 400 wide, "+ 2•B " 600, "+ 4•AB " 700, "+ 7•ABC " 800; edge at 1000.

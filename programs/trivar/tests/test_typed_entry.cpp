@@ -16,15 +16,15 @@ struct TypedDesign : ::testing::Test {
     void TearDown() override { EXPECT_TRUE(prompter.Done()) << prompter.Pending() << " prompts not shown"; }
 };
 
-const QString ResultPrompt = "Enter experimental result for indicated combination of factors and levels, then press ENTER";
+const QString ResultPrompt =
+    "Enter experimental result for indicated combination of factors and levels, then press ENTER";
 const QString CompletePrompt =
     "Input complete: Click OK or in case of mistakes, click on respective cell, enter correct value and press ENTER";
 const QString FurtherPrompt = "For further corrections click on respective cell, otherwise click OK";
 
 } // namespace
 
-TEST_F(TypedDesign, EightResultsThenACorrection)
-{
+TEST_F(TypedDesign, EightResultsThenACorrection) {
     TypedEntry e = NewTypedEntry();
     EXPECT_EQ(TypedEntryPrompt(e), "Enter heading of what was measured (experimental results)\nand press ENTER");
     EXPECT_EQ(e.MarkedRow, 1);
@@ -75,8 +75,7 @@ TEST_F(TypedDesign, EightResultsThenACorrection)
     EXPECT_EQ(e.EntryState, "New");
 }
 
-TEST_F(TypedDesign, OkNeedsAllEightResults)
-{
+TEST_F(TypedDesign, OkNeedsAllEightResults) {
     TypedEntry e = NewTypedEntry();
     EnterTypedText(state, e, "Yield", false, 4);
     EnterTypedText(state, e, "%", false, 4);
@@ -87,8 +86,7 @@ TEST_F(TypedDesign, OkNeedsAllEightResults)
     EXPECT_EQ(e.MarkedRow, 4); // the entry goes on where it stopped
 }
 
-TEST_F(TypedDesign, CorrectionsOfAnAnalysedDesign)
-{
+TEST_F(TypedDesign, CorrectionsOfAnAnalysedDesign) {
     TypedEntry e = CorrectionEntry("Yield", "[%]", SampleYields);
     EXPECT_EQ(TypedEntryPrompt(e), "Click on cell in last column you want to change");
     EXPECT_FALSE(EnterTypedText(state, e, "1", false, 4).Accepted);

@@ -60,10 +60,18 @@ struct VivuvadovSession : ::testing::Test {
         data()->Grid().ClickCell(3, c);
         ProgramFixture::ProcessEvents();
     }
-    static QString X1(int c) { return "Regression 1:\nConfirm column " + QString::number(c) + " as independent variable x"; }
-    static QString Y1(int c) { return "Regression 1:\nConfirm column " + QString::number(c) + " as stochastic variable y"; }
-    static QString X2(int c) { return "Regression 2:\nConfirm column " + QString::number(c) + " as independent variable x"; }
-    static QString Y2(int c) { return "Regression 2\nConfirm column " + QString::number(c) + " as stochastic variable y"; }
+    static QString X1(int c) {
+        return "Regression 1:\nConfirm column " + QString::number(c) + " as independent variable x";
+    }
+    static QString Y1(int c) {
+        return "Regression 1:\nConfirm column " + QString::number(c) + " as stochastic variable y";
+    }
+    static QString X2(int c) {
+        return "Regression 2:\nConfirm column " + QString::number(c) + " as independent variable x";
+    }
+    static QString Y2(int c) {
+        return "Regression 2\nConfirm column " + QString::number(c) + " as stochastic variable y";
+    }
 
     // The worked example from one file: columns 1, 2 for line 1 and 3, 4 for line 2.
     void RunExample() {

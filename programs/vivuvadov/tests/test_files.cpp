@@ -1,10 +1,10 @@
 // The file choice and the four confirmed clicks in one-file and two-file mode, on the shipped
 // sample and on small files written for the case.
-#include "vivuvadov/Files.h"
 #include "NumberText.h"
 #include "RezeFile.h"
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
+#include "vivuvadov/Files.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -23,8 +23,7 @@ struct Session {
     QTemporaryDir dir;
 
     // A file of the given columns (rows of equal length).
-    QString File(const QString& name, const std::vector<std::vector<double>>& columns)
-    {
+    QString File(const QString& name, const std::vector<std::vector<double>>& columns) {
         DataTable t;
         t.Resize(static_cast<int>(columns.front().size()), static_cast<int>(columns.size()));
         for (int j = 1; j <= t.ColumnCount; ++j) {
@@ -40,8 +39,7 @@ struct Session {
         return path;
     }
     // A confirmed click: the question is answered Yes.
-    ClickOutcome Click(int c, const QString& question)
-    {
+    ClickOutcome Click(int c, const QString& question) {
         prompter.ExpectMessage(question, AnswerYes);
         return GridClick(state, vs, c);
     }
@@ -49,8 +47,7 @@ struct Session {
 
 } // namespace
 
-TEST(VivuvadovFiles, OneFileIsReadOnceForBothRegressions)
-{
+TEST(VivuvadovFiles, OneFileIsReadOnceForBothRegressions) {
     Session s;
     EXPECT_EQ(FilesOk(s.state, s.vs, FileChoice::None).Result, FilesOutcome::StayInDialog);
     const QString path = s.dir.filePath("copy.dat");
@@ -66,8 +63,9 @@ TEST(VivuvadovFiles, OneFileIsReadOnceForBothRegressions)
     // No second read: the file may be gone by now.
     ASSERT_TRUE(QFile::remove(path));
     EXPECT_EQ(s.Click(2, "Regression 1:\nConfirm column 2 as stochastic variable y").Result, ClickOutcome::Confirmed);
-    EXPECT_EQ(s.vs.ProceedText,
-              "Regression 1:\nColumn 2 is stochastic variable.\nSelect column for independent variable x of regression 2");
+    EXPECT_EQ(
+        s.vs.ProceedText,
+        "Regression 1:\nColumn 2 is stochastic variable.\nSelect column for independent variable x of regression 2");
     EXPECT_EQ(s.vs.SecondTable.Cells, s.vs.FirstTable.Cells);
     // No to a question changes nothing.
     s.prompter.ExpectMessage("Regression 2:\nConfirm column 3 as independent variable x", AnswerNo);
@@ -90,8 +88,7 @@ TEST(VivuvadovFiles, OneFileIsReadOnceForBothRegressions)
     EXPECT_EQ(s.vs.X1.size(), 8u);
 }
 
-TEST(VivuvadovFiles, TwoFilesShowTheSecondForRegressionTwo)
-{
+TEST(VivuvadovFiles, TwoFilesShowTheSecondForRegressionTwo) {
     Session s;
     const QString one = s.File("one.dat", {{0, 1, 2, 3, 4}, {0.1, 1.0, 2.1, 2.9, 4.0}});
     const QString two = s.File("two.dat", {{3, 4, 5, 6, 7}, {9, 9, 9, 9, 9}, {5.9, 5.1, 4.0, 3.1, 1.9}});
@@ -107,8 +104,9 @@ TEST(VivuvadovFiles, TwoFilesShowTheSecondForRegressionTwo)
     s.Click(1, "Regression 1:\nConfirm column 1 as independent variable x");
     // A refused second file: the window stays at step 2, the status cleared.
     const QString y1 = "Regression 1:\nConfirm column 2 as stochastic variable y";
-    s.prompter.ExpectMessage(y1, AnswerYes).ExpectOpenFile(bad).ExpectMessage(
-        "This is not a correct data file. Select another one");
+    s.prompter.ExpectMessage(y1, AnswerYes)
+        .ExpectOpenFile(bad)
+        .ExpectMessage("This is not a correct data file. Select another one");
     EXPECT_EQ(GridClick(s.state, s.vs, 2).Result, ClickOutcome::Nothing);
     EXPECT_EQ(s.state.DataWindowStep, 2);
     EXPECT_EQ(s.state.InputStatus, "");
@@ -137,8 +135,7 @@ TEST(VivuvadovFiles, TwoFilesShowTheSecondForRegressionTwo)
     EXPECT_EQ(s.state.DataWindowStep, 3);
 }
 
-TEST(VivuvadovFiles, TablesTheDataWindowRefuses)
-{
+TEST(VivuvadovFiles, TablesTheDataWindowRefuses) {
     Session s;
     const struct {
         QString file;

@@ -1,12 +1,12 @@
 // The two fits, their crossing and the confidence limits of its abscissa: the worked example
 // against an independent integration of the same density, the properties of the limits, and
 // the run's refusals with the step they return to.
-#include "vivuvadov/Ridedizozion.h"
 #include "NumberText.h"
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
-#include <gtest/gtest.h>
+#include "vivuvadov/Ridedizozion.h"
 #include <cmath>
+#include <gtest/gtest.h>
 #include <optional>
 
 using namespace qv;
@@ -16,8 +16,7 @@ namespace {
 
 using Column = std::vector<std::optional<double>>;
 
-DataTable Table(const std::vector<Column>& columns)
-{
+DataTable Table(const std::vector<Column>& columns) {
     DataTable t;
     size_t rows = 0;
     for (const Column& c : columns) rows = std::max(rows, c.size());
@@ -34,8 +33,7 @@ struct Session {
     ScriptedPrompter prompter;
     SharedState state{prompter};
     VivuvadovState vs;
-    explicit Session(const std::vector<Column>& columns)
-    {
+    explicit Session(const std::vector<Column>& columns) {
         vs.FirstTable = vs.SecondTable = Table(columns);
         vs.X1Column = 1;
         vs.Y1Column = 2;
@@ -51,8 +49,7 @@ const std::vector<Column> Example = {
 
 } // namespace
 
-TEST(VivuvadovRidedizozion, WorkedExample)
-{
+TEST(VivuvadovRidedizozion, WorkedExample) {
     Session s(Example);
     ASSERT_EQ(s.Run().Result, RunOutcome::ShowGraph);
     const RegressionState& l1 = s.vs.Line1;
@@ -91,8 +88,7 @@ TEST(VivuvadovRidedizozion, WorkedExample)
     EXPECT_DOUBLE_EQ(s.state.Scale.XStart, -0.35);
 }
 
-TEST(VivuvadovRidedizozion, LimitsAgreeWithAnIndependentIntegration)
-{
+TEST(VivuvadovRidedizozion, LimitsAgreeWithAnIndependentIntegration) {
     // The same density from the example's own figures, integrated by Simpson's rule over y and
     // cumulated by the trapezoid rule over a grid 40 times finer than the table's.
     const double t = 3.177343, a1 = 0.08, b1 = 0.97, a2 = 9.0, b2 = -1.0;
@@ -137,8 +133,7 @@ TEST(VivuvadovRidedizozion, LimitsAgreeWithAnIndependentIntegration)
     EXPECT_NEAR(quantile(97.5), 4.61980, 5E-5);
 }
 
-TEST(VivuvadovRidedizozion, SymmetryAndNewProbability)
-{
+TEST(VivuvadovRidedizozion, SymmetryAndNewProbability) {
     // Line 2 is line 1 mirrored about x = 5: the limits lie symmetrically about the crossing.
     Session s({{0, 1, 2, 3, 4}, {0.1, 1.0, 2.1, 2.9, 4.0}, {10, 9, 8, 7, 6}, {0.1, 1.0, 2.1, 2.9, 4.0}});
     ASSERT_EQ(s.Run().Result, RunOutcome::ShowGraph);
@@ -165,8 +160,7 @@ TEST(VivuvadovRidedizozion, SymmetryAndNewProbability)
     EXPECT_LT(s.vs.Crossing.UpperPercent, 99.995);
 }
 
-TEST(VivuvadovRidedizozion, PointSets)
-{
+TEST(VivuvadovRidedizozion, PointSets) {
     // Three points per line are enough; a row with one empty cell leaves only its regression.
     Session s({{0, 1, 2, std::nullopt}, {0.1, 1.1, 1.9, 3}, {3, 4, 5, 6}, {5.9, 5.1, 4.2, 3.0}});
     ASSERT_EQ(s.Run().Result, RunOutcome::ShowGraph);
@@ -176,36 +170,46 @@ TEST(VivuvadovRidedizozion, PointSets)
     EXPECT_EQ(s.state.Scale.YMax, 5.9);
 }
 
-TEST(VivuvadovRidedizozion, RefusalsAndTheStepTheyReturnTo)
-{
+TEST(VivuvadovRidedizozion, RefusalsAndTheStepTheyReturnTo) {
     const QString choose = "\nChoose other vectors";
     const struct {
         std::vector<Column> columns;
         QString message;
         RunOutcome::Kind result;
     } cases[] = {
-        {{{0, 1, std::nullopt}, {1, 2, 3}, {3, 4, 5}, {5, 4, 2}}, "Less than 3 data points in regression 1" + choose,
+        {{{0, 1, std::nullopt}, {1, 2, 3}, {3, 4, 5}, {5, 4, 2}},
+         "Less than 3 data points in regression 1" + choose,
          RunOutcome::StayInDataWindow},
-        {{{0, 1, 2}, {1, 2, 3.1}, {3, 4, 5}, {5, std::nullopt, 2}}, "Less than 3 data points in regression 2" + choose,
+        {{{0, 1, 2}, {1, 2, 3.1}, {3, 4, 5}, {5, std::nullopt, 2}},
+         "Less than 3 data points in regression 2" + choose,
          RunOutcome::StayInDataWindow},
-        {{{2, 2, 2}, {1, 2, 3.1}, {3, 4, 5}, {5, 4, 2}}, "Regression 1: Sxx=0, End of calculations",
+        {{{2, 2, 2}, {1, 2, 3.1}, {3, 4, 5}, {5, 4, 2}},
+         "Regression 1: Sxx=0, End of calculations",
          RunOutcome::ShowFileChoice},
-        {{{0, 1, 2}, {2, 2, 2}, {3, 4, 5}, {5, 4, 2}}, "Regression 1: Syy=0, End of calculations",
+        {{{0, 1, 2}, {2, 2, 2}, {3, 4, 5}, {5, 4, 2}},
+         "Regression 1: Syy=0, End of calculations",
          RunOutcome::ShowFileChoice},
-        {{{0, 1, 2}, {1, 2, 3.1}, {4, 4, 4}, {5, 4, 2}}, "Regression 2: Sxx=0, End of calculations",
+        {{{0, 1, 2}, {1, 2, 3.1}, {4, 4, 4}, {5, 4, 2}},
+         "Regression 2: Sxx=0, End of calculations",
          RunOutcome::ShowFileChoice},
-        {{{0, 1, 2}, {1, 2, 3.1}, {3, 4, 5}, {5, 5, 5}}, "Regression 2: Syy=0, End of calculations",
+        {{{0, 1, 2}, {1, 2, 3.1}, {3, 4, 5}, {5, 5, 5}},
+         "Regression 2: Syy=0, End of calculations",
          RunOutcome::ShowFileChoice},
         // What would divide by zero in the limits.
         {{{0, 1, 2, 3}, {0, 1.5, 2, 3.5}, {0, 1, 2, 3}, {4, 5.5, 6, 7.5}},
-         "The regression lines are parallel, no intersection", RunOutcome::ShowFileChoice},
-        {{{0, 1, 2, 3}, {1, 2, 2, 1}, {3, 4, 5, 6}, {5, 4, 2.5, 2}}, "Slope of regression 1 is zero",
+         "The regression lines are parallel, no intersection",
          RunOutcome::ShowFileChoice},
-        {{{0, 1, 2, 3}, {0, 1.5, 2, 3.5}, {3, 4, 5, 6}, {1, 2, 2, 1}}, "Slope of regression 2 is zero",
+        {{{0, 1, 2, 3}, {1, 2, 2, 1}, {3, 4, 5, 6}, {5, 4, 2.5, 2}},
+         "Slope of regression 1 is zero",
+         RunOutcome::ShowFileChoice},
+        {{{0, 1, 2, 3}, {0, 1.5, 2, 3.5}, {3, 4, 5, 6}, {1, 2, 2, 1}},
+         "Slope of regression 2 is zero",
          RunOutcome::ShowFileChoice},
         {{{0, 1, 2, 3, 4}, {0, 0.2, 0.4, 0.6, 0.8}, {3, 4, 5, 6}, {5, 4, 2.5, 2}},
-         "Residual std. dev. of regression 1 is zero", RunOutcome::ShowFileChoice},
-        {{{0, 1, 2, 3}, {0, 1.5, 2, 3.5}, {3, 4, 5, 6}, {9, 8, 7, 6}}, "Residual std. dev. of regression 2 is zero",
+         "Residual std. dev. of regression 1 is zero",
+         RunOutcome::ShowFileChoice},
+        {{{0, 1, 2, 3}, {0, 1.5, 2, 3.5}, {3, 4, 5, 6}, {9, 8, 7, 6}},
+         "Residual std. dev. of regression 2 is zero",
          RunOutcome::ShowFileChoice},
     };
     for (const auto& k : cases) {

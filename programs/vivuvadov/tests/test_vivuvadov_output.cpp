@@ -1,11 +1,11 @@
 // Printing, the clipboard and the close command of the two-lines program.
 #include "PdfFiles.h"
+#include "PictureBox.h"
 #include "Printer.h"
 #include "RecordingCanvas.h"
 #include "Twips.h"
 #include "VivuvadovSession.h"
 #include "frmClipboard.h"
-#include "PictureBox.h"
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
@@ -38,8 +38,8 @@ TEST_F(Output, EveryPrintCommandPrintsItsPage) {
     };
     const auto graphPage = page(0);
     if (!graphPage) GTEST_SKIP() << "the poppler tools are not installed";
-    for (const char* expected : {"Ridedizozion of 2 Regression Lines", "File 1", "intersection point", "4.528",
-                                 "CL", "4.440", "4.620", "Probability of error"})
+    for (const char* expected : {"Ridedizozion of 2 Regression Lines", "File 1", "intersection point", "4.528", "CL",
+                                 "4.440", "4.620", "Probability of error"})
         EXPECT_TRUE(graphPage->contains(expected)) << expected;
     // No " : " after the empty rows and the label-only row.
     EXPECT_FALSE(graphPage->contains(QRegularExpression("intersection point\\s*:")));

@@ -14,14 +14,28 @@ TEST_F(Windows, OneFileRunShowsTheCrossingAndItsLimits) {
     RunExample();
     EXPECT_EQ(program().CurrentMainWindow(), graph());
     EXPECT_EQ(data(), nullptr);
-    EXPECT_EQ(Rows(graph()->Results()),
-              (QStringList{"abscissa 1 is column|1", "ordinate 1 is column|2", "number of data points 1|5",
-                           "Student's t 1| 3.18", "abscissa 2 is column|3", "ordinate 2 is column|4",
-                           "number of data points 2|5", "Student's t 2| 3.18", "Probability of error|0.05", "|",
-                           "slope 1| 0.9700", "intercept1| 0.080000", "residual std. dev. 1| \u00B1 0.0796",
-                           "slope 2|-1.000", "intercept2| 9.0000", "residual std. dev. 2| \u00B1 0.115", "|",
-                           "intersection point|", "abscissa| 4.528", "ordinate| 4.472", "CI|\u00B1 0.0899",
-                           "CL| 4.440 ...  4.620"}));
+    EXPECT_EQ(Rows(graph()->Results()), (QStringList{"abscissa 1 is column|1",
+                                                     "ordinate 1 is column|2",
+                                                     "number of data points 1|5",
+                                                     "Student's t 1| 3.18",
+                                                     "abscissa 2 is column|3",
+                                                     "ordinate 2 is column|4",
+                                                     "number of data points 2|5",
+                                                     "Student's t 2| 3.18",
+                                                     "Probability of error|0.05",
+                                                     "|",
+                                                     "slope 1| 0.9700",
+                                                     "intercept1| 0.080000",
+                                                     "residual std. dev. 1| \u00B1 0.0796",
+                                                     "slope 2|-1.000",
+                                                     "intercept2| 9.0000",
+                                                     "residual std. dev. 2| \u00B1 0.115",
+                                                     "|",
+                                                     "intersection point|",
+                                                     "abscissa| 4.528",
+                                                     "ordinate| 4.472",
+                                                     "CI|\u00B1 0.0899",
+                                                     "CL| 4.440 ...  4.620"}));
     auto* file = graph()->findChild<QLabel*>("lblFile");
     EXPECT_EQ(file->text(), "File 1  " + DataFile("example.dat"));
     EXPECT_TRUE(graph()->findChild<QLabel*>("lblFile2")->isHidden());
@@ -29,7 +43,6 @@ TEST_F(Windows, OneFileRunShowsTheCrossingAndItsLimits) {
     EXPECT_LT(state().Scale.XStart, 0);
     EXPECT_GT(state().Scale.XEnd, 7);
 }
-
 
 TEST_F(Windows, TwoFilesShowFileOneThenFileTwoWithBothLabels) {
     const QString second = DataFile("second.dat");
@@ -71,7 +84,8 @@ TEST_F(Windows, TwoFilesShowFileOneThenFileTwoWithBothLabels) {
 }
 
 TEST_F(Windows, AbscissaRefusalInTwoFileModeShowsFileOneAgain) {
-    const QString one = fx.WriteFile("one.dat", "3,2\r\n\"x\",\"[-]\"\r\n\"y\",\"[-]\"\r\n\"1\",\"1\"\r\n\"1\",\"2\"\r\n\"1\",\"3\"\r\n");
+    const QString one = fx.WriteFile(
+        "one.dat", "3,2\r\n\"x\",\"[-]\"\r\n\"y\",\"[-]\"\r\n\"1\",\"1\"\r\n\"1\",\"2\"\r\n\"1\",\"3\"\r\n");
     const QString two = fx.WriteFile("two.dat", "3,3\r\n\"n\",\"[-]\"\r\n\"x\",\"[-]\"\r\n\"y\",\"[-]\"\r\n"
                                                 "\"1\",\"1\",\"5\"\r\n\"2\",\"1\",\"4\"\r\n\"3\",\"1\",\"2\"\r\n");
     OpenFiles(FileChoice::SeparateFiles, one);
@@ -93,8 +107,9 @@ TEST_F(Windows, AbscissaRefusalInTwoFileModeShowsFileOneAgain) {
 }
 
 TEST_F(Windows, OrdinateRefusalKeepsRegressionTwosOrdinateStep) {
-    const QString path = fx.WriteFile("flaty.dat", "3,4\r\n\"a\",\"[-]\"\r\n\"b\",\"[-]\"\r\n\"c\",\"[-]\"\r\n\"d\",\"[-]\"\r\n"
-                                                   "\"1\",\"5\",\"4\",\"5\"\r\n\"2\",\"5\",\"5\",\"5\"\r\n\"3\",\"5\",\"6\",\"5\"\r\n");
+    const QString path =
+        fx.WriteFile("flaty.dat", "3,4\r\n\"a\",\"[-]\"\r\n\"b\",\"[-]\"\r\n\"c\",\"[-]\"\r\n\"d\",\"[-]\"\r\n"
+                                  "\"1\",\"5\",\"4\",\"5\"\r\n\"2\",\"5\",\"5\",\"5\"\r\n\"3\",\"5\",\"6\",\"5\"\r\n");
     OpenFiles(FileChoice::SameFile, path);
     Click(1, X1(1));
     Click(2, Y1(2));
@@ -123,7 +138,8 @@ TEST_F(Windows, RefusedFitsGoBackToTheFileChoiceWhoseExitShowsTheTitlePage) {
          "\"4\",\"4\",\"4\",\"14\"\r\n",
          "The regression lines are parallel, no intersection"},
         {"4,4\r\n\"a\",\"[-]\"\r\n\"b\",\"[-]\"\r\n\"c\",\"[-]\"\r\n\"d\",\"[-]\"\r\n"
-         "\"1\",\"1\",\"1\",\"5.2\"\r\n\"2\",\"2\",\"2\",\"3.9\"\r\n\"3\",\"3\",\"3\",\"3.1\"\r\n\"4\",\"4\",\"4\",\"1.8\"\r\n",
+         "\"1\",\"1\",\"1\",\"5.2\"\r\n\"2\",\"2\",\"2\",\"3.9\"\r\n\"3\",\"3\",\"3\",\"3.1\"\r\n\"4\",\"4\",\"4\",\"1."
+         "8\"\r\n",
          "Residual std. dev. of regression 1 is zero"},
     };
     for (const Case& c : cases) {
@@ -156,21 +172,32 @@ TEST_F(Windows, NoOptionInTheFileChoiceDoesNothing) {
 
 TEST_F(Windows, MenuStatesOfEveryWindow) {
     // Items on (+) and off (-) by window; those a window leaves alone are not listed.
-    const QStringList items = {"mnuOpenItem",        "mnuCloseFileItem",    "mnuData",           "mnuRoundItem",
-                               "mnuOptions",         "mnuScaleItem",        "mnuSetPItem",       "mnuDisplay",
-                               "mnuDispGraphItem",   "mnuDispValuesItem",   "mnuDispValues2Item", "mnuOutput",
-                               "mnuPrintDataItem",   "mnuPrintGraphItem",   "mnuPrintValuesItem", "mnuPrintValues2Item",
-                               "mnuClipboardItem"};
+    const QStringList items = {
+        "mnuOpenItem",         "mnuCloseFileItem", "mnuData",          "mnuRoundItem",      "mnuOptions",
+        "mnuScaleItem",        "mnuSetPItem",      "mnuDisplay",       "mnuDispGraphItem",  "mnuDispValuesItem",
+        "mnuDispValues2Item",  "mnuOutput",        "mnuPrintDataItem", "mnuPrintGraphItem", "mnuPrintValuesItem",
+        "mnuPrintValues2Item", "mnuClipboardItem"};
     const auto states = [&] {
         QString out;
         for (const QString& i : items) {
-            if (!program().IsEnabled("mnuOpenItem") && i == "mnuOpenItem") { out += "-"; continue; }
+            if (!program().IsEnabled("mnuOpenItem") && i == "mnuOpenItem") {
+                out += "-";
+                continue;
+            }
             out += program().IsEnabled(i) ? "+" : "-";
         }
         return out;
     };
     //                          O C R r O S p D g 1 2 O d G 1 2 c
-    const QString title = "+-" "-" "?" "-" "??" "-" "???" "-" "?????";
+    const QString title = "+-"
+                          "-"
+                          "?"
+                          "-"
+                          "??"
+                          "-"
+                          "???"
+                          "-"
+                          "?????";
     const auto matches = [](const QString& got, const QString& want) {
         for (int i = 0; i < want.size(); ++i)
             if (want[i] != '?' && want[i] != got[i]) return false;
@@ -178,16 +205,33 @@ TEST_F(Windows, MenuStatesOfEveryWindow) {
     };
     EXPECT_PRED2(matches, states(), title);
     OpenFiles(FileChoice::SameFile, DataFile("example.dat"));
-    EXPECT_PRED2(matches, states(), "-+++" "+--" "-???" "+" "+----");
+    EXPECT_PRED2(matches, states(),
+                 "-+++"
+                 "+--"
+                 "-???"
+                 "+"
+                 "+----");
     Click(1, X1(1));
     Click(2, Y1(2));
     Click(3, X2(3));
     Click(4, Y2(4));
-    EXPECT_EQ(states(), "-++-" "+++" "+-++" "+" "-++++");
+    EXPECT_EQ(states(), "-++-"
+                        "+++"
+                        "+-++"
+                        "+"
+                        "-++++");
     Trigger("mnuDispValuesItem");
-    EXPECT_EQ(states(), "-++-" "+-+" "++-+" "+" "-++++");
+    EXPECT_EQ(states(), "-++-"
+                        "+-+"
+                        "++-+"
+                        "+"
+                        "-++++");
     Trigger("mnuDispValues2Item");
-    EXPECT_EQ(states(), "-++-" "+-+" "+++-" "+" "-++++");
+    EXPECT_EQ(states(), "-++-"
+                        "+-+"
+                        "+++-"
+                        "+"
+                        "-++++");
     Trigger("mnuCloseFileItem");
     EXPECT_PRED2(matches, states(), title);
 }
@@ -220,10 +264,11 @@ TEST_F(Windows, NewProbabilityMovesOnlyTAndTheLimits) {
 TEST_F(Windows, TableOfDetailedResults) {
     // Line 1 has an ordinate of 0 (no relative residual) and line 2 a row with an empty abscissa,
     // which leaves that row out of regression 2 only.
-    const QString path = fx.WriteFile("zero.dat", "6,4\r\n\"x1\",\"[ml]\"\r\n\"y1\",\"[mS]\"\r\n\"x2\",\"[ml]\"\r\n\"y2\",\"[mS]\"\r\n"
-                                                  "\"0\",\"0\",\"3\",\"5.9\"\r\n\"1\",\"1.0\",\"4\",\"5.1\"\r\n"
-                                                  "\"2\",\"2.1\",\"5\",\"4.0\"\r\n\"3\",\"2.9\",\"6\",\"3.1\"\r\n"
-                                                  "\"4\",\"4.0\",\"7\",\"1.9\"\r\n\"5\",\"5.1\",\"\",\"1.0\"\r\n");
+    const QString path =
+        fx.WriteFile("zero.dat", "6,4\r\n\"x1\",\"[ml]\"\r\n\"y1\",\"[mS]\"\r\n\"x2\",\"[ml]\"\r\n\"y2\",\"[mS]\"\r\n"
+                                 "\"0\",\"0\",\"3\",\"5.9\"\r\n\"1\",\"1.0\",\"4\",\"5.1\"\r\n"
+                                 "\"2\",\"2.1\",\"5\",\"4.0\"\r\n\"3\",\"2.9\",\"6\",\"3.1\"\r\n"
+                                 "\"4\",\"4.0\",\"7\",\"1.9\"\r\n\"5\",\"5.1\",\"\",\"1.0\"\r\n");
     OpenFiles(FileChoice::SameFile, path);
     Click(1, X1(1));
     Click(2, Y1(2));
@@ -273,8 +318,7 @@ TEST_F(Windows, DefineScaleTakesAllEntriesOrNone) {
     ASSERT_NE(dialog, nullptr);
     dialog->Box("txtXStart")->setText("-2");
     dialog->Box("txtXInterval")->setText("0.001"); // far below a twentieth of the range
-    fx.prompter.ExpectMessage(
-        "Entry for TIC INTERVAL ABSCISSA in right hand graph is to small or to high. Try again");
+    fx.prompter.ExpectMessage("Entry for TIC INTERVAL ABSCISSA in right hand graph is to small or to high. Try again");
     EXPECT_FALSE(dialog->Ok());
     EXPECT_EQ(state().Scale.XStart, before.XStart); // the start read first is not taken alone
     dialog->Box("txtXInterval")->setText("2");

@@ -12,8 +12,7 @@ namespace qv::zodez::testing {
 
 // A table from its columns, headers "c1", "c2", ... and dimensions "[u1]", "[u2]", ...;
 // nullptr is a missing cell.
-inline DataTable TableOf(std::initializer_list<std::vector<const char*>> columns)
-{
+inline DataTable TableOf(std::initializer_list<std::vector<const char*>> columns) {
     DataTable t;
     const int rows = static_cast<int>(columns.begin()->size());
     t.Resize(rows, static_cast<int>(columns.size()));
@@ -29,8 +28,7 @@ inline DataTable TableOf(std::initializer_list<std::vector<const char*>> columns
 }
 
 // The worked example: three levels of two determinations.
-inline DataTable WorkedSet()
-{
+inline DataTable WorkedSet() {
     return TableOf({{"1", "1", "2", "2", "3", "3"}, {"1.0", "1.2", "2.1", "1.9", "3.2", "2.8"}});
 }
 
@@ -40,15 +38,13 @@ struct Session : ::testing::Test {
     SharedState state{prompter};
     ValidationState v;
 
-    void Load(DataTable table, int xColumn = 1, int yColumn = 2)
-    {
+    void Load(DataTable table, int xColumn = 1, int yColumn = 2) {
         state.Table = std::move(table);
         state.XColumn = xColumn;
         state.YColumn = yColumn;
     }
     // Runs the validation, which must succeed.
-    void Run()
-    {
+    void Run() {
         const ValidationOutcome out = RunValidation(state, v);
         ASSERT_TRUE(out.Success) << prompter.Transcript().join(" | ").toStdString();
     }

@@ -11,8 +11,7 @@ using Results = Session;
 
 const QString PM = QString::fromUtf8(" \u00B1");
 
-TEST_F(Results, TheWorkedSetInTheGraphViewAndCut)
-{
+TEST_F(Results, TheWorkedSetInTheGraphViewAndCut) {
     Load(WorkedSet());
     Run();
     const std::vector<ResultRow> expected{
@@ -49,8 +48,7 @@ TEST_F(Results, TheWorkedSetInTheGraphViewAndCut)
     EXPECT_EQ(log.back(), expected[16]);
 }
 
-TEST_F(Results, OptionalRowsOnlyInTheGraphView)
-{
+TEST_F(Results, OptionalRowsOnlyInTheGraphView) {
     Load(WorkedSet());
     Run();
     v.LowerSpecLimit = 0.5;
@@ -73,8 +71,7 @@ TEST_F(Results, OptionalRowsOnlyInTheGraphView)
     EXPECT_EQ(ZodezResultRows(state, v).size(), 16u);
 
     // Without detection limits (or in a program that has none) only what is set.
-    EXPECT_EQ(OptionalResultRows(v, false),
-              (std::vector<ResultRow>{all[0], all[1], all[2], all[5]}));
+    EXPECT_EQ(OptionalResultRows(v, false), (std::vector<ResultRow>{all[0], all[1], all[2], all[5]}));
     v.LowerSpecLimit = v.UpperSpecLimit = v.ResidualFactor = 0;
     EXPECT_TRUE(OptionalResultRows(v, false).empty());
     EXPECT_EQ(OptionalResultRows(v, true).size(), 3u);
@@ -82,8 +79,7 @@ TEST_F(Results, OptionalRowsOnlyInTheGraphView)
     EXPECT_TRUE(OptionalResultRows(v, true).empty());
 }
 
-TEST_F(Results, ASlopeOrInterceptOfZeroIsTakenOver1E30)
-{
+TEST_F(Results, ASlopeOrInterceptOfZeroIsTakenOver1E30) {
     struct Case {
         const char* name;
         std::vector<const char*> y;
@@ -105,8 +101,7 @@ TEST_F(Results, ASlopeOrInterceptOfZeroIsTakenOver1E30)
     }
 }
 
-TEST_F(Results, PointTableWithAndWithoutRounding)
-{
+TEST_F(Results, PointTableWithAndWithoutRounding) {
     Load(WorkedSet());
     Run();
     const ValueTable plain = PointTable(v, ZodezTableColumns(state));
@@ -114,7 +109,8 @@ TEST_F(Results, PointTableWithAndWithoutRounding)
     EXPECT_EQ(plain.Rows[0], (QStringList{"i ", "Abscissa x(i)", "Ordinate y(i)", "Calc. Y(x(i))",
                                           "Residuals y(i)-Y(x(i))", "Residuals y(i)-Y(x(i))", "Backcalculated X(y(i))",
                                           "Backcalculated X(y(i))", "Backcalculated X(y(i))"}));
-    EXPECT_EQ(plain.Rows[1], (QStringList{"", "c1", "c2", "c2", "abs", "rel", "abs", "rel", QString::fromUtf8("\u00B1 c.o.v.")}));
+    EXPECT_EQ(plain.Rows[1],
+              (QStringList{"", "c1", "c2", "c2", "abs", "rel", "abs", "rel", QString::fromUtf8("\u00B1 c.o.v.")}));
     EXPECT_EQ(plain.Rows[2], (QStringList{"", "[u1]", "[u2]", "[u2]", "[u2]", "[%]", "[u1]", "[%]", "[%]"}));
     EXPECT_EQ(plain.Rows[3], (QStringList{"1", "1", "1", " 1.0833", "-0.0833", "-7.69", " 0.9123", " 91.23", " 22.4"}));
     EXPECT_EQ(plain.Rows[4], (QStringList{"2", "1", "1.2", " 1.0833", " 0.117", " 10.8", " 1.123", " 112.3", " 21.5"}));
@@ -132,8 +128,7 @@ TEST_F(Results, PointTableWithAndWithoutRounding)
     EXPECT_EQ(rounded.Rows[9], plain.Rows[9]); // the means are not data values
 }
 
-TEST_F(Results, CellsThatCannotBeComputed)
-{
+TEST_F(Results, CellsThatCannotBeComputed) {
     // x = 0 (rows 3 and 4), the line exactly 0 at x = 1 (rows 5 and 6) and a group mean of 0.
     Load(TableOf({{"0", "0", "1", "1", "2", "2"}, {"-1.25", "-0.75", "0.25", "-0.25", "1", "1"}}));
     Run();
@@ -156,8 +151,7 @@ TEST_F(Results, CellsThatCannotBeComputed)
     EXPECT_EQ(PointTable(v, columns).Rows[3].mid(6), (QStringList{"not calc.", "not calc.", "not calc."}));
 }
 
-TEST_F(Results, GroupTableSignedRelativeValues)
-{
+TEST_F(Results, GroupTableSignedRelativeValues) {
     Load(WorkedSet());
     Run();
     const ValueTable t = GroupTable(v, ZodezTableColumns(state));
@@ -178,8 +172,7 @@ TEST_F(Results, GroupTableSignedRelativeValues)
     EXPECT_EQ(negative.Rows[3].mid(2, 5), (QStringList{"-1.1000", " 0.141", "-12.9", " 1.80", "-163"}));
 }
 
-TEST(PrecisionLegend, TheLimitWithItsDimension)
-{
+TEST(PrecisionLegend, TheLimitWithItsDimension) {
     EXPECT_EQ(PrecisionLegendLine(0.7696, "[mg/l]"), " is <= 15 % at x >=  0.7696 [mg/l]");
     EXPECT_EQ(HalfSignalText(0.6624, "[mg/l]"), " 0.6624 [mg/l]");
     EXPECT_EQ(HalfSignalText(std::nullopt, "[mg/l]"), "not reached");

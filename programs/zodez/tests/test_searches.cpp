@@ -11,8 +11,7 @@ namespace {
 
 using Searches = Session;
 
-TEST_F(Searches, TheWorkedSetWithinTheirFinalSteps)
-{
+TEST_F(Searches, TheWorkedSetWithinTheirFinalSteps) {
     Load(WorkedSet());
     Run();
     const RegressionState& line = v.Regression;
@@ -46,8 +45,7 @@ TEST_F(Searches, TheWorkedSetWithinTheirFinalSteps)
     }
 }
 
-TEST_F(Searches, LinesThatNeverGetThereEndNotReached)
-{
+TEST_F(Searches, LinesThatNeverGetThereEndNotReached) {
     struct Case {
         const char* name;
         std::vector<const char*> y;
@@ -75,8 +73,7 @@ TEST_F(Searches, LinesThatNeverGetThereEndNotReached)
     }
 }
 
-TEST_F(Searches, WhereTheWalkStarts)
-{
+TEST_F(Searches, WhereTheWalkStarts) {
     Load(WorkedSet());
     Run();
     GraphScale scale = state.Scale;
@@ -99,8 +96,7 @@ TEST_F(Searches, WhereTheWalkStarts)
     EXPECT_GT(*flat.PrecisionLimitX, x0 - state.Scale.XRange / 100);
 }
 
-TEST(RelativeLineSd, NoValueWhereTheLineIsZero)
-{
+TEST(RelativeLineSd, NoValueWhereTheLineIsZero) {
     RegressionState line;
     line.n = 6;
     line.xm = 2;

@@ -18,15 +18,13 @@ const QString GroupOfOne = "Only one abscissa value in data group3. Validation n
                            "Choose other vectors or other file !";
 
 // Computed x of +-1E300 (a file's numbers have at most two exponent digits).
-DataTable HugeAbscissa()
-{
+DataTable HugeAbscissa() {
     DataTable t = TableOf({{"0", "0", "0", "0"}, {"1", "1.2", "2.1", "1.9"}});
     for (int r = 1; r <= 4; ++r) t.At(1, r) = Cell::FromReal(r <= 2 ? -1E300 : 1E300);
     return t;
 }
 
-TEST_F(Validation, TheWorkedSetEveryFigure)
-{
+TEST_F(Validation, TheWorkedSetEveryFigure) {
     Load(WorkedSet());
     v.Lod = 0.4; // an earlier run's limits
     v.Loq = 0.9;
@@ -101,8 +99,7 @@ TEST_F(Validation, TheWorkedSetEveryFigure)
     EXPECT_EQ(v.Loq, LimitNotCalculated);
 }
 
-TEST_F(Validation, PairsOfCompleteRowsSortedStablyByX)
-{
+TEST_F(Validation, PairsOfCompleteRowsSortedStablyByX) {
     // Rows 4 and 7 lack their y; equal x keep the order of their rows.
     DataTable t = TableOf({{"3", "1", "2", "1", "3", "2", "9", "2", "1", "1"},
                            {"31", "11", "21", nullptr, "32", "22", nullptr, "23", "12", "99"}});
@@ -119,8 +116,7 @@ TEST_F(Validation, PairsOfCompleteRowsSortedStablyByX)
     EXPECT_EQ(v.Groups.GroupMean[1], 22);
 }
 
-TEST(SortPairsByX, StableAndWithinTheCount)
-{
+TEST(SortPairsByX, StableAndWithinTheCount) {
     std::vector<double> x{2, 1, 2, 1, 0}, y{1, 2, 3, 4, 5};
     SortPairsByX(x, y, 4); // the fifth pair is not one of the n
     EXPECT_EQ(x, (std::vector<double>{1, 1, 2, 2, 0}));
@@ -130,8 +126,7 @@ TEST(SortPairsByX, StableAndWithinTheCount)
     EXPECT_EQ(y, (std::vector<double>{5, 2, 4, 1, 3}));
 }
 
-TEST_F(Validation, TheSmallestDataThatPass)
-{
+TEST_F(Validation, TheSmallestDataThatPass) {
     Load(TableOf({{"1", "1", "2", "2"}, {"1", "1.2", "2.1", "1.9"}}));
     Run();
     EXPECT_EQ(v.Regression.t, StudentT95(2));
@@ -140,8 +135,7 @@ TEST_F(Validation, TheSmallestDataThatPass)
     for (int k = 0; k < 2; ++k) EXPECT_NEAR(v.Groups.GroupT[k], 12.7057661, 5e-8);
 }
 
-TEST_F(Validation, EachRefusalWithItsMessageAndNextStep)
-{
+TEST_F(Validation, EachRefusalWithItsMessageAndNextStep) {
     struct Case {
         const char* name;
         DataTable table;
@@ -158,8 +152,8 @@ TEST_F(Validation, EachRefusalWithItsMessageAndNextStep)
          "Abscissa range is 0, end of calculations, select other abscissa vector !", 1, abscissa},
         {"y without spread", TableOf({{"1", "1", "2", "2"}, {"5", "5", "5", "5"}}),
          "Ordinate range is 0, end of calculations, select other ordinate vector !", 2, ordinate},
-        {"a level with one pair", TableOf({{"1", "1", "2", "2", "3"}, {"1", "1.2", "2.1", "1.9", "3.2"}}),
-         GroupOfOne, 1, abscissa},
+        {"a level with one pair", TableOf({{"1", "1", "2", "2", "3"}, {"1", "1.2", "2.1", "1.9", "3.2"}}), GroupOfOne,
+         1, abscissa},
         // x so large that their squares leave the reals: the line has no spread it can use.
         {"Sxx beyond the reals", HugeAbscissa(), "Sxx=0, end of calculations, select other abscissa vector !", 1,
          abscissa},
@@ -191,8 +185,7 @@ TEST_F(Validation, EachRefusalWithItsMessageAndNextStep)
     }
 }
 
-TEST_F(Validation, GroupingAloneReportsTheGroupOfOne)
-{
+TEST_F(Validation, GroupingAloneReportsTheGroupOfOne) {
     v.Points.N = 5;
     v.Points.X = {1, 1, 2, 2, 3};
     v.Points.Y = {1, 1.2, 2.1, 1.9, 3.2};
@@ -208,8 +201,7 @@ TEST_F(Validation, GroupingAloneReportsTheGroupOfOne)
     EXPECT_EQ(state.InputStatus, "");
 }
 
-TEST_F(Validation, ValuesThatCannotBeComputedAreNotCalculated)
-{
+TEST_F(Validation, ValuesThatCannotBeComputedAreNotCalculated) {
     // x = 0 has no relative back-calculation; the line y = x - 1 is exactly 0 at x = 1, where
     // the relative residuals have no denominator (every value exact in binary).
     Load(TableOf({{"0", "0", "1", "1", "2", "2"}, {"-1.25", "-0.75", "0.25", "-0.25", "1", "1"}}));
@@ -228,8 +220,7 @@ TEST_F(Validation, ValuesThatCannotBeComputedAreNotCalculated)
     }
 }
 
-TEST_F(Validation, ASlopeOfZeroReadsNoXBack)
-{
+TEST_F(Validation, ASlopeOfZeroReadsNoXBack) {
     Load(TableOf({{"1", "1", "2", "2"}, {"1", "2", "2", "1"}}));
     Run();
     ASSERT_EQ(v.Regression.b, 0);
@@ -240,8 +231,7 @@ TEST_F(Validation, ASlopeOfZeroReadsNoXBack)
     }
 }
 
-TEST(BackCalculate, BelowZeroMovedDownAndClampedAtAThousand)
-{
+TEST(BackCalculate, BelowZeroMovedDownAndClampedAtAThousand) {
     // The line y = x read back at x = 2: -0.1 gives -5 %, stored as -105; 25 gives 1250,
     // stored as 1000; -30 gives -1500 - 100, stored as -1000.
     ValidationState v;

@@ -9,8 +9,7 @@ namespace {
 
 using ValidationGraph = Session;
 
-TEST_F(ValidationGraph, TheWorkedSetsResidualsAndChains)
-{
+TEST_F(ValidationGraph, TheWorkedSetsResidualsAndChains) {
     Load(WorkedSet());
     Run();
     const std::vector<CurvePoint> points = ResidualPoints(v, ValidationScale(state.Scale));
@@ -33,8 +32,7 @@ TEST_F(ValidationGraph, TheWorkedSetsResidualsAndChains)
     EXPECT_NEAR(sd[1].Y2, 9.4281, 5e-5);
 }
 
-TEST_F(ValidationGraph, WhatStaysOutOfTheGraph)
-{
+TEST_F(ValidationGraph, WhatStaysOutOfTheGraph) {
     // Relative residuals 25, -25 at x = 0, none at x = 1 (the line is 0 there), 0 at x = 2;
     // the middle group's mean is 0.
     Load(TableOf({{"0", "0", "1", "1", "2", "2"}, {"-1.25", "-0.75", "0.25", "-0.25", "1", "1"}}));

@@ -32,7 +32,9 @@ struct Output : ZodezSession {
         }
         return words;
     }
-    static QString Flat(const QStringList& words) { return words.join(" ").replace(QRegularExpression(" ?: ?"), " : "); }
+    static QString Flat(const QStringList& words) {
+        return words.join(" ").replace(QRegularExpression(" ?: ?"), " : ");
+    }
 };
 
 TEST_F(Output, EveryPrintCommandPrintsItsPages) {
@@ -45,12 +47,18 @@ TEST_F(Output, EveryPrintCommandPrintsItsPages) {
     };
     const Case cases[] = {
         {"mnuPrintGraphItem", "Graph", "frmGraph", {"Validate Calibration", "slope :", "of signal at :", "[mg/l]"}},
-        {"mnuPrintValidationItem", "Validation", "frmGraph",
-         {"GROUPED CALIBRATION POINTS:", "rel. standard deviation", "REGRESSION LINE:", "is <= 15 % at x >=",
-          "relative deviation [%]"}},
-        {"mnuPrintResultsItem", "Results", "frmValues",
+        {"mnuPrintValidationItem",
+         "Validation",
+         "frmGraph",
+         {"GROUPED CALIBRATION POINTS:", "rel. standard deviation",
+          "REGRESSION LINE:", "is <= 15 % at x >=", "relative deviation [%]"}},
+        {"mnuPrintResultsItem",
+         "Results",
+         "frmValues",
          {"Validate Calibration: Results", "abscissa is column", "rel. CL(intercept)", "Groups", "number of values"}},
-        {"mnuPrintValuesItem", "Values", "frmValues",
+        {"mnuPrintValuesItem",
+         "Values",
+         "frmValues",
          {"Validate Calibration: Values", "Student's t", "Backcalculated X(y(i))", "c.o.v.", "resid. SD"}},
         {"mnuPrintCommentItem", nullptr, nullptr, {"LOD", "p = 0.05"}},
     };
@@ -68,7 +76,8 @@ TEST_F(Output, EveryPrintCommandPrintsItsPages) {
         const auto text = PdfText(files.last());
         if (!text) GTEST_SKIP() << "the poppler tools are not installed";
         const QString flat = Words(*text).join(" ");
-        for (const QString& phrase : c.expected) EXPECT_TRUE(flat.contains(phrase)) << c.item << ": " << phrase.toStdString();
+        for (const QString& phrase : c.expected)
+            EXPECT_TRUE(flat.contains(phrase)) << c.item << ": " << phrase.toStdString();
     }
     EXPECT_EQ(state().InputStatus, "");
 }
@@ -180,7 +189,8 @@ TEST_F(Output, TheClipboardCopiesEachOfItsFiveObjects) {
         int option;
         const char* view;
     };
-    for (const Case c : {Case{1, "Graph"}, Case{2, "Validation"}, Case{3, "Graph"}, Case{4, "Results"}, Case{5, "Values"}}) {
+    for (const Case c :
+         {Case{1, "Graph"}, Case{2, "Validation"}, Case{3, "Graph"}, Case{4, "Results"}, Case{5, "Values"}}) {
         d->SelectOption(c.option);
         d->Ok();
         ProgramFixture::ProcessEvents();

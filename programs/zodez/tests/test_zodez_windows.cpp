@@ -35,21 +35,32 @@ TEST_F(Windows, TheMenuTableHasFiveMenusAndTwentySevenItems) {
     }
     EXPECT_EQ(tops, QStringList({"mnuFile|File", "mnuData|Reze", "mnuOptions|Options", "mnuDisplay|Display",
                                  "mnuOutput|Output"}));
-    EXPECT_EQ(items, QStringList({"mnuOpenItem|Open File", "mnuCloseFileItem|Close File",
-                                  "mnuCloseValidItem|Close ZODEZ", "mnuRoundItem|Round, Column Width",
-                                  "mnuChooseItem|Choose Vectors", "mnuFontsItem|Font", "mnuScaleItem|Scale",
-                                  "mnuSpecLimitsItem|Specification Limits", "mnuDispCommentItem|LOD Explanations",
-                                  "mnuLODItem|LOD Calculation", "mnuResidualsItem|Residuals",
+    EXPECT_EQ(items, QStringList({"mnuOpenItem|Open File",
+                                  "mnuCloseFileItem|Close File",
+                                  "mnuCloseValidItem|Close ZODEZ",
+                                  "mnuRoundItem|Round, Column Width",
+                                  "mnuChooseItem|Choose Vectors",
+                                  "mnuFontsItem|Font",
+                                  "mnuScaleItem|Scale",
+                                  "mnuSpecLimitsItem|Specification Limits",
+                                  "mnuDispCommentItem|LOD Explanations",
+                                  "mnuLODItem|LOD Calculation",
+                                  "mnuResidualsItem|Residuals",
                                   "mnuInterpolateYItem|Interpolate Y=F(x)",
-                                  "mnuInterpolateXItem|Interpolate X = F(y*)", "mnuClearItem|Clear Interpolation",
+                                  "mnuInterpolateXItem|Interpolate X = F(y*)",
+                                  "mnuClearItem|Clear Interpolation",
                                   "mnuDispGraphItem|Display Graph and Results",
                                   "mnuDispValidationItem|Display Validation Graph",
-                                  "mnuDispResultsItem|Display Results", "mnuDispValuesItem|Display Values",
-                                  "mnuSetupPrinterItem|Setup Printer", "mnuSetupPrintItem|Setup Print Job",
+                                  "mnuDispResultsItem|Display Results",
+                                  "mnuDispValuesItem|Display Values",
+                                  "mnuSetupPrinterItem|Setup Printer",
+                                  "mnuSetupPrintItem|Setup Print Job",
                                   "mnuPrintDataItem|Print Table of Raw Reze",
                                   "mnuPrintGraphItem|Print Graph and Results",
-                                  "mnuPrintValidationItem|Print Validation Graph", "mnuPrintResultsItem|Print Results",
-                                  "mnuPrintValuesItem|Print Values", "mnuPrintCommentItem|Print LOD Explanations",
+                                  "mnuPrintValidationItem|Print Validation Graph",
+                                  "mnuPrintResultsItem|Print Results",
+                                  "mnuPrintValuesItem|Print Values",
+                                  "mnuPrintCommentItem|Print LOD Explanations",
                                   "mnuClipboardItem|Copy to Clipboard"}));
     EXPECT_TRUE(ZodezParams().MissingTexts().isEmpty());
 }
@@ -58,13 +69,26 @@ TEST_F(Windows, TitlePageAndDataWindowSwitchTheMenus) {
     auto* title = program().Get<frmTitlePage>("frmTitlePage");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->findChild<QLabel*>("lblName")->text(), "Zodez");
-    ExpectItems({{"mnuOpenItem", true}, {"mnuCloseFileItem", false}, {"mnuData", false}, {"mnuOptions", false},
-                 {"mnuDisplay", false}, {"mnuOutput", false}});
+    ExpectItems({{"mnuOpenItem", true},
+                 {"mnuCloseFileItem", false},
+                 {"mnuData", false},
+                 {"mnuOptions", false},
+                 {"mnuDisplay", false},
+                 {"mnuOutput", false}});
     OpenAndChooseX(WorkedFile());
-    ExpectItems({{"mnuOpenItem", false}, {"mnuCloseFileItem", true}, {"mnuRoundItem", true}, {"mnuOptions", true},
-                 {"mnuScaleItem", false}, {"mnuLODItem", false}, {"mnuInterpolateXItem", false},
-                 {"mnuDisplay", false}, {"mnuOutput", true}, {"mnuPrintDataItem", true},
-                 {"mnuPrintGraphItem", false}, {"mnuPrintValidationItem", false}, {"mnuClipboardItem", false}});
+    ExpectItems({{"mnuOpenItem", false},
+                 {"mnuCloseFileItem", true},
+                 {"mnuRoundItem", true},
+                 {"mnuOptions", true},
+                 {"mnuScaleItem", false},
+                 {"mnuLODItem", false},
+                 {"mnuInterpolateXItem", false},
+                 {"mnuDisplay", false},
+                 {"mnuOutput", true},
+                 {"mnuPrintDataItem", true},
+                 {"mnuPrintGraphItem", false},
+                 {"mnuPrintValidationItem", false},
+                 {"mnuClipboardItem", false}});
     EXPECT_EQ(program().state().DataWindowStep, 2);
 }
 
@@ -76,23 +100,29 @@ TEST_F(Windows, TheWorkedSetShowsTheCalibrationViewWithItsNineteenRows) {
     const std::optional<double> half = HalfSignalSearch(z().v.Regression, state().Scale);
     ASSERT_TRUE(half);
     EXPECT_NEAR(*half, 0.662764, 2.2 / 500);
-    EXPECT_EQ(rows, QStringList({"abscissa is column|1", "ordinate is column|2", "number of data points|6",
-                                 "Student's t|" + FS(2.7731727, 3, 8), "|", "slope|" + FS(0.95, 4, 9),
-                                 "std. dev. of slope| \u00B1" + FS(std::sqrt(0.0308333 / 4), 3, 8),
-                                 "CL(slope)|" + FS(0.95 - 0.243477, 4, 8) + " ... " + FS(0.95 + 0.243477, 4, 8),
-                                 "rel. CL(slope)| \u00B1" + FS(100 * 0.243477 / 0.95, 3, 8) + " %", "|",
-                                 "intercept|" + FS(0.133333, 5, 10),
-                                 "std. dev. of interc.| \u00B1" + FS(0.525970 / 2.7731727, 3, 8),
-                                 "CL(intercept)|" + FS(0.133333 - 0.525970, 4, 9) + " ... " +
-                                     FS(0.133333 + 0.525970, 4, 9),
-                                 "rel. CL(intercept)| \u00B1" + FS(100 * 0.525970 / 0.133333, 3, 8) + " %", "|",
-                                 "residual std. dev.| \u00B1" + FS(std::sqrt(0.0308333), 3, 8),
-                                 "coeff. of det. r\u00B2|" + FS(0.966964, 5, 9), "CI(Y) is >= half|",
-                                 "of signal at|" + FS(*half, 4, 9) + " [mg/l]"}));
+    EXPECT_EQ(rows,
+              QStringList({"abscissa is column|1", "ordinate is column|2", "number of data points|6",
+                           "Student's t|" + FS(2.7731727, 3, 8), "|", "slope|" + FS(0.95, 4, 9),
+                           "std. dev. of slope| \u00B1" + FS(std::sqrt(0.0308333 / 4), 3, 8),
+                           "CL(slope)|" + FS(0.95 - 0.243477, 4, 8) + " ... " + FS(0.95 + 0.243477, 4, 8),
+                           "rel. CL(slope)| \u00B1" + FS(100 * 0.243477 / 0.95, 3, 8) + " %", "|",
+                           "intercept|" + FS(0.133333, 5, 10),
+                           "std. dev. of interc.| \u00B1" + FS(0.525970 / 2.7731727, 3, 8),
+                           "CL(intercept)|" + FS(0.133333 - 0.525970, 4, 9) + " ... " + FS(0.133333 + 0.525970, 4, 9),
+                           "rel. CL(intercept)| \u00B1" + FS(100 * 0.525970 / 0.133333, 3, 8) + " %", "|",
+                           "residual std. dev.| \u00B1" + FS(std::sqrt(0.0308333), 3, 8),
+                           "coeff. of det. r\u00B2|" + FS(0.966964, 5, 9), "CI(Y) is >= half|",
+                           "of signal at|" + FS(*half, 4, 9) + " [mg/l]"}));
     EXPECT_TRUE(graph()->Results().isVisible());
-    ExpectItems({{"mnuDispGraphItem", false}, {"mnuDispValidationItem", true}, {"mnuScaleItem", true},
-                 {"mnuResidualsItem", true}, {"mnuClearItem", false}, {"mnuRoundItem", false},
-                 {"mnuPrintDataItem", false}, {"mnuDispResultsItem", true}, {"mnuDispValuesItem", true}});
+    ExpectItems({{"mnuDispGraphItem", false},
+                 {"mnuDispValidationItem", true},
+                 {"mnuScaleItem", true},
+                 {"mnuResidualsItem", true},
+                 {"mnuClearItem", false},
+                 {"mnuRoundItem", false},
+                 {"mnuPrintDataItem", false},
+                 {"mnuDispResultsItem", true},
+                 {"mnuDispValuesItem", true}});
 }
 
 TEST_F(Windows, ARefusedGroupAsksForTheAbscissaAgain) {
@@ -120,9 +150,14 @@ TEST_F(Windows, TheValidationViewDrawsTheGraphAndItsLegendInsteadOfTheGrids) {
     EXPECT_FALSE(graph()->InterpolationGrid().isVisible());
     ASSERT_TRUE(graph()->PrecisionLimitX());
     EXPECT_NEAR(*graph()->PrecisionLimitX(), 0.769495, 2.2 / 10000);
-    ExpectItems({{"mnuDispGraphItem", true}, {"mnuDispValidationItem", false}, {"mnuScaleItem", false},
-                 {"mnuResidualsItem", false}, {"mnuInterpolateYItem", false}, {"mnuInterpolateXItem", false},
-                 {"mnuLODItem", true}, {"mnuSpecLimitsItem", true}});
+    ExpectItems({{"mnuDispGraphItem", true},
+                 {"mnuDispValidationItem", false},
+                 {"mnuScaleItem", false},
+                 {"mnuResidualsItem", false},
+                 {"mnuInterpolateYItem", false},
+                 {"mnuInterpolateXItem", false},
+                 {"mnuLODItem", true},
+                 {"mnuSpecLimitsItem", true}});
 
     // The legend on a recording target: its lines, the 15 % point with the x dimension.
     RecordingCanvas c;
@@ -150,7 +185,8 @@ TEST_F(Windows, TheValidationViewDrawsTheGraphAndItsLegendInsteadOfTheGrids) {
 
 TEST_F(Windows, LinesThatNeverReachTheirSearchedPointsSayNotReached) {
     // A falling line and one far more precise than the steps resolve.
-    const std::vector<std::vector<double>> ys = {{3.0, 3.2, 2.1, 1.9, 1.0, 1.2}, {1.0, 1.0001, 2.0, 2.0001, 3.0, 3.0001}};
+    const std::vector<std::vector<double>> ys = {{3.0, 3.2, 2.1, 1.9, 1.0, 1.2},
+                                                 {1.0, 1.0001, 2.0, 2.0001, 3.0, 3.0001}};
     for (const auto& y : ys) {
         ProgramFixture fresh{ZodezParams(), MakeModule<ZodezProgram>()};
         fresh.Start();
@@ -187,9 +223,8 @@ TEST_F(Windows, TheTableWindowShowsThePointsAndTheGroups) {
     ASSERT_EQ(g.Rows(), 6 + 5);
     ASSERT_EQ(g.Cols(), 9);
     EXPECT_EQ(GridRow(g, 0), QStringList({"i ", "Abscissa x(i)", "Ordinate y(i)", "Calc. Y(x(i))",
-                                          "Residuals y(i)-Y(x(i))", "Residuals y(i)-Y(x(i))",
-                                          "Backcalculated X(y(i))", "Backcalculated X(y(i))",
-                                          "Backcalculated X(y(i))"}));
+                                          "Residuals y(i)-Y(x(i))", "Residuals y(i)-Y(x(i))", "Backcalculated X(y(i))",
+                                          "Backcalculated X(y(i))", "Backcalculated X(y(i))"}));
     const double rel[] = {-7.6923, 10.7692, 3.2787, -6.5574, 7.2626, -6.1453};
     const double back[] = {91.2281, 112.2807, 103.5088, 92.9825, 107.6023, 93.5673};
     const double cov[] = {22.3526, 21.5477, 9.9876, 10.0033, 7.6550, 7.1041};
@@ -202,8 +237,12 @@ TEST_F(Windows, TheTableWindowShowsThePointsAndTheGroups) {
     EXPECT_EQ(g.TextMatrix(9, 5), "Means");
     EXPECT_EQ(g.TextMatrix(10, 5), "resid. SD");
     EXPECT_EQ(g.CellBackColor(9, 1), SummaryRowColor);
-    ExpectItems({{"mnuDispValuesItem", false}, {"mnuDispResultsItem", true}, {"mnuScaleItem", false},
-                 {"mnuLODItem", false}, {"mnuInterpolateYItem", true}, {"mnuDispGraphItem", true}});
+    ExpectItems({{"mnuDispValuesItem", false},
+                 {"mnuDispResultsItem", true},
+                 {"mnuScaleItem", false},
+                 {"mnuLODItem", false},
+                 {"mnuInterpolateYItem", true},
+                 {"mnuDispGraphItem", true}});
 
     Trigger("mnuDispResultsItem");
     w = values();
@@ -263,14 +302,21 @@ TEST_F(Windows, TheScaleDialogTakesAllSixValuesOrNone) {
     Choose();
     const GraphScale before = state().Scale;
     struct Case {
-        const char* xStart; const char* xEnd; const char* yStart; const char* yEnd; const char* xTick;
-        const char* yTick; const char* message;
+        const char* xStart;
+        const char* xEnd;
+        const char* yStart;
+        const char* yEnd;
+        const char* xTick;
+        const char* yTick;
+        const char* message;
     };
     const Case refused[] = {
         {"0", "-1", "0", "4", "0.5", "1", "Entry for ABSCISSA TO is to small. Try again"},
         {"0", "4", "3", "3", "0.5", "1", "Entry for ORDINATE TO is to small. Try again"},
-        {"0", "4", "0", "4", "0", "1", "Entry for TIC INTERVAL ABSCISSA in right hand graph is to small or to high. Try again"},
-        {"0", "4", "0", "4", "0.5", "5", "Entry for TIC INTERVAL ORDINATE in right hand graph is to small or to high. Try again"},
+        {"0", "4", "0", "4", "0", "1",
+         "Entry for TIC INTERVAL ABSCISSA in right hand graph is to small or to high. Try again"},
+        {"0", "4", "0", "4", "0.5", "5",
+         "Entry for TIC INTERVAL ORDINATE in right hand graph is to small or to high. Try again"},
     };
     Trigger("mnuScaleItem");
     auto* d = program().Get<frmDefScale>("frmDefScale");

@@ -1,12 +1,12 @@
-#include "zozoderi/Series.h"
 #include "Distributions.h"
 #include "GraphArithmetic.h"
 #include "RandomNumbers.h"
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
 #include "Statistics.h"
-#include <gtest/gtest.h>
+#include "zozoderi/Series.h"
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace qv;
 using namespace qv::zozoderi;
@@ -26,14 +26,11 @@ struct Snapshot {
     std::vector<double> X, M, S, T, ChiLo, ChiHi, MeanUpper, SdUpper;
     explicit Snapshot(const SeriesState& z)
         : N(z.N), X(z.X), M(z.M), S(z.S), T(z.T), ChiLo(z.ChiLoN), ChiHi(z.ChiHiN), MeanUpper(z.MeanUpper),
-          SdUpper(z.SdUpper)
-    {
-    }
+          SdUpper(z.SdUpper) {}
     bool operator==(const Snapshot&) const = default;
 };
 
-TEST(Start, DefaultsAxisAndNoStatisticsForOneValue)
-{
+TEST(Start, DefaultsAxisAndNoStatisticsForOneValue) {
     Session s;
     Start(s.z, s.state.Random);
     EXPECT_EQ(s.z.N, 20);
@@ -58,8 +55,7 @@ TEST(Start, DefaultsAxisAndNoStatisticsForOneValue)
 // A series starting -1, 1: m(2) = 0, s(2) = sqrt 2; the mean limits use the table's t for f = 1
 // (12.7057661; exact 12.7062), the SD limits the suite's chi-square polynomials. Exact chi-square
 // quantiles for f = 1 (mpmath) give 0.6237 ... 45.128, a sanity band for the polynomials.
-TEST(RunningLimits, TwoValues)
-{
+TEST(RunningLimits, TwoValues) {
     SeriesState z;
     z.N = 2;
     z.Raw = {0, -1, 1};
@@ -81,17 +77,15 @@ TEST(RunningLimits, TwoValues)
     EXPECT_FALSE(z.SdOut[2]);
 }
 
-TEST(RunningLimits, OutFlagsAtTheirBounds)
-{
+TEST(RunningLimits, OutFlagsAtTheirBounds) {
     struct Case {
         double lower, upper;
         bool meanOut, sdOut;
     };
     const Case cases[] = {
-        {-0.5, 0.5, false, true},  {0, 0.5, false, true},   {-0.5, 0, false, true},
-        {1E-12, 0.5, true, true},  {-0.5, -1E-12, true, true}, {0.5, 1, true, false},
-        {1, 2, true, false},       {1 + 1E-12, 2, true, true},  {0.5, 1 - 1E-12, true, true},
-        {0, 0, false, true}, // s(n) = 0: SD limits 0, out
+        {-0.5, 0.5, false, true},     {0, 0.5, false, true}, {-0.5, 0, false, true}, {1E-12, 0.5, true, true},
+        {-0.5, -1E-12, true, true},   {0.5, 1, true, false}, {1, 2, true, false},    {1 + 1E-12, 2, true, true},
+        {0.5, 1 - 1E-12, true, true}, {0, 0, false, true}, // s(n) = 0: SD limits 0, out
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MeanIsOut(c.lower, c.upper), c.meanOut) << c.lower << " " << c.upper;
@@ -99,8 +93,7 @@ TEST(RunningLimits, OutFlagsAtTheirBounds)
     }
 }
 
-TEST(NewSeries, KeepsTheTables)
-{
+TEST(NewSeries, KeepsTheTables) {
     Session s;
     Start(s.z, s.state.Random);
     const Snapshot before(s.z);
@@ -117,8 +110,7 @@ TEST(NewSeries, KeepsTheTables)
 }
 
 // An injected generator gives the series of its draws: NormalQuantile of open uniforms.
-TEST(SimulateSeries, DrawsFromTheInjectedGenerator)
-{
+TEST(SimulateSeries, DrawsFromTheInjectedGenerator) {
     SeriesState z;
     z.N = 200;
     std::mt19937_64 rng(7), copy(7);
@@ -129,8 +121,7 @@ TEST(SimulateSeries, DrawsFromTheInjectedGenerator)
     EXPECT_NEAR(z.S[200], 1, 0.2);
 }
 
-TEST(Digitize, GridOffsetAndBackToRaw)
-{
+TEST(Digitize, GridOffsetAndBackToRaw) {
     Session s;
     Start(s.z, s.state.Random);
     const std::vector<double> raw = s.z.Raw;
@@ -162,8 +153,7 @@ TEST(Digitize, GridOffsetAndBackToRaw)
     EXPECT_TRUE(s.prompter.Done());
 }
 
-TEST(ChooseNumberOfMeasurements, AcceptedAndRefused)
-{
+TEST(ChooseNumberOfMeasurements, AcceptedAndRefused) {
     struct Case {
         QStringList answers; // the entries in turn
         QString message;     // "" when none
@@ -207,8 +197,7 @@ TEST(ChooseNumberOfMeasurements, AcceptedAndRefused)
     EXPECT_EQ(s.z.N, 30);
 }
 
-TEST(ChooseProbability, LevelsActAtOnce)
-{
+TEST(ChooseProbability, LevelsActAtOnce) {
     Session s;
     Start(s.z, s.state.Random);
     const std::vector<double> x = s.z.X;

@@ -1,17 +1,16 @@
-#include "zozoderi/Series.h"
-#include "zozoderi/Views.h"
 #include "NumberText.h"
 #include "RecordingCanvas.h"
-#include <gtest/gtest.h>
+#include "zozoderi/Series.h"
+#include "zozoderi/Views.h"
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace qv;
 using namespace qv::zozoderi;
 
 namespace {
 
-SeriesState Simulated(int n, std::uint64_t seed = 5)
-{
+SeriesState Simulated(int n, std::uint64_t seed = 5) {
     std::mt19937_64 rng(seed);
     SeriesState z;
     Start(z, rng);
@@ -26,16 +25,14 @@ SeriesState Simulated(int n, std::uint64_t seed = 5)
 
 struct Panels {
     RecordingCanvas top, middle, bottom;
-    explicit Panels(const SeriesState& z, int width = 1)
-    {
+    explicit Panels(const SeriesState& z, int width = 1) {
         DrawValuesPanel(top, z, width);
         DrawMeanPanel(middle, z, width);
         DrawSdPanel(bottom, z, width);
     }
 };
 
-TEST(Panels, CirclesBelowOneHundredMeasurements)
-{
+TEST(Panels, CirclesBelowOneHundredMeasurements) {
     const struct {
         int n;
         size_t middle, bottom;
@@ -51,8 +48,7 @@ TEST(Panels, CirclesBelowOneHundredMeasurements)
 }
 
 // Limits cut at the frame; a mark on the reference line for every n whose limits miss it.
-TEST(Panels, LimitsClippedAndOutMarks)
-{
+TEST(Panels, LimitsClippedAndOutMarks) {
     SeriesState z = Simulated(20);
     for (int n = 2; n <= 20; ++n) {
         z.MeanOut[n] = n == 5 || n == 9;
@@ -87,8 +83,7 @@ TEST(Panels, LimitsClippedAndOutMarks)
     EXPECT_NE(p.bottom.FindText("6"), nullptr);
 }
 
-TEST(ValuesTable, RowsAndDigitizedText)
-{
+TEST(ValuesTable, RowsAndDigitizedText) {
     SeriesState z = Simulated(20);
     std::vector<QStringList> rows = ValuesTableRows(z);
     ASSERT_EQ(rows.size(), 22u);
@@ -112,8 +107,7 @@ TEST(ValuesTable, RowsAndDigitizedText)
     EXPECT_EQ(rows[5][1], PlainNumberText(z.X[4]) + " ");
 }
 
-TEST(Views, SubtitleLegendAndMenus)
-{
+TEST(Views, SubtitleLegendAndMenus) {
     SeriesState z = Simulated(20);
     EXPECT_EQ(ProbabilitySubtitle(z), "for p = 0.05");
     ChooseProbability(z, 6);
@@ -139,8 +133,7 @@ TEST(Views, SubtitleLegendAndMenus)
     }
 }
 
-TEST(Explanation, TextSigmaAndPageWidth)
-{
+TEST(Explanation, TextSigmaAndPageWidth) {
     RecordingCanvas c;
     const FontSpec text{"Arial", 9, false, false};
     c.SetFont(text);

@@ -15,12 +15,12 @@
 #include "zozoderi/frmGraph.h"
 #include "zozoderi/frmValues.h"
 #include <QAction>
-#include <map>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace qv;
 using namespace qv::zozoderi;
@@ -66,8 +66,10 @@ TEST_F(Session, MenuStatesFollowTheWindowInFront) {
         const qv::MenuStateTable table = VareziviMenuStates();
         const MenuStateRow* row = FindMenuStates(table, view);
         ASSERT_NE(row, nullptr) << view.toStdString();
-        for (const QString& item : row->On) EXPECT_TRUE(program().IsEnabled(item)) << view.toStdString() << " " << item.toStdString();
-        for (const QString& item : row->Off) EXPECT_FALSE(program().IsEnabled(item)) << view.toStdString() << " " << item.toStdString();
+        for (const QString& item : row->On)
+            EXPECT_TRUE(program().IsEnabled(item)) << view.toStdString() << " " << item.toStdString();
+        for (const QString& item : row->Off)
+            EXPECT_FALSE(program().IsEnabled(item)) << view.toStdString() << " " << item.toStdString();
     };
     check("frmTitlePage");
     EXPECT_FALSE(program().IsEnabled("mnuOutput"));
@@ -208,8 +210,9 @@ TEST_F(Session, ValuesTableRulesLeaveTheMergedHeadersWhole) {
     const TableDescription* t = values()->Table("grdValues");
     ASSERT_NE(t, nullptr);
     ASSERT_EQ(t->Merged.size(), 2u);
-    EXPECT_EQ((std::vector<int>{t->Merged[0].FirstCol, t->Merged[0].LastCol, t->Merged[1].FirstCol, t->Merged[1].LastCol}),
-              (std::vector<int>{3, 4, 7, 8}));
+    EXPECT_EQ(
+        (std::vector<int>{t->Merged[0].FirstCol, t->Merged[0].LastCol, t->Merged[1].FirstCol, t->Merged[1].LastCol}),
+        (std::vector<int>{3, 4, 7, 8}));
     // Through row 0 after columns 0, 1, 2, 4, 5, 6 and 8; inside a merged header only from row 1.
     std::map<int, int> firstRow;
     for (const ColumnRule& r : t->ThinColumnRules) firstRow[r.Col] = r.FirstRow;

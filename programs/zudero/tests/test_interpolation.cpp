@@ -2,8 +2,8 @@
 // the crossings of y*, and row-number abscissas with skipped rows.
 #include "ScriptedPrompter.h"
 #include "zudero/Interpolation.h"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace qv;
 using namespace qv::zudero;

@@ -80,8 +80,8 @@ TEST(SmoothTrace, ResultRowsFollowFilterAndResiduals) {
     const QStringList head = {"abscissa is column", "ordinate is column", "number of data points"};
     EXPECT_EQ(labels(SmoothResultRows(s, Smoothed(6, {}), 0)), head);
     const auto sg = SmoothResultRows(s, Smoothed(7, {FilterSavitzkyGolay, 5, 2, 3}), 0.5);
-    EXPECT_EQ(labels(sg), (head + QStringList{"", "Filter type", "Filter width", "Filter order", "",
-                                              "factor for residuals"}));
+    EXPECT_EQ(labels(sg),
+              (head + QStringList{"", "Filter type", "Filter width", "Filter order", "", "factor for residuals"}));
     EXPECT_EQ(sg[0].second, "0");
     EXPECT_EQ(sg[2].second, "7");
     EXPECT_EQ(sg[4].second, "Savitzky-Golay");
