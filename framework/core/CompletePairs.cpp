@@ -31,6 +31,24 @@ CompletePairs CollectCompletePairs(const DataTable& table, int xColumn, int yCol
     return pairs;
 }
 
+int CollectCompleteTriples(const DataTable& table, int xColumn, int yColumn, int zColumn, std::vector<double>& x,
+                           std::vector<double>& y, std::vector<double>& z) {
+    const auto validColumn = [&](int c) { return c >= 1 && c <= table.ColumnCount; };
+    if (!validColumn(xColumn) || !validColumn(yColumn) || !validColumn(zColumn)) return 0;
+    int n = 0;
+    for (int row = 1; row <= table.RowCount; ++row) {
+        const std::optional<double> a = FiniteValue(table.At(xColumn, row));
+        const std::optional<double> b = FiniteValue(table.At(yColumn, row));
+        const std::optional<double> c = FiniteValue(table.At(zColumn, row));
+        if (!a || !b || !c) continue;
+        const size_t i = static_cast<size_t>(n++);
+        x[i] = *a;
+        y[i] = *b;
+        z[i] = *c;
+    }
+    return n;
+}
+
 PairScaleFault ScaleForPairs(GraphScale& g, std::span<const double> x, std::span<const double> y) {
     const size_t n = std::min(x.size(), y.size());
     if (n == 0) return PairScaleFault::Abscissa;

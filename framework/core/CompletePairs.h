@@ -20,6 +20,11 @@ struct CompletePairs {
 // With rowNumberAbscissa, xColumn 0 means the row number as x (rows skipped only for y).
 CompletePairs CollectCompletePairs(const DataTable& table, int xColumn, int yColumn, bool rowNumberAbscissa = false);
 
+// The complete rows of three columns (1-based) into x, y, z, which hold a value per table row;
+// a missing cell or a real that is not finite leaves its row out. The count of rows taken.
+int CollectCompleteTriples(const DataTable& table, int xColumn, int yColumn, int zColumn, std::vector<double>& x,
+                           std::vector<double>& y, std::vector<double>& z);
+
 // Which axis of a pair graph has no spread to draw.
 enum class PairScaleFault { None, Abscissa, Ordinate };
 

@@ -1,4 +1,5 @@
 #include "cubeview/CubeGeometry.h"
+#include "CompletePairs.h"
 #include "NumberText.h"
 #include <cmath>
 
@@ -85,19 +86,7 @@ CollectionOutcome CollectCubePoints(SharedState& state, CubeviewState& cube) {
     p.Z.assign(rows, 0);
     cube.Corners = CubeCorners{};
 
-    const auto validColumn = [&](int c) { return c >= 1 && c <= table.ColumnCount; };
-    if (validColumn(p.XColumn) && validColumn(p.YColumn) && validColumn(p.ZColumn)) {
-        for (int row = 1; row <= table.RowCount; ++row) {
-            const Cell& x = table.At(p.XColumn, row);
-            const Cell& y = table.At(p.YColumn, row);
-            const Cell& z = table.At(p.ZColumn, row);
-            if (x.IsMissing() || y.IsMissing() || z.IsMissing()) continue;
-            const size_t i = static_cast<size_t>(p.Count++);
-            p.X[i] = NumericValue(x);
-            p.Y[i] = NumericValue(y);
-            p.Z[i] = NumericValue(z);
-        }
-    }
+    p.Count = CollectCompleteTriples(table, p.XColumn, p.YColumn, p.ZColumn, p.X, p.Y, p.Z);
     if (p.Count <= 2)
         return Refuse(state, QString("Less than 3 data points") + "\n" + "Choose other vectors", 3, std::nullopt);
 
