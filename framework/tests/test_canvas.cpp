@@ -195,6 +195,34 @@ TEST(PainterCanvasScale, MarksAreStampedCirclesOncePerPixel) {
     EXPECT_EQ(painted, one);
 }
 
+// Vertical segments written straight into a screen image set the pixels the raster engine sets
+// for the same one-pixel lines: overlapping ones, ones beyond the edges, slanted ones among them.
+TEST(PainterCanvasScale, VerticalSegmentsGiveTheRasterEnginesPixels) {
+    std::vector<QLineF> segments;
+    for (int i = 0; i < 400; ++i) {
+        const double x = -3 + std::fmod(i * 7.37, 130), y1 = -8 + std::fmod(i * 13.71, 120),
+                     y2 = -8 + std::fmod(i * 5.13, 120);
+        segments.emplace_back(x, y1, x, y2);
+        if (i % 9 == 0) segments.emplace_back(x, y1, x + 4.5, y2); // slanted: still the engine's
+        if (i % 11 == 0) segments.emplace_back(std::round(x), y1, std::round(x), y1 + 0.5);
+    }
+    QImage runs = WhiteImage(120, 100);
+    {
+        PainterCanvas c(&runs);
+        c.Scale(0, 0, 120, 100); // one unit a pixel
+        c.Lines(segments, RGB(0, 0, 160));
+    }
+    QImage engine = WhiteImage(120, 100);
+    {
+        QPainter p(&engine);
+        QPen pen(QColor(0, 0, 160), 1);
+        pen.setCosmetic(true);
+        p.setPen(pen);
+        p.drawLines(segments.data(), int(segments.size()));
+    }
+    EXPECT_EQ(runs, engine);
+}
+
 TEST(PainterCanvasText, TextSitsWithItsTopLeftAtThePosition) {
     QImage img = WhiteImage(400, 300);
     PainterCanvas cv(&img);

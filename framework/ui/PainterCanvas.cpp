@@ -175,6 +175,52 @@ void PainterCanvas::Line(double x1, double y1, double x2, double y2, Color color
     });
 }
 
+// Many vertical segments (the stems of a point cloud) overlap in the same pixel column; the
+// raster engine would write every pixel of each one. On a plain screen image they are merged per
+// column and written once, with the pixels the raster engine sets for a one-pixel line: column
+// floor(x), rows floor(top) ... floor(bottom). The segments written are taken out of lines.
+void PainterCanvas::WriteVerticalRuns(std::vector<QLineF>& lines, QRgb rgb) const {
+    QImage* image = device_ && device_->devType() == QInternal::Image ? static_cast<QImage*>(device_) : nullptr;
+    if (!image || image->isNull() ||
+        (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied))
+        return;
+    const int w = image->width(), h = image->height();
+    struct Run {
+        int column, first, last;
+    };
+    std::vector<Run> runs;
+    std::erase_if(lines, [&](const QLineF& l) {
+        if (l.x1() != l.x2() || !std::isfinite(l.x1()) || !std::isfinite(l.y1()) || !std::isfinite(l.y2()))
+            return false;
+        const double column = std::floor(l.x1());
+        const double first = std::floor(std::min(l.y1(), l.y2())), last = std::floor(std::max(l.y1(), l.y2()));
+        if (column >= 0 && column < w && last >= 0 && first < h)
+            runs.push_back({int(column), int(std::max(first, 0.0)), int(std::min(last, h - 1.0))});
+        return true;
+    });
+    if (runs.empty()) return;
+    std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
+        return a.column != b.column ? a.column < b.column : a.first < b.first;
+    });
+    const QRgb pixel = image->format() == QImage::Format_RGB32 ? (rgb | 0xff000000u) : qPremultiply(rgb);
+    const qsizetype stride = image->bytesPerLine() / 4;
+    auto* pixels = reinterpret_cast<QRgb*>(image->bits());
+    const auto fill = [&](int column, int first, int last) {
+        for (int y = first; y <= last; ++y) pixels[qsizetype(y) * stride + column] = pixel;
+    };
+    Run open = runs.front();
+    for (size_t i = 1; i < runs.size(); ++i) {
+        const Run& r = runs[i];
+        if (r.column == open.column && r.first <= open.last + 1) {
+            open.last = std::max(open.last, r.last);
+            continue;
+        }
+        fill(open.column, open.first, open.last);
+        open = r;
+    }
+    fill(open.column, open.first, open.last);
+}
+
 void PainterCanvas::Lines(const std::vector<QLineF>& segments, Color color) {
     if (DrawStyle == qv::DrawStyle::Transparent || segments.empty()) return;
     // One painter and one pen for all: per segment they cost more than the drawing.
@@ -193,6 +239,9 @@ void PainterCanvas::Lines(const std::vector<QLineF>& segments, Color color) {
     // pixels, without outlining every segment as a shape.
     const QPaintDevice* device = Device();
     if (pen.width() <= 1 && device && device->devType() == QInternal::Image) pen.setCosmetic(true);
+    if (pen.isCosmetic() && pen.style() == Qt::SolidLine && pen.color().alpha() == 255 && !painter_)
+        WriteVerticalRuns(lines, pen.color().rgba());
+    if (lines.empty() && points.empty()) return;
     Paint([&](QPainter& p) {
         p.setPen(pen);
         if (!lines.empty()) p.drawLines(lines.data(), int(lines.size()));

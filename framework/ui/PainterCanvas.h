@@ -3,7 +3,9 @@
 // picture for the clipboard. Coordinates are mapped by hand to device pixels, so pens, dots and
 // fonts keep their device sizes whatever the user scale.
 #include "Canvas.h"
+#include <QLineF>
 #include <QPointF>
+#include <QRgb>
 #include <QSizeF>
 
 class QFont;
@@ -73,6 +75,7 @@ public:
 
 private:
     template <class Draw> void Paint(Draw&& draw);
+    void WriteVerticalRuns(std::vector<QLineF>& lines, QRgb rgb) const;
     QFont DeviceFont() const;
     QString Shown(const QString& text) const; // the Symbol font's codes as Unicode
     double LineHeightPixels() const;
