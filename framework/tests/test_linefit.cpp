@@ -13,12 +13,23 @@ std::vector<double> Repeated(double v, size_t n) { return std::vector<double>(n,
 
 // x = 1..20, y = 3 + 2x + e with e of standard deviation 1E-9 from a fixed seed: a line that
 // fits so closely that Syy - b Sxy keeps no correct digit of the residual variance.
-TEST(FitWeightedLine, ResidualVarianceOfACloseLine) {
+// The same with 1003 pairs far from 0 (x = 1E6 + 1 ... 1E6 + 1003): a count that leaves pairs
+// over after the blocks of four, and a mean a million spreads away from the origin.
+struct CloseLine {
+    int n;
+    double offset;
+};
+
+class CloseLineFit : public ::testing::TestWithParam<CloseLine> {};
+
+TEST_P(CloseLineFit, ResidualVarianceOfACloseLine) {
+    const int n = GetParam().n;
+    const double offset = GetParam().offset;
     std::mt19937_64 rng(13);
     std::normal_distribution<double> noise(0, 1E-9);
     std::vector<double> x, y;
-    for (int i = 1; i <= 20; ++i) {
-        x.push_back(i);
+    for (int i = 1; i <= n; ++i) {
+        x.push_back(offset + i);
         y.push_back(3 + 2.0 * i + noise(rng));
     }
     // The reference: the same doubles fitted and their residuals summed in long double.
@@ -43,15 +54,17 @@ TEST(FitWeightedLine, ResidualVarianceOfACloseLine) {
 
     const LineFitOutcome fit = FitWeightedLine(x, y);
     ASSERT_FALSE(fit.Degenerate);
-    EXPECT_EQ(fit.n, 20);
+    EXPECT_EQ(fit.n, n);
     EXPECT_NEAR(std::sqrt(fit.s2), sd, 1E-6 * sd);
     EXPECT_NEAR(fit.b, static_cast<double>(b), 1E-14);
-    EXPECT_NEAR(fit.a, static_cast<double>(a), 1E-13);
+    EXPECT_NEAR(fit.a, static_cast<double>(a), 1E-13 * (1 + std::abs(static_cast<double>(a))));
     // Unit weights given explicitly are the same fit.
-    const LineFitOutcome unit = FitWeightedLine(x, y, Repeated(1, 20));
+    const LineFitOutcome unit = FitWeightedLine(x, y, Repeated(1, x.size()));
     EXPECT_EQ(unit.s2, fit.s2);
     EXPECT_EQ(unit.b, fit.b);
 }
+
+INSTANTIATE_TEST_SUITE_P(FitWeightedLine, CloseLineFit, ::testing::Values(CloseLine{20, 0}, CloseLine{1003, 1E6}));
 
 struct SpreadCase {
     const char* name;
