@@ -3,7 +3,9 @@
 #include "ScriptedPrompter.h"
 #include "TestTables.h"
 #include "driftchart/Drift.h"
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace qv;
 using namespace qv::driftchart;
@@ -255,4 +257,25 @@ TEST(Driftchart, TheResultsRows) {
     ASSERT_EQ(values.size(), 8u);
     EXPECT_EQ(values[1][1], "c1");
     EXPECT_EQ(values[3], (std::vector<QString>{"1", "1", "1", "-2.0000"}));
+}
+
+TEST(Driftchart, TheLargestTableLoadsSortsAndSums) {
+    // 32767 rows in falling x: sorted into rising x, the sums of the mean over all end at 0.
+    const int n = 32767;
+    std::vector<std::string> xs, ys;
+    for (int i = 0; i < n; ++i) {
+        xs.push_back(std::to_string(n - i));
+        ys.push_back(std::to_string((i * 7919) % 1000 / 100.0));
+    }
+    std::vector<const char*> x, y;
+    for (int i = 0; i < n; ++i) {
+        x.push_back(xs[static_cast<size_t>(i)].c_str());
+        y.push_back(ys[static_cast<size_t>(i)].c_str());
+    }
+    Session t(TableOf({x, y}), 1, 2);
+    t.Load();
+    ASSERT_EQ(t.d.PointCount, n);
+    EXPECT_TRUE(std::is_sorted(t.d.PointX.begin(), t.d.PointX.end()));
+    ASSERT_TRUE(t.Mean("1", QString::number(n)).Accepted);
+    EXPECT_NEAR(t.d.CumulativeSums.back(), 0, 1e-6);
 }
