@@ -156,6 +156,9 @@ void DriftchartProgram::ColumnsChosen() {
     program().Show("frmMean");
 }
 
+// A closed file takes its chart along: the next file starts without one.
+void DriftchartProgram::TitlePageDefaults() { st = DriftchartState{}; }
+
 void DriftchartProgram::MeanOk() {
     auto* dialog = program().Get<frmMean>("frmMean");
     if (!dialog) return;

@@ -19,6 +19,7 @@ public:
     QString MenuView(const QString& window) const override;
 
     void ColumnsChosen() override;
+    void TitlePageDefaults() override;
 
     // frmMean's OK: the mean defined, the chart shown; else the dialog stays.
     void MeanOk();

@@ -265,6 +265,11 @@ TEST_F(Windows, ScaleRoundingAndTheCloseCommands) {
     Trigger("mnuCloseFileItem");
     EXPECT_TRUE(program().IsLoaded("frmTitlePage"));
     EXPECT_FALSE(program().IsLoaded("frmValues"));
+    // The next file starts without the chart of the last one.
+    Open(ExampleFile(), "next.dat");
+    EXPECT_FALSE(On("mnuTraceItem"));
+    EXPECT_FALSE(dc().st.MeanDefined);
+    Trigger("mnuCloseFileItem");
     Trigger("mnuCloseDriftchartItem");
     EXPECT_TRUE(fx.quitCalled);
 }
