@@ -5,9 +5,9 @@
 #include "GraphOptions.h"
 #include "GraphPrimitives.h"
 #include "Layout.h"
-#include "PrintedTable.h"
-#include "Printer.h"
-#include "TablePrinting.h"
+#include "PrintFitGraphPage.h"
+#include "PrintRawDataPages.h"
+#include "PrintResultsAndValues.h"
 #include "curvematch/FitGraph.h"
 #include "curvematch/frmGraph.h"
 #include "curvematch/frmValues.h"
@@ -218,67 +218,14 @@ void CurvematchProgram::DisplayGraph() { program().SwitchMainWindow("frmGraph");
 void CurvematchProgram::DisplayValues() { program().SwitchMainWindow("frmValues"); }
 void CurvematchProgram::DisplayDataFile() { program().SwitchMainWindow("frmData"); }
 
-namespace {
-void PrepareTablePrinter(Printer& printer) {
-    Canvas& c = printer.canvas();
-    c.ScaleTwips();
-    c.ForeColor = ColorPrintText;
-}
-} // namespace
-
-void CurvematchProgram::PrintRawData() {
-    PrepareTablePrinter(program().printer());
-    PrintRawDataTable(program(), "frmData", "grdData", GridPrintWidthQuestion());
-}
+void CurvematchProgram::PrintRawData() { PrintRawDataPages(program()); }
 
 void CurvematchProgram::PrintGraph() {
-    Program& p = program();
-    SharedState& s = p.state();
-    Printer& printer = p.printer();
-    PrepareTablePrinter(printer);
-    p.SwitchMainWindow("frmGraph");
-    auto* graph = p.Get<frmGraph>("frmGraph");
-    if (!graph) return;
-    Canvas& c = printer.canvas();
-    c.CurrentY = s.Page.OffsetTop;
-    PrintTitleAndFileLabels(c, s.Page, *graph);
-    SetGraphPrintFont(printer, s.Page);
-    if (!SetPrinterGraphScale(printer, s.Page, s.Scale, s.PrinterScale)) {
-        printer.KillDoc();
-        return;
-    }
-    DrawFitGraph(c, true, s, st);
-    ShiftPrinterOriginAfterGraph(printer, s.Scale, s.PrinterScale);
-    FontSpec font = c.Font();
-    CopyFont(s.MainFont, font);
-    c.SetFont(font);
-    // One line per results row: the label, and " : " with the value where there is one.
-    const FlexGrid& grid = graph->Results();
-    TableLayout& t = s.Layout;
-    for (int r = 0; r < grid.Rows(); ++r) {
-        t.CursorX = 0;
-        PrintCellLeft(c, t, grid, grid.TextMatrix(r, 0), 0);
-        const QString value = grid.TextMatrix(r, 1);
-        if (!value.isEmpty()) {
-            c.CurrentX = t.CursorX;
-            c.Print(" : ", false);
-            t.CursorX = WholeTwips(c.CurrentX);
-            PrintCellLeft(c, t, grid, value, 1);
-        }
-        c.Print(QString());
-    }
-    c.ScaleTwips();
-    printer.EndPage();
+    SharedState* s = &program().state();
+    CurvematchState* cm = &st;
+    PrintFitGraphPage(program(), "frmGraph", [s, cm](Canvas& c) { DrawFitGraph(c, true, *s, *cm); });
 }
 
-void CurvematchProgram::PrintValues() {
-    Program& p = program();
-    PrepareTablePrinter(p.printer());
-    Form* window = ShowFormForPrint(p, "frmValues");
-    auto* values = qobject_cast<frmValues*>(window);
-    if (!values) return;
-    PagedTableHead head{&values->Results(), values->Table("grdResults"), GridPrintWidthQuestion()};
-    PrintPagedTable(p.state(), p.printer(), *values, values->Values(), *values->Table("grdValues"), head);
-}
+void CurvematchProgram::PrintValues() { PrintResultsAndValues(program()); }
 
 } // namespace qv::curvematch
