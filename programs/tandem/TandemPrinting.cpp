@@ -68,11 +68,13 @@ void PrintLegend(Canvas& c, const PageSetup& page, const QGroupBox& legend) {
 
 } // namespace
 
-bool PrintOverviewPage(TandemProgram& module) {
+bool PrintOverviewPage(TandemProgram& module) { return PrintOverviewPage(module, module.program().printer()); }
+
+bool PrintOverviewPage(TandemProgram& module, PrintTarget& printer) {
     Program& p = module.program();
     SharedState& s = p.state();
-    Printer& printer = p.printer();
-    PreparePrinter(printer);
+    printer.canvas().ScaleTwips();
+    printer.canvas().ForeColor = ColorPrintText;
     s.ViewMode = ViewOverview;
     auto* window = qobject_cast<frmOverview*>(ShowFormForPrint(p, "frmOverview"));
     if (!window) return false;

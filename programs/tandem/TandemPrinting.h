@@ -7,6 +7,7 @@ namespace qv {
 class Canvas;
 class FlexGrid;
 class PictureBox;
+class PrintTarget;
 class frmClipboard;
 } // namespace qv
 
@@ -19,6 +20,7 @@ struct PairMatrix;
 // the page's part of the symbol table (each symbol in its own column, also on the pages of a
 // later column block) and the comment.
 bool PrintOverviewPage(TandemProgram& module);
+bool PrintOverviewPage(TandemProgram& module, PrintTarget& printer);
 // The values window rebuilt in the view and printed: results, table and the view's comment.
 bool PrintPairTablePage(TandemProgram& module, const QString& view);
 // The graph window's pair graph on one page under the title and file labels.
