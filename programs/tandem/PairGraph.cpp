@@ -2,6 +2,7 @@
 #include "Canvas.h"
 #include "CompletePairs.h"
 #include "GraphPrimitives.h"
+#include <cmath>
 
 namespace qv::tandem {
 
@@ -51,8 +52,9 @@ void DrawPairGraph(Canvas& c, GraphScale& g, const DataTable& table, const Tande
             continue;
         }
         const QString label = " " + QString::number(i < st.PairRows.size() ? st.PairRows[i] : int(i) + 1);
-        c.CurrentX = x - c.TextWidth(label) / 2;
-        c.CurrentY = y - c.TextHeight(label) / 2;
+        // Half the text's height towards the top of the page, whichever way the axis runs.
+        c.CurrentX = x - std::fabs(c.TextWidth(label)) * AxisSign(c.ScaleWidth()) / 2;
+        c.CurrentY = y - std::fabs(c.TextHeight(label)) * AxisSign(c.ScaleHeight()) / 2;
         c.Print(label, false);
     }
     if (!circles.empty()) c.Marks(circles, g.XRange / 150, c.ForeColor);

@@ -24,8 +24,9 @@ namespace qv::tandem {
 
 namespace {
 
-// A symbol's outline on paper: the printer's pen per screen pixel.
-constexpr int kPrintedWidthUnit = 2;
+// A symbol's outline on paper as thick as on screen: the page documents' 600 dots per inch
+// against the screen's 96.
+constexpr int kPrintedWidthUnit = 6;
 
 void PreparePrinter(Printer& printer) {
     printer.canvas().ScaleTwips();
