@@ -297,4 +297,25 @@ TEST_F(Session, AGraphOfAConstantColumnLeadsBackToTheDataWindow) {
     EXPECT_TRUE(state().InputStatus.isEmpty());
 }
 
+// The shell's commands in Tandem's menus: Round in the data window, Font rebuilding the window in
+// front, the print-job setup, and the close command ending the program.
+TEST_F(Session, TheShellsCommandsServeTheMenus) {
+    Open();
+    fx.prompter.ExpectInput("Input number of digits (min: 2, max: 14) you want your data to be rounded !*", "3");
+    Trigger("mnuRoundItem");
+    ASSERT_NE(data(), nullptr);
+    EXPECT_EQ(data()->findChild<QLabel*>("lblRounding")->text(), "Numbers are rounded to 3 significant digits");
+    Choose(1, 5);
+    fx.prompter.ExpectFont({"Arial", 12, true, false});
+    Trigger("mnuFontsItem");
+    ASSERT_NE(overview(), nullptr);
+    EXPECT_EQ(overview()->Overview().GridFont().Size, 12);
+    Trigger("mnuSetupPrintItem");
+    EXPECT_TRUE(program().IsLoaded("frmSetupPrint"));
+    program().Unload("frmSetupPrint");
+    fx.prompter.ExpectMessage("The program *");
+    Trigger("mnuCloseTandemItem");
+    EXPECT_TRUE(fx.quitCalled);
+}
+
 } // namespace
