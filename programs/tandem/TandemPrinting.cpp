@@ -69,6 +69,15 @@ void PrintLegend(Canvas& c, const PageSetup& page, const QGroupBox& legend) {
 
 } // namespace
 
+bool PrintSymbolCell(Canvas& printer, const TableLayout& t, const FlexGrid& grid, const PairMatrix& m, int row,
+                     int col) {
+    // Left of the diagonal stays blank; every symbol in its own column.
+    if (const int symbol = OverviewSymbol(m, row, col))
+        DrawSymbol(printer, symbol, t.CursorX + grid.ColWidth(col) / 2 - SymbolCellShift, printer.CurrentY,
+                   kPrintedWidthUnit);
+    return true;
+}
+
 bool PrintOverviewPage(TandemProgram& module) { return PrintOverviewPage(module, module.program().printer()); }
 
 bool PrintOverviewPage(TandemProgram& module, PrintTarget& printer) {
@@ -87,11 +96,7 @@ bool PrintOverviewPage(TandemProgram& module, PrintTarget& printer) {
     PagedTableHead paged{&window->Results(), head};
     paged.BeforeTable = [&](Canvas& c) { PrintLegend(c, s.Page, window->Legend()); };
     paged.PaintCell = [&](Canvas& c, const TableLayout& t, int row, int col) {
-        // Left of the diagonal stays blank; every symbol in its own column.
-        if (const int symbol = OverviewSymbol(m, row, col))
-            DrawSymbol(c, symbol, t.CursorX + grid.ColWidth(col) / 2 - SymbolCellShift, c.CurrentY,
-                       kPrintedWidthUnit);
-        return true;
+        return PrintSymbolCell(c, t, grid, m, row, col);
     };
     paged.AfterTable = PrintCommentBelowTable(s.Page, OverviewComment(), LabelFont(&window->Comment()));
     PrintPagedTable(s, printer, *window, grid, *table, paged);
@@ -157,6 +162,11 @@ void RenderGridRowsWithSymbols(const SharedState& state, const FlexGrid& grid, c
     }
 }
 
+bool DrawPairTable(SharedState& state, const frmValues& window, PictureBox& picture) {
+    const TableDescription* table = window.Table("grdValues");
+    return table && DrawTablePicture(state, window.Values(), *table, picture);
+}
+
 void TandemClipboardCommand(TandemProgram& module) {
     Program& p = module.program();
     const Form* current = p.CurrentMainWindow();
@@ -200,12 +210,10 @@ void TandemClipboardOk(TandemProgram& module, frmClipboard& dialog) {
             }
         }
     } else if (auto* v = qobject_cast<frmValues*>(p.Show("frmValues"))) {
-        // DrawPairTable: the table as described for the window.
-        if (const TableDescription* table = v->Table("grdValues"))
-            if (DrawTablePicture(s, v->Values(), *table, dialog.Picture())) {
-                CopyPictureToClipboard(p, dialog.Picture());
-                copied = true;
-            }
+        if (DrawPairTable(s, *v, dialog.Picture())) {
+            CopyPictureToClipboard(p, dialog.Picture());
+            copied = true;
+        }
     }
     p.Show(dialog.Name());
     if (copied) dialog.ShowComplete();

@@ -14,6 +14,7 @@ class frmClipboard;
 namespace qv::tandem {
 
 class TandemProgram;
+class frmValues;
 struct PairMatrix;
 
 // The overview rebuilt from a fresh matrix and printed: on every page the results, the legend,
@@ -27,6 +28,15 @@ bool PrintPairTablePage(TandemProgram& module, const QString& view);
 bool PrintPairGraphPage(TandemProgram& module);
 // The data window's table ("PrintTable of Raw Reze").
 bool PrintRawDataPages(TandemProgram& module);
+
+// One data cell of the printed overview: the pair's symbol, its left edge 110 twips left of the
+// column's centre at the printer's CurrentY; nothing left of the diagonal or for T = 0. Always
+// true: the cell's text is never printed.
+bool PrintSymbolCell(Canvas& printer, const TableLayout& t, const FlexGrid& grid, const PairMatrix& m, int row,
+                     int col);
+
+// The values window's table as a picture, ruled as described for the window. false on overflow.
+bool DrawPairTable(SharedState& state, const frmValues& window, PictureBox& picture);
 
 // The symbols of the overview grid's pair cells drawn over its table picture (drawn by
 // DrawOneHeaderTable, whose layout is in state.Layout).

@@ -22,6 +22,7 @@ public:
 
     FlexGrid& Results() { return *grdResults; }
     FlexGrid& Values() { return *grdValues; }
+    const FlexGrid& Values() const { return *grdValues; }
     QLabel& Comment() { return *lblComment; }
     const TableDescription* Table(const QString& grid) const override;
 

@@ -153,7 +153,10 @@ TEST_F(Output, TwentyColumnsOfSymbolsPageThroughColumnBlocks) {
     ASSERT_LT(fx.prompter.Pending(), size_t(kAnswers)) << "the width question was asked";
     while (!fx.prompter.Done()) fx.prompter.MsgBox(PrintWidthQuestion(), 0, QString());
     ASSERT_GE(printer.Sent.size(), 2u);
-    EXPECT_GE(printer.Sent.size(), size_t(asked));
+    const auto cutPages = std::count_if(printer.Sent.begin(), printer.Sent.end(), [](const RecordingCanvas& page) {
+        return !page.TextStrings().contains("impurity20");
+    });
+    EXPECT_EQ(asked, cutPages) << "asked before each page whose block stops short of the last column";
     const PairMatrix& m = st().Matrix;
     int expected = 0;
     for (int j = 1; j <= 20; ++j)
