@@ -10,8 +10,7 @@ namespace qv {
 class Canvas;
 
 // The paged table's AfterTable for the comment (none for an empty comment).
-std::function<void(Canvas& printer, const TableLayout& table)> PrintCommentBelowTable(const PageSetup& page,
-                                                                                      const QString& comment,
-                                                                                      const FontSpec& font);
+std::function<void(Canvas& printer, const TableLayout& table)>
+PrintCommentBelowTable(const PageSetup& page, const QString& comment, const FontSpec& font);
 
 } // namespace qv

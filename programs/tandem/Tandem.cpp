@@ -130,12 +130,10 @@ const QStringList kResultMenus = {"mnuCloseFileItem", "mnuData", "mnuOptions", "
 
 MenuStateTable TandemProgram::MenuStates() const {
     MenuStateTable table;
-    table.push_back({"frmTitlePage", {"mnuOpenItem"}, {"mnuCloseFileItem", "mnuData", "mnuOptions", "mnuDisplay",
-                                                       "mnuOutput"}});
-    table.push_back({"frmData",
-                     QStringList{"mnuRoundItem", "mnuPrintDataItem"} + kResultMenus,
-                     QStringList{"mnuOpenItem", "mnuScaleItem", "mnuDisplay", "mnuPrintGraphItem",
-                                 "mnuClipboardItem"} +
+    table.push_back(
+        {"frmTitlePage", {"mnuOpenItem"}, {"mnuCloseFileItem", "mnuData", "mnuOptions", "mnuDisplay", "mnuOutput"}});
+    table.push_back({"frmData", QStringList{"mnuRoundItem", "mnuPrintDataItem"} + kResultMenus,
+                     QStringList{"mnuOpenItem", "mnuScaleItem", "mnuDisplay", "mnuPrintGraphItem", "mnuClipboardItem"} +
                          kResultPrints});
     const QStringList resultsOff = {"mnuOpenItem", "mnuRoundItem", "mnuPrintDataItem"};
     table.push_back({"frmOverview",
@@ -152,8 +150,8 @@ MenuStateTable TandemProgram::MenuStates() const {
                          resultsOff + QStringList{"mnuScaleItem", DisplayItemOf(view), "mnuPrintGraphItem"}});
     }
     table.push_back({"frmGraph",
-                     kResultMenus + QStringList{"mnuScaleItem", "mnuDispOverviewItem", "mnuPrintGraphItem",
-                                                "mnuClipboardItem"} +
+                     kResultMenus +
+                         QStringList{"mnuScaleItem", "mnuDispOverviewItem", "mnuPrintGraphItem", "mnuClipboardItem"} +
                          TableDisplayItems() + kResultPrints,
                      resultsOff + QStringList{"mnuDispGraphItem"}});
     return table;

@@ -24,8 +24,8 @@ frmGraph::frmGraph(TandemProgram& module) : Form(module.program(), "frmGraph"), 
     lblFile = MakeLabel(this, "lblFile");
     StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
     lblHint = MakeLabel(this, "lblHint", "Select column for abscissa and ordinate by clicking on respective cell");
-    StyleLabel(lblHint, ColorLightCyan, ColorBlack, {"Arial", 9, false, false}, Qt::AlignLeft | Qt::AlignVCenter,
-               false, true);
+    StyleLabel(lblHint, ColorLightCyan, ColorBlack, {"Arial", 9, false, false}, Qt::AlignLeft | Qt::AlignVCenter, false,
+               true);
 
     picGraph = new PictureBox(this);
     picGraph->setObjectName("picGraph");

@@ -1,8 +1,8 @@
 #pragma once
 // The overview window: the results of the chosen range, the legend of the twelve symbols, and
 // the triangular table with one symbol per pair of columns, with its comment.
-#include "Form.h"
 #include "DataTable.h"
+#include "Form.h"
 #include "TableDescription.h"
 
 class QGroupBox;

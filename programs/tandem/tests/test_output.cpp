@@ -5,16 +5,16 @@
 #include "PdfFiles.h"
 #include "Printer.h"
 #include "RecordingPrinter.h"
+#include "TablePrinting.h"
 #include "TandemSession.h"
 #include "frmClipboard.h"
 #include "frmDefScale.h"
 #include "tandem/Symbols.h"
-#include "TablePrinting.h"
 #include "tandem/TandemPrinting.h"
 #include <QLineEdit>
 #include <QRadioButton>
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 using namespace qv;
@@ -148,8 +148,8 @@ TEST_F(Output, TwentyColumnsOfSymbolsPageThroughColumnBlocks) {
     constexpr int kAnswers = 60;
     for (int k = 0; k < kAnswers; ++k) fx.prompter.ExpectMessage(PrintWidthQuestion(), AnswerNo);
     ASSERT_TRUE(PrintOverviewPage(module(), printer));
-    const auto asked = std::count(fx.prompter.Transcript().begin(), fx.prompter.Transcript().end(),
-                                  fx.prompter.Transcript().last());
+    const auto asked =
+        std::count(fx.prompter.Transcript().begin(), fx.prompter.Transcript().end(), fx.prompter.Transcript().last());
     ASSERT_LT(fx.prompter.Pending(), size_t(kAnswers)) << "the width question was asked";
     while (!fx.prompter.Done()) fx.prompter.MsgBox(PrintWidthQuestion(), 0, QString());
     ASSERT_GE(printer.Sent.size(), 2u);
@@ -210,8 +210,8 @@ TEST_F(Output, TheClipboardCopiesAllSevenObjects) {
     Clip()->Exit();
 
     const char* views[] = {"Circles", "Overview", "MeanStdv", "TandemCoeff", "T", "P", "Squares"};
-    const char* windows[] = {"frmGraph", "frmOverview", "frmValues", "frmValues",
-                             "frmValues", "frmValues", "frmValues"};
+    const char* windows[] = {"frmGraph",  "frmOverview", "frmValues", "frmValues",
+                             "frmValues", "frmValues",   "frmValues"};
     for (int option = 1; option <= 7; ++option) {
         EXPECT_TRUE(option > 1 || graph()) << "the graph window is in front for the first";
         Copy(option);

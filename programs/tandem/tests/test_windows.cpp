@@ -147,8 +147,7 @@ TEST_F(Session, TheOverviewShowsOneSymbolPerCorrelatedPair) {
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(state().ViewMode, "Overview");
     EXPECT_EQ(o->findChild<QLabel*>("lblTitle")->text(), "Correlations: Overview");
-    EXPECT_EQ(Rows(o->Results()),
-              QStringList({"first column|1", "last column|5", "number of data points|5"}));
+    EXPECT_EQ(Rows(o->Results()), QStringList({"first column|1", "last column|5", "number of data points|5"}));
     EXPECT_EQ(o->Legend().title(), "Legend (single-tailed test, p = alpha / 2)");
     EXPECT_EQ(o->findChild<QLabel*>("lblLegend(1)")->text(), "0.00 <= p < 0.01");
     EXPECT_EQ(o->findChild<QLabel*>("lblLegend(6)")->text(), "0.16 <= p < 0.50");
