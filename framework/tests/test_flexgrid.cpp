@@ -427,3 +427,20 @@ TEST_F(GridTest, ASourcedBlockIsReadWhenShownAndASetTextWinsOverIt) {
     EXPECT_EQ(grid.TextMatrix(5, 5), "before");
     EXPECT_EQ(grid.TextMatrix(9, 4), "");
 }
+
+// A cell's picture is painted centred in the cell, until it is taken away.
+TEST_F(GridTest, ACellPicturePaintsCentredInItsCell) {
+    QImage square(10, 10, QImage::Format_RGB32);
+    square.fill(Qt::black);
+    grid.SetCellPicture(2, 2, square);
+    EXPECT_EQ(grid.CellPicture(2, 2), square);
+    EXPECT_TRUE(grid.CellPicture(2, 3).isNull());
+    // Cell (2, 2) spans x 120..180 and y 40..60 from the grid's top left.
+    const auto centre = [&] { return grid.grab().toImage().pixelColor(150, 50); };
+    const auto corner = [&] { return grid.grab().toImage().pixelColor(124, 43); };
+    EXPECT_EQ(centre(), QColor(Qt::black));
+    EXPECT_NE(corner(), QColor(Qt::black));
+    grid.ClearCellPictures();
+    EXPECT_TRUE(grid.CellPicture(2, 2).isNull());
+    EXPECT_NE(centre(), QColor(Qt::black));
+}

@@ -186,6 +186,7 @@ struct FlexGrid::Impl {
     std::vector<CellAlign> colAlign, fixedAlign;
     std::vector<unsigned char> mergeRow;
     std::unordered_map<quint64, CellStyle> styles;
+    std::unordered_map<quint64, QImage> pictures;
 
     Color backColor = ColorWhite;
     Color backColorFixed = RGB(212, 208, 200);
@@ -521,6 +522,13 @@ void FlexGrid::Impl::PaintCell(QPainter& p, int r, int c, const QRect& rect, boo
         p.setFont(st && st->bold ? qfontBold : qfont);
         p.setPen(ToQColor(st && st->hasFore ? st->fore : fixed ? foreColorFixed : foreColor));
         p.drawText(rect.adjusted(kPadding, 0, -kPadding, 0), int(align) | Qt::TextSingleLine, text);
+    }
+    if (!pictures.empty()) {
+        const auto it = pictures.find(Key(r, c));
+        if (it != pictures.end()) {
+            const QSize size = it->second.size() / it->second.devicePixelRatio();
+            p.drawImage(QRect(rect.center() - QPoint(size.width() / 2, size.height() / 2), size), it->second);
+        }
     }
     p.setPen(ToQColor(fixed ? gridColorFixed : gridColor));
     p.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
@@ -979,6 +987,24 @@ void FlexGrid::keyPressEvent(QKeyEvent* e) {
         while (left - 1 >= d->fixedCols && x + d->ColPx(left - 1) <= d->viewW) x += d->ColPx(--left);
         SetLeftCol(left);
     }
+    viewport()->update();
+}
+
+void FlexGrid::SetCellPicture(int row, int col, const QImage& picture) {
+    if (picture.isNull())
+        d->pictures.erase(Key(row, col));
+    else
+        d->pictures[Key(row, col)] = picture;
+    viewport()->update();
+}
+
+QImage FlexGrid::CellPicture(int row, int col) const {
+    const auto it = d->pictures.find(Key(row, col));
+    return it == d->pictures.end() ? QImage() : it->second;
+}
+
+void FlexGrid::ClearCellPictures() {
+    d->pictures.clear();
     viewport()->update();
 }
 

@@ -4,6 +4,7 @@
 #include "Canvas.h"
 #include "Prompter.h"
 #include <QAbstractScrollArea>
+#include <QImage>
 #include <QString>
 #include <QStringView>
 #include <unordered_set>
@@ -92,6 +93,10 @@ public:
     void SetCellBackColor(int row, int col, Color c);
     Color CellForeColor(int row, int col) const;
     void SetCellForeColor(int row, int col, Color c);
+    // A picture painted centred in the cell over its text (a null image removes it).
+    void SetCellPicture(int row, int col, const QImage& picture);
+    QImage CellPicture(int row, int col) const;
+    void ClearCellPictures();
     void SetCellFontBold(int row, int col, bool bold);
     bool CellFontBold(int row, int col) const;
     void SetBackColor(Color c);      // non-fixed cells

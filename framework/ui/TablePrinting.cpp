@@ -170,13 +170,16 @@ namespace {
 
 // One row of the described table at CursorY: the row header right-aligned, the block's cells
 // centred, a merged run's text once over its part in the block; the line ended.
-void PrintDescribedRow(Canvas& printer, TableLayout& t, const FlexGrid& grid, const TableDescription& table, int row) {
+void PrintDescribedRow(Canvas& printer, TableLayout& t, const FlexGrid& grid, const TableDescription& table, int row,
+                       const PagedTableHead* head = nullptr) {
     printer.CurrentY = t.CursorY;
     t.CursorX = t.TableLeft;
     PrintCellRight(printer, t, grid, table.Text(row, 0), 0);
     for (int col = t.FirstColumnBlock + 1; col <= t.LastColumn; ++col) {
         const MergedRun* run = table.RunAt(row, col);
-        if (!run)
+        if (head && head->PaintCell && row >= grid.FixedRows() && head->PaintCell(printer, t, row, col))
+            t.CursorX += CellRoom(t, FlexGridSizes(grid), col);
+        else if (!run)
             PrintCellCentered(printer, t, grid, table.Text(row, col), col);
         else if (col == std::max(run->FirstCol, t.FirstColumnBlock + 1))
             PrintMergedText(printer, t, grid, table.Text(row, run->FirstCol), row, run->FirstCol, run->LastCol);
@@ -185,7 +188,8 @@ void PrintDescribedRow(Canvas& printer, TableLayout& t, const FlexGrid& grid, co
 }
 
 // The page's fixed rows, then its data rows, each at its place below them.
-void PrintDescribedRows(Canvas& printer, TableLayout& t, const FlexGrid& grid, const TableDescription& table) {
+void PrintDescribedRows(Canvas& printer, TableLayout& t, const FlexGrid& grid, const TableDescription& table,
+                        const PagedTableHead* head = nullptr) {
     for (int row = 0; row < grid.FixedRows(); ++row) {
         PrintDescribedRow(printer, t, grid, table, row);
         t.CursorY += grid.RowHeight(row);
@@ -194,7 +198,7 @@ void PrintDescribedRows(Canvas& printer, TableLayout& t, const FlexGrid& grid, c
     if (rows.Empty()) return;
     t.CursorY = DataRowTop(t, FlexGridSizes(grid), rows.First);
     for (int k = rows.First; k <= rows.Last; ++k) {
-        PrintDescribedRow(printer, t, grid, table, k + grid.FixedRows() - 1);
+        PrintDescribedRow(printer, t, grid, table, k + grid.FixedRows() - 1, head);
         t.CursorY += grid.RowHeight(1);
     }
 }
@@ -280,10 +284,11 @@ void PrintPagedTable(SharedState& state, PrintTarget& printer, const QWidget& wi
         } else {
             PrintTitleAndFileLabels(c, state.Page, window);
         }
+        if (head.BeforeTable) head.BeforeTable(c);
         GridPageOptions options;
         if (!head.WidthQuestion.isEmpty()) options.Question = head.WidthQuestion;
         if (!BeginGridPage(state, printer, grid, options)) break;
-        PrintDescribedRows(c, t, grid, table);
+        PrintDescribedRows(c, t, grid, table, &head);
         PrintDescribedRules(c, t, grid, table);
         if (head.AfterTable) head.AfterTable(c, t);
     } while (NextTablePage(state, printer, grid));

@@ -66,6 +66,12 @@ struct PagedTableHead {
     QString WidthQuestion = {}; // BeginGridPage's question (empty: its own)
     // Printed on every page under its table (a comment), the table's layout given; none: nothing.
     std::function<void(Canvas& printer, const TableLayout& table)> AfterTable = {};
+    // Printed on every page between the head table and the paged table (a legend); CurrentY
+    // is left where the paged table starts. None: nothing.
+    std::function<void(Canvas& printer)> BeforeTable = {};
+    // A data cell painted by the caller instead of its text (a symbol), its left edge and
+    // CurrentY given; false prints the text. The cursor moves on by the cell's room either way.
+    std::function<bool(Canvas& printer, const TableLayout& table, int row, int col)> PaintCell = {};
 };
 
 // A described table on as many pages as it needs, at the grid's widths and heights: column

@@ -4,6 +4,7 @@
 #include "FlexGrid.h"
 #include "GraphPrimitives.h"
 #include "PictureBox.h"
+#include "PrintCommentBelowTable.h"
 #include "Printer.h"
 #include "Program.h"
 #include "TablePrinting.h"
@@ -72,22 +73,7 @@ bool PrintResultsAndTablePage(HomosetProgram& module) {
     const TableDescription* table = window->Table("grdValues");
     if (!head || !table) return false;
     PagedTableHead paged{&window->Results(), head};
-    const QString comment = RangeTestComment(s.ViewMode);
-    const FontSpec commentFont = LabelFont(&window->Comment());
-    if (!comment.isEmpty())
-        paged.AfterTable = [&](Canvas& c, const TableLayout& t) {
-            const FontSpec before = c.Font();
-            c.SetFont(commentFont);
-            double width = 0;
-            for (const QString& line : comment.split('\n')) width = std::max(width, std::fabs(c.TextWidth(line)));
-            const double left = s.Page.OffsetLeft + (s.Page.PrintableWidth - width) / 2;
-            c.CurrentY = t.TableBottom + 500;
-            for (const QString& line : comment.split('\n')) {
-                c.CurrentX = left;
-                c.Print(line);
-            }
-            c.SetFont(before);
-        };
+    paged.AfterTable = PrintCommentBelowTable(s.Page, RangeTestComment(s.ViewMode), LabelFont(&window->Comment()));
     PrintPagedTable(s, printer, *window, window->Values(), *table, paged);
     return true;
 }
