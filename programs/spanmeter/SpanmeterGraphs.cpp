@@ -1,7 +1,9 @@
 #include "spanmeter/SpanmeterGraphs.h"
 #include "GraphPrimitives.h"
 #include "NumberText.h"
+#include <QPointF>
 #include <cmath>
+#include <vector>
 
 namespace qv::spanmeter {
 
@@ -17,6 +19,14 @@ void Filled(Canvas& c, double x, double y, double radius) {
 void Empty(Canvas& c, double x, double y, double radius) {
     c.FillStyle = FillStyle::Transparent;
     c.Circle(x, y, radius, c.ForeColor);
+}
+
+// Many circles of one kind at once: a table of 32767 dimensions redraws without delay.
+void Marks(Canvas& c, const std::vector<QPointF>& centres, double radius, bool filled) {
+    c.FillStyle = filled ? FillStyle::Solid : FillStyle::Transparent;
+    c.FillColor = c.ForeColor;
+    c.Marks(centres, radius, c.ForeColor);
+    c.FillStyle = FillStyle::Transparent;
 }
 
 // Calls f(object index from 0, column) for the columns of A, then those of B.
@@ -48,13 +58,17 @@ void DrawRawDataGraph(Canvas& c, GraphTarget kind, const PageSetup& page, const 
     DrawYTicks(c, s);
 
     const double radius = s.XRange / 250;
+    std::vector<QPointF> centres;
     for (int i = 1; i <= t.RowCount; ++i)
         for (int col = g.FirstA; col <= g.LastA; ++col)
-            if (!t.At(col, i).IsMissing()) Filled(c, i - radius, NumericValue(t.At(col, i)), radius);
+            if (!t.At(col, i).IsMissing()) centres.emplace_back(i - radius, NumericValue(t.At(col, i)));
+    Marks(c, centres, radius, true);
+    centres.clear();
     c.DrawWidth = paper ? PrintedHeavyWidth(page) : 2;
     for (int col = g.FirstB; col <= g.LastB; ++col)
         for (int i = 1; i <= t.RowCount; ++i)
-            if (!t.At(col, i).IsMissing()) Empty(c, i + radius, NumericValue(t.At(col, i)), radius);
+            if (!t.At(col, i).IsMissing()) centres.emplace_back(i + radius, NumericValue(t.At(col, i)));
+    Marks(c, centres, radius, false);
     c.DrawWidth = paper ? PrintedFineWidth(page) : 1;
 }
 
@@ -116,17 +130,17 @@ void DrawContributionGraph(Canvas& c, GraphTarget kind, const PageSetup& page, c
         c.Line(i + 0.5, v + lip, i - 0.5, v + lip);
         c.Line(i - 0.5, v + lip, i - 0.5, v - lip);
     }
+    std::vector<QPointF> a, b;
     ForEachObject(g, [&](int, int col, bool inA) {
         for (int i = 1; i <= t.RowCount; ++i) {
             if (t.At(col, i).IsMissing()) continue;
             const double mean = inA ? r.GroupMeanA[i - 1] : r.GroupMeanB[i - 1];
             const double d = NumericValue(t.At(col, i)) - mean;
-            if (inA)
-                Filled(c, i - 0.1, d * d, 0.05);
-            else
-                Empty(c, i + 0.1, d * d, 0.05);
+            (inA ? a : b).emplace_back(inA ? i - 0.1 : i + 0.1, d * d);
         }
     });
+    Marks(c, a, 0.05, true);
+    Marks(c, b, 0.05, false);
 }
 
 } // namespace qv::spanmeter
