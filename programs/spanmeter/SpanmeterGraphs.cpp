@@ -1,6 +1,7 @@
 #include "spanmeter/SpanmeterGraphs.h"
 #include "GraphPrimitives.h"
 #include "NumberText.h"
+#include <QLineF>
 #include <QPointF>
 #include <cmath>
 #include <vector>
@@ -122,14 +123,17 @@ void DrawContributionGraph(Canvas& c, GraphTarget kind, const PageSetup& page, c
     DrawXTicks(c, s);
 
     const double lip = s.YRange / 150;
+    std::vector<QLineF> box;
+    box.reserve(static_cast<size_t>(4 * t.RowCount));
     for (int i = 1; i <= t.RowCount; ++i) {
         const double gap = r.GroupMeanA[i - 1] - r.GroupMeanB[i - 1];
         const double v = gap * gap;
-        c.Line(i - 0.5, v - lip, i + 0.5, v - lip);
-        c.Line(i + 0.5, v - lip, i + 0.5, v + lip);
-        c.Line(i + 0.5, v + lip, i - 0.5, v + lip);
-        c.Line(i - 0.5, v + lip, i - 0.5, v - lip);
+        box.emplace_back(i - 0.5, v - lip, i + 0.5, v - lip);
+        box.emplace_back(i + 0.5, v - lip, i + 0.5, v + lip);
+        box.emplace_back(i + 0.5, v + lip, i - 0.5, v + lip);
+        box.emplace_back(i - 0.5, v + lip, i - 0.5, v - lip);
     }
+    c.Lines(box, c.ForeColor);
     std::vector<QPointF> a, b;
     ForEachObject(g, [&](int, int col, bool inA) {
         for (int i = 1; i <= t.RowCount; ++i) {
