@@ -213,6 +213,14 @@ bool PrintTables(SpanmeterProgram& m, const QString& view) {
 
 } // namespace
 
+bool SetPrinterDistanceScale(Program& p, const GroupResults& r) {
+    return SetPrinterGraphScale(p.printer(), p.state().Page, r.DistanceScale, p.state().PrinterScale, 0.5);
+}
+
+bool SetPrinterContributionScale(Program& p, const GroupResults& r) {
+    return SetPrinterGraphScale(p.printer(), p.state().Page, r.ContributionScale, p.state().PrinterScale, 0.5);
+}
+
 bool PrintRawDataGraphPage(SpanmeterProgram& m) {
     frmGraph* graph = ShowGraphFor(m, "RawData");
     if (!graph) return false;
@@ -239,7 +247,7 @@ bool PrintDistanceGraphPage(SpanmeterProgram& m) {
     c.CurrentY = s.Page.OffsetTop;
     PrintTitleAndFileLabels(c, s.Page, *graph);
     SetGraphPrintFont(printer, s.Page);
-    if (!SetPrinterGraphScale(printer, s.Page, r.DistanceScale, s.PrinterScale, 0.5)) {
+    if (!SetPrinterDistanceScale(p, r)) {
         printer.KillDoc();
         return false;
     }
@@ -249,7 +257,7 @@ bool PrintDistanceGraphPage(SpanmeterProgram& m) {
     const double below = (s.PrinterScale.TopEdge - (d.YStart - 0.3 * d.YRange)) / s.PrinterScale.UnitsPerTwipY;
     c.ScaleTwips();
     c.CurrentY = below;
-    if (!SetPrinterGraphScale(printer, s.Page, r.ContributionScale, s.PrinterScale, 0.5)) {
+    if (!SetPrinterContributionScale(p, r)) {
         printer.KillDoc();
         return false;
     }

@@ -39,6 +39,11 @@ public:
     void DisplayTable(const QString& view);
 };
 
+// The printer's scales of the distance page's two graphs: the suite's graph scale with each
+// graph at half the printed graph height. false when the scale cannot be made.
+bool SetPrinterDistanceScale(Program& program, const GroupResults& results);
+bool SetPrinterContributionScale(Program& program, const GroupResults& results);
+
 // The printed pages. Each shows its window in the view it prints first. false when nothing
 // was printed.
 bool PrintRawDataGraphPage(SpanmeterProgram& spanmeter);

@@ -25,6 +25,20 @@ QString LabelText(const QWidget* w, const char* name) {
 
 } // namespace
 
+TEST_F(Session, TitlePageDefaults) {
+    int items = 0;
+    for (const MenuSpec& m : spanmeter().Menus()) items += static_cast<int>(m.items.size());
+    EXPECT_EQ(items, 18);
+    const PageSetup& page = state().Page;
+    EXPECT_EQ(std::vector<double>({page.GraphLengthX, page.GraphLengthY}), std::vector<double>({5670, 5670}));
+    EXPECT_EQ(std::vector<int>({page.MarginTop, page.MarginBottom, page.MarginLeft, page.MarginRight, page.LineWidth}),
+              std::vector<int>({1134, 1134, 1134, 1134, 1}));
+    EXPECT_EQ(page.UnitName, "mm");
+    // A screen wider than 14500 twips.
+    EXPECT_EQ(state().MainFont.Size, 10);
+    EXPECT_EQ(program().Main().windowTitle(), "Calculate Rozivuzivera Distance");
+}
+
 TEST_F(Session, TheMirrorExampleThroughTheWindows) {
     Open(FixtureFile("mirror.dat"));
     ASSERT_NE(data(), nullptr);
