@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 #include "PictureBox.h"
 #include "RecordingCanvas.h"
+#include "SpanmeterFixtures.h"
 #include "SpanmeterSession.h"
 #include "TestTexts.h"
 #include "spanmeter/SpanmeterGraphs.h"
@@ -391,4 +392,19 @@ TEST_F(Session, TheThreeDrawings) {
     EXPECT_EQ(circles[1].y1, 1);
     EXPECT_DOUBLE_EQ(circles[0].x1, 0.9);
     EXPECT_DOUBLE_EQ(circles[6].x1, 1.1);
+}
+
+// A single measurement far from its group mean lies above the contribution axis: its circle is
+// drawn all the same, outside the frame.
+TEST(ContributionGraph, CirclesAboveTheAxisAreNotClipped) {
+    const DataTable t =
+        qv::spanmeter::testing::TableOf({{"0", "3", "0"}, {"0", "-3", "0"}, {"1", "0", "0"}, {"1", "0", "0"}});
+    const GroupSelection g{1, 2, 3, 4};
+    const DistanceOutcome out = ComputeGroupDistances(t, g);
+    ASSERT_TRUE(out.Accepted) << out.Message.toStdString();
+    ASSERT_LT(out.Results.ContributionScale.YEnd, 9);
+    RecordingCanvas c;
+    DrawContributionGraph(c, GraphTarget::Screen, PageSetup{}, t, g, out.Results);
+    const auto circles = c.Circles();
+    EXPECT_EQ(std::count_if(circles.begin(), circles.end(), [](const auto& k) { return k.y1 == 9; }), 2);
 }
