@@ -122,10 +122,10 @@ ScaleCorners StackedGraphWindow(const GraphScale& g) {
 }
 
 PrinterGraphScale ComputePrinterGraphScale(const GraphScale& g, const PageSetup& page, int orientation,
-                                           double scaleWidth, double scaleHeight, double currentY) {
+                                           double scaleWidth, double scaleHeight, double currentY, double heightShare) {
     PrinterGraphScale p;
     p.UnitsPerTwipX = g.XRange / page.GraphLengthX;
-    p.UnitsPerTwipY = g.YRange / page.GraphLengthY;
+    p.UnitsPerTwipY = g.YRange / (page.GraphLengthY * heightShare);
     p.PageWidthUnits = scaleWidth * p.UnitsPerTwipX;
     p.PageHeightUnits = scaleHeight * p.UnitsPerTwipY;
     if (orientation == 1)

@@ -59,9 +59,11 @@ ScaleCorners StackedGraphWindow(const GraphScale& scale);
 
 // The printer's user scale for a graph whose frame is GraphLengthX by GraphLengthY twips, with
 // the top of the graph window at the printer's current y (twips). scaleWidth and scaleHeight are
-// the printer's printable area in twips; orientation 1 portrait, 2 landscape.
+// the printer's printable area in twips; orientation 1 portrait, 2 landscape. heightShare below 1
+// gives the frame that share of GraphLengthY (two graphs one above the other at half height).
 PrinterGraphScale ComputePrinterGraphScale(const GraphScale& scale, const PageSetup& page, int orientation,
-                                           double scaleWidth, double scaleHeight, double currentY);
+                                           double scaleWidth, double scaleHeight, double currentY,
+                                           double heightShare = 1);
 ScaleCorners PrinterGraphCorners(const PrinterGraphScale& p);
 // Moves the origin below the graph (portrait) or right of it (otherwise) and returns the scale
 // that makes one unit one twip again, the y axis still pointing up.

@@ -139,17 +139,18 @@ void SetGraphPrintFont(Canvas& printer, const PageSetup& page) {
 
 void SetGraphPrintFont(Printer& printer, const PageSetup& page) { SetGraphPrintFont(printer.canvas(), page); }
 
-bool SetPrinterGraphScale(Canvas& c, int orientation, const PageSetup& page, const GraphScale& g,
-                          PrinterGraphScale& p) {
-    p = ComputePrinterGraphScale(g, page, orientation, c.ScaleWidth(), c.ScaleHeight(), c.CurrentY);
+bool SetPrinterGraphScale(Canvas& c, int orientation, const PageSetup& page, const GraphScale& g, PrinterGraphScale& p,
+                          double heightShare) {
+    p = ComputePrinterGraphScale(g, page, orientation, c.ScaleWidth(), c.ScaleHeight(), c.CurrentY, heightShare);
     const ScaleCorners s = PrinterGraphCorners(p);
     if (!IsDrawableScale(s)) return false;
     ApplyScale(c, s);
     return true;
 }
 
-bool SetPrinterGraphScale(Printer& printer, const PageSetup& page, const GraphScale& g, PrinterGraphScale& p) {
-    return SetPrinterGraphScale(printer.canvas(), printer.Orientation(), page, g, p);
+bool SetPrinterGraphScale(Printer& printer, const PageSetup& page, const GraphScale& g, PrinterGraphScale& p,
+                          double heightShare) {
+    return SetPrinterGraphScale(printer.canvas(), printer.Orientation(), page, g, p, heightShare);
 }
 
 void ShiftPrinterOriginAfterGraph(Canvas& c, int orientation, const GraphScale& g, PrinterGraphScale& p) {

@@ -55,10 +55,12 @@ void SetGraphPrintFont(Printer& printer, const PageSetup& page);
 // Puts the printer into the graph's user scale, the frame GraphLengthX by GraphLengthY twips,
 // the top of the graph window at the printer's current y; centred on XStart + 0.4 XRange in
 // portrait, at the left margin otherwise. false (scale unchanged) when the scale cannot be made
-// (a range or graph length of 0, numbers that are not finite).
+// (a range or graph length of 0, numbers that are not finite). heightShare: the share of
+// GraphLengthY the frame takes (one half for two graphs stacked on one page).
 bool SetPrinterGraphScale(Canvas& printer, int orientation, const PageSetup& page, const GraphScale& g,
-                          PrinterGraphScale& p);
-bool SetPrinterGraphScale(Printer& printer, const PageSetup& page, const GraphScale& g, PrinterGraphScale& p);
+                          PrinterGraphScale& p, double heightShare = 1);
+bool SetPrinterGraphScale(Printer& printer, const PageSetup& page, const GraphScale& g, PrinterGraphScale& p,
+                          double heightShare = 1);
 // Back to a twip scale with the origin under the graph (portrait) or right of it, y still up,
 // CurrentX = CurrentY = 0. A scale that cannot be made leaves plain twips.
 void ShiftPrinterOriginAfterGraph(Canvas& printer, int orientation, const GraphScale& g, PrinterGraphScale& p);
