@@ -132,8 +132,10 @@ double PainterCanvas::UnitsPerPixelY() const {
     return height_ / std::max(1.0, AreaPixels().height());
 }
 
-QPointF PainterCanvas::ToDevice(double x, double y) const {
-    return QPointF((x - ScaleLeft()) / UnitsPerPixelX(), (y - ScaleTop()) / UnitsPerPixelY());
+QPointF PainterCanvas::ToDevice(double x, double y) const { return Mapping()(x, y); }
+
+PainterCanvas::DeviceMapping PainterCanvas::Mapping() const {
+    return {ScaleLeft(), ScaleTop(), UnitsPerPixelX(), UnitsPerPixelY()};
 }
 
 QPointF PainterCanvas::FromDevice(const QPointF& pixel) const {
@@ -227,8 +229,9 @@ void PainterCanvas::Lines(const std::vector<QLineF>& segments, Color color) {
     std::vector<QLineF> lines;
     std::vector<QPointF> points; // a segment of no length is a point, as Line draws it
     lines.reserve(segments.size());
+    const DeviceMapping toDevice = Mapping();
     for (const QLineF& l : segments) {
-        const QPointF a = ToDevice(l.x1(), l.y1()), b = ToDevice(l.x2(), l.y2());
+        const QPointF a = toDevice(l.x1(), l.y1()), b = toDevice(l.x2(), l.y2());
         if (a == b)
             points.push_back(a);
         else
@@ -329,8 +332,9 @@ void PainterCanvas::Marks(const std::vector<QPointF>& centres, double radius, Co
     std::vector<unsigned char> marked(size_t(w) * size_t(h), 0);
     const qsizetype stride = image->bytesPerLine() / 4;
     auto* pixels = reinterpret_cast<QRgb*>(image->bits());
+    const DeviceMapping toDevice = Mapping();
     for (const QPointF& c : centres) {
-        const QPointF d = ToDevice(c.x(), c.y());
+        const QPointF d = toDevice(c.x(), c.y());
         if (!std::isfinite(d.x()) || !std::isfinite(d.y())) continue;
         if (d.x() < -half - 1 || d.y() < -half - 1 || d.x() > w + half + 1 || d.y() > h + half + 1) continue;
         const int px = int(std::floor(d.x())), py = int(std::floor(d.y()));

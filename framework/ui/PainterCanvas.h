@@ -75,6 +75,12 @@ public:
 
 private:
     template <class Draw> void Paint(Draw&& draw);
+    // The user scale to pixels, taken once for a batch of points.
+    struct DeviceMapping {
+        double left, top, unitsX, unitsY;
+        QPointF operator()(double x, double y) const { return QPointF((x - left) / unitsX, (y - top) / unitsY); }
+    };
+    DeviceMapping Mapping() const;
     void WriteVerticalRuns(std::vector<QLineF>& lines, QRgb rgb) const;
     QFont DeviceFont() const;
     QString Shown(const QString& text) const; // the Symbol font's codes as Unicode
