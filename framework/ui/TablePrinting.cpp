@@ -275,6 +275,7 @@ void PrintPagedTable(SharedState& state, PrintTarget& printer, const QWidget& wi
     do {
         if (head.Grid && head.Table) {
             PrintTitleBlock(c, state.Page, window);
+            if (head.BeforeTable) head.BeforeTable(c);
             PrintWholeTable(c, t, state.Page, *head.Grid, *head.Table);
             c.CurrentY = t.TableBottom + 300;
         } else {
