@@ -14,6 +14,7 @@
 #include "countplan/frmValues.h"
 #include "frmClipboard.h"
 #include "frmSetProbab.h"
+#include "frmSetupPrintRanges.h"
 #include <cmath>
 
 namespace qv::countplan {
@@ -105,6 +106,10 @@ void CountplanProgram::RegisterForms() {
     program().RegisterForm("frmGraph", [m](Program&) { return new frmGraph(*m); });
     program().RegisterForm("frmValues", [m](Program&) { return new frmValues(*m); });
     program().RegisterForm("frmLimits", [m](Program&) { return new frmLimits(*m); });
+    // The print-job set-up shows the ranges of the graph's own scale.
+    program().RegisterForm("frmSetupPrint", [m](Program& prog) {
+        return new frmSetupPrintRanges(prog, FormattedXPlainYRanges(m->t.Scale));
+    });
     program().RegisterForm("frmSetProbab", [](Program& prog) {
         // Every window computes its N as it loads: nothing to do before it is built anew.
         auto* dialog = new frmSetProbab(prog, ProbabilityOptions(), {});

@@ -99,7 +99,6 @@ void frmGraph::DrawGraph() {
 
 void frmGraph::FillInterpolation() {
     interpolation_ = DescribeRows(InterpolationRows(module_.t.Limits), 1);
-    interpolation_.Merged.push_back({0, 0, 1});
     FillGrid(*grdInterpol, interpolation_);
     txtInput->setText(FormatSignificant(module_.t.Limits.SelectedMean, 4, 9).trimmed());
 }

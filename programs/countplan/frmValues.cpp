@@ -84,6 +84,7 @@ void frmValues::Load() {
     g.SetTop(r.Top() + r.Height() + 100);
     values_ = DescribeValuesTable(ValuesTableTexts(module_.t.Limits, s.ProbabilityIndex));
     FillGrid(g, values_);
+    g.SetMergeRow(0, true);
     FitGridColumns(*this, g, 0, 3);
     FitMergedHeader(*this, g, 0, 1, 3);
     FitGridSize(g);

@@ -243,6 +243,7 @@ TEST_F(Session, PrintsArePages) {
     for (const char* text : {"Determine necessary N", "The table gives combinations", "experim. std. dev.",
                              "minimum value", "96.34", "0.0931"})
         EXPECT_TRUE(valuesText->contains(text)) << text;
+    EXPECT_EQ(graphText->count("Individual mean"), 1);
     EXPECT_EQ(PdfPageCount(files[0]).value_or(0), 1);
     EXPECT_EQ(PdfPageCount(files[1]).value_or(0), 1);
 
