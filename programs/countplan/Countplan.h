@@ -28,7 +28,7 @@ public:
     void PrintValues();
 };
 
-inline const QString CommentTooWide = QStringLiteral(
-    "Printable width to small for printing comment on same page\n\n          Adjust font, margins or paper orientation !");
+inline const QString CommentTooWide = QStringLiteral("Printable width to small for printing comment on same page\n\n   "
+                                                     "       Adjust font, margins or paper orientation !");
 
 } // namespace qv::countplan

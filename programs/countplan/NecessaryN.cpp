@@ -109,8 +109,8 @@ std::vector<ValuesRow> ValuesRows(const SpecLimits& limits, int probabilityIndex
 }
 
 std::vector<QStringList> ValuesTableTexts(const SpecLimits& limits, int probabilityIndex) {
-    const QString title = "p = " + NumberTextOf(OneSidedP(probabilityIndex)) +
-                          "       SD = \u00b1" + NumberTextOf(limits.ExperimentalSD);
+    const QString title =
+        "p = " + NumberTextOf(OneSidedP(probabilityIndex)) + "       SD = \u00b1" + NumberTextOf(limits.ExperimentalSD);
     std::vector<QStringList> t{{"", title, title, title}, {"N  ", "distance", "minimum value", "maximum value"}};
     for (const ValuesRow& r : ValuesRows(limits, probabilityIndex)) {
         t.push_back({QString::number(r.N), FormatSignificant(r.D, 3, 8),

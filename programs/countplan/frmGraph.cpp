@@ -1,9 +1,9 @@
 #include "countplan/frmGraph.h"
 #include "FlexGrid.h"
 #include "Fonts.h"
-#include "NumberText.h"
 #include "GraphPrimitives.h"
 #include "Layout.h"
+#include "NumberText.h"
 #include "PictureBox.h"
 #include "Program.h"
 #include "TextMeasure.h"
@@ -108,7 +108,8 @@ void frmGraph::Load() {
     SharedState& s = p.state();
     CountplanState& st = module_.t;
     s.CurrentMainWindow = this;
-    for (QWidget* w : {static_cast<QWidget*>(lblValue), static_cast<QWidget*>(txtInput)}) w->setFont(ToQFont(s.MainFont));
+    for (QWidget* w : {static_cast<QWidget*>(lblValue), static_cast<QWidget*>(txtInput)})
+        w->setFont(ToQFont(s.MainFont));
     Picture1().SetFont(s.MainFont);
     NecessaryN(st.Limits, s.ProbabilityIndex, st.Limits.SelectedMean);
 
@@ -181,14 +182,9 @@ void frmGraph::DragMove(int button, double x) {
 
 void frmGraph::InputEntered() {
     switch (EnterMean(program().state(), module_.t.Limits, txtInput->text())) {
-    case TypedMean::Accepted:
-        program().ReloadCurrentMainWindow();
-        return;
-    case TypedMean::Cleared:
-        txtInput->clear();
-        break;
-    case TypedMean::Refused:
-        break;
+    case TypedMean::Accepted: program().ReloadCurrentMainWindow(); return;
+    case TypedMean::Cleared: txtInput->clear(); break;
+    case TypedMean::Refused: break;
     }
     txtInput->setFocus();
 }

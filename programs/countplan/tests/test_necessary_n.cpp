@@ -5,8 +5,8 @@
 #include "SharedState.h"
 #include "countplan/NecessaryN.h"
 #include "countplan/NecessaryNGraph.h"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace qv;
 using namespace qv::countplan;
@@ -43,9 +43,8 @@ TEST_F(Core, NecessaryNIsTheFirstNThatPasses) {
         double mean;
         int upper, lower;
     } cases[] = {
-        {98.5, 2, 2}, {99.0, 3, 2},          {99.6, 4, 2},          {99.8, 9, 2},
-        {99.9, BeyondMaxN, 2}, {100, BeyondMaxN, 2}, {95.5, 2, 4}, {95.2, 2, 9},
-        {95, 2, BeyondMaxN},
+        {98.5, 2, 2},         {99.0, 3, 2}, {99.6, 4, 2}, {99.8, 9, 2},        {99.9, BeyondMaxN, 2},
+        {100, BeyondMaxN, 2}, {95.5, 2, 4}, {95.2, 2, 9}, {95, 2, BeyondMaxN},
     };
     for (const auto& c : cases) {
         NecessaryN(st.Limits, p(), c.mean);
@@ -72,9 +71,8 @@ TEST_F(Core, TableOfDistances) {
         int n;
         double d;
         const char* shown;
-    } cases[] = {{2, 1.33939, "1.34"},    {3, 0.505900, "0.506"},  {4, 0.352787, "0.353"},
-                 {5, 0.285904, "0.286"},  {9, 0.185981, "0.186"},  {10, 0.173934, "0.174"},
-                 {20, 0.116008, "0.116"}, {30, 0.0930689, "0.0931"}};
+    } cases[] = {{2, 1.33939, "1.34"},   {3, 0.505900, "0.506"},  {4, 0.352787, "0.353"},  {5, 0.285904, "0.286"},
+                 {9, 0.185981, "0.186"}, {10, 0.173934, "0.174"}, {20, 0.116008, "0.116"}, {30, 0.0930689, "0.0931"}};
     const std::vector<QStringList> texts = ValuesTableTexts(st.Limits, p());
     ASSERT_EQ(texts.size(), 15u);
     EXPECT_EQ(texts[0][1], "p = 0.05       SD = \u00b10.3");

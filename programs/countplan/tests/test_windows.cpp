@@ -237,8 +237,8 @@ TEST_F(Session, PrintsArePages) {
     const auto graphText = PdfText(files[0]);
     const auto valuesText = PdfText(files[1]);
     if (!graphText || !valuesText) GTEST_SKIP() << "the poppler tools are not installed";
-    for (const char* text : {"Determine necessary N", "minimal N", "SLU", "upper spec. limit SLU", "selected x",
-                             "minimum for N is 2"})
+    for (const char* text :
+         {"Determine necessary N", "minimal N", "SLU", "upper spec. limit SLU", "selected x", "minimum for N is 2"})
         EXPECT_TRUE(graphText->contains(text)) << text;
     for (const char* text : {"Determine necessary N", "The table gives combinations", "experim. std. dev.",
                              "minimum value", "96.34", "0.0931"})
