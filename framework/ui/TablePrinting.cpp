@@ -145,7 +145,9 @@ bool BeginGridPage(SharedState& state, PrintTarget& printer, const FlexGrid& gri
     const FlexGridSizes sizes(grid);
     SetPrinterFont(c, grid.GridFont());
     FitColumnsToPage(t, sizes, page.PrintableWidth);
-    const int bottom = FitRowsToPage(t, sizes, grid.FixedRows(), c.CurrentY, page.PrintableHeight);
+    const int bottom = options.FitRows
+                           ? options.FitRows(t, sizes, grid.FixedRows(), c.CurrentY, page.PrintableHeight)
+                           : FitRowsToPage(t, sizes, grid.FixedRows(), c.CurrentY, page.PrintableHeight);
     if (PageHoldsNoRow(t, sizes)) {
         // Another page would start at the same row again, and so on for ever.
         StopPrinting(state, printer, NoRowFitsMessage());
@@ -283,6 +285,7 @@ void PrintPagedTable(SharedState& state, PrintTarget& printer, const QWidget& wi
         }
         GridPageOptions options;
         if (!head.WidthQuestion.isEmpty()) options.Question = head.WidthQuestion;
+        options.FitRows = head.FitRows;
         if (!BeginGridPage(state, printer, grid, options)) break;
         PrintDescribedRows(c, t, grid, table);
         PrintDescribedRules(c, t, grid, table);
