@@ -145,9 +145,8 @@ bool BeginGridPage(SharedState& state, PrintTarget& printer, const FlexGrid& gri
     const FlexGridSizes sizes(grid);
     SetPrinterFont(c, grid.GridFont());
     FitColumnsToPage(t, sizes, page.PrintableWidth);
-    const int bottom = options.FitRows
-                           ? options.FitRows(t, sizes, grid.FixedRows(), c.CurrentY, page.PrintableHeight)
-                           : FitRowsToPage(t, sizes, grid.FixedRows(), c.CurrentY, page.PrintableHeight);
+    const int bottom = options.FitRows ? options.FitRows(t, sizes, grid.FixedRows(), c.CurrentY, page.PrintableHeight)
+                                       : FitRowsToPage(t, sizes, grid.FixedRows(), c.CurrentY, page.PrintableHeight);
     if (PageHoldsNoRow(t, sizes)) {
         // Another page would start at the same row again, and so on for ever.
         StopPrinting(state, printer, NoRowFitsMessage());

@@ -54,8 +54,8 @@ bool BeginGridPage(SharedState& state, PrintTarget& printer, const FlexGrid& gri
 // origin (OriginX, twips) that the table's left edge makes up for, so that it stays centred on the
 // paper after the origin has moved.
 // The rows that fit the page (FitRowsToPage's contract); none: FitRowsToPage.
-using FitRowsRule = std::function<int(TableLayout& t, const GridSizes& grid, int fixedRows, double currentY,
-                                      int printableHeight)>;
+using FitRowsRule =
+    std::function<int(TableLayout& t, const GridSizes& grid, int fixedRows, double currentY, int printableHeight)>;
 struct GridPageOptions {
     QString Question = PrintWidthQuestion();
     int OriginX = 0;

@@ -129,8 +129,10 @@ void TabulonProgram::RegisterForms() {
     program().RegisterForm("frmAccuracy", [m](Program&) { return new frmTable(*m, true); });
     program().RegisterForm("frmClipboard", [m](Program& prog) {
         // The options are those of the function selected when the dialog is loaded.
-        return new frmClipboard(prog, ClipboardOptions(m->t.SelectedFunction),
-                                [m](frmClipboard& dialog) { CopyTabulonObject(*m, dialog); });
+        auto* dialog = new frmClipboard(prog, ClipboardOptions(m->t.SelectedFunction),
+                                        [m](frmClipboard& d) { CopyTabulonObject(*m, d); });
+        dialog->SetSubtitle("Currently calulated is: ***" + m->t.SelectedFunction + "***");
+        return dialog;
     });
 }
 

@@ -14,6 +14,7 @@
 #include "tabulon/frmTable.h"
 #include <QAction>
 #include <QImage>
+#include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -119,6 +120,8 @@ TEST_F(Output, ClipboardOptionsFollowTheFunction) {
         auto* d = program().Get<frmClipboard>("frmClipboard");
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->findChildren<QRadioButton*>().size(), c.options) << c.item;
+        EXPECT_EQ(d->findChild<QLabel*>("lblComment2")->text(),
+                  "Currently calulated is: ***" + fx.module<TabulonProgram>().t.SelectedFunction + "***");
         clipboard.clear();
         for (int option = 1; option <= c.options; ++option) {
             d->SelectOption(option);
