@@ -145,7 +145,8 @@ bool BeginGridPage(SharedState& state, PrintTarget& printer, const FlexGrid& gri
     const FlexGridSizes sizes(grid);
     SetPrinterFont(c, grid.GridFont());
     FitColumnsToPage(t, sizes, page.PrintableWidth);
-    const int bottom = FitRowsToPage(t, sizes, grid.FixedRows(), c.CurrentY, page.PrintableHeight);
+    const int bottom = options.FitRows ? options.FitRows(t, sizes, grid.FixedRows(), c.CurrentY, page.PrintableHeight)
+                                       : FitRowsToPage(t, sizes, grid.FixedRows(), c.CurrentY, page.PrintableHeight);
     if (PageHoldsNoRow(t, sizes)) {
         // Another page would start at the same row again, and so on for ever.
         StopPrinting(state, printer, NoRowFitsMessage());
@@ -279,6 +280,7 @@ void PrintPagedTable(SharedState& state, PrintTarget& printer, const QWidget& wi
     do {
         if (head.Grid && head.Table) {
             PrintTitleBlock(c, state.Page, window);
+            if (head.BeforeHeadTable) head.BeforeHeadTable(c);
             PrintWholeTable(c, t, state.Page, *head.Grid, *head.Table);
             c.CurrentY = t.TableBottom + 300;
         } else {
@@ -287,6 +289,7 @@ void PrintPagedTable(SharedState& state, PrintTarget& printer, const QWidget& wi
         if (head.BeforeTable) head.BeforeTable(c);
         GridPageOptions options;
         if (!head.WidthQuestion.isEmpty()) options.Question = head.WidthQuestion;
+        options.FitRows = head.FitRows;
         if (!BeginGridPage(state, printer, grid, options)) break;
         PrintDescribedRows(c, t, grid, table, &head);
         PrintDescribedRules(c, t, grid, table);

@@ -5,6 +5,7 @@
 // block and sent as a print job of its own. Also the two table printouts every program has:
 // the data window's raw data and the regression's table of detailed results.
 #include "Canvas.h"
+#include "Paging.h"
 #include "PrintTarget.h"
 #include "SharedState.h"
 #include "TableDescription.h"
@@ -52,9 +53,13 @@ bool BeginGridPage(SharedState& state, PrintTarget& printer, const FlexGrid& gri
 // Where a program's page differs: the width question's text, and the right shift of the printer's
 // origin (OriginX, twips) that the table's left edge makes up for, so that it stays centred on the
 // paper after the origin has moved.
+// The rows that fit the page (FitRowsToPage's contract); none: FitRowsToPage.
+using FitRowsRule =
+    std::function<int(TableLayout& t, const GridSizes& grid, int fixedRows, double currentY, int printableHeight)>;
 struct GridPageOptions {
     QString Question = PrintWidthQuestion();
     int OriginX = 0;
+    FitRowsRule FitRows = {};
 };
 bool BeginGridPage(SharedState& state, PrintTarget& printer, const FlexGrid& grid, const GridPageOptions& options);
 
@@ -72,6 +77,10 @@ struct PagedTableHead {
     // A data cell painted by the caller instead of its text (a symbol), its left edge and
     // CurrentY given; false prints the text. The cursor moves on by the cell's room either way.
     std::function<bool(Canvas& printer, const TableLayout& table, int row, int col)> PaintCell = {};
+    // Printed on every page between the heading and the head table (a comment); none: nothing.
+    std::function<void(Canvas& printer)> BeforeHeadTable = {};
+    // Where a table ends its row pages otherwise than FitRowsToPage (a block kept together).
+    FitRowsRule FitRows = {};
 };
 
 // A described table on as many pages as it needs, at the grid's widths and heights: column

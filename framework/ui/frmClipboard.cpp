@@ -58,7 +58,7 @@ void frmClipboard::Load() {
     for (QRadioButton* o : optClipboard) o->setFont(ToQFont(font));
     Picture1().SetFont(font);
 
-    const bool twoComments = lblComment2 != nullptr;
+    const bool twoComments = lblComment2 != nullptr && subtitle_.isEmpty();
     const QString comment = twoComments ? commentAbove_
                                         : QString("Procedure:") + "\n" +
                                               "Select one of the possible objects, press OK, change to" + "\n" +
@@ -77,7 +77,14 @@ void frmClipboard::Load() {
     const int commentHeight = Whole(Picture1().TextHeight(comment)) + 60;
     PlaceTwips(lblComment, left, commentTop, width, commentHeight);
     const int optionHeight = std::max(kOptionHeight, Whole(Picture1().TextHeight("Xg") + 60));
-    const int frameTop = commentTop + commentHeight + 200;
+    int frameTop = commentTop + commentHeight + 200;
+    if (!subtitle_.isEmpty() && lblComment2) {
+        StyleLabel(lblComment2, ColorLightCyan, ColorBlack, font, Qt::AlignLeft | Qt::AlignVCenter);
+        lblComment2->setText(subtitle_);
+        const int line = Whole(Picture1().TextHeight(subtitle_));
+        PlaceTwips(lblComment2, left, frameTop, width, line);
+        frameTop += line + 200;
+    }
     const int frameHeight = 350 + optionHeight * static_cast<int>(optClipboard.size()) + 100;
     PlaceTwips(fraClipboard, left, frameTop, width, frameHeight);
     for (size_t i = 0; i < optClipboard.size(); ++i)
@@ -106,6 +113,11 @@ void frmClipboard::Deactivated() { program().Show(Name()); }
 void frmClipboard::SetComments(const QString& above, const QString& below) {
     commentAbove_ = above;
     commentBelow_ = below;
+    if (!lblComment2) lblComment2 = MakeLabel(this, "lblComment2");
+}
+
+void frmClipboard::SetSubtitle(const QString& text) {
+    subtitle_ = text;
     if (!lblComment2) lblComment2 = MakeLabel(this, "lblComment2");
 }
 

@@ -38,6 +38,8 @@ public:
     // A dialog with its own two comments: one above the objects, the procedure below them (the
     // buttons then come under the second).
     void SetComments(const QString& above, const QString& below);
+    // One line under the procedure, above the objects (what the program shows now).
+    void SetSubtitle(const QString& text);
 
 private:
     void OptionClick();
@@ -53,6 +55,7 @@ private:
     PictureBox* picGraph;
     QString commentAbove_, commentBelow_;
     QLabel* lblComment2 = nullptr;
+    QString subtitle_;
 };
 
 // What one option of the dialog copies: the window brought to the front first (it loads and

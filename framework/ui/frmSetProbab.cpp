@@ -24,6 +24,11 @@ frmSetProbab::frmSetProbab(Program& program, ProbabilityChoice choice)
         connect(optP[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { OptionClick(i + 1); });
 }
 
+frmSetProbab::frmSetProbab(Program& program, const QStringList& options, std::function<void()> recompute)
+    : Form(program, "frmSetProbab"), recompute_(std::move(recompute)) {
+    Build(options, true);
+}
+
 void frmSetProbab::Build(const QStringList& captions, bool withOk) {
     SetBackColor(ColorLightCyan);
     SetCaption("Select probability or error");

@@ -29,6 +29,8 @@ class frmSetProbab : public Form {
 public:
     frmSetProbab(Program& program, std::function<void()> recompute);
     frmSetProbab(Program& program, ProbabilityChoice choice);
+    // A program's own list of probabilities with OK (ProbabilityIndex 1..count of that list).
+    frmSetProbab(Program& program, const QStringList& options, std::function<void()> recompute);
     void Load() override;
     bool KeepsInFront() const override { return true; }
     void Deactivated() override;

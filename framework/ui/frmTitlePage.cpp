@@ -41,8 +41,9 @@ void SetTitlePageDefaults(Program& program) {
 
 namespace {
 
-// A tab followed by a number continues the line at that character column of the line.
-void PrintFeatureLine(Canvas& c, const QString& line) {
+// A tab followed by a number continues the line at that character column of the line (a line
+// may have several).
+void PrintFeatureLine(Canvas& c, const QString& line, double lineStart = std::nan("")) {
     const int tab = line.indexOf('\t');
     if (tab < 0) {
         c.Print(line);
@@ -51,15 +52,16 @@ void PrintFeatureLine(Canvas& c, const QString& line) {
     int end = tab + 1;
     while (end < line.size() && line[end].isDigit()) ++end;
     // The column counts from where the line starts, not from the page's left edge.
-    const double start = c.CurrentX, y = c.CurrentY;
+    const double here = c.CurrentX, y = c.CurrentY;
+    const double start = std::isnan(lineStart) ? here : lineStart;
     c.CurrentX = c.ScaleLeft();
     c.Tab(line.mid(tab + 1, end - tab - 1).toInt());
     const double column = c.CurrentX - c.ScaleLeft();
-    c.CurrentX = start;
+    c.CurrentX = here;
     c.CurrentY = y;
     c.Print(line.left(tab), false);
     c.CurrentX = std::max(c.CurrentX, start + column);
-    c.Print(line.mid(end));
+    PrintFeatureLine(c, line.mid(end), start);
 }
 
 } // namespace

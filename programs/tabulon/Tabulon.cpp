@@ -5,8 +5,10 @@
 #include "TablePrinting.h"
 #include "frmClipboard.h"
 #include "tabulon/FunctionGraph.h"
+#include "tabulon/Output.h"
 #include "tabulon/frmGraph.h"
 #include "tabulon/frmTable.h"
+#include <cmath>
 
 namespace qv::tabulon {
 
@@ -125,13 +127,12 @@ void TabulonProgram::RegisterForms() {
     program().RegisterForm("frmGraph", [m](Program&) { return new frmGraph(*m); });
     program().RegisterForm("frmValues", [m](Program&) { return new frmTable(*m, false); });
     program().RegisterForm("frmAccuracy", [m](Program&) { return new frmTable(*m, true); });
-    program().RegisterForm("frmClipboard", [](Program& prog) {
-        return new frmClipboard(prog, {"graph and results", "values", "accuracy"}, [&prog](frmClipboard& dialog) {
-            CopyObjectToClipboard(prog, dialog,
-                                  {PictureObject("frmGraph", "picGraph"),
-                                   TableObject("frmValues", "grdValues", DescribeGrid),
-                                   TableObject("frmAccuracy", "grdAccuracy", DescribeGrid)});
-        });
+    program().RegisterForm("frmClipboard", [m](Program& prog) {
+        // The options are those of the function selected when the dialog is loaded.
+        auto* dialog = new frmClipboard(prog, ClipboardOptions(m->t.SelectedFunction),
+                                        [m](frmClipboard& d) { CopyTabulonObject(*m, d); });
+        dialog->SetSubtitle("Currently calulated is: ***" + m->t.SelectedFunction + "***");
+        return dialog;
     });
 }
 
@@ -169,6 +170,20 @@ void TabulonProgram::PrintGraph() {
     }
     DrawFunctionGraph(c, s, t, PrintedLineWidth(s.Page), PrintedThickLineWidth(s.Page));
     ShiftPrinterOriginAfterGraph(printer, t.Scale, s.PrinterScale);
+    // The comment in its label's font, then the results as lines.
+    if (auto* comment = window->findChild<QLabel*>("lblComment")) {
+        c.SetFont(LabelFont(comment));
+        for (const QString& line : comment->text().split('\n')) {
+            c.CurrentX = 0;
+            c.Print(line);
+        }
+        c.CurrentX = 0;
+        c.Print(QString());
+    }
+    FontSpec font = c.Font();
+    CopyFont(s.MainFont, font);
+    c.SetFont(font);
+    if (auto* graph = qobject_cast<frmGraph*>(window)) PrintResultsLines(c, graph->Results());
     c.ScaleTwips();
     printer.EndPage();
     // The graph was drawn on paper; the window's picture keeps its own curve memory.
@@ -184,8 +199,42 @@ void TabulonProgram::PrintTable(const QString& window) {
     if (p.IsLoaded(window)) p.Unload(window);
     auto* table = qobject_cast<frmTable*>(ShowFormForPrint(p, window));
     if (!table) return;
-    const QString grid = window == "frmValues" ? "grdValues" : "grdAccuracy";
-    PrintPagedTable(p.state(), printer, *table, table->Grid(), *table->Table(grid));
+    SharedState& s = p.state();
+    const bool values = window == "frmValues";
+    const QString grid = values ? "grdValues" : "grdAccuracy";
+    PagedTableHead head;
+    head.WidthQuestion = GridPrintWidthQuestion();
+    const bool fTable = values && t.SelectedFunction == FunctionF;
+    head.FitRows = [fTable](TableLayout& layout, const GridSizes& sizes, int fixedRows, double currentY, int height) {
+        return FitValueRowsToPage(layout, sizes, fixedRows, currentY, height, fTable);
+    };
+    if (!values) {
+        // The reference block under the table of every page, 1000 twips left of its left edge.
+        const QStringList reference = table->Texts().Reference;
+        auto* label = table->findChild<QLabel*>("lblRef");
+        const FontSpec font = label ? LabelFont(label) : s.MainFont;
+        Canvas& c = printer.canvas();
+        const FontSpec before = c.Font();
+        c.SetFont(font);
+        double widest = 0;
+        for (const QString& line : reference) widest = std::max(widest, std::fabs(c.TextWidth(line)));
+        c.SetFont(before);
+        if (s.Page.PrintableWidth < widest) {
+            s.MsgBox(ReferenceTooWide, Exclamation, "Print");
+            printer.KillDoc();
+            return;
+        }
+        head.AfterTable = [reference, font](Canvas& printer, const TableLayout& layout) {
+            printer.SetFont(font);
+            printer.CurrentY = layout.TableBottom + 500;
+            for (const QString& line : reference) {
+                printer.CurrentX = layout.TableLeft - 1000;
+                printer.Print(line);
+            }
+        };
+    }
+    PrintPagedTable(s, printer, *table, table->Grid(), *table->Table(grid), head);
+    if (s.InputStatus == "SetupPrinter") s.InputStatus.clear();
 }
 
 void TabulonProgram::SelectCommand(const QString& code) {

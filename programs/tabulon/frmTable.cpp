@@ -4,7 +4,9 @@
 #include "Program.h"
 #include "TextMeasure.h"
 #include "frmBackground.h"
+#include "tabulon/Output.h"
 #include "tabulon/Tabulon.h"
+#include <cmath>
 
 namespace qv::tabulon {
 
@@ -20,6 +22,28 @@ TableDescription DescribeTextTable(const TextTable& table) {
     if (cols > 1) d.ThickColumnRules.push_back(0);
     return d;
 }
+
+namespace {
+
+// The values tables' columns fit their value cells; the merged headers then widen the columns
+// they span where their text needs it. F's f1 column is as wide as its header.
+void FitValuesColumns(Form& window, FlexGrid& g, const TextTable& texts, bool fTable) {
+    if (!fTable) {
+        FitGridColumns(window, g, 0, g.Cols() - 1);
+    } else {
+        TextMeasure& m = window.Picture1();
+        g.SetColWidth(0, static_cast<int>(std::lround(m.TextWidth(" F1\\F2 "))));
+        for (int c = 1; c < g.Cols(); ++c) {
+            double width = m.TextWidth("88888");
+            for (int r = 2; r < g.Rows(); ++r)
+                if (r != FBlankRow && r != 22) width = std::max(width, m.TextWidth(g.TextMatrix(r, c)) + 100);
+            g.SetColWidth(c, static_cast<int>(std::lround(width)));
+        }
+    }
+    for (const MergedCells& run : texts.Merged) FitMergedHeader(window, g, run.Row, run.FirstColumn, run.LastColumn);
+}
+
+} // namespace
 
 frmTable::frmTable(TabulonProgram& module, bool accuracy)
     : Form(module.program(), accuracy ? "frmAccuracy" : "frmValues"), module_(module), accuracy_(accuracy) {
@@ -52,7 +76,12 @@ void frmTable::Load() {
     g.SetTop(TopTwipsOf(lblTitle) + HeightTwipsOf(lblTitle) + 300);
     table_ = DescribeTextTable(texts_);
     FillGrid(g, table_);
-    if (table_.Cols > 0) FitGridColumnsAll(*this, g, 0, table_.Cols - 1);
+    if (table_.Cols > 0) {
+        if (accuracy_)
+            FitGridColumnsAll(*this, g, 0, table_.Cols - 1);
+        else
+            FitValuesColumns(*this, g, texts_, module_.t.SelectedFunction == FunctionF);
+    }
     FitGridSize(g);
     // The reference block stands under the grid, so the grid leaves room for it.
     GridRoom room = WindowRoom(*this, g);
