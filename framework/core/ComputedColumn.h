@@ -42,7 +42,10 @@ struct ComputedValue {
 QString ComputedValueText(const DataTable& table, double value);
 // Appends the values as a new last column (empty header and dimension), each in the row its
 // point came from; rows without a value stay Empty. Modified on, RoadState "Added".
-void AttachComputedColumn(SharedState& state, const std::vector<ComputedValue>& values);
+// FixedDigits writes every value FormatSignificant(v, 5, 10), the table's rounding ignored.
+enum class AttachDigits { FollowRounding, FixedDigits };
+void AttachComputedColumn(SharedState& state, const std::vector<ComputedValue>& values,
+                          AttachDigits digits = AttachDigits::FollowRounding);
 
 // What the data window shows as it loads, by RoadState: the x prompt of the column choice at
 // "Open" (step 1), the header entry at "Added" (step 1, the entry box shown), else the note on
