@@ -82,6 +82,7 @@ bool SimulateUserFormula(SharedState& state, NoisemakerState& nm) {
 bool SimulateModel(SharedState& state, NoisemakerState& nm) {
     const int n = nm.PointCount;
     nm.SimulatedY.assign(static_cast<size_t>(n > 0 ? n : 0), 0.0);
+    nm.Simulated = false;
     nm.ModelName = ModelNameOf(nm.ModelIndex);
     if (nm.ModelIndex == UserFormula) {
         if (!SimulateUserFormula(state, nm)) return false;
@@ -90,6 +91,7 @@ bool SimulateModel(SharedState& state, NoisemakerState& nm) {
             nm.SimulatedY[i - 1] = ModelValue(nm.ModelIndex, i, n, nm.PeriodCount, nm.Pi) +
                                    nm.NoiseFraction * NormalDeviate(state);
     }
+    nm.Simulated = true;
     state.RoadState = "Calc";
     return true;
 }
@@ -180,6 +182,7 @@ void MakeNewNoiseFile(SharedState& state, NoisemakerState& nm, int rows) {
     nm.PointCount = rows;
     nm.SimulatedY.assign(static_cast<size_t>(rows), 0.0);
     nm.AttachedColumn = 1;
+    nm.Simulated = false;
     state.RoadState = "New";
 }
 
@@ -188,6 +191,7 @@ bool ReadNoiseDataFile(SharedState& state, NoisemakerState& nm, const QString& p
     // Also after a read stopped at an unreadable entry: the count is that of the rows read.
     nm.PointCount = state.Table.RowCount;
     nm.SimulatedY.assign(static_cast<size_t>(nm.PointCount), 0.0);
+    nm.Simulated = false;
     return true;
 }
 

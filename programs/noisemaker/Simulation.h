@@ -25,6 +25,7 @@ struct NoisemakerState {
     std::vector<double> SimulatedY; // Y(i) at index i - 1; the abscissa of point i is i
     UserFunction Function;
     int AttachedColumn = 1;
+    bool Simulated = false; // SimulatedY holds a simulation of this table's rows
 };
 
 // "sine wave", "saw tooth", ... for models 1 to 6; "" for none.
