@@ -24,12 +24,14 @@ frmComputedData::frmComputedData(Program& program, ComputedDataParams params)
 
 void frmComputedData::AfterLoad() {
     SharedState& s = program().state();
-    if (s.Table.RowCount <= 2) {
-        s.MsgBox(QString("Less than 3 data rows.") + "\n" + "Choose other file", Exclamation);
+    if (s.Table.RowCount < params_.MinRows) {
+        s.MsgBox("Less than " + QString::number(params_.MinRows) + " data rows." + "\n" + "Choose other file",
+                 Exclamation);
         s.InputStatus = "Error";
         return;
     }
-    const DataWindowEntry entry = DataWindowOnLoad(s, params_.XPrompt);
+    DataWindowEntry entry = DataWindowOnLoad(s, params_.XPrompt);
+    if (s.RoadState == "Open" && !params_.OpenProceed.isEmpty()) entry = {params_.OpenProceed, false, 0};
     SetProceed(entry.Proceed);
     if (entry.Step) s.DataWindowStep = entry.Step;
     if (!entry.Entering) {
@@ -42,6 +44,7 @@ void frmComputedData::AfterLoad() {
 void frmComputedData::GridClick() {
     const QString road = program().state().RoadState;
     if (road == "Added" || (!params_.ClicksWhileDescribing && road == "Complete")) return;
+    if (!params_.OpenProceed.isEmpty()) return; // no column choice
     ChooseColumnOrRow(Grid().Col());
 }
 

@@ -15,6 +15,10 @@ struct ComputedDataParams {
     // take over its step.
     bool ClicksWhileDescribing = false;
     EntryCellReset Reset = EntryCellReset::DescribedCell; // the cell whose mark an Enter gives back
+    int MinRows = 3; // fewer rows: "Less than MinRows data rows." and the file is refused
+    // When given, an opened file shows this text and no column choice (the program appends
+    // columns of its own without reading any).
+    QString OpenProceed = {};
 };
 
 class frmComputedData : public frmData {

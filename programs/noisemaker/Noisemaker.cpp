@@ -194,7 +194,13 @@ QString NoisemakerProgram::MenuView(const QString& window) const {
 void NoisemakerProgram::RegisterForms() {
     Program& program = this->program();
     NoisemakerProgram* nm = this;
-    program.RegisterForm("frmData", [](Program& prog) { return new frmComputedData(prog, {}); });
+    program.RegisterForm("frmData", [](Program& prog) {
+        ComputedDataParams params;
+        params.MinRows = MinNoiseRows;
+        params.OpenProceed = "Define function and other parameters by choosing the corresponding option (existing "
+                             "data can not be changed)";
+        return new frmComputedData(prog, params);
+    });
     program.RegisterForm("frmNewFile", [nm](Program&) { return new frmNewFile(*nm); });
     program.RegisterForm("frmSetFunction", [nm](Program&) { return new frmSetFunction(*nm); });
     program.RegisterForm("frmGraph", [nm](Program&) { return new frmGraph(*nm); });
