@@ -56,10 +56,10 @@ void DrawModelEquations(Canvas& c, bool onPrinter, const FontSpec& textFont) {
     Sheet s(c, onPrinter, textFont);
     s.Text(0, "   General symbols:").End();
     const std::pair<const char*, const char*> symbols[] = {{"c1", ":  N / Peaks"},
-                                                          {"N", ":  number of values"},
-                                                          {"i", ":  index 1 ... N"},
-                                                          {"Peaks", ":  number of waves, teeth, steps"},
-                                                          {"RN", ":  random noise"}};
+                                                           {"N", ":  number of values"},
+                                                           {"i", ":  index 1 ... N"},
+                                                           {"Peaks", ":  number of waves, teeth, steps"},
+                                                           {"RN", ":  random noise"}};
     for (auto [symbol, meaning] : symbols) s.Text(24, symbol).Text(32, meaning).End();
     s.End();
 

@@ -105,13 +105,34 @@ namespace {
 
 const QStringList& AllItems() {
     static const QStringList items = {
-        "mnuNewItem",          "mnuOpenItem",         "mnuSaveItem",         "mnuSaveAsItem",
-        "mnuCloseFileItem",    "mnuCloseNoisemakerItem", "mnuRoundItem",      "mnuFontsItem",
-        "mnuScaleItem",        "mnuNewFunctionItem",  "mnuNumberItem",       "mnuNoiseItem",
-        "mnuUserFunctionItem", "mnuCalcItem",         "mnuDispGraphItem",    "mnuDispDataItem",
-        "mnuDispCommentItem",  "mnuSetupPrinterItem", "mnuSetupPrintItem",   "mnuPrintDataItem",
-        "mnuPrintGraphItem",   "mnuPrintCommentItem", "mnuClipboardItem",    "mnuFile",
-        "mnuData",             "mnuOptions",          "mnuDisplay",          "mnuOutput",
+        "mnuNewItem",
+        "mnuOpenItem",
+        "mnuSaveItem",
+        "mnuSaveAsItem",
+        "mnuCloseFileItem",
+        "mnuCloseNoisemakerItem",
+        "mnuRoundItem",
+        "mnuFontsItem",
+        "mnuScaleItem",
+        "mnuNewFunctionItem",
+        "mnuNumberItem",
+        "mnuNoiseItem",
+        "mnuUserFunctionItem",
+        "mnuCalcItem",
+        "mnuDispGraphItem",
+        "mnuDispDataItem",
+        "mnuDispCommentItem",
+        "mnuSetupPrinterItem",
+        "mnuSetupPrintItem",
+        "mnuPrintDataItem",
+        "mnuPrintGraphItem",
+        "mnuPrintCommentItem",
+        "mnuClipboardItem",
+        "mnuFile",
+        "mnuData",
+        "mnuOptions",
+        "mnuDisplay",
+        "mnuOutput",
     };
     return items;
 }
@@ -143,32 +164,42 @@ QString ViewName(const QString& window, const ViewKey& k) {
 
 MenuStateTable NoisemakerProgram::MenuStates() const {
     MenuStateTable table;
-    table.push_back({"frmTitlePage",
-                     {"mnuNewItem", "mnuOpenItem"},
-                     {"mnuSaveItem", "mnuSaveAsItem", "mnuCloseFileItem", "mnuData", "mnuOptions", "mnuDisplay",
-                      "mnuOutput"}});
-    const QStringList always = {"mnuFile",          "mnuCloseFileItem",   "mnuCloseNoisemakerItem", "mnuOptions",
-                                "mnuFontsItem",     "mnuNewFunctionItem", "mnuDisplay",             "mnuDispCommentItem",
-                                "mnuOutput",        "mnuSetupPrinterItem", "mnuSetupPrintItem"};
+    table.push_back(
+        {"frmTitlePage",
+         {"mnuNewItem", "mnuOpenItem"},
+         {"mnuSaveItem", "mnuSaveAsItem", "mnuCloseFileItem", "mnuData", "mnuOptions", "mnuDisplay", "mnuOutput"}});
+    const QStringList always = {"mnuFile",
+                                "mnuCloseFileItem",
+                                "mnuCloseNoisemakerItem",
+                                "mnuOptions",
+                                "mnuFontsItem",
+                                "mnuNewFunctionItem",
+                                "mnuDisplay",
+                                "mnuDispCommentItem",
+                                "mnuOutput",
+                                "mnuSetupPrinterItem",
+                                "mnuSetupPrintItem"};
     for (int kind : {0, 1, 2})
         for (bool simulated : {false, true})
             for (bool modified : {false, true}) {
                 QStringList model;
                 if (kind != 2) model << "mnuNumberItem";
-                if (kind > 0) model << "mnuNoiseItem" << "mnuCalcItem";
+                if (kind > 0)
+                    model << "mnuNoiseItem"
+                          << "mnuCalcItem";
                 if (kind == 2) model << "mnuUserFunctionItem";
                 const QStringList save = modified ? QStringList{"mnuSaveItem", "mnuSaveAsItem"} : QStringList{};
                 // The graph and its copy only once there is a simulation to draw.
-                const QStringList graph = simulated ? QStringList{"mnuDispGraphItem", "mnuClipboardItem"}
-                                                    : QStringList{};
-                table.push_back(Row(ViewName("frmData", {kind, simulated, modified, false}),
-                                    always + model + save + graph +
-                                        QStringList{"mnuData", "mnuRoundItem", "mnuPrintDataItem"}));
+                const QStringList graph =
+                    simulated ? QStringList{"mnuDispGraphItem", "mnuClipboardItem"} : QStringList{};
+                table.push_back(
+                    Row(ViewName("frmData", {kind, simulated, modified, false}),
+                        always + model + save + graph + QStringList{"mnuData", "mnuRoundItem", "mnuPrintDataItem"}));
                 for (bool dataFile : {false, true}) {
                     if (kind == 0 || !simulated) continue; // the graph exists only after a simulation
-                    QStringList on = always + model + save +
-                                     QStringList{"mnuScaleItem", "mnuNoiseItem", "mnuCalcItem", "mnuPrintGraphItem",
-                                                 "mnuPrintCommentItem", "mnuClipboardItem"};
+                    QStringList on = always + model + save + QStringList{"mnuScaleItem",        "mnuNoiseItem",
+                                                                         "mnuCalcItem",         "mnuPrintGraphItem",
+                                                                         "mnuPrintCommentItem", "mnuClipboardItem"};
                     if (dataFile) on << "mnuDispDataItem";
                     table.push_back(Row(ViewName("frmGraph", {kind, simulated, modified, dataFile}), on));
                 }

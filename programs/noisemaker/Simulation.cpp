@@ -49,8 +49,8 @@ bool SimulateUserFormula(SharedState& state, NoisemakerState& nm) {
     for (int i = 1; i <= n; ++i) {
         nm.SimulatedY[i - 1] = EvaluateUserFunction(nm.Function, i, state);
         if (state.InputStatus == "Error") {
-            state.MsgBox("Calculation error for x = " + QString::number(i) + ". Function must be changed",
-                         Exclamation, "Define Function");
+            state.MsgBox("Calculation error for x = " + QString::number(i) + ". Function must be changed", Exclamation,
+                         "Define Function");
             return false;
         }
     }
@@ -88,8 +88,8 @@ bool SimulateModel(SharedState& state, NoisemakerState& nm) {
         if (!SimulateUserFormula(state, nm)) return false;
     } else {
         for (int i = 1; i <= n; ++i)
-            nm.SimulatedY[i - 1] = ModelValue(nm.ModelIndex, i, n, nm.PeriodCount, nm.Pi) +
-                                   nm.NoiseFraction * NormalDeviate(state);
+            nm.SimulatedY[i - 1] =
+                ModelValue(nm.ModelIndex, i, n, nm.PeriodCount, nm.Pi) + nm.NoiseFraction * NormalDeviate(state);
     }
     nm.Simulated = true;
     state.RoadState = "Calc";
@@ -192,6 +192,8 @@ bool ReadNoiseDataFile(SharedState& state, NoisemakerState& nm, const QString& p
     nm.PointCount = state.Table.RowCount;
     nm.SimulatedY.assign(static_cast<size_t>(nm.PointCount), 0.0);
     nm.Simulated = false;
+    // The column the next attach makes, as 1 is for a new file: not a column of an earlier file.
+    nm.AttachedColumn = state.Table.ColumnCount + 1;
     return true;
 }
 

@@ -10,7 +10,15 @@
 
 namespace qv::noisemaker {
 
-enum NoiseModel { NoModel = 0, SineWave = 1, SawTooth = 2, StepFunction = 3, BaseLine = 4, GcPeaks = 5, UserFormula = 6 };
+enum NoiseModel {
+    NoModel = 0,
+    SineWave = 1,
+    SawTooth = 2,
+    StepFunction = 3,
+    BaseLine = 4,
+    GcPeaks = 5,
+    UserFormula = 6
+};
 
 // Pi as the program has always used it.
 inline constexpr double ProgramPi = 3.14159265358979;
@@ -65,7 +73,7 @@ NewFileSize CheckNewFileRows(SharedState& state, const QString& text);
 void MakeNewNoiseFile(SharedState& state, NoisemakerState& nm, int rows);
 
 // Open's reader: the framework's reader of the computed-column programs, then the point count
-// and the simulated vector sized to the rows read.
+// and the simulated vector sized to the rows read; AttachedColumn the column an attach will add.
 bool ReadNoiseDataFile(SharedState& state, NoisemakerState& nm, const QString& path);
 
 // The simulation as a new last column, every cell FormatSignificant(v, 5, 10) whatever the

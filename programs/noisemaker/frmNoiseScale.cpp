@@ -13,13 +13,16 @@ DefScaleParams NoiseScaleParams() {
 }
 } // namespace
 
-frmNoiseScale::frmNoiseScale(NoisemakerProgram& nm) : frmDefScale(nm.program(), nm.program().state().Scale, NoiseScaleParams()) {}
+frmNoiseScale::frmNoiseScale(NoisemakerProgram& nm)
+    : frmDefScale(nm.program(), nm.program().state().Scale, NoiseScaleParams()) {}
 
 void frmNoiseScale::Load() {
     frmDefScale::Load();
     const GraphScale& g = program().state().Scale;
-    const std::pair<const char*, double> plain[] = {{"txtXmin", g.XMin},     {"txtXmax", g.XMax},
-                                                    {"txtXStart", g.XStart}, {"txtXEnd", g.XEnd},
+    const std::pair<const char*, double> plain[] = {{"txtXmin", g.XMin},
+                                                    {"txtXmax", g.XMax},
+                                                    {"txtXStart", g.XStart},
+                                                    {"txtXEnd", g.XEnd},
                                                     {"txtXInterval", g.XTick}};
     for (auto [name, value] : plain)
         if (QLineEdit* box = Box(name)) box->setText(PlainNumberText(value));

@@ -24,7 +24,8 @@ inline const char* const kNoisePrompt = "Define Percentage of Noise";
 inline const char* const kSaveQuestion = "The Reze File has been modified. Should the changes be saved?";
 
 inline QString PeriodPrompt(int n, const QString& word) {
-    return " N = " + QString::number(n) + " data points. How many " + word + " (1 ... 10) should your simulation include ?";
+    return " N = " + QString::number(n) + " data points. How many " + word +
+           " (1 ... 10) should your simulation include ?";
 }
 
 // A file of rows rows and one column x = 1..rows.

@@ -66,8 +66,8 @@ TEST_F(Files, ThreeSimulationsAttachedWithTheirHeaders) {
     for (const char* item : {"mnuDispGraphItem", "mnuClipboardItem", "mnuNoiseItem", "mnuCalcItem", "mnuSaveItem",
                              "mnuPrintDataItem", "mnuRoundItem"})
         EXPECT_TRUE(On(item)) << item;
-    for (const char* item : {"mnuNewItem", "mnuOpenItem", "mnuScaleItem", "mnuDispDataItem", "mnuPrintGraphItem",
-                             "mnuPrintCommentItem"})
+    for (const char* item :
+         {"mnuNewItem", "mnuOpenItem", "mnuScaleItem", "mnuDispDataItem", "mnuPrintGraphItem", "mnuPrintCommentItem"})
         EXPECT_FALSE(On(item)) << item;
 
     Trigger("mnuNewFunctionItem");
@@ -139,6 +139,11 @@ TEST_F(Files, OpenedFilesNeedTenRows) {
 }
 
 TEST_F(Files, ASampleFileGetsAColumnAdded) {
+    New("20");
+    Choose(BaseLine, "1");
+    Attach("first", "mV");
+    fx.prompter.ExpectMessage(kSaveQuestion, AnswerNo);
+    Trigger("mnuCloseFileItem");
     Open(DataFile("../../../../samples/PLOV1.DAT"), "PLOV1.DAT");
     ASSERT_NE(data(), nullptr);
     EXPECT_EQ(state().Table.RowCount, 60);
@@ -146,8 +151,11 @@ TEST_F(Files, ASampleFileGetsAColumnAdded) {
     Trigger("mnuNewFunctionItem");
     Choose(SawTooth, "1", 4);
     EXPECT_EQ(Result(2), "60");
+    // Before the attach: the column it will make, titled by nothing of another file.
+    EXPECT_EQ(Result(0), "4");
     Attach("teeth", "mV");
     EXPECT_EQ(state().Table.ColumnCount, 4);
+    EXPECT_EQ(st().AttachedColumn, 4);
     EXPECT_EQ(state().Table.Header(1), "Time");
     EXPECT_EQ(state().Table.At(4, 15), Cell::FromText(FormatSignificant(st().SimulatedY[14], 5, 10)));
 }

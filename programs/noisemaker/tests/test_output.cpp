@@ -101,8 +101,8 @@ TEST(NoisemakerEquations, BracketPiecesAtTheirColumns) {
         if (call.kind == RecordingCanvas::Kind::Print && call.font.Name == "Symbol")
             pieces.push_back({lastColumn, call.text.at(0).unicode()});
     }
-    const std::vector<std::pair<int, int>> sawTeeth = {{30, 234}, {34, 250}, {30, 233}, {34, 249},
-                                                       {30, 235}, {34, 251}};
+    const std::vector<std::pair<int, int>> sawTeeth = {{30, 234}, {34, 250}, {30, 233},
+                                                       {34, 249}, {30, 235}, {34, 251}};
     ASSERT_GE(pieces.size(), 24u);
     const std::vector<std::pair<int, int>> first(pieces.begin(), pieces.begin() + 6);
     EXPECT_EQ(first, sawTeeth);
@@ -179,17 +179,16 @@ TEST_F(Output, TheScaleDialogShowsTheSimulation) {
     auto* dialog = program().Get<frmDefScale>("frmDefScale");
     ASSERT_NE(dialog, nullptr);
     // The abscissa's numbers plain, the ordinate's with four significant digits.
-    const std::pair<const char*, QString> shown[] = {
-        {"txtXmin", "1"},
-        {"txtXmax", "200"},
-        {"txtXStart", "0"},
-        {"txtXEnd", "201"},
-        {"txtXInterval", "50"},
-        {"txtYmin", FormatSignificant(0.0, 4, 9)},
-        {"txtYmax", FormatSignificant(1.0, 4, 9)},
-        {"txtYStart", FormatSignificant(-0.05, 4, 9)},
-        {"txtYEnd", FormatSignificant(1.05, 4, 9)},
-        {"txtYInterval", FormatSignificant(0.2, 4, 9)}};
+    const std::pair<const char*, QString> shown[] = {{"txtXmin", "1"},
+                                                     {"txtXmax", "200"},
+                                                     {"txtXStart", "0"},
+                                                     {"txtXEnd", "201"},
+                                                     {"txtXInterval", "50"},
+                                                     {"txtYmin", FormatSignificant(0.0, 4, 9)},
+                                                     {"txtYmax", FormatSignificant(1.0, 4, 9)},
+                                                     {"txtYStart", FormatSignificant(-0.05, 4, 9)},
+                                                     {"txtYEnd", FormatSignificant(1.05, 4, 9)},
+                                                     {"txtYInterval", FormatSignificant(0.2, 4, 9)}};
     for (const auto& [box, text] : shown) EXPECT_EQ(dialog->Box(box)->text(), text) << box;
     dialog->Box("txtYEnd")->setText("2");
     dialog->Box("txtYInterval")->setText("0.5");

@@ -58,8 +58,8 @@ TEST(NoisemakerModels, NoiseFreeValues) {
         ASSERT_EQ(t.nm.SimulatedY.size(), static_cast<size_t>(c.n));
         for (size_t k = 0; k < c.expected.size(); ++k) {
             const int i = c.points.empty() ? static_cast<int>(k) + 1 : c.points[k];
-            EXPECT_NEAR(t.nm.SimulatedY[i - 1], c.expected[k], c.tolerance) << ModelNameOf(c.model).toStdString()
-                                                                             << " at i = " << i;
+            EXPECT_NEAR(t.nm.SimulatedY[i - 1], c.expected[k], c.tolerance)
+                << ModelNameOf(c.model).toStdString() << " at i = " << i;
         }
     }
 }

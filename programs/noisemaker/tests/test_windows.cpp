@@ -47,8 +47,8 @@ TEST_F(Windows, ASimulationShowsItsGraphAndResults) {
     for (const char* item : {"mnuScaleItem", "mnuNoiseItem", "mnuCalcItem", "mnuNumberItem", "mnuPrintGraphItem",
                              "mnuPrintCommentItem", "mnuClipboardItem", "mnuDispCommentItem", "mnuCloseFileItem"})
         EXPECT_TRUE(On(item)) << item;
-    for (const char* item : {"mnuNewItem", "mnuOpenItem", "mnuDispGraphItem", "mnuPrintDataItem",
-                             "mnuUserFunctionItem", "mnuSaveItem"})
+    for (const char* item :
+         {"mnuNewItem", "mnuOpenItem", "mnuDispGraphItem", "mnuPrintDataItem", "mnuUserFunctionItem", "mnuSaveItem"})
         EXPECT_FALSE(On(item)) << item;
     EXPECT_FALSE(program().IsEnabled("mnuData"));
 }
