@@ -57,12 +57,12 @@ void AttachComputedColumn(SharedState& state, const std::vector<ComputedValue>& 
 
 QString ColumnChoicePrompt(const QString& xPrompt) { return xPrompt + "\n" + "(choose col. 0 if x is index 1 ... N)"; }
 
-DataWindowEntry DataWindowOnLoad(const SharedState& state, const QString& xPrompt) {
+DataWindowEntry DataWindowOnLoad(const SharedState& state, const QString& xPrompt, bool colonBeforeReminder) {
     const QString column = "New data vector in column " + QString::number(state.Table.ColumnCount);
     if (state.RoadState == "Open") return {ColumnChoicePrompt(xPrompt), false, 1};
     if (state.RoadState == "Added") return {column + ":" + "\n" + "Enter HEADER and press ENTER", true, 1};
     if (state.RoadState == "Complete" && state.ExitStatus == "Saved") return {column, false, 0};
-    return {column + "\n" + "Remember to save the file", false, 0};
+    return {column + (colonBeforeReminder ? ":" : "") + "\n" + "Remember to save the file", false, 0};
 }
 
 QString EnterColumnDescription(SharedState& state, const QString& text) {

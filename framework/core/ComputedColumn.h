@@ -55,7 +55,8 @@ struct DataWindowEntry {
     bool Entering = false; // the header and dimension are typed now
     int Step = 0;          // DataWindowStep to set; 0 leaves it
 };
-DataWindowEntry DataWindowOnLoad(const SharedState& state, const QString& xPrompt);
+// colonBeforeReminder: "New data vector in column C:", the reminder on the next line.
+DataWindowEntry DataWindowOnLoad(const SharedState& state, const QString& xPrompt, bool colonBeforeReminder = false);
 // "(choose col. 0 if x is index 1 ... N)" under the program's x prompt.
 QString ColumnChoicePrompt(const QString& xPrompt);
 

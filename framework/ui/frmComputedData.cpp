@@ -30,7 +30,7 @@ void frmComputedData::AfterLoad() {
         s.InputStatus = "Error";
         return;
     }
-    DataWindowEntry entry = DataWindowOnLoad(s, params_.XPrompt);
+    DataWindowEntry entry = DataWindowOnLoad(s, params_.XPrompt, params_.ColonBeforeReminder);
     if (s.RoadState == "Open" && !params_.OpenProceed.isEmpty()) entry = {params_.OpenProceed, false, 0};
     SetProceed(entry.Proceed);
     if (entry.Step) s.DataWindowStep = entry.Step;

@@ -19,6 +19,7 @@ struct ComputedDataParams {
     // When given, an opened file shows this text and no column choice (the program appends
     // columns of its own without reading any).
     QString OpenProceed = {};
+    bool ColonBeforeReminder = false; // "New data vector in column C:" above "Remember to save the file"
 };
 
 class frmComputedData : public frmData {

@@ -228,6 +228,7 @@ void NoisemakerProgram::RegisterForms() {
     program.RegisterForm("frmData", [](Program& prog) {
         ComputedDataParams params;
         params.MinRows = MinNoiseRows;
+        params.ColonBeforeReminder = true;
         params.OpenProceed = "Define function and other parameters by choosing the corresponding option (existing "
                              "data can not be changed)";
         return new frmComputedData(prog, params);

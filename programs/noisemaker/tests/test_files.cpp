@@ -83,6 +83,10 @@ TEST_F(Files, ThreeSimulationsAttachedWithTheirHeaders) {
     EXPECT_EQ(t.Dimensions, (QStringList{"[mV]", "[mV]", "[mV]"}));
     EXPECT_EQ(t.RowCount, 200);
     EXPECT_EQ(data()->Grid().TextMatrix(1, 3), "clean sine");
+    // Shown again: the same prompt as after the entry; after a save only the column.
+    Trigger("mnuDispGraphItem");
+    Trigger("mnuDispDataItem");
+    EXPECT_EQ(Proceed(), "New data vector in column 3:\nRemember to save the file");
     // The graph's ordinate title follows the last attached column.
     Trigger("mnuDispGraphItem");
     RecordingCanvas c;
