@@ -47,8 +47,8 @@ void AttachComputedColumn(SharedState& state, const std::vector<ComputedValue>& 
     RestoreTableBackup(backup, t, t.RowCount, t.ColumnCount - 1);
     for (const ComputedValue& v : values) {
         if (!v.Value || v.Row < 1 || v.Row > t.RowCount) continue;
-        const QString text = digits == AttachDigits::FixedDigits ? FormatSignificant(*v.Value, 5, 10)
-                                                                 : ComputedValueText(t, *v.Value);
+        const QString text =
+            digits == AttachDigits::FixedDigits ? FormatSignificant(*v.Value, 5, 10) : ComputedValueText(t, *v.Value);
         t.At(t.ColumnCount, v.Row) = Cell::FromText(text);
     }
     t.Modified = true;
