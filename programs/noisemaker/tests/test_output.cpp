@@ -1,4 +1,5 @@
 // The equation sheet, the printed pages, the scale dialog's load and the clipboard picture.
+#include "MainWindow.h"
 #include "NoisemakerSession.h"
 #include "NumberText.h"
 #include "PdfFiles.h"
@@ -9,8 +10,11 @@
 #include "frmClipboard.h"
 #include "frmComment.h"
 #include "frmDefScale.h"
+#include "frmSetupPrint.h"
 #include "noisemaker/ModelEquations.h"
 #include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTextStream>
 
 using namespace qv;
@@ -223,4 +227,23 @@ TEST_F(Output, CloseReturnsToTheLauncherAfterTheSaveQuestion) {
     fx.prompter.ExpectMessage(kSaveQuestion, AnswerNo);
     Trigger("mnuCloseNoisemakerItem");
     EXPECT_TRUE(fx.quitCalled);
+}
+
+// Two windows that keep themselves in front, closed one after the other: the graph comes back
+// to the front, not the background the area activates of its own accord.
+TEST_F(Output, TheGraphStaysOverTheBackgroundWhenTheDialogsClose) {
+    Example();
+    Trigger("mnuDispCommentItem");
+    Trigger("mnuSetupPrintItem");
+    auto* sheet = program().Get<frmComment>("frmComment");
+    ASSERT_NE(sheet, nullptr);
+    sheet->Exit();
+    ProgramFixture::ProcessEvents();
+    auto* setup = program().Get<frmSetupPrint>("frmSetupPrint");
+    ASSERT_NE(setup, nullptr);
+    setup->OkClick();
+    ProgramFixture::ProcessEvents();
+    QMdiArea* area = program().Main().Area();
+    EXPECT_EQ(area->activeSubWindow(), graph()->SubWindow());
+    EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), graph()->SubWindow());
 }
