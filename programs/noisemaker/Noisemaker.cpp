@@ -292,8 +292,10 @@ bool NoisemakerProgram::SimulateInto(const QString& window, bool newScale) {
     Program& p = program();
     SharedState& s = p.state();
     // Simulated before the window in front goes: a formula that fails leaves it where it was.
+    // The scale is kept only when it is that of a simulation of this table.
+    const bool hadSimulation = st.Simulated;
     if (!SimulateModel(s, st)) return false;
-    if (newScale || !HasNoiseGraphScale(s.Scale)) SetNoiseGraphScale(s.Scale, st);
+    if (newScale || !hadSimulation || !HasNoiseGraphScale(s.Scale)) SetNoiseGraphScale(s.Scale, st);
     p.SwitchMainWindow(window);
     return true;
 }

@@ -123,3 +123,19 @@ TEST_F(Windows, UserFormulaRefusedKeepsTheEditorThenShowsTheGraph) {
     EXPECT_FALSE(On("mnuNumberItem"));
     EXPECT_NEAR(st().SimulatedY[49], 1, 1E-12);
 }
+
+// New Simulation keeps only the scale of a simulation of this table: before the first one the
+// simulation gets a scale of its own.
+TEST_F(Windows, NewSimulationBeforeAnyScaleMakesOne) {
+    fx.prompter.ExpectOpenFile(fx.WriteFile("ten.dat", RowsFile(10)));
+    Trigger("mnuOpenItem");
+    ASSERT_NE(data(), nullptr);
+    st().ModelIndex = UserFormula;
+    st().Function.Tokens[0] = "x";
+    st().Function.Count = 1;
+    program().UpdateMenus();
+    Trigger("mnuCalcItem");
+    ASSERT_NE(graph(), nullptr);
+    EXPECT_EQ(state().Scale.XEnd, 11);
+    EXPECT_GT(state().Scale.YRange, 0.9);
+}
