@@ -39,7 +39,7 @@ QString ComputedValueText(const DataTable& table, double value) {
     return FormatSignificant(value, 5, 10);
 }
 
-void AttachComputedColumn(SharedState& state, const std::vector<ComputedValue>& values) {
+void AttachComputedColumn(SharedState& state, const std::vector<ComputedValue>& values, AttachDigits digits) {
     DataTable& t = state.Table;
     TableBackup backup;
     SaveTableBackup(backup, t, t.RowCount, t.ColumnCount);
@@ -47,7 +47,9 @@ void AttachComputedColumn(SharedState& state, const std::vector<ComputedValue>& 
     RestoreTableBackup(backup, t, t.RowCount, t.ColumnCount - 1);
     for (const ComputedValue& v : values) {
         if (!v.Value || v.Row < 1 || v.Row > t.RowCount) continue;
-        t.At(t.ColumnCount, v.Row) = Cell::FromText(ComputedValueText(t, *v.Value));
+        const QString text =
+            digits == AttachDigits::FixedDigits ? FormatSignificant(*v.Value, 5, 10) : ComputedValueText(t, *v.Value);
+        t.At(t.ColumnCount, v.Row) = Cell::FromText(text);
     }
     t.Modified = true;
     state.RoadState = "Added";
@@ -55,12 +57,12 @@ void AttachComputedColumn(SharedState& state, const std::vector<ComputedValue>& 
 
 QString ColumnChoicePrompt(const QString& xPrompt) { return xPrompt + "\n" + "(choose col. 0 if x is index 1 ... N)"; }
 
-DataWindowEntry DataWindowOnLoad(const SharedState& state, const QString& xPrompt) {
+DataWindowEntry DataWindowOnLoad(const SharedState& state, const QString& xPrompt, bool colonBeforeReminder) {
     const QString column = "New data vector in column " + QString::number(state.Table.ColumnCount);
     if (state.RoadState == "Open") return {ColumnChoicePrompt(xPrompt), false, 1};
     if (state.RoadState == "Added") return {column + ":" + "\n" + "Enter HEADER and press ENTER", true, 1};
     if (state.RoadState == "Complete" && state.ExitStatus == "Saved") return {column, false, 0};
-    return {column + "\n" + "Remember to save the file", false, 0};
+    return {column + (colonBeforeReminder ? ":" : "") + "\n" + "Remember to save the file", false, 0};
 }
 
 QString EnterColumnDescription(SharedState& state, const QString& text) {

@@ -42,7 +42,10 @@ struct ComputedValue {
 QString ComputedValueText(const DataTable& table, double value);
 // Appends the values as a new last column (empty header and dimension), each in the row its
 // point came from; rows without a value stay Empty. Modified on, RoadState "Added".
-void AttachComputedColumn(SharedState& state, const std::vector<ComputedValue>& values);
+// FixedDigits writes every value FormatSignificant(v, 5, 10), the table's rounding ignored.
+enum class AttachDigits { FollowRounding, FixedDigits };
+void AttachComputedColumn(SharedState& state, const std::vector<ComputedValue>& values,
+                          AttachDigits digits = AttachDigits::FollowRounding);
 
 // What the data window shows as it loads, by RoadState: the x prompt of the column choice at
 // "Open" (step 1), the header entry at "Added" (step 1, the entry box shown), else the note on
@@ -52,7 +55,8 @@ struct DataWindowEntry {
     bool Entering = false; // the header and dimension are typed now
     int Step = 0;          // DataWindowStep to set; 0 leaves it
 };
-DataWindowEntry DataWindowOnLoad(const SharedState& state, const QString& xPrompt);
+// colonBeforeReminder: "New data vector in column C:", the reminder on the next line.
+DataWindowEntry DataWindowOnLoad(const SharedState& state, const QString& xPrompt, bool colonBeforeReminder = false);
 // "(choose col. 0 if x is index 1 ... N)" under the program's x prompt.
 QString ColumnChoicePrompt(const QString& xPrompt);
 

@@ -1,5 +1,6 @@
 #include "LodExplanation.h"
 #include "GraphPrimitives.h"
+#include "PrintSymbolInColumn.h"
 
 namespace qv {
 
@@ -58,13 +59,7 @@ public:
     // A bracket piece takes one print column, as in the Symbol font, whatever the width of the
     // face that shows it: a wider piece would push the next item onto another line.
     Writer& Symbol(int col, int code) {
-        c_.Tab(col);
-        const double start = c_.CurrentX;
-        c_.Tab(col + 1);
-        const double next = c_.CurrentX;
-        c_.CurrentX = start;
-        PrintSymbolAt(col, code, c_, font_);
-        if ((c_.CurrentX - next) * (next - start) > 0) c_.CurrentX = next;
+        PrintSymbolInColumn(col, code, c_, font_);
         return *this;
     }
     Writer& End() {

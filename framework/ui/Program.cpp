@@ -209,6 +209,10 @@ void Program::Unload(Form* form) {
                     break;
                 }
             }
+            // The area has raised the window it chose on the way: the others get their order
+            // back, so that the results stay over the background once the front one goes too.
+            for (QMdiSubWindow* w : stack)
+                if (w != sub && w->isVisible()) w->raise();
         }
     } else {
         form->hide();

@@ -10,10 +10,6 @@
 
 namespace qv {
 
-namespace {
-constexpr Color kEntryCell = 0x80FFFF;
-}
-
 frmComputedData::frmComputedData(Program& program, ComputedDataParams params)
     : frmData(program), params_(std::move(params)) {
     // Room in the frame for three prompt lines and the entry box under them.
@@ -28,30 +24,27 @@ frmComputedData::frmComputedData(Program& program, ComputedDataParams params)
 
 void frmComputedData::AfterLoad() {
     SharedState& s = program().state();
-    if (s.Table.RowCount <= 2) {
-        s.MsgBox(QString("Less than 3 data rows.") + "\n" + "Choose other file", Exclamation);
+    if (s.Table.RowCount < params_.MinRows) {
+        s.MsgBox("Less than " + QString::number(params_.MinRows) + " data rows." + "\n" + "Choose other file",
+                 Exclamation);
         s.InputStatus = "Error";
         return;
     }
-    const DataWindowEntry entry = DataWindowOnLoad(s, params_.XPrompt);
+    DataWindowEntry entry = DataWindowOnLoad(s, params_.XPrompt, params_.ColonBeforeReminder);
+    if (s.RoadState == "Open" && !params_.OpenProceed.isEmpty()) entry = {params_.OpenProceed, false, 0};
     SetProceed(entry.Proceed);
     if (entry.Step) s.DataWindowStep = entry.Step;
     if (!entry.Entering) {
         txtModify->hide();
         return;
     }
-    FlexGrid& g = Grid();
-    g.SetRow(1);
-    g.SetCol(s.Table.ColumnCount);
-    g.SetCellBackColor(1, s.Table.ColumnCount, kEntryCell);
-    txtModify->clear();
-    txtModify->show();
-    txtModify->setFocus();
+    BeginHeaderEntry(Grid(), *txtModify, s.Table.ColumnCount);
 }
 
 void frmComputedData::GridClick() {
     const QString road = program().state().RoadState;
-    if (!params_.ClicksWhileDescribing && (road == "Added" || road == "Complete")) return;
+    if (road == "Added" || (!params_.ClicksWhileDescribing && road == "Complete")) return;
+    if (!params_.OpenProceed.isEmpty()) return; // no column choice
     ChooseColumnOrRow(Grid().Col());
 }
 
@@ -77,25 +70,9 @@ void frmComputedData::ChooseColumnOrRow(int c) {
 }
 
 void frmComputedData::EnterText(const QString& text) {
-    SharedState& s = program().state();
-    if (s.RoadState != "Added") return; // no header entry under way
-    const int j = s.Table.ColumnCount;
-    const int step = s.DataWindowStep;
-    SetProceed(EnterColumnDescription(s, text));
-    FlexGrid& g = Grid();
-    if (step == 1) {
-        g.SetTextMatrix(1, j, s.Table.Header(j));
-        g.SetCellBackColor(1, j, g.BackColorFixed());
-        g.SetRow(2);
-        g.SetCol(j);
-        g.SetCellBackColor(2, j, kEntryCell);
-        txtModify->clear();
-        txtModify->setFocus();
-    } else {
-        g.SetTextMatrix(2, j, s.Table.Dimension(j));
-        g.SetCellBackColor(2, j, g.BackColorFixed());
-        txtModify->hide();
-    }
+    const QString proceed = EnterHeaderOrDimension(program().state(), Grid(), *txtModify, text, params_.Reset);
+    if (proceed.isEmpty()) return; // no header entry under way
+    SetProceed(proceed);
     Refit();
 }
 
