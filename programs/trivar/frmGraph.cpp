@@ -133,7 +133,7 @@ void frmGraph::Load() {
     place(*grdResults2, final_, modelTop + HeightTwipsOf(lblModel) + 100);
 
     if (st.InterpolationMode > 0) {
-        FillOpt();
+        FillOpt(false);
         grdOpt->SetTop(grdResults2->Top() + grdResults2->Height() + 100);
         CentreLeftOf(grdOpt, grdOpt->Width(), firstLeft);
         grdOpt->show();
@@ -142,7 +142,7 @@ void frmGraph::Load() {
     }
 }
 
-void frmGraph::FillOpt() {
+void frmGraph::FillOpt(bool formatted) {
     SharedState& s = program().state();
     const TrivarState& st = module_.st;
     FlexGrid& g = *grdOpt;
@@ -154,12 +154,13 @@ void frmGraph::FillOpt() {
     const QString names[] = {"Interpolation", "parameter A", "parameter B", "parameter C", "calculated value"};
     for (int r = 0; r < 5; ++r) g.SetTextMatrix(r, 0, names[r]);
     const double values[] = {st.Point[0], st.Point[1], st.Point[2], st.PointR};
-    for (int r = 1; r < 5; ++r) g.SetTextMatrix(r, 1, FormatSignificant(values[r - 1], 4, 9));
+    for (int r = 1; r < 5; ++r)
+        g.SetTextMatrix(r, 1, formatted ? FormatSignificant(values[r - 1], 4, 9) : PlainNumberText(values[r - 1]));
     for (int c = 0; c < 2; ++c) g.SetColAlignment(c, CellAlign::CenterCenter);
     Picture1().SetFont(s.MainFont);
     g.SetColWidth(0, Whole(Picture1().TextWidth("calculated value   ")));
     g.SetColWidth(1, Whole(Picture1().TextWidth("XXXXXXXXXXXXX")));
-    FitGridRowHeights(*this, g);
+    FitResultsRowHeights(*this, g, 1);
     FitGridSize(g);
 }
 
@@ -185,7 +186,7 @@ void frmGraph::DrawGraphs() {
 void frmGraph::ShowInterpolation() {
     DrawGraphs();
     if (module_.st.InterpolationMode > 0) {
-        FillOpt();
+        FillOpt(true);
         grdOpt->show();
     }
 }

@@ -31,7 +31,8 @@ public:
 
 private:
     void DrawGraphs();
-    void FillOpt();
+    // The point and its value; formatted as the interpolation shows them, plain as the load does.
+    void FillOpt(bool formatted);
     void PictureMouse(int factor, int button, double x);
 
     TrivarProgram& module_;
