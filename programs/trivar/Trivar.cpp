@@ -96,7 +96,7 @@ std::vector<MenuSpec> TrivarProgram::Menus() {
          "Output",
          {{"mnuSetupPrinterItem", "Setup Printer", [p] { p->SetupPrinterCommand(); }},
           {"mnuSetupPrintItem", "Setup Print Job", [p] { p->SetupPrintJobCommand(); }},
-          {"mnuPrintDataItem", "Print Table of Raw Reze", [p] { p->PrintDataCommand(); }},
+          {"mnuPrintDataItem", "Print Table of Raw Reze", [m] { m->PrintDataCommand(); }},
           {"mnuPrintGraphItem", "Print Graph", [m] { m->PrintGraphCommand(); }},
           {"mnuPrintOptItem", "Print Table of Optimization", [m] { m->PrintTablesCommand(OptView); }},
           {"mnuPrintEffectsItem", "Print Table of Effects", [m] { m->PrintTablesCommand(EffectsView); }},
@@ -157,6 +157,8 @@ void TrivarProgram::TitlePageDefaults() {
     st.S = s;
     st.Threshold = threshold;
     st.InterpolationMode = mode;
+    // The interpolation window belongs to the design that is gone.
+    program().Unload("frmInterpolation");
     program().state().Page.LineWidth = 1;
 }
 
@@ -326,7 +328,7 @@ void TrivarProgram::InterpolationCommand() {
 void TrivarProgram::ClearInterpolationCommand() {
     Program& p = program();
     // Lines sent to an open page are printed, not dropped.
-    if (st.InterpolationMode == 2) p.printer().EndPage();
+    EndInterpolationPage();
     st.InterpolationMode = 0;
     st.InterpolationReady = false;
     p.Unload("frmInterpolation");
@@ -345,11 +347,31 @@ void TrivarProgram::InterpolateModelAtPoint() {
     if (auto* graph = program().Get<frmGraph>("frmGraph")) graph->ShowInterpolation();
 }
 
-void TrivarProgram::PrintGraphCommand() { PrintTrivarGraph(*this); }
+void TrivarProgram::EndInterpolationPage() {
+    if (st.InterpolationMode != 2) return;
+    if (auto* window = program().Get<frmInterpolation>("frmInterpolation")) {
+        window->FormFeed();
+        return;
+    }
+    program().printer().canvas().ScaleTwips();
+    program().printer().EndPage();
+    st.InterpolationMode = 1;
+}
+
+void TrivarProgram::PrintGraphCommand() {
+    EndInterpolationPage();
+    PrintTrivarGraph(*this);
+}
 
 void TrivarProgram::PrintTablesCommand(const QString& viewMode) {
+    EndInterpolationPage();
     program().state().ViewMode = viewMode;
     PrintTrivarTables(*this);
+}
+
+void TrivarProgram::PrintDataCommand() {
+    EndInterpolationPage();
+    program().PrintDataCommand();
 }
 
 } // namespace qv::trivar

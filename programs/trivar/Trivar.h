@@ -79,6 +79,10 @@ public:
     // Output menu.
     void PrintGraphCommand();
     void PrintTablesCommand(const QString& viewMode);
+    void PrintDataCommand();
+    // Interpolation lines sent to a page that is still open are printed on their own page first,
+    // so that another printout does not land on it.
+    void EndInterpolationPage();
 
     // The walk on the model and the limits in force.
     void Search();

@@ -92,7 +92,12 @@ void frmGraph::Load() {
     PlaceSubtitleLabel(*this, lblFile, module_.FileLabelText(), 0);
     CentreLeftOf(lblFile, WidthTwipsOf(lblFile), firstLeft);
 
-    if (st.InterpolationMode > 0) st.PointR = InterpolateModel(st.Model, st.Design, st.Point);
+    if (st.InterpolationMode > 0) {
+        // The point chosen last while it lies within the limits, else the centre.
+        for (size_t k = 0; k < 3; ++k)
+            if (!(st.Limits.Lower[k] <= st.Point[k] && st.Point[k] <= st.Limits.Upper[k])) st.Point = st.Design.Centre;
+        st.PointR = InterpolateModel(st.Model, st.Design, st.Point);
+    }
     DrawGraphs();
 
     const int room = firstLeft - 50;

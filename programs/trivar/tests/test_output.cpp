@@ -108,6 +108,19 @@ TEST_F(Output, InterpolationTypedAndByMouseAndSentToThePrinter) {
         EXPECT_EQ(text.count("Calculated R: Yield [%] ="), 2) << text.toStdString();
     }
 
+    // Another printout while lines wait on an open page: that page is printed first, on its own.
+    w->Send();
+    Menu("mnuPrintGraphItem");
+    ASSERT_EQ(Pages(), 3);
+    EXPECT_EQ(st().InterpolationMode, 1);
+    const QString sent = PrintedWords(1).join(' ');
+    const QString graph = PrintedWords(2).join(' ');
+    if (!sent.isEmpty()) {
+        EXPECT_FALSE(sent.contains("Graph of Effects")) << sent.toStdString();
+        EXPECT_TRUE(graph.contains("Interpolation parameter A :")) << graph.toStdString();
+        EXPECT_TRUE(graph.contains("calculated value :")) << graph.toStdString();
+    }
+
     Menu("mnuClearItem");
     EXPECT_EQ(st().InterpolationMode, 0);
     EXPECT_FALSE(program().IsLoaded("frmInterpolation"));
