@@ -161,7 +161,9 @@ void frmDesignData::LoadTypedGrid() {
 bool frmDesignData::Marked(int row) const { return grdData->CellBackColor(row, 4) == kMark; }
 
 void frmDesignData::Mark(int row, bool on) {
-    if (row > 0) grdData->SetCellBackColor(row, 4, on ? kMark : grdData->BackColor());
+    if (row <= 0) return;
+    const Color back = row < grdData->FixedRows() ? grdData->BackColorFixed() : grdData->BackColor();
+    grdData->SetCellBackColor(row, 4, on ? kMark : back);
 }
 
 void frmDesignData::GridClick() { ClickCell(grdData->Row(), grdData->Col()); }

@@ -162,6 +162,8 @@ TEST_F(Windows, ATypedDesignWithACorrection) {
     EXPECT_EQ(Column(d->Grid(), 1).mid(3), (QStringList{"60", "80", "60", "60", "80", "80", "60", "80"}));
     EXPECT_TRUE(d->Marked(1));
     d->EnterText("Yield");
+    EXPECT_EQ(d->Grid().CellBackColor(1, 4), d->Grid().BackColorFixed()); // the mark moves on
+    EXPECT_TRUE(d->Marked(2));
     d->EnterText("%");
     const char* y[] = {"57.83", "62.19", "59.28", "57.03", "70.49", "61.74", "57.45", "12,5"};
     for (const char* v : y) d->EnterText(v);
