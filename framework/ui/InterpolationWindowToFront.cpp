@@ -3,6 +3,7 @@
 #include "PictureBox.h"
 #include "Program.h"
 #include <QEvent>
+#include <QMouseEvent>
 
 namespace qv {
 
@@ -11,16 +12,26 @@ namespace {
 class FrontOnPress : public QObject {
 public:
     FrontOnPress(Program& program, Form& window, InterpolationFrontFlags flags, QString name)
-        : QObject(&window), program_(program), flags_(std::move(flags)), name_(std::move(name)) {}
+        : QObject(&window), program_(program), window_(window), flags_(std::move(flags)), name_(std::move(name)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress && InterpolationWindowComesToFront(flags_)) program_.Show(name_);
+        if (event->type() == QEvent::MouseButtonPress && OnBackground(watched, static_cast<QMouseEvent*>(event)) &&
+            InterpolationWindowComesToFront(flags_))
+            program_.Show(name_);
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    // A press that a label or another control let through to the window is not one on its background.
+    bool OnBackground(QObject* watched, const QMouseEvent* e) const {
+        if (watched != &window_) return true; // the drawing surface
+        const QWidget* child = window_.childAt(e->position().toPoint());
+        return !child || child == &window_.Surface();
+    }
+
     Program& program_;
+    Form& window_;
     InterpolationFrontFlags flags_;
     QString name_;
 };

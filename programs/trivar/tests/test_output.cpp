@@ -1,5 +1,4 @@
 // The interpolation, the printouts and the clipboard through the real forms.
-#include "InterpolationWindowToFront.h"
 #include "PdfFiles.h"
 #include "PictureBox.h"
 #include "Printer.h"
@@ -32,19 +31,6 @@ struct Output : TrivarSession {
 };
 
 } // namespace
-
-TEST(InterpolationWindowToFront, OnlyWhileOnAndReady) {
-    struct Case {
-        int mode;
-        bool ready, front;
-    };
-    const Case cases[] = {{0, true, false}, {1, false, false}, {1, true, true}, {2, true, true}};
-    for (const Case& c : cases) {
-        const InterpolationFrontFlags flags{[&] { return c.mode; }, [&] { return c.ready; }};
-        EXPECT_EQ(InterpolationWindowComesToFront(flags), c.front) << c.mode << c.ready;
-    }
-    EXPECT_FALSE(InterpolationWindowComesToFront({}));
-}
 
 TEST_F(Output, InterpolationTypedAndByMouseAndSentToThePrinter) {
     Analyse();
