@@ -121,8 +121,9 @@ void frmGraph::Load() {
     lblModel->setFont(ToQFont(s.MainFont));
     const QString lead = " R = ";
     const double start = Picture1().TextWidth(lead);
-    const QStringList lines = WrapModelTerms(st.Model.Coefficient, start, firstLeft - 500,
-                                             [this](const QString& t) { return Picture1().TextWidth(t); });
+    const QStringList lines = WrapModelTerms(
+        st.Model.Coefficient, start, firstLeft - 500, [this](const QString& t) { return Picture1().TextWidth(t); },
+        firstLeft - 50);
     QStringList text{" Actual Model:"};
     const QString indent(5, QChar(' '));
     for (int i = 0; i < lines.size(); ++i) text << (i == 0 ? lead : indent) + lines[i];
