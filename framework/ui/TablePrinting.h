@@ -66,6 +66,8 @@ struct PagedTableHead {
     QString WidthQuestion = {}; // BeginGridPage's question (empty: its own)
     // Printed on every page under its table (a comment), the table's layout given; none: nothing.
     std::function<void(Canvas& printer, const TableLayout& table)> AfterTable = {};
+    // The head table's thin rules after the columns its description names are printed too.
+    bool ThinColumnRules = false;
 };
 
 // A described table on as many pages as it needs, at the grid's widths and heights: column

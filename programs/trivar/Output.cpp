@@ -95,7 +95,9 @@ void PrintTrivarTables(TrivarProgram& module) {
     if (!window) return;
     const TableDescription* levels = window->Table("grdResults");
     const TableDescription* values = window->Table("grdValues");
-    PrintPagedTable(s, printer, *window, window->Values(), *values, {&window->Levels(), levels});
+    PagedTableHead head{&window->Levels(), levels};
+    head.ThinColumnRules = true;
+    PrintPagedTable(s, printer, *window, window->Values(), *values, head);
     if (s.InputStatus == "SetupPrinter") s.InputStatus.clear();
 }
 
