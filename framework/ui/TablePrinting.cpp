@@ -233,7 +233,7 @@ void PrintDescribedRules(Canvas& printer, TableLayout& t, const FlexGrid& grid, 
 // A described table whole from the printer's CurrentY: centred, every cell centred, framed,
 // thin rules between the rows and thick ones after the columns named.
 void PrintWholeTable(Canvas& c, TableLayout& t, const PageSetup& page, const FlexGrid& grid,
-                     const TableDescription& table) {
+                     const TableDescription& table, bool thinColumnRules = false) {
     SetPrinterFont(c, grid.GridFont());
     const int rowHeight = grid.RowHeight(1);
     t.TableWidth = 0;
@@ -254,6 +254,13 @@ void PrintWholeTable(Canvas& c, TableLayout& t, const PageSetup& page, const Fle
             c.Line(t.TableLeft, y, t.TableRight, y);
         }
     }
+    if (thinColumnRules)
+        for (const ColumnRule& rule : table.ThinColumnRules) {
+            int x = t.TableLeft;
+            for (int k = 0; k <= rule.Col && k < grid.Cols(); ++k) x += grid.ColWidth(k) + t.ColumnGap;
+            c.Line(x, t.TableTop + t.RuleOffset + rule.FirstRow * rowHeight, x,
+                   t.TableTop + t.RuleOffset + (rule.LastRow + 1) * rowHeight);
+        }
     c.DrawWidth = kThickRuleWidth;
     for (int col : table.ThickColumnRules) {
         int x = t.TableLeft;
@@ -281,7 +288,7 @@ void PrintPagedTable(SharedState& state, PrintTarget& printer, const QWidget& wi
         if (head.Grid && head.Table) {
             PrintTitleBlock(c, state.Page, window);
             if (head.BeforeHeadTable) head.BeforeHeadTable(c);
-            PrintWholeTable(c, t, state.Page, *head.Grid, *head.Table);
+            PrintWholeTable(c, t, state.Page, *head.Grid, *head.Table, head.ThinColumnRules);
             c.CurrentY = t.TableBottom + 300;
         } else {
             PrintTitleAndFileLabels(c, state.Page, window);

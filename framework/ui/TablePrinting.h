@@ -81,6 +81,8 @@ struct PagedTableHead {
     std::function<void(Canvas& printer)> BeforeHeadTable = {};
     // Where a table ends its row pages otherwise than FitRowsToPage (a block kept together).
     FitRowsRule FitRows = {};
+    // The head table's thin rules after the columns its description names are printed too.
+    bool ThinColumnRules = false;
 };
 
 // A described table on as many pages as it needs, at the grid's widths and heights: column

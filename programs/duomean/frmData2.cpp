@@ -1,4 +1,5 @@
 #include "duomean/frmData2.h"
+#include "ApplyWindowMenuStates.h"
 #include "Controls.h"
 #include "Fonts.h"
 #include "Layout.h"
@@ -63,11 +64,7 @@ void frmData2::Load() {
     MoveTwips((s.ScreenWidth - width) / 2, (s.ScreenHeight - height - 1050) / 2);
     SetTitleLabel(*this, lblTitle, "t-Test: Raw Reze");
     // Not a main window (Exit shows the one behind again), so its menus are set here.
-    const MenuStateTable states = module_.MenuStates(); // the row found points into it
-    if (const MenuStateRow* row = FindMenuStates(states, module_.MenuView(Name()))) {
-        for (const QString& item : row->On) program().Enable(item, true);
-        for (const QString& item : row->Off) program().Enable(item, false);
-    }
+    ApplyWindowMenuStates(program(), Name());
     const ManualEntryTexts t = ManualEntryTextsFor(module_.st, module_.st.Input.N1 == 0);
     txtXBar1->setText(t.Mean1);
     txtXBar2->setText(t.Mean2);

@@ -117,13 +117,14 @@ QString ModelLineText(const RunValues& coefficient) {
 }
 
 QStringList WrapModelTerms(const RunValues& coefficient, double startX, double wrapX,
-                           const std::function<double(const QString&)>& width) {
+                           const std::function<double(const QString&)>& width, double edgeX) {
     QStringList lines{QString()};
     double x = startX;
     for (int k = 1; k < RunCount; ++k) {
         const QString term = ModelTermText(coefficient, k);
         if (term.isEmpty()) continue;
-        if (x > wrapX && !lines.back().isEmpty()) { // the previous term (A .. BC) passed the edge
+        const bool pastEdge = x + width(term) > edgeX;
+        if ((x > wrapX || pastEdge) && !lines.back().isEmpty()) { // the previous term (A .. BC) passed the edge
             lines.append(QString());
             x = startX;
         }

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace qv::trivar {
@@ -75,7 +76,10 @@ QString ModelLineText(const RunValues& coefficient);
 // The terms laid out in lines for the graph window: the first line follows " R = ", every line
 // starts at startX. After each term up to BC, a line whose end has passed wrapX ends. width
 // measures a text in the units of startX and wrapX. A model without terms gives one empty line.
+// A term that would run past edgeX (the window's first graph) starts a line of its own, so that a
+// long coefficient is not hidden under the graph.
 QStringList WrapModelTerms(const RunValues& coefficient, double startX, double wrapX,
-                           const std::function<double(const QString&)>& width);
+                           const std::function<double(const QString&)>& width,
+                           double edgeX = std::numeric_limits<double>::infinity());
 
 } // namespace qv::trivar

@@ -109,4 +109,10 @@ TEST(ModelText, WrapsAfterTheTermThatPassesTheEdge) {
     // No term: one empty line after " R = "; a wide edge: one line.
     EXPECT_EQ(WrapModelTerms(RunValues{}, 0, 1000, width), QStringList{QString()});
     EXPECT_EQ(WrapModelTerms(coef, 0, 1E9, width).size(), 1);
+
+    // A term that would run past the first graph starts a line, even before the wrap point.
+    const QStringList edged = WrapModelTerms(coef, 0, 1E9, width, 1500);
+    ASSERT_EQ(edged.size(), 4);
+    EXPECT_EQ(edged[0], QString::fromUtf8("1•A + 2•B ")); // + 3•C would end at 1600
+    EXPECT_EQ(edged.join(""), ModelLineText(coef).mid(5));
 }

@@ -1,0 +1,104 @@
+// The four graphs and their printed row, on a recording canvas.
+#include "RecordingCanvas.h"
+#include "TrivarFixtures.h"
+#include "trivar/Output.h"
+#include "trivar/Trivar.h"
+#include "trivar/TrivarGraph.h"
+#include <gtest/gtest.h>
+
+using namespace qv;
+using namespace qv::trivar;
+using namespace qv::trivar::testing;
+
+namespace {
+
+using Kind = RecordingCanvas::Kind;
+
+// The sample analysed with s = 0.5 and its walk, as the program leaves it.
+TrivarState SampleState() {
+    TrivarState st;
+    st.Headers = {"A: Temperature", "B: pH", "C: Time", "R: Yield"};
+    st.Dimensions = {"[C]", "[-]", "[min]", "[%]"};
+    st.Input = {SampleLow, SampleHigh, SampleYields};
+    st.Design = PrepareDesign(SampleLow, SampleHigh);
+    st.Model = ComputeEffects(st.Design, SampleYields, SignificanceThreshold(0.5));
+    st.Limits = DesignLimits(SampleLow, SampleHigh, SampleYields);
+    st.Windows = LimitWindows(st.Limits);
+    st.Ascent = SearchSteepestAscent(st.Model, st.Design, st.Limits, st.Limits.TargetUpper, st.Windows.Target);
+    st.Windows.Target = st.Ascent.TargetWindow;
+    st.Point = st.Design.Centre;
+    return st;
+}
+
+std::vector<RecordingCanvas::Call> FilledMarks(const RecordingCanvas& c, double yFrom, double yTo) {
+    std::vector<RecordingCanvas::Call> marks;
+    for (const auto& call : c.Circles())
+        if (call.fillStyle == FillStyle::Solid && call.y1 >= yFrom && call.y1 <= yTo) marks.push_back(call);
+    return marks;
+}
+
+} // namespace
+
+TEST(TrivarGraph, RunsOnTheWindowsEdgeAreLeftOutStepsAlwaysDrawn) {
+    TrivarState st = SampleState();
+    RecordingCanvas inside;
+    DrawFactorGraph(inside, st, 0, false);
+    EXPECT_EQ(FilledMarks(inside, 1, 8).size(), 8u);
+    EXPECT_EQ(FilledMarks(inside, 9, 18).size(), st.Ascent.Steps.size());
+    ASSERT_NE(inside.FindText("A: Temperature  [C]"), nullptr);
+    EXPECT_DOUBLE_EQ(inside.FindText("A: Temperature  [C]")->y1, 0);
+    ASSERT_NE(inside.FindText("60  ...  80"), nullptr);
+    EXPECT_DOUBLE_EQ(inside.FindText("60  ...  80")->y1, -1);
+    ASSERT_EQ(inside.Boxes().size(), 1u);
+    EXPECT_TRUE(Near(inside.Boxes()[0].y1, -2) && Near(inside.Boxes()[0].y2, 19));
+
+    // A window whose edges are the two levels: no run is inside it, the steps at 80 still are drawn.
+    st.Windows.Factor[0] = {60, 80, 20};
+    RecordingCanvas edge;
+    DrawFactorGraph(edge, st, 0, false);
+    EXPECT_TRUE(FilledMarks(edge, 1, 8).empty());
+    EXPECT_EQ(FilledMarks(edge, 9, 18).size(), st.Ascent.Steps.size());
+}
+
+TEST(TrivarGraph, TheInterpolatedPointOnlyWhileInterpolating) {
+    const TrivarState st = SampleState();
+    for (bool on : {false, true}) {
+        RecordingCanvas c;
+        DrawTargetGraph(c, st, on);
+        int open = 0;
+        for (const auto& call : c.Circles())
+            if (call.fillStyle == FillStyle::Transparent) {
+                ++open;
+                EXPECT_DOUBLE_EQ(call.y1, 8.5);
+                EXPECT_DOUBLE_EQ(call.x2, st.Windows.Target.Range / 50);
+            }
+        EXPECT_EQ(open, on ? 1 : 0);
+        EXPECT_NE(c.FindText(" 57.03  ...   70.49"), nullptr) << c.TextStrings().join("|").toStdString();
+    }
+}
+
+TEST(TrivarGraph, ThePrintedRowStartsAtTheMarginInLandscapeAndIsCentredInPortrait) {
+    const TrivarState st = SampleState();
+    PageSetup page;
+    page.GraphLengthX = 8000;
+    page.GraphLengthY = 5670;
+    page.OffsetLeft = 700;
+    page.PrintableWidth = 9600;
+    for (int orientation : {1, 2}) {
+        for (int p = 0; p < 4; ++p) {
+            RecordingCanvas c(11000, 15000);
+            c.CurrentY = 1500;
+            SetTrivarPrinterScale(c, orientation, page, st, p);
+            const AxisWindow w = p < 3 ? st.Windows.Factor[static_cast<size_t>(p)] : st.Windows.Target;
+            const double uX = w.Range * 4 / page.GraphLengthX;
+            const double startTwips = (w.Start - c.ScaleLeft()) / uX;
+            const double expected = orientation == 2
+                                        ? page.OffsetLeft + p * page.GraphLengthX / 4
+                                        : page.OffsetLeft + page.PrintableWidth / 2.0 + (p - 2) * page.GraphLengthX / 4;
+            EXPECT_NEAR(startTwips, expected, 1e-6) << orientation << " " << p;
+            // The frame's top (19) lies under the printer's position.
+            EXPECT_NEAR((c.ScaleTop() - 19) / (21 / page.GraphLengthY),
+                        1500 + 0.075 * page.GraphLengthY + 2 * page.GraphLengthY / 21, 1e-6);
+        }
+    }
+}
