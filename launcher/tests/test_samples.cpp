@@ -42,7 +42,7 @@ TEST(SampleFiles, EveryNamedFileIsNextToTheProgramsAndReads) {
     };
     const Shape shapes[] = {
         {"QUELTA2.DAT", 7, 6},   // TIME and ASSAY for three storage temperatures
-        {"Ostrel.dat", 8, 4},    // the 8 experiments of three factors, and the result
+        {"Ostrel.dat", 10, 4},   // low and high levels, then the 8 experiments of three factors
         {"Vivuvadov.dat", 8, 4}, // two straight branches of a titration curve
         {"PLOV1.DAT", 60, 3},    // time and two noisy model signals
     };
