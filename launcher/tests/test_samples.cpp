@@ -71,7 +71,9 @@ TEST(SampleFiles, EveryNamedFileIsNextToTheProgramsAndReads) {
         ASSERT_EQ(t.Headers.size(), t.ColumnCount);
         for (int j = 1; j <= t.ColumnCount; ++j) {
             EXPECT_FALSE(t.Headers[j - 1].isEmpty()) << name.toStdString() << " column " << j;
-            EXPECT_FALSE(t.At(j, 1).IsMissing()) << name.toStdString() << " column " << j;
+            bool holds = false; // Trivar's level rows leave the target empty
+            for (int i = 1; i <= t.RowCount && !holds; ++i) holds = !t.At(j, i).IsMissing();
+            EXPECT_TRUE(holds) << name.toStdString() << " column " << j;
         }
     }
 }
