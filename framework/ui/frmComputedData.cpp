@@ -10,10 +10,6 @@
 
 namespace qv {
 
-namespace {
-constexpr Color kEntryCell = 0x80FFFF;
-}
-
 frmComputedData::frmComputedData(Program& program, ComputedDataParams params)
     : frmData(program), params_(std::move(params)) {
     // Room in the frame for three prompt lines and the entry box under them.
@@ -40,18 +36,12 @@ void frmComputedData::AfterLoad() {
         txtModify->hide();
         return;
     }
-    FlexGrid& g = Grid();
-    g.SetRow(1);
-    g.SetCol(s.Table.ColumnCount);
-    g.SetCellBackColor(1, s.Table.ColumnCount, kEntryCell);
-    txtModify->clear();
-    txtModify->show();
-    txtModify->setFocus();
+    BeginHeaderEntry(Grid(), *txtModify, s.Table.ColumnCount);
 }
 
 void frmComputedData::GridClick() {
     const QString road = program().state().RoadState;
-    if (!params_.ClicksWhileDescribing && (road == "Added" || road == "Complete")) return;
+    if (road == "Added" || (!params_.ClicksWhileDescribing && road == "Complete")) return;
     ChooseColumnOrRow(Grid().Col());
 }
 
@@ -77,25 +67,9 @@ void frmComputedData::ChooseColumnOrRow(int c) {
 }
 
 void frmComputedData::EnterText(const QString& text) {
-    SharedState& s = program().state();
-    if (s.RoadState != "Added") return; // no header entry under way
-    const int j = s.Table.ColumnCount;
-    const int step = s.DataWindowStep;
-    SetProceed(EnterColumnDescription(s, text));
-    FlexGrid& g = Grid();
-    if (step == 1) {
-        g.SetTextMatrix(1, j, s.Table.Header(j));
-        g.SetCellBackColor(1, j, g.BackColorFixed());
-        g.SetRow(2);
-        g.SetCol(j);
-        g.SetCellBackColor(2, j, kEntryCell);
-        txtModify->clear();
-        txtModify->setFocus();
-    } else {
-        g.SetTextMatrix(2, j, s.Table.Dimension(j));
-        g.SetCellBackColor(2, j, g.BackColorFixed());
-        txtModify->hide();
-    }
+    const QString proceed = EnterHeaderOrDimension(program().state(), Grid(), *txtModify, text, params_.Reset);
+    if (proceed.isEmpty()) return; // no header entry under way
+    SetProceed(proceed);
     Refit();
 }
 

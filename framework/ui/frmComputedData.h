@@ -2,6 +2,7 @@
 // The data window of the programs that add a column of their results to the file: the column
 // choice (column 0, the row number, may be x) while RoadState is "Open", and the new column's
 // header and dimension typed into txtModify after an attach.
+#include "HeaderAndDimensionEntry.h"
 #include "frmData.h"
 
 class QLineEdit;
@@ -9,8 +10,11 @@ class QLineEdit;
 namespace qv {
 
 struct ComputedDataParams {
-    QString XPrompt;                    // the first line of the x prompt
-    bool ClicksWhileDescribing = false; // grid clicks act during and after the header entry
+    QString XPrompt; // the first line of the x prompt
+    // Grid clicks act after the header entry too; never while it is typed, where a click would
+    // take over its step.
+    bool ClicksWhileDescribing = false;
+    EntryCellReset Reset = EntryCellReset::DescribedCell; // the cell whose mark an Enter gives back
 };
 
 class frmComputedData : public frmData {
