@@ -66,6 +66,8 @@ struct PagedTableHead {
     QString WidthQuestion = {}; // BeginGridPage's question (empty: its own)
     // Printed on every page under its table (a comment), the table's layout given; none: nothing.
     std::function<void(Canvas& printer, const TableLayout& table)> AfterTable = {};
+    // The lighter rules (PrintThinRules.h) for the head table and the paged one.
+    bool ThinRules = false;
 };
 
 // A described table on as many pages as it needs, at the grid's widths and heights: column

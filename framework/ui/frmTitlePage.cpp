@@ -41,25 +41,30 @@ void SetTitlePageDefaults(Program& program) {
 
 namespace {
 
-// A tab followed by a number continues the line at that character column of the line.
+// A tab followed by a number continues the line at that character column of the line; a line
+// may have several.
 void PrintFeatureLine(Canvas& c, const QString& line) {
-    const int tab = line.indexOf('\t');
-    if (tab < 0) {
-        c.Print(line);
-        return;
+    const double start = c.CurrentX;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype tab = line.indexOf('\t', from);
+        if (tab < 0) {
+            c.Print(line.mid(from));
+            return;
+        }
+        qsizetype end = tab + 1;
+        while (end < line.size() && line[end].isDigit()) ++end;
+        // The column counts from where the line starts, not from the page's left edge.
+        const double x = c.CurrentX, y = c.CurrentY;
+        c.CurrentX = c.ScaleLeft();
+        c.Tab(line.mid(tab + 1, end - tab - 1).toInt());
+        const double column = c.CurrentX - c.ScaleLeft();
+        c.CurrentX = x;
+        c.CurrentY = y;
+        c.Print(line.mid(from, tab - from), false);
+        c.CurrentX = std::max(c.CurrentX, start + column);
+        from = end;
     }
-    int end = tab + 1;
-    while (end < line.size() && line[end].isDigit()) ++end;
-    // The column counts from where the line starts, not from the page's left edge.
-    const double start = c.CurrentX, y = c.CurrentY;
-    c.CurrentX = c.ScaleLeft();
-    c.Tab(line.mid(tab + 1, end - tab - 1).toInt());
-    const double column = c.CurrentX - c.ScaleLeft();
-    c.CurrentX = start;
-    c.CurrentY = y;
-    c.Print(line.left(tab), false);
-    c.CurrentX = std::max(c.CurrentX, start + column);
-    c.Print(line.mid(end));
 }
 
 } // namespace
