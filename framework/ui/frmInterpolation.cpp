@@ -94,7 +94,7 @@ const GraphScale& frmInterpolation::Scale() { return hooks_.Scale ? *hooks_.Scal
 
 void frmInterpolation::Load() {
     InterpolationState& s = S();
-    lblComment->setText(InterpolationInstruction());
+    lblComment->setText(hooks_.Instruction.isEmpty() ? InterpolationInstruction() : hooks_.Instruction);
     const bool yOfX = s.ModeYofX != 0;
     lblInput->setText(yOfX ? "select x " : "select y* ");
     lblM->setVisible(!yOfX && hooks_.AsksK);

@@ -38,6 +38,8 @@ struct InterpolationHooks {
     bool AsksK = true;
     // Lines of the printed header after the columns' line, in the file label's font.
     std::function<QStringList()> MoreHeaderLines;
+    // The window's "How to proceed" text; empty: InterpolationInstruction().
+    QString Instruction;
 };
 
 class frmInterpolation : public Form {

@@ -179,6 +179,9 @@ void ZuderoProgram::RegisterForms() {
         hooks.InterpolateXFromY = [zu](double y) { return zu->InterpolateAtY(y); };
         hooks.FirstPrintedLine = "Interpolation from SMOOTHED TRACE";
         hooks.AsksK = false;
+        hooks.Instruction = QString("How to proceed:") + "\n" + "Move the mouse within the traced range" + "\n" +
+                            "and keep the left button depressed" + "\n" + "or" + "\n" +
+                            "type selected value into the green field";
         hooks.MoreHeaderLines = [zu] {
             return QStringList{InterpolationPrintHead(zu->program().state(), zu->z).last()};
         };
