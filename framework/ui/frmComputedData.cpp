@@ -30,7 +30,7 @@ void frmComputedData::AfterLoad() {
         return;
     }
     const DataWindowEntry entry = DataWindowOnLoad(s, params_.XPrompt);
-    SetProceed(entry.Proceed);
+    SetProceed(s.RoadState == "Open" && !params_.OffersRowNumber ? params_.XPrompt : entry.Proceed);
     if (entry.Step) s.DataWindowStep = entry.Step;
     if (!entry.Entering) {
         txtModify->hide();

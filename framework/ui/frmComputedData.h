@@ -15,6 +15,7 @@ struct ComputedDataParams {
     // take over its step.
     bool ClicksWhileDescribing = false;
     EntryCellReset Reset = EntryCellReset::DescribedCell; // the cell whose mark an Enter gives back
+    bool OffersRowNumber = true;                          // the x prompt offers column 0, the row number
 };
 
 class frmComputedData : public frmData {

@@ -116,12 +116,12 @@ std::vector<ComputedValue> NewValuesOf(const ZadavarState& z) {
 
 SelectChoice ZadavarChoiceFor(const ZadavarState& z) {
     if (z.FormulaKind == 2)
-        return {"Select Type of Standard Deviation",
-                "",
+        return {"Select Type of calculation",
+                "Select Type of Standard Deviation",
                 {"set fixed value", "calculate variable values by user defined function"},
                 z.NoiseSDType == "Variable" ? 2 : 1};
-    return {"Select Type of Reze Calculation",
-            "",
+    return {"Select Type of calculation",
+            "Select Type of Reze Calculation",
             {"use original data", "calculate new data set by user defined function"},
             z.DataCalculation == "Function" ? 2 : 1};
 }

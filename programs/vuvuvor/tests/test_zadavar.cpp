@@ -244,5 +244,5 @@ TEST_F(Zadavar, TheEditorWorksOnTheStoredFormulaOfItsKind) {
     EXPECT_EQ(z.Working.Formula, "2*x");
     EXPECT_EQ(EditorCaption(1), "Define Function for New Reze Sets");
     EXPECT_EQ(EditorCaption(2), "Define Function for Standard Deviation");
-    EXPECT_EQ(ZadavarChoiceFor(z).Caption, "Select Type of Reze Calculation");
+    EXPECT_EQ(ZadavarChoiceFor(z).Frame, "Select Type of Reze Calculation");
 }
