@@ -12,6 +12,7 @@
 #include "frmClipboard.h"
 #include "frmComputedData.h"
 #include "frmDefFunction.h"
+#include "frmDefScale.h"
 #include "frmSelect.h"
 #include "vuvuvor/Vuvuvor.h"
 #include "vuvuvor/ZadavarGraph.h"
@@ -20,6 +21,7 @@
 #include <QAction>
 #include <QFile>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -226,6 +228,73 @@ TEST_F(Session, PrintsClipboardAndTheWayBack) {
     EXPECT_GT(clipboard[1].height(), clipboard[1].width() / 10);
     dialog->Exit();
     ProgramFixture::ProcessEvents();
+    Trigger("mnuCloseZadavarItem");
+    EXPECT_TRUE(fx.quitCalled);
+}
+
+TEST_F(Session, TheScaleIsTakenWholeOrNotAtAll) {
+    OpenAndChoose();
+    const GraphScale before = state().Scale;
+    struct Case {
+        const char* box;
+        const char* text;
+        const char* message;
+    };
+    // A refusal and Exit leave the scale as it was, also the values read before the failing check.
+    const Case cases[] = {
+        {"txtXEnd", "-1", "Entry for ABSCISSA TO is to small. Try again"},
+        {"txtXInterval", "100",
+         "Entry for TIC INTERVAL ABSCISSA in right hand graph is to small or to high. Try again"},
+        {"txtYInterval", "0.001",
+         "Entry for TIC INTERVAL ORDINATE in right hand graph is to small or to high. Try again"},
+        {"txtYEnd", "5", "Entry for ORDINATE TO is to small. Try again"},
+    };
+    const std::pair<const char*, const char*> good[] = {{"txtXStart", "0"}, {"txtXEnd", "6"},  {"txtXInterval", "1"},
+                                                        {"txtYStart", "9"}, {"txtYEnd", "11"}, {"txtYInterval", "0.5"}};
+    for (const Case& c : cases) {
+        Trigger("mnuScaleItem");
+        auto* d = program().Get<frmDefScale>("frmDefScale");
+        ASSERT_NE(d, nullptr);
+        for (auto [box, text] : good) d->Box(box)->setText(text);
+        d->Box(c.box)->setText(c.text);
+        fx.prompter.ExpectMessage(c.message);
+        EXPECT_FALSE(d->Ok()) << c.box;
+        d->Exit();
+        ProgramFixture::ProcessEvents();
+        EXPECT_EQ(state().Scale.XEnd, before.XEnd) << c.box;
+        EXPECT_EQ(state().Scale.YStart, before.YStart) << c.box;
+    }
+    // All six fit: the typed ordinate limits are taken with the rest.
+    Trigger("mnuScaleItem");
+    auto* d = program().Get<frmDefScale>("frmDefScale");
+    for (auto [box, text] : good) d->Box(box)->setText(text);
+    ASSERT_TRUE(d->Ok());
+    ProgramFixture::ProcessEvents();
+    const GraphScale& g = state().Scale;
+    EXPECT_EQ(std::vector<double>({g.XStart, g.XEnd, g.XTick, g.YStart, g.YEnd, g.YTick}),
+              std::vector<double>({0, 6, 1, 9, 11, 0.5}));
+    ASSERT_NE(graph(), nullptr);
+}
+
+TEST_F(Session, AfterTheAttachOnlyTheMeasuredPointsAreDrawn) {
+    OpenAndChoose();
+    OriginalFixed();
+    Trigger("mnuCalcItem");
+    graph()->AttachButton()->click();
+    ProgramFixture::ProcessEvents();
+    data()->EnterText("sim");
+    data()->EnterText("mAU");
+    ASSERT_EQ(state().RoadState, "Complete");
+    Trigger("mnuDispGraphItem");
+    ASSERT_NE(graph(), nullptr);
+    EXPECT_TRUE(graph()->NewButton()->isHidden());
+    EXPECT_TRUE(graph()->AttachButton()->isHidden());
+    RecordingCanvas c;
+    DrawZadavarGraph(c, false, state(), vu().z);
+    const GraphScale& g = state().Scale;
+    EXPECT_FALSE(FindLine(c.Lines(), g.XStart, vu().z.ResidualPosition, g.XEnd, vu().z.ResidualPosition));
+    EXPECT_TRUE(On("mnuDispDataItem"));
+    fx.prompter.ExpectMessage(kSaveQuestion, AnswerNo);
     Trigger("mnuCloseZadavarItem");
     EXPECT_TRUE(fx.quitCalled);
 }
