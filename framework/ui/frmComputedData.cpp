@@ -24,6 +24,11 @@ frmComputedData::frmComputedData(Program& program, ComputedDataParams params)
 
 void frmComputedData::AfterLoad() {
     SharedState& s = program().state();
+    if (params_.NeedsTwoColumns && s.Table.ColumnCount <= 1) {
+        s.MsgBox(QString("Only one data column.") + "\n" + "Choose other file", Exclamation);
+        s.InputStatus = "Error";
+        return;
+    }
     if (s.Table.RowCount <= 2) {
         s.MsgBox(QString("Less than 3 data rows.") + "\n" + "Choose other file", Exclamation);
         s.InputStatus = "Error";

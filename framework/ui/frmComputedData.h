@@ -16,6 +16,7 @@ struct ComputedDataParams {
     bool ClicksWhileDescribing = false;
     EntryCellReset Reset = EntryCellReset::DescribedCell; // the cell whose mark an Enter gives back
     bool OffersRowNumber = true;                          // the x prompt offers column 0, the row number
+    bool NeedsTwoColumns = false;                         // a file of one column is refused
 };
 
 class frmComputedData : public frmData {

@@ -155,7 +155,7 @@ void VuvuvorProgram::RegisterForms() {
     Program& program = this->program();
     VuvuvorProgram* vu = this;
     program.RegisterForm("frmData", [](Program& prog) {
-        return new frmComputedData(prog, {XPromptText(), false, EntryCellReset::CurrentCell, false});
+        return new frmComputedData(prog, {XPromptText(), false, EntryCellReset::CurrentCell, false, true});
     });
     program.RegisterForm("frmGraph", [vu](Program&) { return new frmGraph(*vu); });
     program.RegisterForm("frmValues", [vu](Program&) { return new frmValues(*vu); });

@@ -298,3 +298,20 @@ TEST_F(Session, AfterTheAttachOnlyTheMeasuredPointsAreDrawn) {
     Trigger("mnuCloseZadavarItem");
     EXPECT_TRUE(fx.quitCalled);
 }
+
+TEST_F(Session, AFileOfOneColumnOrTwoRowsIsRefused) {
+    struct Case {
+        QByteArray file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"4,1\r\n\"y\",\"[]\"\r\n1\r\n2\r\n3\r\n4\r\n", "Only one data column.\nChoose other file"},
+        {"2,2\r\n\"x\",\"[]\",\"y\",\"[]\"\r\n1,2\r\n3,4\r\n", "Less than 3 data rows.\nChoose other file"},
+    };
+    for (const Case& c : cases) {
+        fx.prompter.ExpectOpenFile(fx.WriteFile("short.dat", c.file)).ExpectMessage(c.message);
+        Trigger("mnuOpenItem");
+        EXPECT_TRUE(program().IsLoaded("frmTitlePage")) << c.message;
+        EXPECT_EQ(data(), nullptr) << c.message;
+    }
+}
