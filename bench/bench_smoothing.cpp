@@ -1,7 +1,13 @@
-// The filters on the largest series a data file holds (32767 points).
+// The filters on the largest series a data file holds (32767 points), and one redraw of its
+// graph, which the interpolation's drag repeats at every mouse move.
+#include "BenchRatios.h"
+#include "GraphPrimitives.h"
+#include "PictureBox.h"
 #include "ScriptedPrompter.h"
 #include "zudero/Filters.h"
 #include "zudero/Series.h"
+#include "zudero/SmoothGraph.h"
+#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <vector>
@@ -65,6 +71,46 @@ void BM_PrepareSeries(benchmark::State& bs) {
 }
 BENCHMARK(BM_PrepareSeries)->Unit(benchmark::kMillisecond);
 
+// The graph window's picture (about 900 pixels a side) with the raw points, the Savitzky-Golay
+// trace of dots and segments, the residual bars and an interpolation mark.
+void BM_DrawSmoothGraph(benchmark::State& bs) {
+    ScriptedPrompter prompter;
+    SharedState state{prompter};
+    const Series s;
+    DataTable& t = state.Table;
+    t.Resize(Points, 2);
+    for (int i = 1; i <= Points; ++i) {
+        t.At(1, i) = Cell::FromReal(s.x[static_cast<size_t>(i) - 1]);
+        t.At(2, i) = Cell::FromReal(s.y[static_cast<size_t>(i) - 1]);
+    }
+    state.XColumn = 1;
+    state.YColumn = 2;
+    ZuderoState z;
+    z.Filter = FilterSettings{FilterSavitzkyGolay, 11, 5, 3};
+    PrepareSeries(state, z);
+    SmoothGraphExtras extras;
+    extras.ResidualFactor = 2;
+    extras.ResidualPosition = state.Scale.YStart + state.Scale.YRange / 10;
+    state.Interpolation.ModeYofX = 1;
+    state.Interpolation.X = s.x[Points / 2];
+    state.Interpolation.Y = s.y[Points / 2];
+    PictureBox picture;
+    picture.resize(900, 900);
+    picture.SetBackColor(ColorWhite);
+    picture.canvas().SetFont({"Arial", 9, false, false});
+    for (auto _ : bs) {
+        picture.Cls();
+        SetScreenGraphScale(picture.canvas(), state.Scale);
+        DrawSmoothGraph(picture.canvas(), false, state, z, extras);
+    }
+}
+BENCHMARK(BM_DrawSmoothGraph)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // A drag stays smooth at a redraw within a few frames.
+    return qv::bench::RunWithFigures(argc, argv, {}, {{"BM_DrawSmoothGraph", 60.0}});
+}

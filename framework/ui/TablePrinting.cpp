@@ -1,4 +1,5 @@
 #include "TablePrinting.h"
+#include "PrintThinRules.h"
 #include "FlexGrid.h"
 #include "Form.h"
 #include "Layout.h"
@@ -206,8 +207,12 @@ void PrintDescribedRows(Canvas& printer, TableLayout& t, const FlexGrid& grid, c
 
 // The page's rules: the frame, thin rules under the data rows and after the columns (a column
 // with a thick rule has only that), the thick rules after columns and under rows.
-void PrintDescribedRules(Canvas& printer, TableLayout& t, const FlexGrid& grid, const TableDescription& table) {
-    PrintTableFrame(printer, t);
+void PrintDescribedRules(Canvas& printer, TableLayout& t, const FlexGrid& grid, const TableDescription& table,
+                         bool thin) {
+    if (thin)
+        PrintThinTableFrame(printer, t);
+    else
+        PrintTableFrame(printer, t);
     if (table.ThinRowRulesFrom >= 0) PrintGridRowRules(printer, t, grid);
     const auto thick = [&table](int col) {
         return std::find(table.ThickColumnRules.begin(), table.ThickColumnRules.end(), col) !=
@@ -226,14 +231,22 @@ void PrintDescribedRules(Canvas& printer, TableLayout& t, const FlexGrid& grid, 
             PrintColumnRuleSpan(printer, t, grid, col, first, last);
         }
     }
-    for (int col : table.ThickColumnRules) PrintColumnRule(printer, t, grid, col);
-    for (int row : table.ThickRowRules) PrintRowRule(printer, t, grid, row);
+    for (int col : table.ThickColumnRules)
+        if (thin)
+            PrintThinColumnRule(printer, t, grid, col);
+        else
+            PrintColumnRule(printer, t, grid, col);
+    for (int row : table.ThickRowRules)
+        if (thin)
+            PrintThinRowRule(printer, t, grid, row);
+        else
+            PrintRowRule(printer, t, grid, row);
 }
 
 // A described table whole from the printer's CurrentY: centred, every cell centred, framed,
 // thin rules between the rows and thick ones after the columns named.
 void PrintWholeTable(Canvas& c, TableLayout& t, const PageSetup& page, const FlexGrid& grid,
-                     const TableDescription& table, bool thinColumnRules = false) {
+                     const TableDescription& table, bool thinColumnRules, bool thin) {
     SetPrinterFont(c, grid.GridFont());
     const int rowHeight = grid.RowHeight(1);
     t.TableWidth = 0;
@@ -246,7 +259,10 @@ void PrintWholeTable(Canvas& c, TableLayout& t, const PageSetup& page, const Fle
         for (int col = 0; col < grid.Cols(); ++col) PrintCellCentered(c, t, grid, table.Text(r, col), col);
         c.CurrentY += grid.RowHeight(r);
     }
-    PrintTableFrame(c, t);
+    if (thin)
+        PrintThinTableFrame(c, t);
+    else
+        PrintTableFrame(c, t);
     if (table.ThinRowRulesFrom >= 0) {
         int y = t.TableTop + t.RuleOffset;
         for (int r = std::max(1, table.ThinRowRulesFrom); r < grid.Rows(); ++r) {
@@ -261,13 +277,13 @@ void PrintWholeTable(Canvas& c, TableLayout& t, const PageSetup& page, const Fle
             c.Line(x, t.TableTop + t.RuleOffset + rule.FirstRow * rowHeight, x,
                    t.TableTop + t.RuleOffset + (rule.LastRow + 1) * rowHeight);
         }
-    c.DrawWidth = kThickRuleWidth;
+    c.DrawWidth = thin ? kLightThickRuleWidth : kThickRuleWidth;
     for (int col : table.ThickColumnRules) {
         int x = t.TableLeft;
         for (int k = 0; k <= col && k < grid.Cols(); ++k) x += grid.ColWidth(k) + t.ColumnGap;
         c.Line(x, t.TableTop + t.RuleOffset, x, t.TableBottom + t.RuleOffset);
     }
-    c.DrawWidth = kThinRuleWidth;
+    c.DrawWidth = thin ? kLightThinRuleWidth : kThinRuleWidth;
 }
 
 // The window's own description of its grid, or the grid's texts with the rules of its kind.
@@ -288,7 +304,7 @@ void PrintPagedTable(SharedState& state, PrintTarget& printer, const QWidget& wi
         if (head.Grid && head.Table) {
             PrintTitleBlock(c, state.Page, window);
             if (head.BeforeHeadTable) head.BeforeHeadTable(c);
-            PrintWholeTable(c, t, state.Page, *head.Grid, *head.Table, head.ThinColumnRules);
+            PrintWholeTable(c, t, state.Page, *head.Grid, *head.Table, head.ThinColumnRules, head.ThinRules);
             c.CurrentY = t.TableBottom + 300;
         } else {
             PrintTitleAndFileLabels(c, state.Page, window);
@@ -299,7 +315,7 @@ void PrintPagedTable(SharedState& state, PrintTarget& printer, const QWidget& wi
         options.FitRows = head.FitRows;
         if (!BeginGridPage(state, printer, grid, options)) break;
         PrintDescribedRows(c, t, grid, table, &head);
-        PrintDescribedRules(c, t, grid, table);
+        PrintDescribedRules(c, t, grid, table, head.ThinRules);
         if (head.AfterTable) head.AfterTable(c, t);
     } while (NextTablePage(state, printer, grid));
     EndTablePrint(state);

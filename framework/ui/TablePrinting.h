@@ -83,6 +83,8 @@ struct PagedTableHead {
     FitRowsRule FitRows = {};
     // The head table's thin rules after the columns its description names are printed too.
     bool ThinColumnRules = false;
+    // The lighter rules (PrintThinRules.h) for the head table and the paged one.
+    bool ThinRules = false;
 };
 
 // A described table on as many pages as it needs, at the grid's widths and heights: column

@@ -24,6 +24,11 @@ frmComputedData::frmComputedData(Program& program, ComputedDataParams params)
 
 void frmComputedData::AfterLoad() {
     SharedState& s = program().state();
+    if (params_.NeedsTwoColumns && s.Table.ColumnCount <= 1) {
+        s.MsgBox(QString("Only one data column.") + "\n" + "Choose other file", Exclamation);
+        s.InputStatus = "Error";
+        return;
+    }
     if (s.Table.RowCount < params_.MinRows) {
         s.MsgBox("Less than " + QString::number(params_.MinRows) + " data rows." + "\n" + "Choose other file",
                  Exclamation);
@@ -31,7 +36,10 @@ void frmComputedData::AfterLoad() {
         return;
     }
     DataWindowEntry entry = DataWindowOnLoad(s, params_.XPrompt, params_.ColonBeforeReminder);
-    if (s.RoadState == "Open" && !params_.OpenProceed.isEmpty()) entry = {params_.OpenProceed, false, 0};
+    if (s.RoadState == "Open" && !params_.OpenProceed.isEmpty())
+        entry = {params_.OpenProceed, false, 0};
+    else if (s.RoadState == "Open" && !params_.OffersRowNumber)
+        entry.Proceed = params_.XPrompt;
     SetProceed(entry.Proceed);
     if (entry.Step) s.DataWindowStep = entry.Step;
     if (!entry.Entering) {

@@ -94,11 +94,11 @@ const GraphScale& frmInterpolation::Scale() { return hooks_.Scale ? *hooks_.Scal
 
 void frmInterpolation::Load() {
     InterpolationState& s = S();
-    lblComment->setText(InterpolationInstruction());
+    lblComment->setText(hooks_.Instruction.isEmpty() ? InterpolationInstruction() : hooks_.Instruction);
     const bool yOfX = s.ModeYofX != 0;
     lblInput->setText(yOfX ? "select x " : "select y* ");
-    lblM->setVisible(!yOfX);
-    txtM->setVisible(!yOfX);
+    lblM->setVisible(!yOfX && hooks_.AsksK);
+    txtM->setVisible(!yOfX && hooks_.AsksK);
     // The k box starts with the k in force, so that a result can be sent before k is typed.
     txtM->setText(QString::number(s.K));
     // Results sent earlier still wait on the open page for their form feed.
@@ -201,6 +201,8 @@ void frmInterpolation::PrintHeader() {
     PrintCenteredLine(c, s.Page, fileFont, "data from file " + s.Table.FilePath);
     PrintCenteredLine(c, s.Page, fileFont,
                       "columns " + QString::number(s.XColumn) + " and  " + QString::number(s.YColumn));
+    if (hooks_.MoreHeaderLines)
+        for (const QString& line : hooks_.MoreHeaderLines()) PrintCenteredLine(c, s.Page, fileFont, line);
     c.CurrentY += 300;
 }
 
@@ -212,7 +214,7 @@ void frmInterpolation::Send() {
     const bool yOfX = s.ModeYofX != 0;
     // Every entry is read and interpolated before anything is printed: a refused entry leaves
     // the page as it was, and the header is never printed twice on one page.
-    if (!yOfX && !ReadK()) return;
+    if (!yOfX && hooks_.AsksK && !ReadK()) return;
     double v = 0;
     if (!ReadBox(txtInput, v)) return;
 

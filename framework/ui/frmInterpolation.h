@@ -34,6 +34,12 @@ struct InterpolationHooks {
     // Prints the result just interpolated from the printer's position, instead of the
     // regression's Y(x) or X(y*) lines (a program whose results read differently).
     std::function<void(Canvas& printer, const InterpolationState& s)> PrintResult;
+    // X from y* asks the number of determinations k (a line's limits need it).
+    bool AsksK = true;
+    // Lines of the printed header after the columns' line, in the file label's font.
+    std::function<QStringList()> MoreHeaderLines;
+    // The window's "How to proceed" text; empty: InterpolationInstruction().
+    QString Instruction;
 };
 
 class frmInterpolation : public Form {

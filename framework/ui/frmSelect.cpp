@@ -3,7 +3,9 @@
 #include "Fonts.h"
 #include "Layout.h"
 #include "Program.h"
+#include "Twips.h"
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,6 +45,14 @@ void frmSelect::Load() {
     fraP->setTitle(c.Frame);
     fraP->setFont(ToQFont(s.MainFont));
     const int shown = std::min<int>(static_cast<int>(c.Options.size()), MaxOptions);
+    // Wide enough for the longest option with its button, never narrower than the design.
+    int frameWidth = kFrameWidth;
+    for (int i = 0; i < shown; ++i) {
+        const QRadioButton* o = optP[static_cast<size_t>(i)];
+        const int text = static_cast<int>(PixelsToTwipsX(
+            QFontMetrics(ToQFont(s.MainFont)).horizontalAdvance(c.Options[i]) + o->iconSize().width() + 24));
+        frameWidth = std::max(frameWidth, text + 400 + 200);
+    }
     int lastBottom = kOptionTop;
     for (int i = 0; i < MaxOptions; ++i) {
         QRadioButton* o = optP[static_cast<size_t>(i)];
@@ -51,15 +61,15 @@ void frmSelect::Load() {
         if (i >= shown) continue;
         o->setText(c.Options[i]);
         const int top = kOptionTop + i * (kOptionHeight + kOptionGap);
-        PlaceTwips(o, 200, top, kFrameWidth - 400, kOptionHeight);
+        PlaceTwips(o, 200, top, frameWidth - 400, kOptionHeight);
         lastBottom = top + kOptionHeight;
     }
     const int frameHeight = lastBottom + 300;
-    PlaceTwips(fraP, kLeft, kFrameTop, kFrameWidth, frameHeight);
+    PlaceTwips(fraP, kLeft, kFrameTop, frameWidth, frameHeight);
     const int buttonTop = kFrameTop + frameHeight + 200;
     PlaceTwips(cmdOk, kLeft, buttonTop, kButtonWidth, kButtonHeight);
-    PlaceTwips(cmdExit, kLeft + kFrameWidth - kButtonWidth, buttonTop, kButtonWidth, kButtonHeight);
-    const int width = kLeft + kFrameWidth + 200;
+    PlaceTwips(cmdExit, kLeft + frameWidth - kButtonWidth, buttonTop, kButtonWidth, kButtonHeight);
+    const int width = kLeft + frameWidth + 200;
     const int height = buttonTop + kButtonHeight + 500;
     SetSizeTwips(width, height);
     MoveTwips((s.ScreenWidth - width) / 2, (s.ScreenHeight - height) / 2);

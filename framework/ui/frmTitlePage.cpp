@@ -1,6 +1,7 @@
 #include "frmTitlePage.h"
 #include "Layout.h"
 #include "PageSetup.h"
+#include "PictureBox.h"
 #include "Printer.h"
 #include "Program.h"
 #include "TextMeasure.h"
@@ -41,27 +42,37 @@ void SetTitlePageDefaults(Program& program) {
 
 namespace {
 
-// A tab followed by a number continues the line at that character column of the line (a line
-// may have several).
-void PrintFeatureLine(Canvas& c, const QString& line, double lineStart = std::nan("")) {
-    const int tab = line.indexOf('\t');
-    if (tab < 0) {
-        c.Print(line);
-        return;
+// A tab followed by a number continues the line at that character column of the line; a line
+// may have several; a number in braces may be followed by a digit of the text.
+// Returns where a line with tabs ends (its last text's right edge), 0 for a line without.
+double PrintFeatureLine(Canvas& c, const QString& line) {
+    const double start = c.CurrentX;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype tab = line.indexOf('\t', from);
+        if (tab < 0) {
+            const double end = from == 0 ? 0 : c.CurrentX + c.TextWidth(line.mid(from));
+            c.Print(line.mid(from));
+            return end;
+        }
+        // "\t{28}" where the text after the tab begins with a digit.
+        const bool braced = tab + 1 < line.size() && line[tab + 1] == '{';
+        const qsizetype first = tab + (braced ? 2 : 1);
+        qsizetype end = first;
+        while (end < line.size() && line[end].isDigit()) ++end;
+        const int col = line.mid(first, end - first).toInt();
+        if (braced && end < line.size() && line[end] == '}') ++end;
+        // The column counts from where the line starts, not from the page's left edge.
+        const double x = c.CurrentX, y = c.CurrentY;
+        c.CurrentX = c.ScaleLeft();
+        c.Tab(col);
+        const double column = c.CurrentX - c.ScaleLeft();
+        c.CurrentX = x;
+        c.CurrentY = y;
+        c.Print(line.mid(from, tab - from), false);
+        c.CurrentX = std::max(c.CurrentX, start + column);
+        from = end;
     }
-    int end = tab + 1;
-    while (end < line.size() && line[end].isDigit()) ++end;
-    // The column counts from where the line starts, not from the page's left edge.
-    const double here = c.CurrentX, y = c.CurrentY;
-    const double start = std::isnan(lineStart) ? here : lineStart;
-    c.CurrentX = c.ScaleLeft();
-    c.Tab(line.mid(tab + 1, end - tab - 1).toInt());
-    const double column = c.CurrentX - c.ScaleLeft();
-    c.CurrentX = here;
-    c.CurrentY = y;
-    c.Print(line.left(tab), false);
-    c.CurrentX = std::max(c.CurrentX, start + column);
-    PrintFeatureLine(c, line.mid(end), start);
 }
 
 } // namespace
@@ -78,19 +89,35 @@ void frmTitlePage::Load() {
                  HeightTwips());
 
     Canvas& c = DrawingCanvas();
-    c.Cls();
-    c.ScaleTwips();
-    c.SetFont(s.MainFont);
-    c.ForeColor = ColorBlack;
     const int x = WidthTwipsOf(lblLogo) + 200;
-    c.CurrentY = TopTwipsOf(lblFeatures) + HeightTwipsOf(lblFeatures) + p.FeatureTextGap;
-    for (const QString& line : p.FeatureLines) {
-        c.CurrentX = x;
-        PrintFeatureLine(c, line);
-    }
-    if (!p.FeatureLines.isEmpty() && !p.FeatureLines.last().isEmpty()) {
-        c.CurrentX = x;
-        c.Print("");
+    const auto draw = [&] {
+        c.Cls();
+        c.ScaleTwips();
+        c.SetFont(s.MainFont);
+        c.ForeColor = ColorBlack;
+        c.CurrentY = TopTwipsOf(lblFeatures) + HeightTwipsOf(lblFeatures) + p.FeatureTextGap;
+        double right = 0;
+        for (const QString& line : p.FeatureLines) {
+            c.CurrentX = x;
+            right = std::max(right, PrintFeatureLine(c, line));
+        }
+        if (!p.FeatureLines.isEmpty() && !p.FeatureLines.last().isEmpty()) {
+            c.CurrentX = x;
+            c.Print("");
+        }
+        return static_cast<int>(std::lround(right));
+    };
+    int width = WidthTwipsOf(lblLogo) + static_cast<int>(std::lround(Picture1().TextWidth(p.ReferenceLine))) + 400;
+    // Columns set by tabs may reach beyond the reference line in the screen's font: the page
+    // is widened to hold them, and drawn again.
+    const int tabbedRight = draw();
+    if (tabbedRight + 200 > width) {
+        width = tabbedRight + 200;
+        SetSizeTwips(width, HeightTwips());
+        // A hidden window's resize reaches its surface only later; its image follows at once.
+        Surface().setGeometry(rect());
+        DrawingCanvas();
+        draw();
     }
     featureBottom_ = static_cast<int>(std::lround(c.CurrentY));
     c.ScaleTwips();
@@ -104,7 +131,6 @@ void frmTitlePage::Load() {
         height = featureBottom_ + 200;
         SetHeightTwips(lblCredits3, height - TopTwipsOf(lblCredits3) - 80);
     }
-    int width = WidthTwipsOf(lblLogo) + static_cast<int>(std::lround(Picture1().TextWidth(p.ReferenceLine))) + 400;
     SetSizeTwips(width, height);
     SetWidthTwips(lblFeatures, width - WidthTwipsOf(lblLogo));
     MoveTwips((s.ScreenWidth - width - 50) / 2, (s.ScreenHeight - height - 1050) / 2);
