@@ -31,6 +31,7 @@ struct ProgramParams {
     QStringList FeatureLines; // "" separates groups; "\t30" tabs to column 30
     QString ReferenceLine;    // measures the title page's width
     int FeatureTextGap = 200; // from the "Features" label down to the first line
+    QStringList BoldFeatureLines; // feature lines printed in bold
     QStringList Credits;      // the three credits labels
     int FontSizeNarrow = 8, FontSizeMedium = 9, FontSizeWide = 10;
     bool SetsGraphLengths = true;

@@ -84,7 +84,10 @@ void frmTitlePage::Load() {
     c.CurrentY = TopTwipsOf(lblFeatures) + HeightTwipsOf(lblFeatures) + p.FeatureTextGap;
     for (const QString& line : p.FeatureLines) {
         c.CurrentX = x;
+        const bool bold = p.BoldFeatureLines.contains(line);
+        if (bold) c.SetFont({s.MainFont.Name, s.MainFont.Size, true, s.MainFont.Italic});
         PrintFeatureLine(c, line);
+        if (bold) c.SetFont(s.MainFont);
     }
     if (!p.FeatureLines.isEmpty() && !p.FeatureLines.last().isEmpty()) {
         c.CurrentX = x;

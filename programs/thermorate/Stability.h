@@ -72,6 +72,9 @@ struct ThermorateState {
     std::vector<double> InterpolationTimes; // in the order typed
     double SelectedTemperature = 0, InterpolatedSlope = 0, MeanIntercept = 0;
     double InterpolationEndTime = 0, InterpolationEndValue = 0;
+    int InterpolationMode = 0;  // 0 off, 1 on, 2 on with a report page open
+    int InterpolationReady = 0; // -1 when a temperature may be chosen
+    int ValuesSetIndex = 0;     // the set the values view shows (and the clipboard copied last)
 };
 
 // ReadDataFile, and the set count with the temperatures sized from the counts read: also when
