@@ -87,12 +87,20 @@ void frmGraph::Load() {
         }
         grdInterpol->SetTextMatrix(1, 1, "888888888888888");
         FitGridColumnsAll(*this, *grdInterpol, 0, 1);
-        FitGridRowHeights(*this, *grdInterpol);
+        FitResultsRowHeights(*this, *grdInterpol);
         FitGridSize(*grdInterpol);
         grdInterpol->SetTextMatrix(1, 1, "");
         grdInterpol->SetTop(HeightTwips() - grdInterpol->Height() - 400);
         grdInterpol->SetLeft(std::max(50, 50 + (picGraph2->Width() - grdInterpol->Width()) / 2));
-        grdInterpol->raise();
+        // The left graph ends above the grid, which would hide its axis otherwise.
+        const int above = grdInterpol->Top() - 100 - top;
+        if (above > 1000 && above < picGraph2->Height()) {
+            picGraph2->SetHeight(above);
+            picGraph2->Cls();
+            SetStabilityPictureScale(picGraph2->canvas(), thermorate_.st.RateTemperatureScale);
+            DrawRateTemperatureGraph(picGraph2->canvas(), GraphTarget::Screen, s.Page, thermorate_.st);
+            picGraph2->update();
+        }
     } else {
         grdInterpol->hide();
     }

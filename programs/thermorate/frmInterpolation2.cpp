@@ -180,8 +180,15 @@ void frmInterpolation2::Send() {
             c.Print(text);
             continue;
         }
-        c.Print(text.left(tab), false);
+        // The tab column counts from the block's left edge, where the origin now is.
+        const double y = c.CurrentY;
+        c.CurrentX = c.ScaleLeft();
         c.Tab(text.mid(tab + 1, 2).toInt());
+        const double column = c.CurrentX - c.ScaleLeft();
+        c.CurrentX = 0;
+        c.CurrentY = y;
+        c.Print(text.left(tab), false);
+        c.CurrentX = std::max(c.CurrentX, column);
         c.Print(text.mid(tab + 3));
     }
     c.CurrentY += 600;
