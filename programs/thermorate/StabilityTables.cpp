@@ -103,14 +103,19 @@ TableDescription SetResultsTable(const ThermorateState& st, int set) {
 
 TableDescription StabilityValuesTable(const DataTable& table, const ThermorateState& st, int set) {
     if (set < 1 || set > st.Results.SetCount()) return TableDescription(3, 6, 3, 1);
-    const PairList pairs = ExtractColumnPair(table, 2 * set - 1, 2 * set);
+    return ValuesAndResidualsTable(table, 2 * set - 1, 2 * set, ExtractColumnPair(table, 2 * set - 1, 2 * set),
+                                   st.Results.At(set, ColIntercept), st.Results.At(set, ColSlope));
+}
+
+TableDescription ValuesAndResidualsTable(const DataTable& table, int timeColumn, int assayColumn, const PairList& pairs,
+                                         double a, double b, int extraRows) {
     const int n = pairs.PairCount();
-    TableDescription t(n + 3, 6, 3, 1);
+    TableDescription t(n + 3 + extraRows, 6, 3, 1);
     const QString head0[] = {"i ", "Abscissa x(i)", "Ordinate y(i)", "Calc. Y(x(i))", "Residuals y(i)-Y(x(i))",
                              "Residuals y(i)-Y(x(i))"};
     for (int c = 0; c < 6; ++c) t.SetText(0, c, head0[c]);
-    const QString timeHeader = table.Headers.value(2 * set - 2), assayHeader = table.Headers.value(2 * set - 1);
-    const QString timeDim = table.Dimensions.value(2 * set - 2), assayDim = table.Dimensions.value(2 * set - 1);
+    const QString timeHeader = table.Headers.value(timeColumn - 1), assayHeader = table.Headers.value(assayColumn - 1);
+    const QString timeDim = table.Dimensions.value(timeColumn - 1), assayDim = table.Dimensions.value(assayColumn - 1);
     t.SetText(1, 1, timeHeader);
     t.SetText(1, 2, assayHeader);
     t.SetText(1, 3, assayHeader);
@@ -121,7 +126,6 @@ TableDescription StabilityValuesTable(const DataTable& table, const ThermorateSt
     t.SetText(2, 3, assayDim);
     t.SetText(2, 4, assayDim);
     t.SetText(2, 5, "[%]");
-    const double a = st.Results.At(set, ColIntercept), b = st.Results.At(set, ColSlope);
     for (int j = 1; j <= n; ++j) {
         const double x = pairs.Time[size_t(j - 1)], y = pairs.Assay[size_t(j - 1)];
         const double fitted = a + b * x;

@@ -18,6 +18,10 @@ TableDescription StabilityResultsTable(const ThermorateState& st);
 TableDescription SetResultsTable(const ThermorateState& st, int set);
 // The set's values and residuals: three header rows, then one row per complete pair.
 TableDescription StabilityValuesTable(const DataTable& table, const ThermorateState& st, int set);
+// The same for any time and content column, their pairs and the line a + b x, with room for
+// extraRows rows below the pairs.
+TableDescription ValuesAndResidualsTable(const DataTable& table, int timeColumn, int assayColumn, const PairList& pairs,
+                                         double a, double b, int extraRows = 0);
 // The rules of that table: the residuals header merged over columns 4 and 5, thin rules between
 // the header cells of row 0 and between all columns below it, thick rules under rows 0 and 2
 // and after column 0.
