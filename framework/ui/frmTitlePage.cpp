@@ -1,5 +1,6 @@
 #include "frmTitlePage.h"
 #include "Layout.h"
+#include "PictureBox.h"
 #include "PageSetup.h"
 #include "Printer.h"
 #include "Program.h"
@@ -62,6 +63,22 @@ void PrintFeatureLine(Canvas& c, const QString& line) {
     c.Print(line.mid(end));
 }
 
+// How far right of its start a tabbed line reaches (0 for a line without a tab), in the
+// canvas's units: a column of the font's average width can lie beyond the reference line.
+double TabbedLineWidth(Canvas& c, const QString& line) {
+    const int tab = line.indexOf('\t');
+    if (tab < 0) return 0;
+    int end = tab + 1;
+    while (end < line.size() && line[end].isDigit()) ++end;
+    const double x = c.CurrentX, y = c.CurrentY;
+    c.CurrentX = c.ScaleLeft();
+    c.Tab(line.mid(tab + 1, end - tab - 1).toInt());
+    const double column = c.CurrentX - c.ScaleLeft();
+    c.CurrentX = x;
+    c.CurrentY = y;
+    return std::max(c.TextWidth(line.left(tab)), column) + c.TextWidth(line.mid(end));
+}
+
 } // namespace
 
 void frmTitlePage::Load() {
@@ -74,6 +91,22 @@ void frmTitlePage::Load() {
     // As wide as the longest line before the lines are drawn: the drawing is cut at the page's edge.
     SetSizeTwips(WidthTwipsOf(lblLogo) + static_cast<int>(std::lround(Picture1().TextWidth(p.ReferenceLine))) + 400,
                  HeightTwips());
+
+    // A tabbed line that reaches beyond the reference line widens the page to it.
+    int tabbedRight = 0;
+    {
+        Canvas& m = DrawingCanvas();
+        m.ScaleTwips();
+        for (const QString& line : p.FeatureLines) {
+            const bool bold = p.BoldFeatureLines.contains(line);
+            m.SetFont({s.MainFont.Name, s.MainFont.Size, bold || s.MainFont.Bold, s.MainFont.Italic});
+            tabbedRight = std::max(tabbedRight, static_cast<int>(std::lround(TabbedLineWidth(m, line))));
+        }
+    }
+    if (tabbedRight > 0 && WidthTwipsOf(lblLogo) + 200 + tabbedRight + 200 > WidthTwips()) {
+        SetSizeTwips(WidthTwipsOf(lblLogo) + 200 + tabbedRight + 200, HeightTwips());
+        Surface().setGeometry(rect()); // a hidden form gets its resize event only when shown
+    }
 
     Canvas& c = DrawingCanvas();
     c.Cls();
@@ -106,6 +139,7 @@ void frmTitlePage::Load() {
         SetHeightTwips(lblCredits3, height - TopTwipsOf(lblCredits3) - 80);
     }
     int width = WidthTwipsOf(lblLogo) + static_cast<int>(std::lround(Picture1().TextWidth(p.ReferenceLine))) + 400;
+    if (tabbedRight > 0) width = std::max(width, WidthTwipsOf(lblLogo) + 200 + tabbedRight + 200);
     SetSizeTwips(width, height);
     SetWidthTwips(lblFeatures, width - WidthTwipsOf(lblLogo));
     MoveTwips((s.ScreenWidth - width - 50) / 2, (s.ScreenHeight - height - 1050) / 2);
