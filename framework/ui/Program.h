@@ -31,7 +31,6 @@ struct ProgramParams {
     QStringList FeatureLines; // "" separates groups; "\t30" tabs to column 30
     QString ReferenceLine;    // measures the title page's width
     int FeatureTextGap = 200; // from the "Features" label down to the first line
-    QStringList BoldFeatureLines; // feature lines printed in bold
     QStringList Credits;      // the three credits labels
     int FontSizeNarrow = 8, FontSizeMedium = 9, FontSizeWide = 10;
     bool SetsGraphLengths = true;
@@ -49,6 +48,8 @@ struct ProgramParams {
     // The close command says which file it tried when the launcher cannot be started (the
     // program ends all the same).
     bool ReportsLauncherFailure = false;
+    // Feature lines printed in bold.
+    QStringList BoldFeatureLines;
 
     // The fields a program of this kind must give and left empty.
     QStringList MissingTexts() const;

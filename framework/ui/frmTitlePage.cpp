@@ -1,7 +1,7 @@
 #include "frmTitlePage.h"
 #include "Layout.h"
-#include "PictureBox.h"
 #include "PageSetup.h"
+#include "PictureBox.h"
 #include "Printer.h"
 #include "Program.h"
 #include "TextMeasure.h"

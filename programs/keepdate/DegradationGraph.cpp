@@ -8,7 +8,8 @@ void DrawDegradationGraph(Canvas& c, GraphTarget kind, const PageSetup& page, co
                           const KeepdateState& st, const ResidualPlot& residuals, int pixelColumns) {
     GraphScale g = st.Scale;
     const int width = kind == GraphTarget::Printer ? PrintedLineWidth(page) : 1;
-    const QString yTitle = table.Headers.value(st.ContentColumn - 1) + "  " + table.Dimensions.value(st.ContentColumn - 1);
+    const QString yTitle =
+        table.Headers.value(st.ContentColumn - 1) + "  " + table.Dimensions.value(st.ContentColumn - 1);
     DrawGraphAxes(c, g, "Time [" + st.Unit.TimeUnitName + "]", yTitle, width);
 
     c.FillStyle = FillStyle::Solid;

@@ -101,10 +101,10 @@ std::vector<MenuSpec> KeepdateProgram::Menus() {
 
 MenuStateTable KeepdateProgram::MenuStates() const {
     const QStringList outputs = {"mnuPrintGraphItem", "mnuPrintValuesItem", "mnuClipboardItem"};
-    const QStringList results = QStringList{"mnuCloseFileItem", "mnuData",    "mnuChooseItem",      "mnuOptions",
-                                            "mnuFontsItem",     "mnuTimeItem", "mnuSecondLimitItem", "mnuDisplay",
-                                            "mnuOutput"} +
-                                outputs;
+    const QStringList results =
+        QStringList{"mnuCloseFileItem",   "mnuData",    "mnuChooseItem", "mnuOptions", "mnuFontsItem", "mnuTimeItem",
+                    "mnuSecondLimitItem", "mnuDisplay", "mnuOutput"} +
+        outputs;
     const QStringList resultsOff = {"mnuOpenItem", "mnuRoundItem", "mnuPrintDataItem"};
     return {
         // The search needs a fitted series: the time unit is asked for after the fit.

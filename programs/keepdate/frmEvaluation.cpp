@@ -9,7 +9,8 @@
 
 namespace qv::keepdate {
 
-frmEvaluation::frmEvaluation(KeepdateProgram& keepdate) : Form(keepdate.program(), "frmEvaluation"), keepdate_(keepdate) {
+frmEvaluation::frmEvaluation(KeepdateProgram& keepdate)
+    : Form(keepdate.program(), "frmEvaluation"), keepdate_(keepdate) {
     SetBackColor(ColorLightCyan);
     SetCaption("Calculation of Shelf-Life");
     fraCalculate = MakeFrame(this, "fraCalculate", "Calculate Shelf-Life", ColorLightCyan);

@@ -29,8 +29,8 @@ TableDescription DegradationValuesTableOf(const FlexGrid& grid) {
 
 TableDescription DegradationValuesTable(const DataTable& table, const KeepdateState& st) {
     const int n = st.Pairs.PairCount();
-    TableDescription t = thermorate::ValuesAndResidualsTable(table, st.TimeColumn, st.ContentColumn, st.Pairs,
-                                                             st.Line.a, st.Line.b, 2);
+    TableDescription t =
+        thermorate::ValuesAndResidualsTable(table, st.TimeColumn, st.ContentColumn, st.Pairs, st.Line.a, st.Line.b, 2);
     const int means = n + 3, sd = n + 4;
     t.SetText(means, 1, FormatSignificant(st.Line.xm, 5, 10));
     t.SetText(means, 2, FormatSignificant(st.Line.ym, 5, 10));

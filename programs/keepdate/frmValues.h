@@ -1,8 +1,8 @@
 #pragma once
 // The values window: the limit results above the table of values and residuals, with the means
 // and the residual standard deviation below the pairs.
-#include "Form.h"
 #include "DataTable.h"
+#include "Form.h"
 #include "TableDescription.h"
 
 namespace qv {

@@ -17,7 +17,6 @@ QString Relative(const QString& prefix, double part, double whole) {
     return prefix + Sig(100 * part / std::abs(whole), 3, 8);
 }
 
-
 } // namespace
 
 TableDescription StabilityResultsTable(const ThermorateState& st) {
@@ -52,8 +51,10 @@ TableDescription StabilityResultsTable(const ThermorateState& st) {
         const double b = at(ColSlope), a = at(ColIntercept), t95 = at(ColT95);
         const double sb = std::sqrt(at(ColVb)), sa = std::sqrt(at(ColVa));
         t.SetText(0, i, "storage temperature");
-        t.SetText(1, i, PlainNumberText(st.StorageTemperatures.size() >= size_t(i) ? st.StorageTemperatures[size_t(i - 1)] : 0) +
-                            " °C");
+        t.SetText(
+            1, i,
+            PlainNumberText(st.StorageTemperatures.size() >= size_t(i) ? st.StorageTemperatures[size_t(i - 1)] : 0) +
+                " °C");
         t.SetText(2, i, PlainNumberText(at(ColN)));
         t.SetText(4, i, Sig(b, 4, 9));
         t.SetText(5, i, "± " + Sig(sb, 3, 8));
@@ -111,8 +112,8 @@ TableDescription ValuesAndResidualsTable(const DataTable& table, int timeColumn,
                                          double a, double b, int extraRows) {
     const int n = pairs.PairCount();
     TableDescription t(n + 3 + extraRows, 6, 3, 1);
-    const QString head0[] = {"i ", "Abscissa x(i)", "Ordinate y(i)", "Calc. Y(x(i))", "Residuals y(i)-Y(x(i))",
-                             "Residuals y(i)-Y(x(i))"};
+    const QString head0[] = {
+        "i ", "Abscissa x(i)", "Ordinate y(i)", "Calc. Y(x(i))", "Residuals y(i)-Y(x(i))", "Residuals y(i)-Y(x(i))"};
     for (int c = 0; c < 6; ++c) t.SetText(0, c, head0[c]);
     const QString timeHeader = table.Headers.value(timeColumn - 1), assayHeader = table.Headers.value(assayColumn - 1);
     const QString timeDim = table.Dimensions.value(timeColumn - 1), assayDim = table.Dimensions.value(assayColumn - 1);

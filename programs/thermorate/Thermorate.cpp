@@ -109,7 +109,8 @@ std::vector<MenuSpec> ThermorateProgram::Menus() {
           {"mnuPrintGraphItem", "Print Graphs", [t] { t->PrintGraphsCommand(); }},
           {"mnuPrintResultsItem", "Print Table of Straightfit Statistics", [t] { t->PrintResultsCommand(); }},
           {"mnuPrintValuesItem", "Print Values for Each Temp.", [t] { t->PrintValuesCommand(); }},
-          {"mnuClipboardItem", "Copy to Clipboard", [t, p] {
+          {"mnuClipboardItem", "Copy to Clipboard",
+           [t, p] {
                t->st.ValuesSetIndex = 0;
                ClipboardCommand(*p);
            }}}},
@@ -126,16 +127,15 @@ const char* const kValuesView = "frmValues Values";
 MenuStateTable ThermorateProgram::MenuStates() const {
     const QStringList resultOutputs = {"mnuPrintGraphItem", "mnuPrintResultsItem", "mnuPrintValuesItem",
                                        "mnuClipboardItem"};
-    const QStringList dataOn = {"mnuCloseFileItem", "mnuData",   "mnuRoundItem", "mnuChooseItem",
-                                "mnuOptions",       "mnuFontsItem", "mnuOutput", "mnuPrintDataItem",
+    const QStringList dataOn = {"mnuCloseFileItem",    "mnuData",          "mnuRoundItem", "mnuChooseItem",
+                                "mnuOptions",          "mnuFontsItem",     "mnuOutput",    "mnuPrintDataItem",
                                 "mnuSetupPrinterItem", "mnuSetupPrintItem"};
-    const QStringList dataOff = QStringList{"mnuOpenItem", "mnuScaleItem", "mnuInterpolateYItem", "mnuClearItem",
-                                            "mnuDisplay"} +
-                                resultOutputs;
-    const QStringList resultsOn = QStringList{"mnuCloseFileItem", "mnuData",  "mnuChooseItem", "mnuOptions",
-                                              "mnuFontsItem",     "mnuTimeItem", "mnuInterpolateYItem",
-                                              "mnuDisplay",       "mnuOutput", "mnuSetupPrinterItem",
-                                              "mnuSetupPrintItem"} +
+    const QStringList dataOff =
+        QStringList{"mnuOpenItem", "mnuScaleItem", "mnuInterpolateYItem", "mnuClearItem", "mnuDisplay"} + resultOutputs;
+    const QStringList resultsOn = QStringList{"mnuCloseFileItem",    "mnuData",          "mnuChooseItem",
+                                              "mnuOptions",          "mnuFontsItem",     "mnuTimeItem",
+                                              "mnuInterpolateYItem", "mnuDisplay",       "mnuOutput",
+                                              "mnuSetupPrinterItem", "mnuSetupPrintItem"} +
                                   resultOutputs;
     const QStringList resultsOff = {"mnuOpenItem", "mnuRoundItem", "mnuPrintDataItem"};
     const QStringList graphOn = resultsOn + QStringList{"mnuScaleItem", "mnuDispResultsItem", "mnuDispValuesItem"};
@@ -198,8 +198,7 @@ void ThermorateProgram::RegisterForms() {
         return new frmTime(prog, t->st.Unit,
                            {ThermorateTimeComment(), [t](std::optional<int> option) { t->TimeDialogOk(option); }});
     });
-    program.RegisterForm("frmSetupPrint",
-                         [t](Program& prog) { return new SetupPrintJop(prog, t->st.AssayTimeScale); });
+    program.RegisterForm("frmSetupPrint", [t](Program& prog) { return new SetupPrintJop(prog, t->st.AssayTimeScale); });
     program.RegisterForm("frmClipboard", [t](Program& prog) {
         return new frmClipboard(
             prog, {"right hand graph", "left hand graph", "table of Straightfit statistics", "values for each temp."},

@@ -13,8 +13,9 @@ namespace qv::thermorate {
 
 namespace {
 
-const char* const kEntryNames[] = {"txtXStart",  "txtXEnd",  "txtYStart",  "txtYEnd",  "txtXInterval",  "txtYInterval",
-                                   "txtXStart2", "txtXEnd2", "txtYStart2", "txtYEnd2", "txtXInterval2", "txtYInterval2"};
+const char* const kEntryNames[] = {"txtXStart",    "txtXEnd",      "txtYStart",     "txtYEnd",
+                                   "txtXInterval", "txtYInterval", "txtXStart2",    "txtXEnd2",
+                                   "txtYStart2",   "txtYEnd2",     "txtXInterval2", "txtYInterval2"};
 const char* const kExtremeNames[] = {"txtXmin",  "txtXmax",  "txtYmin",  "txtYmax",
                                      "txtXmin2", "txtXmax2", "txtYmin2", "txtYmax2"};
 
@@ -33,9 +34,11 @@ std::optional<TwoScaleRefusal> TwoScaleEntriesRefusal(const TwoScaleEntries& e, 
         if (!(e[size_t(o + 3)] > e[size_t(o + 2)]))
             return TwoScaleRefusal{o + 3, "Entry for ORDINATE TO" + side + "is to small. Try again"};
         if (!TickIntervalFits(e[size_t(o + 4)], e[size_t(o + 1)] - e[size_t(o)]))
-            return TwoScaleRefusal{o + 4, "Entry for TIC INTERVAL ABSCISSA" + side + "is to small or to high. Try again"};
+            return TwoScaleRefusal{o + 4,
+                                   "Entry for TIC INTERVAL ABSCISSA" + side + "is to small or to high. Try again"};
         if (!TickIntervalFits(e[size_t(o + 5)], e[size_t(o + 3)] - e[size_t(o + 2)]))
-            return TwoScaleRefusal{o + 5, "Entry for TIC INTERVAL ORDINATE" + side + "is to small or to high. Try again"};
+            return TwoScaleRefusal{o + 5,
+                                   "Entry for TIC INTERVAL ORDINATE" + side + "is to small or to high. Try again"};
     }
     return std::nullopt;
 }
@@ -56,7 +59,8 @@ void CommitTwoScales(const TwoScaleEntries& e, GraphScale& right, GraphScale& le
     }
 }
 
-frmDefScaleTwo::frmDefScaleTwo(ThermorateProgram& thermorate) : Form(thermorate.program(), "frmDefScale"), thermorate_(thermorate) {
+frmDefScaleTwo::frmDefScaleTwo(ThermorateProgram& thermorate)
+    : Form(thermorate.program(), "frmDefScale"), thermorate_(thermorate) {
     SetBackColor(ColorLightCyan);
     SetCaption("Define Scale");
     MakeGraphFrame(fraRight, "fraRight", "right hand graph", 200, "");
@@ -71,7 +75,7 @@ frmDefScaleTwo::frmDefScaleTwo(ThermorateProgram& thermorate) : Form(thermorate.
 }
 
 void frmDefScaleTwo::MakeGraphFrame(QGroupBox*& frame, const QString& name, const QString& caption, int left,
-                                 const QString& suffix) {
+                                    const QString& suffix) {
     frame = MakePlacedFrame(this, name, caption, left, 200, 5400, 3700);
     const int base = suffix.isEmpty() ? 0 : 1;
     QGroupBox* extreme = MakePlacedFrame(frame, "fraExtreme" + suffix, "Reze range", 150, 300, 5100, 1050);

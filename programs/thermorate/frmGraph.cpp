@@ -21,8 +21,8 @@ PictureBox* MakeGraphPicture(QWidget* parent, const char* name) {
     return p;
 }
 
-const char* const kInterpolRows[] = {"Interpolation Y=f(x)", "Selected temperature", "Shelf life 95%",
-                                     "Shelf life 90%",       "Slope",                "Intercept"};
+const char* const kInterpolRows[] = {
+    "Interpolation Y=f(x)", "Selected temperature", "Shelf life 95%", "Shelf life 90%", "Slope", "Intercept"};
 
 } // namespace
 
@@ -50,7 +50,8 @@ frmGraph::frmGraph(ThermorateProgram& thermorate) : Form(thermorate.program(), "
     grdInterpol->SetScrollBars(0);
     grdInterpol->hide();
 
-    connect(picGraph2, &PictureBox::MouseMove, this, [this](int button, double x, double) { LeftGraphMouseMove(button, x); });
+    connect(picGraph2, &PictureBox::MouseMove, this,
+            [this](int button, double x, double) { LeftGraphMouseMove(button, x); });
     connect(picGraph, &PictureBox::MouseDown, this, [this](int, double, double) { InterpolationClick(); });
     connect(grdInterpol, &FlexGrid::Click, this, [this] { InterpolationClick(); });
     lblTitle->installEventFilter(this);

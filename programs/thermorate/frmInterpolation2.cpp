@@ -22,7 +22,8 @@ int Whole(double twips) { return int(std::lround(twips)); }
 QLineEdit* MakeBox(QWidget* parent, const char* name, bool green) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
-    if (green) box->setStyleSheet("background-color: " + ColorCss(ColorGreen) + ";");
+    if (green)
+        box->setStyleSheet("background-color: " + ColorCss(ColorGreen) + ";");
     else
         box->setReadOnly(true);
     return box;
@@ -80,10 +81,10 @@ void frmInterpolation2::Load() {
     SharedState& s = program().state();
     const FontSpec& font = s.MainFont;
     Picture1().SetFont(font);
-    const QString comment = QStringList{"How to proceed:", "Move the mouse within the scaled range of the left",
-                                        "hand graph and keep the left button depressed", "or",
-                                        "type selected value into the green field"}
-                                .join("\n");
+    const QString comment =
+        QStringList{"How to proceed:", "Move the mouse within the scaled range of the left",
+                    "hand graph and keep the left button depressed", "or", "type selected value into the green field"}
+            .join("\n");
     StyleLabel(lblComment, ColorYellow, ColorBlack, font, Qt::AlignLeft | Qt::AlignVCenter);
     lblComment->setText(comment);
     for (QLabel* l : {lblTemp, lblKeepdate95, lblKeepdate90})

@@ -25,20 +25,34 @@ TEST_F(Session, EveryWindowSwitchesItsMenus) {
         for (const Expect& e : expects) EXPECT_EQ(program().IsEnabled(e.item), e.on) << where << ": " << e.item;
     };
     Open();
-    check("data", {{"mnuOpenItem", false}, {"mnuRoundItem", true}, {"mnuScaleItem", false},
-                   {"mnuSecondLimitItem", false}, {"mnuDisplay", false}, {"mnuPrintDataItem", true},
+    check("data", {{"mnuOpenItem", false},
+                   {"mnuRoundItem", true},
+                   {"mnuScaleItem", false},
+                   {"mnuSecondLimitItem", false},
+                   {"mnuDisplay", false},
+                   {"mnuPrintDataItem", true},
                    {"mnuClipboardItem", false}});
     Confirm(1, "independent variable x");
     Confirm(2, "stochastic variable y");
     evaluation()->SelectMode(MainComponent);
     evaluation()->Ok();
     Unit(0);
-    check("graph", {{"mnuRoundItem", false}, {"mnuScaleItem", true}, {"mnuSecondLimitItem", true},
-                    {"mnuResidualsItem", true}, {"mnuDispGraphItem", false}, {"mnuDispValuesItem", true},
-                    {"mnuPrintDataItem", false}, {"mnuPrintGraphItem", true}, {"mnuClipboardItem", true}});
+    check("graph", {{"mnuRoundItem", false},
+                    {"mnuScaleItem", true},
+                    {"mnuSecondLimitItem", true},
+                    {"mnuResidualsItem", true},
+                    {"mnuDispGraphItem", false},
+                    {"mnuDispValuesItem", true},
+                    {"mnuPrintDataItem", false},
+                    {"mnuPrintGraphItem", true},
+                    {"mnuClipboardItem", true}});
     Trigger("mnuDispValuesItem");
-    check("values", {{"mnuScaleItem", false}, {"mnuResidualsItem", false}, {"mnuDispValuesItem", false},
-                     {"mnuDispGraphItem", true}, {"mnuSecondLimitItem", true}, {"mnuPrintValuesItem", true}});
+    check("values", {{"mnuScaleItem", false},
+                     {"mnuResidualsItem", false},
+                     {"mnuDispValuesItem", false},
+                     {"mnuDispGraphItem", true},
+                     {"mnuSecondLimitItem", true},
+                     {"mnuPrintValuesItem", true}});
 }
 
 TEST_F(Session, ContentColumnMustDifferFromTheTimeColumn) {
@@ -158,6 +172,45 @@ TEST_F(Session, CloseReturnsToTheLauncher) {
     Series();
     Trigger("mnuCloseKeepdateItem");
     EXPECT_TRUE(fx.quitCalled);
+}
+
+} // namespace
+} // namespace qv::keepdate
+
+namespace qv::keepdate {
+namespace {
+
+// Series the fit cannot use: the data window stays closed after too few pairs and comes back
+// after a time column without spread.
+TEST_F(KeepdateSession, SeriesTheFitCannotUseAreRefused) {
+    struct Case {
+        QByteArray file;
+        QString message;
+        bool dataWindowBack;
+    };
+    const Case cases[] = {
+        {"4,2\r\n\"TIME\",\"[months]\"\r\n\"ASSAY\",\"[%]\"\r\n\"0\",\"100\"\r\n\"3\",\"\"\r\n\"6\",\"98\"\r\n\"9\","
+         "\"\"\r\n",
+         "Less than 3 data points\nChoose other vectors", false},
+        {"3,2\r\n\"TIME\",\"[months]\"\r\n\"ASSAY\",\"[%]\"\r\n\"3\",\"100\"\r\n\"3\",\"99\"\r\n\"3\",\"98\"\r\n",
+         "Sxx=0, End of calculations", true},
+    };
+    for (const Case& c : cases) {
+        Open(c.file);
+        Confirm(1, "independent variable x");
+        Confirm(2, "stochastic variable y");
+        evaluation()->SelectMode(MainComponent);
+        fx.prompter.ExpectMessage(c.message);
+        evaluation()->Ok();
+        ProgramFixture::ProcessEvents();
+        EXPECT_EQ(timeDialog(), nullptr) << c.message.toStdString();
+        EXPECT_EQ(data() != nullptr, c.dataWindowBack) << c.message.toStdString();
+        if (data()) {
+            Trigger("mnuCloseFileItem");
+        } else {
+            program().Show("frmTitlePage");
+        }
+    }
 }
 
 } // namespace

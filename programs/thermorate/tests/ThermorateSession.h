@@ -4,8 +4,8 @@
 #include "FlexGrid.h"
 #include "MainWindow.h"
 #include "NumberText.h"
-#include "PictureBox.h"
 #include "PdfFiles.h"
+#include "PictureBox.h"
 #include "ProgramFixture.h"
 #include "TestTexts.h"
 #include "frmClipboard.h"
@@ -124,9 +124,7 @@ struct ThermorateSession : ::testing::Test {
         ProgramFixture::ProcessEvents();
     }
     bool Enabled(const QString& item) { return program().IsEnabled(item); }
-    QStringList Prints() const {
-        return QDir(fx.PrintFolder()).entryList({"*.pdf"}, QDir::Files, QDir::Name);
-    }
+    QStringList Prints() const { return QDir(fx.PrintFolder()).entryList({"*.pdf"}, QDir::Files, QDir::Name); }
     QString PrintText(const QString& file) const {
         return PdfText(QDir(fx.PrintFolder()).filePath(file)).value_or(QString());
     }

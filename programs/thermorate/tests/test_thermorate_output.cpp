@@ -1,6 +1,6 @@
 // Thermorate's interpolation windows, tables, printouts and clipboard pictures.
-#include "ThermorateSession.h"
 #include "Printer.h"
+#include "ThermorateSession.h"
 #include <QPushButton>
 
 namespace qv::thermorate {
@@ -59,8 +59,8 @@ TEST_F(Session, TypedTemperatureShowsBothLivesAndRefusesNoKelvin) {
 TEST_F(Session, NegativeThirdConcentrationAsksForOtherTimePoints) {
     Study();
     TimePoints({"0", "300", "600"});
-    fx.prompter.ExpectMessage("Less than 3 resulting concentrations are > 0.\nSelect other time points for interpolation",
-                              AnswerYes);
+    fx.prompter.ExpectMessage(
+        "Less than 3 resulting concentrations are > 0.\nSelect other time points for interpolation", AnswerYes);
     TypeInterpolationTemperature("60");
     EXPECT_EQ(result(), nullptr);
     ASSERT_NE(timePoints(), nullptr);
@@ -214,6 +214,38 @@ TEST_F(Session, ClipboardCopiesGraphsTablesAndOneTemperaturePerOk) {
     dialog->SelectOption(4);
     dialog->Ok();
     EXPECT_EQ(st().ValuesSetIndex, 1);
+}
+
+} // namespace
+} // namespace qv::thermorate
+
+namespace qv::thermorate {
+namespace {
+
+TEST_F(ThermorateSession, ChangeTimeStartsAfreshAndExitStopsTheMouse) {
+    Study();
+    TimePoints();
+    ASSERT_NE(result(), nullptr);
+    result()->ChangeTime();
+    ProgramFixture::ProcessEvents();
+    EXPECT_EQ(result(), nullptr);
+    ASSERT_NE(timePoints(), nullptr);
+    EXPECT_EQ(timePoints()->EnteredTimeCount(), 0);
+    EXPECT_TRUE(st().InterpolationTimes.empty());
+    timePoints()->Exit();
+    ProgramFixture::ProcessEvents();
+    TimePoints({"0", "6", "12"});
+    ASSERT_NE(result(), nullptr);
+    EXPECT_EQ(st().InterpolationReady, -1);
+    result()->Exit();
+    ProgramFixture::ProcessEvents();
+    EXPECT_EQ(st().InterpolationReady, 0);
+    const double before = st().SelectedTemperature;
+    graph()->LeftGraphMouseMove(1, st().RateTemperatureScale.XStart);
+    EXPECT_EQ(st().SelectedTemperature, before);
+    // The window's own press brings the time points back only while the program is ready.
+    graph()->WindowMouseDown();
+    EXPECT_EQ(timePoints(), nullptr);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // Thermorate through its windows: the menus, the data window's checks and temperature entry,
 // the time unit, the graph window and the two-graph scale.
-#include "ThermorateSession.h"
 #include "PictureBox.h"
 #include "RecordingCanvas.h"
+#include "ThermorateSession.h"
 #include "thermorate/StabilityGraphs.h"
 #include <QMenu>
 #include <QMenuBar>
@@ -36,23 +36,41 @@ TEST_F(Session, EveryWindowSwitchesItsMenus) {
     };
     check("title page", {{"mnuOpenItem", true}, {"mnuCloseFileItem", false}, {"mnuData", false}, {"mnuOutput", false}});
     Open(StudyFile());
-    check("data window", {{"mnuOpenItem", false},       {"mnuRoundItem", true},     {"mnuChooseItem", true},
-                          {"mnuTimeItem", false},       {"mnuScaleItem", false},    {"mnuDisplay", false},
-                          {"mnuPrintDataItem", true},   {"mnuPrintGraphItem", false}, {"mnuClipboardItem", false},
+    check("data window", {{"mnuOpenItem", false},
+                          {"mnuRoundItem", true},
+                          {"mnuChooseItem", true},
+                          {"mnuTimeItem", false},
+                          {"mnuScaleItem", false},
+                          {"mnuDisplay", false},
+                          {"mnuPrintDataItem", true},
+                          {"mnuPrintGraphItem", false},
+                          {"mnuClipboardItem", false},
                           {"mnuInterpolateYItem", false}});
     for (const char* t : {"25", "40", "60"}) Type(t);
     ASSERT_NE(timeDialog(), nullptr);
     timeDialog()->SelectOption(0);
     timeDialog()->Ok();
     ProgramFixture::ProcessEvents();
-    check("graph", {{"mnuOpenItem", false},        {"mnuRoundItem", false},       {"mnuScaleItem", true},
-                    {"mnuTimeItem", true},         {"mnuInterpolateYItem", true}, {"mnuClearItem", false},
-                    {"mnuDispGraphItem", false},   {"mnuDispResultsItem", true},  {"mnuDispValuesItem", true},
-                    {"mnuPrintDataItem", false},   {"mnuPrintGraphItem", true},   {"mnuPrintValuesItem", true},
+    check("graph", {{"mnuOpenItem", false},
+                    {"mnuRoundItem", false},
+                    {"mnuScaleItem", true},
+                    {"mnuTimeItem", true},
+                    {"mnuInterpolateYItem", true},
+                    {"mnuClearItem", false},
+                    {"mnuDispGraphItem", false},
+                    {"mnuDispResultsItem", true},
+                    {"mnuDispValuesItem", true},
+                    {"mnuPrintDataItem", false},
+                    {"mnuPrintGraphItem", true},
+                    {"mnuPrintValuesItem", true},
                     {"mnuClipboardItem", true}});
     Trigger("mnuDispResultsItem");
-    check("results", {{"mnuScaleItem", false},     {"mnuDispResultsItem", false}, {"mnuDispValuesItem", true},
-                      {"mnuDispGraphItem", true},  {"mnuClearItem", false},       {"mnuPrintGraphItem", true}});
+    check("results", {{"mnuScaleItem", false},
+                      {"mnuDispResultsItem", false},
+                      {"mnuDispValuesItem", true},
+                      {"mnuDispGraphItem", true},
+                      {"mnuClearItem", false},
+                      {"mnuPrintGraphItem", true}});
     Trigger("mnuDispValuesItem");
     check("values", {{"mnuDispResultsItem", true}, {"mnuDispValuesItem", false}, {"mnuInterpolateYItem", true}});
     Trigger("mnuChooseItem");
