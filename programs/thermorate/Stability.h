@@ -81,6 +81,8 @@ struct ThermorateState {
 // the user stops reading after an unreadable entry, so that the sets always match the table.
 // On a refused file (message shown, InputStatus "Error") nothing of st changes.
 bool ReadStabilityDataFile(SharedState& state, ThermorateState& st);
+// The sets of a table just read: their count, their temperatures (0 °C each) and the entry at set 1.
+void StartStabilitySets(const DataTable& table, ThermorateState& st);
 
 // The data window's checks: the refusal's text ending in "Choose other file", or nullopt.
 std::optional<QString> StabilityTableRefusal(const DataTable& table);

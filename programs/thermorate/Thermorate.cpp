@@ -83,7 +83,7 @@ std::vector<MenuSpec> ThermorateProgram::Menus() {
         {"mnuFile",
          "File",
          {{"mnuOpenItem", "Open File", [t] { t->OpenFileCommand(); }},
-          {"mnuCloseFileItem", "Close File", [p] { p->CloseFileCommand(); }},
+          {"mnuCloseFileItem", "Close File", [t] { t->CloseFileCommand(); }},
           {"mnuCloseThermorateItem", "Close THERMORATE", [p] { p->CloseProgramCommand(); }}}},
         {"mnuData",
          "Reze",
@@ -210,14 +210,20 @@ void ThermorateProgram::OpenFileCommand() {
     program().OpenFileCommand([this](SharedState& s, const QString& path) {
         if (!OpenDataFile(s, path)) return false;
         // A new table: the sets, their temperatures and the results of the last one start afresh.
-        st.SetCount = s.Table.ColumnCount / 2;
-        st.StorageTemperatures.assign(size_t(st.SetCount), 0.0);
-        st.TemperatureSetIndex = 1;
+        StartStabilitySets(s.Table, st);
         st.Results.Rows.clear();
         st.InterpolationMode = 0;
         st.InterpolationReady = 0;
         return true;
     });
+}
+
+void ThermorateProgram::CloseFileCommand() {
+    // The interpolation's windows belong to the file; a report page still open is printed.
+    EndReportPage();
+    program().Unload("frmInterpolation");
+    program().Unload("frmInterpolation2");
+    program().CloseFileCommand();
 }
 
 void ThermorateProgram::SetTemperaturesCommand() {

@@ -28,6 +28,8 @@ public:
 
     // File menu: the stability reader in the framework's open command.
     void OpenFileCommand();
+    // "Close File": the interpolation's windows go with the file.
+    void CloseFileCommand();
     // "Set Temperatures": the data window anew, the entry at set 1.
     void SetTemperaturesCommand();
     // The last temperature entered and the fit done: the time-unit dialog in front.

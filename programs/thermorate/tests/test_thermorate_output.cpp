@@ -246,6 +246,11 @@ TEST_F(ThermorateSession, ChangeTimeStartsAfreshAndExitStopsTheMouse) {
     // The window's own press brings the time points back only while the program is ready.
     graph()->WindowMouseDown();
     EXPECT_EQ(timePoints(), nullptr);
+    // Close File takes the interpolation's windows with it.
+    Trigger("mnuInterpolateYItem");
+    Trigger("mnuCloseFileItem");
+    EXPECT_EQ(timePoints(), nullptr);
+    EXPECT_TRUE(program().IsLoaded("frmTitlePage"));
 }
 
 } // namespace
