@@ -48,6 +48,8 @@ struct ProgramParams {
     // The close command says which file it tried when the launcher cannot be started (the
     // program ends all the same).
     bool ReportsLauncherFailure = false;
+    // Feature lines printed in bold.
+    QStringList BoldFeatureLines;
 
     // The fields a program of this kind must give and left empty.
     QStringList MissingTexts() const;

@@ -138,6 +138,17 @@ void frmClipboard::OptionClick() {
     lblComplete->hide();
 }
 void frmClipboard::ShowComplete() { lblComplete->show(); }
+
+void frmClipboard::ShowComplete(const QString& text) {
+    lblComplete->setText(text);
+    const int width = Whole(Picture1().TextWidth(text)) + 100;
+    const int height = Whole(Picture1().TextHeight(text)) + 20;
+    PlaceTwips(lblComplete, LeftTwipsOf(lblComplete), TopTwipsOf(lblComplete),
+               std::max(WidthTwipsOf(lblComplete), width), std::max(HeightTwipsOf(lblComplete), height));
+    const int right = LeftTwipsOf(lblComplete) + WidthTwipsOf(lblComplete) + 300;
+    if (right > WidthTwips()) SetSizeTwips(right, HeightTwips());
+    lblComplete->show();
+}
 bool frmClipboard::CompleteShown() const { return !lblComplete->isHidden(); }
 
 void frmClipboard::Ok() {

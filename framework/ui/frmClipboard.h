@@ -32,6 +32,9 @@ public:
     int SelectedOption() const;
     void SelectOption(int index);
     void ShowComplete();
+    // The same with a text of the program's own (a transfer in several steps); the window
+    // widens to it.
+    void ShowComplete(const QString& text);
     bool CompleteShown() const;
     // The hidden picture tables are drawn into.
     PictureBox& Picture() { return *picGraph; }

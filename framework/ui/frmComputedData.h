@@ -20,8 +20,8 @@ struct ComputedDataParams {
     // columns of its own without reading any).
     QString OpenProceed = {};
     bool ColonBeforeReminder = false; // "New data vector in column C:" above "Remember to save the file"
-    bool OffersRowNumber = true;                          // the x prompt offers column 0, the row number
-    bool NeedsTwoColumns = false;                         // a file of one column is refused
+    bool OffersRowNumber = true;      // the x prompt offers column 0, the row number
+    bool NeedsTwoColumns = false;     // a file of one column is refused
 };
 
 class frmComputedData : public frmData {

@@ -99,7 +99,10 @@ void frmTitlePage::Load() {
         double right = 0;
         for (const QString& line : p.FeatureLines) {
             c.CurrentX = x;
+            const bool bold = p.BoldFeatureLines.contains(line);
+            if (bold) c.SetFont({s.MainFont.Name, s.MainFont.Size, true, s.MainFont.Italic});
             right = std::max(right, PrintFeatureLine(c, line));
+            if (bold) c.SetFont(s.MainFont);
         }
         if (!p.FeatureLines.isEmpty() && !p.FeatureLines.last().isEmpty()) {
             c.CurrentX = x;

@@ -33,9 +33,14 @@ struct Extremes {
 
 bool ReadStabilityDataFile(SharedState& state, ThermorateState& st) {
     if (!ReadDataFile(state)) return false;
-    st.SetCount = state.Table.ColumnCount / 2;
-    st.StorageTemperatures.assign(size_t(st.SetCount), 0.0);
+    StartStabilitySets(state.Table, st);
     return true;
+}
+
+void StartStabilitySets(const DataTable& table, ThermorateState& st) {
+    st.SetCount = table.ColumnCount / 2;
+    st.StorageTemperatures.assign(size_t(st.SetCount), 0.0);
+    st.TemperatureSetIndex = 1;
 }
 
 std::optional<QString> StabilityTableRefusal(const DataTable& table) {

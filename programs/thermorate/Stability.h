@@ -72,12 +72,17 @@ struct ThermorateState {
     std::vector<double> InterpolationTimes; // in the order typed
     double SelectedTemperature = 0, InterpolatedSlope = 0, MeanIntercept = 0;
     double InterpolationEndTime = 0, InterpolationEndValue = 0;
+    int InterpolationMode = 0;  // 0 off, 1 on, 2 on with a report page open
+    int InterpolationReady = 0; // -1 when a temperature may be chosen
+    int ValuesSetIndex = 0;     // the set the values view shows (and the clipboard copied last)
 };
 
 // ReadDataFile, and the set count with the temperatures sized from the counts read: also when
 // the user stops reading after an unreadable entry, so that the sets always match the table.
 // On a refused file (message shown, InputStatus "Error") nothing of st changes.
 bool ReadStabilityDataFile(SharedState& state, ThermorateState& st);
+// The sets of a table just read: their count, their temperatures (0 °C each) and the entry at set 1.
+void StartStabilitySets(const DataTable& table, ThermorateState& st);
 
 // The data window's checks: the refusal's text ending in "Choose other file", or nullopt.
 std::optional<QString> StabilityTableRefusal(const DataTable& table);

@@ -155,7 +155,12 @@ void VuvuvorProgram::RegisterForms() {
     Program& program = this->program();
     VuvuvorProgram* vu = this;
     program.RegisterForm("frmData", [](Program& prog) {
-        return new frmComputedData(prog, {XPromptText(), false, EntryCellReset::CurrentCell, false, true});
+        ComputedDataParams params;
+        params.XPrompt = XPromptText();
+        params.Reset = EntryCellReset::CurrentCell;
+        params.OffersRowNumber = false;
+        params.NeedsTwoColumns = true;
+        return new frmComputedData(prog, params);
     });
     program.RegisterForm("frmGraph", [vu](Program&) { return new frmGraph(*vu); });
     program.RegisterForm("frmValues", [vu](Program&) { return new frmValues(*vu); });

@@ -1,0 +1,108 @@
+#include "thermorate/StabilityGraphs.h"
+#include "GraphPrimitives.h"
+#include "NumberText.h"
+#include <cmath>
+
+namespace qv::thermorate {
+
+namespace {
+
+int LineWidthFor(GraphTarget kind, const PageSetup& page) {
+    return kind == GraphTarget::Printer ? PrintedLineWidth(page) : 1;
+}
+
+bool StrictlyInside(const GraphScale& g, double x, double y) {
+    return g.XStart < x && x < g.XEnd && g.YStart < y && y < g.YEnd;
+}
+
+} // namespace
+
+void SetStabilityPictureScale(Canvas& picture, const GraphScale& g) {
+    if (!(g.XRange > 0) || !(g.YRange > 0)) return;
+    picture.Scale(g.XStart - 0.15 * g.XRange, g.YEnd + 0.075 * g.YRange, g.XStart + 1.05 * g.XRange,
+                  g.YEnd - 1.125 * g.YRange);
+}
+
+void DrawAssayTimeGraph(Canvas& c, GraphTarget kind, const PageSetup& page, const DataTable& table,
+                        const ThermorateState& st) {
+    GraphScale g = st.AssayTimeScale;
+    const int width = LineWidthFor(kind, page);
+    DrawGraphAxes(c, g, "Time [" + st.Unit.TimeUnitName + "]", "Concentration [%]", width);
+
+    const double radius = g.XRange / 150;
+    c.FillStyle = FillStyle::Solid;
+    c.FillColor = c.ForeColor;
+    const int sets = std::min(st.SetCount, st.Results.SetCount());
+    std::vector<QPointF> points;
+    for (int i = 1; i <= sets; ++i) {
+        const PairList pairs = ExtractColumnPair(table, 2 * i - 1, 2 * i);
+        for (int k = 0; k < pairs.PairCount(); ++k)
+            if (StrictlyInside(g, pairs.Time[size_t(k)], pairs.Assay[size_t(k)]))
+                points.emplace_back(pairs.Time[size_t(k)], pairs.Assay[size_t(k)]);
+    }
+    c.Marks(points, radius, c.ForeColor);
+    for (int i = 1; i <= sets; ++i) {
+        const PairList pairs = ExtractColumnPair(table, 2 * i - 1, 2 * i);
+        if (pairs.PairCount() == 0) continue;
+        const double a = st.Results.At(i, ColIntercept), b = st.Results.At(i, ColSlope);
+        const double t = pairs.Time.back();
+        DrawClippedLine(c, g, 0, a, t, a + b * t);
+    }
+
+    c.DrawWidth = 1;
+    c.DrawStyle = DrawStyle::Dash;
+    DrawClippedLine(c, g, g.XStart, 95, g.XEnd, 95);
+    DrawClippedLine(c, g, g.XStart, 90, g.XEnd, 90);
+    c.DrawWidth = width;
+    c.DrawStyle = DrawStyle::Solid;
+
+    if (st.InterpolationMode > 0 && st.InterpolationEndTime != 0) {
+        const double a = st.MeanIntercept, end = st.InterpolationEndTime, v = st.InterpolationEndValue;
+        DrawClippedLine(c, g, 0, a, end, v);
+        c.FillStyle = FillStyle::Transparent;
+        for (double t : st.InterpolationTimes) {
+            const double y = a + t / end * (v - a);
+            if (StrictlyInside(g, t, y)) c.Circle(t, y, radius, c.ForeColor);
+        }
+    }
+    c.FillStyle = FillStyle::Transparent;
+}
+
+QString ActivationEnergyText(const ThermorateState& st) {
+    return FormatSignificant(ActivationEnergy(st.RateSlope), 3, 8) + " kJ/Mol";
+}
+
+void DrawRateTemperatureGraph(Canvas& c, GraphTarget kind, const PageSetup& page, const ThermorateState& st) {
+    GraphScale g = st.RateTemperatureScale;
+    DrawGraphAxes(c, g, "1 / (273.16 + temp.)", "log(-slope)", LineWidthFor(kind, page));
+
+    const double h = g.XTickLength;
+    const int sets = st.Results.SetCount();
+    for (int i = 1; i <= sets; ++i) {
+        const double x = st.Results.At(i, ColInverseKelvin);
+        for (int col : {int(ColLnRate), int(ColLnRatePlus), int(ColLnRateMinus)})
+            DrawClippedLine(c, g, x - h, st.Results.At(i, col), x + h, st.Results.At(i, col));
+        DrawClippedLine(c, g, x, st.Results.At(i, ColLnRatePlus), x, st.Results.At(i, ColLnRateMinus));
+    }
+    if (sets > 0) {
+        const double x1 = st.Results.At(1, ColInverseKelvin), x2 = st.Results.At(sets, ColInverseKelvin);
+        DrawClippedLine(c, g, x1, st.RateIntercept + st.RateSlope * x1, x2, st.RateIntercept + st.RateSlope * x2);
+    }
+
+    const QString heading = " Thermorate activation energy:";
+    const double lineHeight = c.TextHeight(heading);
+    c.CurrentX = g.XStart + g.XTickLength;
+    c.CurrentY = g.YStart + 2.5 * lineHeight;
+    c.Print(heading);
+    c.CurrentX = g.XStart + g.XTickLength;
+    c.CurrentY = g.YStart + 1.5 * lineHeight;
+    c.Print(ActivationEnergyText(st));
+
+    if (st.InterpolationMode > 0) {
+        c.FillStyle = FillStyle::Transparent;
+        const double x = 1 / (st.SelectedTemperature + KelvinOffset);
+        c.Circle(x, st.RateIntercept + st.RateSlope * x, g.XRange / 75, c.ForeColor);
+    }
+}
+
+} // namespace qv::thermorate
