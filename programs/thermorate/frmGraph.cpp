@@ -1,5 +1,6 @@
 #include "thermorate/frmGraph.h"
 #include "FlexGrid.h"
+#include "InterpolationWindowToFront.h"
 #include "Layout.h"
 #include "NumberText.h"
 #include "PictureBox.h"
@@ -26,11 +27,6 @@ const char* const kInterpolRows[] = {
 
 } // namespace
 
-void InterpolationWindowPress(Program& program, int interpolationMode, int interpolationReady,
-                              const QString& timePointWindow) {
-    if (interpolationMode > 0 && interpolationReady == -1) program.Show(timePointWindow);
-}
-
 frmGraph::frmGraph(ThermorateProgram& thermorate) : Form(thermorate.program(), "frmGraph"), thermorate_(thermorate) {
     SetBackColor(ColorLightCyan);
     SetCaption("Display Graph and Results");
@@ -49,6 +45,7 @@ frmGraph::frmGraph(ThermorateProgram& thermorate) : Form(thermorate.program(), "
     grdInterpol->SetFixedCols(1);
     grdInterpol->SetScrollBars(0);
     grdInterpol->hide();
+    InterpolationWindowToFront(program(), *this, FrontFlags());
 
     connect(picGraph2, &PictureBox::MouseMove, this,
             [this](int button, double x, double) { LeftGraphMouseMove(button, x); });
@@ -150,13 +147,13 @@ void frmGraph::InterpolationClick() {
     if (thermorate_.st.InterpolationMode > 0) program().Show("frmInterpolation");
 }
 
-void frmGraph::WindowMouseDown() {
-    InterpolationWindowPress(program(), thermorate_.st.InterpolationMode, thermorate_.st.InterpolationReady);
+InterpolationFrontFlags frmGraph::FrontFlags() const {
+    return {[this] { return thermorate_.st.InterpolationMode; },
+            [this] { return thermorate_.st.InterpolationReady == -1; }};
 }
 
-void frmGraph::mousePressEvent(QMouseEvent* e) {
-    WindowMouseDown();
-    Form::mousePressEvent(e);
+void frmGraph::WindowMouseDown() {
+    if (InterpolationWindowComesToFront(FrontFlags())) program().Show("frmInterpolation");
 }
 
 bool frmGraph::eventFilter(QObject* watched, QEvent* e) {

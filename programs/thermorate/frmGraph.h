@@ -1,4 +1,5 @@
 #pragma once
+#include "InterpolationWindowToFront.h"
 // The graph window: the rate-temperature graph at the left (where the mouse chooses a
 // temperature for the interpolation), the assay graph at the right, and the interpolation grid
 // while an interpolation is on.
@@ -32,9 +33,9 @@ public:
     // A click on the right-hand graph, a label or the grid, and a press on the window itself.
     void InterpolationClick();
     void WindowMouseDown();
+    InterpolationFrontFlags FrontFlags() const;
 
 protected:
-    void mousePressEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -46,11 +47,5 @@ private:
     PictureBox* picGraph2;
     FlexGrid* grdInterpol;
 };
-
-// The window's press handler of an interpolation in progress (shared by the programs whose
-// graph window leads back to the time points): with the interpolation on and ready the time-point
-// window comes to the front.
-void InterpolationWindowPress(Program& program, int interpolationMode, int interpolationReady,
-                              const QString& timePointWindow = QStringLiteral("frmInterpolation"));
 
 } // namespace qv::thermorate
