@@ -111,7 +111,7 @@ TEST(SampleFiles, EverySampleBelongsToAProgramAndReads) {
         {"QUELTA2.DAT", 7, 6},     {"Ostrel.dat", 8, 4},       {"Vivuvadov.dat", 8, 4},
         {"PLOV1.DAT", 60, 3},      {"Straightfit.dat", 10, 2}, // a calibration line
         {"Zodez.dat", 15, 2},                                  // five levels, three repeats each
-        {"Logcheck.dat", 15, 2},                               // five decades, three repeats each
+        {"Logcheck.dat", 15, 2},                               // five levels over four decades, three repeats each
         {"Spreadstat.dat", 12, 1},                             // one assay series
         {"Robustor.dat", 16, 1},                               // one series with two outliers
         {"Binner.dat", 60, 1},                                 // particle sizes to bin
