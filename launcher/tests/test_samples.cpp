@@ -108,23 +108,26 @@ TEST(SampleFiles, EverySampleBelongsToAProgramAndReads) {
         int columns;
     };
     const Shape shapes[] = {
-        {"QUELTA2.DAT", 7, 6},     {"Ostrel.dat", 8, 4},       {"Vivuvadov.dat", 8, 4},
-        {"PLOV1.DAT", 60, 3},      {"Straightfit.dat", 10, 2}, // a calibration line
-        {"Zodez.dat", 15, 2},                                  // five levels, three repeats each
-        {"Logcheck.dat", 15, 2},                               // five levels over four decades, three repeats each
-        {"Spreadstat.dat", 12, 1},                             // one assay series
-        {"Robustor.dat", 16, 1},                               // one series with two outliers
-        {"Binner.dat", 60, 1},                                 // particle sizes to bin
-        {"Homoset.dat", 6, 4},                                 // four laboratories, the fourth shifted
-        {"Tandem.dat", 10, 5},                                 // an impurity profile over ten batches
-        {"Keepdate.dat", 8, 2},                                // one stability series
-        {"Curvematch.dat", 11, 2},                             // a first-order decay
-        {"Zudero.dat", 60, 2},                                 // a noisy peak on a base line
-        {"Vuvuvor.dat", 10, 2},                                // measured pairs
-        {"Driftchart.dat", 30, 2},                             // a series whose mean shifts
-        {"Cubeview.dat", 15, 3},                               // yield over temperature and pH
-        {"Gridcube.dat", 80, 3},                               // a thickness mapped over a plate
-        {"Spanmeter.dat", 6, 10},                              // two groups of lots, six impurities
+        {"QUELTA2.DAT", 7, 6},      // named by Thermorate's text
+        {"Ostrel.dat", 8, 4},       // named by Trivar's text
+        {"Vivuvadov.dat", 8, 4},    // named by Vivuvadov's text
+        {"PLOV1.DAT", 60, 3},       // named by Noisemaker's text
+        {"Straightfit.dat", 10, 2}, // a calibration line
+        {"Zodez.dat", 15, 2},       // five levels, three repeats each
+        {"Logcheck.dat", 15, 2},    // five levels over four decades, three repeats each
+        {"Spreadstat.dat", 12, 1},  // one assay series
+        {"Robustor.dat", 16, 1},    // one series with two outliers
+        {"Binner.dat", 60, 1},      // particle sizes to bin
+        {"Homoset.dat", 6, 4},      // four laboratories, the fourth shifted
+        {"Tandem.dat", 10, 5},      // an impurity profile over ten batches
+        {"Keepdate.dat", 8, 2},     // one stability series
+        {"Curvematch.dat", 11, 2},  // a first-order decay
+        {"Zudero.dat", 60, 2},      // a noisy peak on a base line
+        {"Vuvuvor.dat", 10, 2},     // measured pairs
+        {"Driftchart.dat", 30, 2},  // a series whose mean shifts
+        {"Cubeview.dat", 15, 3},    // yield over temperature and pH
+        {"Gridcube.dat", 300, 3},   // a thickness mapped over a plate
+        {"Spanmeter.dat", 6, 10},   // two groups of lots, six impurities
     };
     QSet<QString> expected;
     for (const Shape& s : shapes) expected.insert(s.name);
