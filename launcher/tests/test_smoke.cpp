@@ -5,6 +5,7 @@
 #include "Process.h"
 #include "talv/Talv.h"
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
@@ -25,7 +26,8 @@ Started RunAsTheLauncherWould(const QString& folder, const QString& name, const 
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("LD_PRELOAD", QUORVANE_SMOKE_AGENT);
+    const QString preloaded = env.value("LD_PRELOAD");
+    env.insert("LD_PRELOAD", QString(QUORVANE_SMOKE_AGENT) + (preloaded.isEmpty() ? QString() : ":" + preloaded));
     env.insert("QUORVANE_SMOKE_CLOSE", closeCaption);
     // A sanitized build wants its runtime first; the agent comes before it here on purpose.
     const QString asan = env.value("ASAN_OPTIONS");
@@ -76,9 +78,10 @@ TEST_P(SmokeRow, StartsShowsItsTitlePageAndClosesBackToTheLauncher) {
     ASSERT_GE(s.lines.size(), 3) << said;
     EXPECT_TRUE(s.lines[0].startsWith("title page ")) << said;
     EXPECT_TRUE(s.lines[1].startsWith("choosing ")) << said;
-    // The launcher from the program's own folder, started there and with nothing else.
-    const QString launcher = QDir::cleanPath(QDir(folder).filePath("talv"));
-    EXPECT_EQ(s.lines[2], "start " + launcher + " in " + folder) << said;
+    // The launcher from the program's own folder, started there and with nothing else. The
+    // program knows its folder with links resolved.
+    const QString own = QFileInfo(folder).canonicalFilePath();
+    EXPECT_EQ(s.lines[2], "start " + QDir(own).filePath("talv") + " in " + own) << said;
     EXPECT_EQ(s.lines.size(), 3) << said;
 }
 
