@@ -1,4 +1,6 @@
 #include "curvematch/frmGraph.h"
+#include "MakeTitleAndFileLabels.h"
+#include "FillResultsBelowFile.h"
 #include "Controls.h"
 #include "FlexGrid.h"
 #include "GraphPrimitives.h"
@@ -16,36 +18,18 @@ namespace qv::curvematch {
 
 TableDescription FitResultsTable(const SharedState& state, const CurvematchState& cm) {
     const auto rows = FitResultRows(state, cm);
-    TableDescription t(static_cast<int>(rows.size()), 2);
-    for (int r = 0; r < t.Rows; ++r) {
-        t.SetText(r, 0, rows[r].first);
-        t.SetText(r, 1, rows[r].second);
-    }
-    t.AlignAll(CellAlign::CenterCenter);
-    RuleAsResultsTable(t);
-    return t;
+    return ResultsTableOfRows(rows);
 }
 
 frmGraph::frmGraph(CurvematchProgram& cm) : Form(cm.program(), "frmGraph"), cm_(cm) {
     SetBackColor(ColorLightCyan);
     SetCaption("Display Graph and Results");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
+    MakeTitleAndFileLabels(this, lblTitle, lblFile);
     picGraph = new PictureBox(this);
     picGraph->setObjectName("picGraph");
     picGraph->SetBackColor(ColorWhite);
     picGraph->canvas().SetFont({"Arial", 9, false, false});
-    grdResults = new FlexGrid(this);
-    grdResults->setObjectName("grdResults");
-    grdResults->SetRows(9);
-    grdResults->SetCols(2);
-    grdResults->SetFixedRows(0);
-    grdResults->SetFixedCols(0);
-    grdResults->SetScrollBars(0);
-    grdResults->hide();
+    grdResults = MakeTwoColumnGrid(this, "grdResults", 9);
     cmdAdd = MakeButton(this, "cmdAdd", "Attach data set to file", ColorYellow, {"Arial", 9, true, false});
     PlaceTwips(cmdAdd, 0, 0, 2600, 450);
     cmdAdd->hide();
@@ -69,15 +53,8 @@ void frmGraph::Load() {
     DrawFitGraph(picGraph->canvas(), false, s, cm_.st);
     picGraph->update();
 
-    FontSpec font = grdResults->GridFont();
-    CopyFont(s.MainFont, font);
-    grdResults->SetGridFont(font);
-    Picture1().SetFont(s.MainFont);
-    grdResults->SetTop(TopTwipsOf(lblFile) + HeightTwipsOf(lblFile) + 200);
     results_ = FitResultsTable(s, cm_.st);
-    FillGrid(*grdResults, results_);
-    FitGridColumnsAll(*this, *grdResults, 0, 1);
-    FitGridSize(*grdResults);
+    FillResultsBelowFile(*this, *grdResults, results_);
     FitResultsRowHeights(*this, *grdResults); // whole pixels: the last row is not cut
     // Centred in the part of the window left of the graph, as the labels are.
     grdResults->SetLeft((WidthTwips() - grdResults->Width() - side - 130) / 2);

@@ -1,4 +1,6 @@
 #include "curvematch/frmValues.h"
+#include "MakeTitleAndFileLabels.h"
+#include "FillResultsBelowFile.h"
 #include "Controls.h"
 #include "FlexGrid.h"
 #include "Layout.h"
@@ -13,11 +15,7 @@ namespace qv::curvematch {
 
 TableDescription FitValuesTable(const SharedState& state, const CurvematchState& cm) {
     const auto rows = ValuesTableTexts(state, cm);
-    TableDescription t(static_cast<int>(rows.size()), 5, 3, 1);
-    for (int r = 0; r < t.Rows; ++r)
-        for (int c = 0; c < 5; ++c) t.SetText(r, c, rows[r][c]);
-    t.AlignAll(CellAlign::CenterCenter);
-    t.Align[0] = t.FixedAlign[0] = CellAlign::RightCenter;
+    TableDescription t = ValuesTableOfRows(rows, 5, 3);
     RuleAsValuesTable(t);
     return t;
 }
@@ -25,20 +23,9 @@ TableDescription FitValuesTable(const SharedState& state, const CurvematchState&
 frmValues::frmValues(CurvematchProgram& cm) : Form(cm.program(), "frmValues"), cm_(cm) {
     SetBackColor(ColorLightCyan);
     SetCaption("Table of Values");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
+    MakeTitleAndFileLabels(this, lblTitle, lblFile);
 
-    grdResults = new FlexGrid(this);
-    grdResults->setObjectName("grdResults");
-    grdResults->SetRows(9);
-    grdResults->SetCols(2);
-    grdResults->SetFixedRows(0);
-    grdResults->SetFixedCols(0);
-    grdResults->SetScrollBars(0);
-    grdResults->hide();
+    grdResults = MakeTwoColumnGrid(this, "grdResults", 9);
 
     grdValues = new FlexGrid(this);
     grdValues->setObjectName("grdValues");
@@ -63,17 +50,9 @@ void frmValues::Load() {
     SetTitleLabel(*this, lblTitle, "Test Fit of Function");
     SetFileLabel(*this, lblFile);
 
-    FontSpec font = grdResults->GridFont();
-    CopyFont(s.MainFont, font);
-    grdResults->SetGridFont(font);
-    grdValues->SetGridFont(font);
-    Picture1().SetFont(s.MainFont);
-
-    grdResults->SetTop(TopTwipsOf(lblFile) + HeightTwipsOf(lblFile) + 200);
     results_ = FitResultsTable(s, cm_.st);
-    FillGrid(*grdResults, results_);
-    FitGridColumnsAll(*this, *grdResults, 0, 1);
-    FitGridSize(*grdResults);
+    FillResultsBelowFile(*this, *grdResults, results_);
+    grdValues->SetGridFont(grdResults->GridFont());
     grdResults->SetLeft((WidthTwips() - grdResults->Width() - 100) / 2);
     grdResults->show();
     PlaceTwips(cmdAdd, grdResults->Left() + grdResults->Width() + 100,

@@ -1,4 +1,6 @@
 #include "driftchart/frmGraph.h"
+#include "MakeTitleAndFileLabels.h"
+#include "FillResultsBelowFile.h"
 #include "Controls.h"
 #include "FlexGrid.h"
 #include "GraphPrimitives.h"
@@ -13,54 +15,18 @@ namespace qv::driftchart {
 
 TableDescription DriftResultsTable(const SharedState& state, const DriftchartState& d) {
     const auto rows = DriftResultRows(state, d);
-    TableDescription t(static_cast<int>(rows.size()), 2);
-    for (int r = 0; r < t.Rows; ++r) {
-        t.SetText(r, 0, rows[static_cast<size_t>(r)].first);
-        t.SetText(r, 1, rows[static_cast<size_t>(r)].second);
-    }
-    t.AlignAll(CellAlign::CenterCenter);
-    RuleAsResultsTable(t);
-    return t;
+    return ResultsTableOfRows(rows);
 }
-
-void FillDriftResults(Form& window, FlexGrid& grid, const TableDescription& table) {
-    const SharedState& s = window.program().state();
-    FontSpec font = grid.GridFont();
-    CopyFont(s.MainFont, font);
-    grid.SetGridFont(font);
-    window.Picture1().SetFont(s.MainFont);
-    FillGrid(grid, table);
-    FitGridColumnsAll(window, grid, 0, 1);
-    FitGridSize(grid);
-}
-
-namespace {
-FlexGrid* MakeResultsGrid(QWidget* parent) {
-    auto* g = new FlexGrid(parent);
-    g->setObjectName("grdResults");
-    g->SetRows(6);
-    g->SetCols(2);
-    g->SetFixedRows(0);
-    g->SetFixedCols(0);
-    g->SetScrollBars(0);
-    g->hide();
-    return g;
-}
-} // namespace
 
 frmGraph::frmGraph(DriftchartProgram& driftchart) : Form(driftchart.program(), "frmGraph"), driftchart_(driftchart) {
     SetBackColor(ColorLightCyan);
     SetCaption("Display Graph and Results");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
+    MakeTitleAndFileLabels(this, lblTitle, lblFile);
     picGraph = new PictureBox(this);
     picGraph->setObjectName("picGraph");
     picGraph->SetBackColor(ColorWhite);
     picGraph->canvas().SetFont({"Arial", 9, false, false});
-    grdResults = MakeResultsGrid(this);
+    grdResults = MakeTwoColumnGrid(this, "grdResults", 6);
 }
 
 void frmGraph::Load() {
@@ -78,9 +44,8 @@ void frmGraph::Load() {
     DrawDriftChart(picGraph->canvas(), false, s, driftchart_.st);
     picGraph->update();
 
-    grdResults->SetTop(TopTwipsOf(lblFile) + HeightTwipsOf(lblFile) + 200);
     results_ = DriftResultsTable(s, driftchart_.st);
-    FillDriftResults(*this, *grdResults, results_);
+    FillResultsBelowFile(*this, *grdResults, results_);
     FitResultsRowHeights(*this, *grdResults); // whole pixels: the last row is not cut
     // Centred in the part of the window left of the graph, as the labels are.
     grdResults->SetLeft((WidthTwips() - grdResults->Width() - side - 130) / 2);

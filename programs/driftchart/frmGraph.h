@@ -34,7 +34,5 @@ private:
 
 // The results grid of the graph and values windows, described once.
 TableDescription DriftResultsTable(const SharedState& state, const DriftchartState& d);
-// Fills a window's results grid from its description in the window's main font.
-void FillDriftResults(Form& window, FlexGrid& grid, const TableDescription& table);
 
 } // namespace qv::driftchart

@@ -1,4 +1,6 @@
 #include "driftchart/frmValues.h"
+#include "MakeTitleAndFileLabels.h"
+#include "FillResultsBelowFile.h"
 #include "Controls.h"
 #include "FlexGrid.h"
 #include "Layout.h"
@@ -12,11 +14,7 @@ namespace qv::driftchart {
 
 TableDescription DriftValuesTable(const SharedState& state, const DriftchartState& d) {
     const auto rows = DriftValuesTexts(state, d);
-    TableDescription t(static_cast<int>(rows.size()), 4, 3, 1);
-    for (int r = 0; r < t.Rows; ++r)
-        for (int c = 0; c < 4; ++c) t.SetText(r, c, rows[static_cast<size_t>(r)][static_cast<size_t>(c)]);
-    t.AlignAll(CellAlign::CenterCenter);
-    t.Align[0] = t.FixedAlign[0] = CellAlign::RightCenter;
+    TableDescription t = ValuesTableOfRows(rows, 4, 3);
     RuleAsValuesTable(t);
     return t;
 }
@@ -24,20 +22,9 @@ TableDescription DriftValuesTable(const SharedState& state, const DriftchartStat
 frmValues::frmValues(DriftchartProgram& driftchart) : Form(driftchart.program(), "frmValues"), driftchart_(driftchart) {
     SetBackColor(ColorLightCyan);
     SetCaption("Table of Values");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
+    MakeTitleAndFileLabels(this, lblTitle, lblFile);
 
-    grdResults = new FlexGrid(this);
-    grdResults->setObjectName("grdResults");
-    grdResults->SetRows(6);
-    grdResults->SetCols(2);
-    grdResults->SetFixedRows(0);
-    grdResults->SetFixedCols(0);
-    grdResults->SetScrollBars(0);
-    grdResults->hide();
+    grdResults = MakeTwoColumnGrid(this, "grdResults", 6);
 
     grdValues = new FlexGrid(this);
     grdValues->setObjectName("grdValues");
@@ -57,9 +44,8 @@ void frmValues::Load() {
     SetTitleLabel(*this, lblTitle, "Tallyline Chart");
     SetFileLabel(*this, lblFile);
 
-    grdResults->SetTop(TopTwipsOf(lblFile) + HeightTwipsOf(lblFile) + 200);
     results_ = DriftResultsTable(s, driftchart_.st);
-    FillDriftResults(*this, *grdResults, results_);
+    FillResultsBelowFile(*this, *grdResults, results_);
     grdResults->SetLeft((WidthTwips() - grdResults->Width() - 100) / 2);
     grdResults->show();
 

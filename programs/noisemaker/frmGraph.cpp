@@ -1,4 +1,6 @@
 #include "noisemaker/frmGraph.h"
+#include "MakeTitleAndFileLabels.h"
+#include "FillResultsBelowFile.h"
 #include "Controls.h"
 #include "FlexGrid.h"
 #include "GraphPrimitives.h"
@@ -13,47 +15,18 @@
 namespace qv::noisemaker {
 
 TableDescription NoiseResultsTable(const NoisemakerState& nm) {
-    const auto rows = NoiseResultRows(nm);
-    TableDescription t(static_cast<int>(rows.size()), 2);
-    for (int r = 0; r < t.Rows; ++r) {
-        t.SetText(r, 0, rows[r].first);
-        t.SetText(r, 1, rows[r].second);
-    }
-    t.AlignAll(CellAlign::CenterCenter);
-    RuleAsResultsTable(t);
-    return t;
-}
-
-void FillNoiseResults(Form& window, FlexGrid& grid, const TableDescription& table, const SharedState& state) {
-    FontSpec font = grid.GridFont();
-    CopyFont(state.MainFont, font);
-    grid.SetGridFont(font);
-    window.Picture1().SetFont(state.MainFont);
-    auto* file = window.findChild<QLabel*>("lblFile");
-    if (file) grid.SetTop(TopTwipsOf(file) + HeightTwipsOf(file) + 200);
-    FillGrid(grid, table);
+    return ResultsTableOfRows(NoiseResultRows(nm));
 }
 
 frmGraph::frmGraph(NoisemakerProgram& nm) : Form(nm.program(), "frmGraph"), nm_(nm) {
     SetBackColor(ColorLightCyan);
     SetCaption("Display Graph and Results");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
+    MakeTitleAndFileLabels(this, lblTitle, lblFile);
     picGraph = new PictureBox(this);
     picGraph->setObjectName("picGraph");
     picGraph->SetBackColor(ColorWhite);
     picGraph->canvas().SetFont({"Arial", 9, false, false});
-    grdResults = new FlexGrid(this);
-    grdResults->setObjectName("grdResults");
-    grdResults->SetRows(5);
-    grdResults->SetCols(2);
-    grdResults->SetFixedRows(0);
-    grdResults->SetFixedCols(0);
-    grdResults->SetScrollBars(0);
-    grdResults->hide();
+    grdResults = MakeTwoColumnGrid(this, "grdResults", 5);
     cmdNew = MakeButton(this, "cmdNew", "New Simulation", ColorYellow, {"Arial", 9, true, false});
     PlaceTwips(cmdNew, 0, 0, 2600, 450);
     cmdNew->hide();
@@ -80,9 +53,7 @@ void frmGraph::Load() {
     picGraph->update();
 
     results_ = NoiseResultsTable(nm_.st);
-    FillNoiseResults(*this, *grdResults, results_, s);
-    FitGridColumnsAll(*this, *grdResults, 0, 1);
-    FitGridSize(*grdResults);
+    FillResultsBelowFile(*this, *grdResults, results_);
     FitResultsRowHeights(*this, *grdResults);
     // Centred in the part of the window left of the graph, as the labels are.
     grdResults->SetLeft((WidthTwips() - grdResults->Width() - side - 130) / 2);

@@ -41,7 +41,5 @@ private:
 
 // The results grid described once: five rows of label and value.
 TableDescription NoiseResultsTable(const NoisemakerState& nm);
-// Fills the window's results grid in the main font, 200 below the file label.
-void FillNoiseResults(Form& window, FlexGrid& grid, const TableDescription& table, const SharedState& state);
 
 } // namespace qv::noisemaker

@@ -1,4 +1,6 @@
 #include "vuvuvor/frmGraph.h"
+#include "MakeTitleAndFileLabels.h"
+#include "FillResultsBelowFile.h"
 #include "Controls.h"
 #include "FlexGrid.h"
 #include "GraphPrimitives.h"
@@ -14,36 +16,18 @@ namespace qv::vuvuvor {
 
 TableDescription ZadavarResultsTable(const VuvuvorProgram& vu) {
     const auto rows = ZadavarResultRows(vu.program().state(), vu.z);
-    TableDescription t(static_cast<int>(rows.size()), 2);
-    for (int r = 0; r < t.Rows; ++r) {
-        t.SetText(r, 0, rows[static_cast<size_t>(r)].first);
-        t.SetText(r, 1, rows[static_cast<size_t>(r)].second);
-    }
-    t.AlignAll(CellAlign::CenterCenter);
-    RuleAsResultsTable(t);
-    return t;
+    return ResultsTableOfRows(rows);
 }
 
 frmGraph::frmGraph(VuvuvorProgram& vu) : Form(vu.program(), "frmGraph"), vu_(vu) {
     SetBackColor(ColorLightCyan);
     SetCaption("Display Graph and Results");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
+    MakeTitleAndFileLabels(this, lblTitle, lblFile);
     picGraph = new PictureBox(this);
     picGraph->setObjectName("picGraph");
     picGraph->SetBackColor(ColorWhite);
     picGraph->canvas().SetFont({"Arial", 9, false, false});
-    grdResults = new FlexGrid(this);
-    grdResults->setObjectName("grdResults");
-    grdResults->SetRows(8);
-    grdResults->SetCols(2);
-    grdResults->SetFixedRows(0);
-    grdResults->SetFixedCols(0);
-    grdResults->SetScrollBars(0);
-    grdResults->hide();
+    grdResults = MakeTwoColumnGrid(this, "grdResults", 8);
     cmdNew = MakeButton(this, "cmdNew", "New Simulation", ColorYellow, {"Arial", 9, true, false});
     cmdNew->hide();
     connect(cmdNew, &QPushButton::clicked, this, [this] { vu_.NewSimulation(); });
@@ -67,16 +51,9 @@ void frmGraph::Load() {
     DrawZadavarGraph(picGraph->canvas(), false, s, vu_.z);
     picGraph->update();
 
-    FontSpec font = grdResults->GridFont();
-    CopyFont(s.MainFont, font);
-    grdResults->SetGridFont(font);
-    Picture1().SetFont(s.MainFont);
-    grdResults->SetTop(TopTwipsOf(lblFile) + HeightTwipsOf(lblFile) + 200);
     results_ = ZadavarResultsTable(vu_);
-    FillGrid(*grdResults, results_);
-    FitGridColumnsAll(*this, *grdResults, 0, 1);
+    FillResultsBelowFile(*this, *grdResults, results_);
     FitResultsRowHeights(*this, *grdResults);
-    FitGridSize(*grdResults);
     grdResults->SetLeft((WidthTwips() - grdResults->Width() - side - 130) / 2);
     grdResults->show();
 

@@ -1,4 +1,6 @@
 #include "vuvuvor/frmValues.h"
+#include "MakeTitleAndFileLabels.h"
+#include "FillResultsBelowFile.h"
 #include "Controls.h"
 #include "FlexGrid.h"
 #include "Layout.h"
@@ -14,11 +16,7 @@ namespace qv::vuvuvor {
 
 TableDescription ZadavarValuesTable(const VuvuvorProgram& vu) {
     const auto rows = ZadavarValuesTexts(vu.program().state(), vu.z);
-    TableDescription t(static_cast<int>(rows.size()), 5, 3, 1);
-    for (int r = 0; r < t.Rows; ++r)
-        for (int c = 0; c < 5; ++c) t.SetText(r, c, rows[static_cast<size_t>(r)][static_cast<size_t>(c)]);
-    t.AlignAll(CellAlign::CenterCenter);
-    t.Align[0] = t.FixedAlign[0] = CellAlign::RightCenter;
+    TableDescription t = ValuesTableOfRows(rows, 5, 3);
     RuleAsDataTable(t);
     return t;
 }
@@ -26,19 +24,8 @@ TableDescription ZadavarValuesTable(const VuvuvorProgram& vu) {
 frmValues::frmValues(VuvuvorProgram& vu) : Form(vu.program(), "frmValues"), vu_(vu) {
     SetBackColor(ColorLightCyan);
     SetCaption("Table of Values");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
-    grdResults = new FlexGrid(this);
-    grdResults->setObjectName("grdResults");
-    grdResults->SetRows(8);
-    grdResults->SetCols(2);
-    grdResults->SetFixedRows(0);
-    grdResults->SetFixedCols(0);
-    grdResults->SetScrollBars(0);
-    grdResults->hide();
+    MakeTitleAndFileLabels(this, lblTitle, lblFile);
+    grdResults = MakeTwoColumnGrid(this, "grdResults", 8);
     grdValues = new FlexGrid(this);
     grdValues->setObjectName("grdValues");
     grdValues->SetRows(4);
@@ -63,17 +50,9 @@ void frmValues::Load() {
     SetTitleLabel(*this, lblTitle, "Create Vuvuvor Reze: Values");
     SetFileLabel(*this, lblFile);
 
-    FontSpec font = grdResults->GridFont();
-    CopyFont(s.MainFont, font);
-    grdResults->SetGridFont(font);
-    grdValues->SetGridFont(font);
-    Picture1().SetFont(s.MainFont);
-
-    grdResults->SetTop(TopTwipsOf(lblFile) + HeightTwipsOf(lblFile) + 200);
     results_ = ZadavarResultsTable(vu_);
-    FillGrid(*grdResults, results_);
-    FitGridColumnsAll(*this, *grdResults, 0, 1);
-    FitGridSize(*grdResults);
+    FillResultsBelowFile(*this, *grdResults, results_);
+    grdValues->SetGridFont(grdResults->GridFont());
     grdResults->SetLeft((WidthTwips() - grdResults->Width() - 100) / 2);
     grdResults->show();
     const bool waiting = s.RoadState == "Calc";

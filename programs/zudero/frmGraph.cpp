@@ -1,4 +1,6 @@
 #include "zudero/frmGraph.h"
+#include "MakeTitleAndFileLabels.h"
+#include "FillResultsBelowFile.h"
 #include "ComputedColumn.h"
 #include "Controls.h"
 #include "FlexGrid.h"
@@ -19,38 +21,13 @@ namespace qv::zudero {
 
 TableDescription SmoothResultsTable(const ZuderoProgram& zu) {
     const auto rows = SmoothResultRows(zu.program().state(), zu.z, zu.extras.ResidualFactor);
-    TableDescription t(static_cast<int>(rows.size()), 2);
-    for (int r = 0; r < t.Rows; ++r) {
-        t.SetText(r, 0, rows[static_cast<size_t>(r)].first);
-        t.SetText(r, 1, rows[static_cast<size_t>(r)].second);
-    }
-    t.AlignAll(CellAlign::CenterCenter);
-    RuleAsResultsTable(t);
-    return t;
+    return ResultsTableOfRows(rows);
 }
-
-namespace {
-FlexGrid* MakeTwoColumnGrid(QWidget* parent, const QString& name, int rows) {
-    auto* g = new FlexGrid(parent);
-    g->setObjectName(name);
-    g->SetRows(rows);
-    g->SetCols(2);
-    g->SetFixedRows(0);
-    g->SetFixedCols(0);
-    g->SetScrollBars(0);
-    g->hide();
-    return g;
-}
-} // namespace
 
 frmGraph::frmGraph(ZuderoProgram& zu) : Form(zu.program(), "frmGraph"), zu_(zu) {
     SetBackColor(ColorLightCyan);
     SetCaption("Display Graph and Results");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
+    MakeTitleAndFileLabels(this, lblTitle, lblFile);
     picGraph = new PictureBox(this);
     picGraph->setObjectName("picGraph");
     picGraph->SetBackColor(ColorWhite);
@@ -79,17 +56,10 @@ void frmGraph::Load() {
     SetFileLabel(*this, lblFile, 1);
     Redraw();
 
-    FontSpec font = grdResults->GridFont();
-    CopyFont(s.MainFont, font);
-    grdResults->SetGridFont(font);
-    grdInterpol->SetGridFont(font);
-    Picture1().SetFont(s.MainFont);
-    grdResults->SetTop(TopTwipsOf(lblFile) + HeightTwipsOf(lblFile) + 200);
     results_ = SmoothResultsTable(zu_);
-    FillGrid(*grdResults, results_);
-    FitGridColumnsAll(*this, *grdResults, 0, 1);
+    FillResultsBelowFile(*this, *grdResults, results_);
+    grdInterpol->SetGridFont(grdResults->GridFont());
     FitResultsRowHeights(*this, *grdResults);
-    FitGridSize(*grdResults);
     // Centred in the part of the window left of the graph, as the labels are.
     grdResults->SetLeft((WidthTwips() - grdResults->Width() - side - 130) / 2);
     grdResults->show();

@@ -1,4 +1,6 @@
 #include "zudero/frmValues.h"
+#include "MakeTitleAndFileLabels.h"
+#include "FillResultsBelowFile.h"
 #include "ComputedColumn.h"
 #include "Controls.h"
 #include "FlexGrid.h"
@@ -15,11 +17,7 @@ namespace qv::zudero {
 
 TableDescription SmoothValuesTable(const ZuderoProgram& zu) {
     const auto rows = SmoothValuesTexts(zu.program().state(), zu.z);
-    TableDescription t(static_cast<int>(rows.size()), 5, 4, 1);
-    for (int r = 0; r < t.Rows; ++r)
-        for (int c = 0; c < 5; ++c) t.SetText(r, c, rows[static_cast<size_t>(r)][static_cast<size_t>(c)]);
-    t.AlignAll(CellAlign::CenterCenter);
-    t.Align[0] = t.FixedAlign[0] = CellAlign::RightCenter;
+    TableDescription t = ValuesTableOfRows(rows, 5, 4);
     t.Merged = {{0, 1, 2}, {0, 3, 4}};
     t.ThinRowRulesFrom = 4;
     for (int c = 1; c < 4; ++c) t.ThinColumnRules.push_back({c, 1, t.Rows - 1});
@@ -31,20 +29,9 @@ TableDescription SmoothValuesTable(const ZuderoProgram& zu) {
 frmValues::frmValues(ZuderoProgram& zu) : Form(zu.program(), "frmValues"), zu_(zu) {
     SetBackColor(ColorLightCyan);
     SetCaption("Table of Values");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
+    MakeTitleAndFileLabels(this, lblTitle, lblFile);
 
-    grdResults = new FlexGrid(this);
-    grdResults->setObjectName("grdResults");
-    grdResults->SetRows(3);
-    grdResults->SetCols(2);
-    grdResults->SetFixedRows(0);
-    grdResults->SetFixedCols(0);
-    grdResults->SetScrollBars(0);
-    grdResults->hide();
+    grdResults = MakeTwoColumnGrid(this, "grdResults", 3);
 
     grdValues = new FlexGrid(this);
     grdValues->setObjectName("grdValues");
@@ -69,17 +56,9 @@ void frmValues::Load() {
     SetTitleLabel(*this, lblTitle, "Zudero Time Series");
     SetFileLabel(*this, lblFile);
 
-    FontSpec font = grdResults->GridFont();
-    CopyFont(s.MainFont, font);
-    grdResults->SetGridFont(font);
-    grdValues->SetGridFont(font);
-    Picture1().SetFont(s.MainFont);
-
-    grdResults->SetTop(TopTwipsOf(lblFile) + HeightTwipsOf(lblFile) + 200);
     results_ = SmoothResultsTable(zu_);
-    FillGrid(*grdResults, results_);
-    FitGridColumnsAll(*this, *grdResults, 0, 1);
-    FitGridSize(*grdResults);
+    FillResultsBelowFile(*this, *grdResults, results_);
+    grdValues->SetGridFont(grdResults->GridFont());
     grdResults->SetLeft((WidthTwips() - grdResults->Width() - 100) / 2);
     grdResults->show();
     PlaceTwips(cmdAdd, grdResults->Left() + grdResults->Width() + 100,

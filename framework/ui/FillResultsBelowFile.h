@@ -1,0 +1,29 @@
+#pragma once
+// The results grid that the computed-column windows show under their file label: two columns of
+// names and values, built from rows, in the main font and fitted to its texts.
+#include "TableDescription.h"
+#include <QString>
+#include <utility>
+#include <vector>
+
+class QWidget;
+
+namespace qv {
+
+class FlexGrid;
+class Form;
+
+// A hidden two-column grid without fixed rows or scroll bars; the window's load places it.
+FlexGrid* MakeTwoColumnGrid(QWidget* parent, const QString& name, int rows);
+
+// Name/value rows as a centred results table.
+TableDescription ResultsTableOfRows(const std::vector<std::pair<QString, QString>>& rows);
+
+// Text rows as a centred table whose first column is right-aligned; the caller rules it.
+TableDescription ValuesTableOfRows(const std::vector<std::vector<QString>>& rows, int cols, int fixedRows);
+
+// The grid in MainFont (the window's measuring picture too), under lblFile, filled from the
+// table and sized to its two columns.
+void FillResultsBelowFile(Form& window, FlexGrid& grid, const TableDescription& table);
+
+} // namespace qv
