@@ -45,4 +45,29 @@ void ComputedShellTitleDefaults(SharedState& state) {
     state.InputStatus.clear();
 }
 
+MenuSpec EditableFileMenu(Program& program, const QString& closeItem, const QString& closeCaption) {
+    Program* p = &program;
+    return {"mnuFile",
+            "File",
+            {{"mnuOpenItem", "Open", [p] { OpenEditableFileCommand(*p); }},
+             {"mnuSaveItem", "Save", [p] { SaveTableCommand(*p); }},
+             {"mnuSaveAsItem", "Save as", [p] { SaveTableAsCommand(*p); }},
+             {"mnuCloseFileItem", "Close File", [p] { CloseEditableFileCommand(*p); }},
+             {closeItem, closeCaption, [p] { p->CloseProgramCommand(); }}}};
+}
+
+MenuSpec RoundAndChooseMenu(Program& program) {
+    Program* p = &program;
+    return {"mnuData",
+            "Reze",
+            {{"mnuRoundItem", "Round, Column Width", [p] { p->RoundCommand(); }},
+             {"mnuChooseItem", "Choose Vectors", [p] { ChooseVectorsAgainCommand(*p); }}}};
+}
+
+void ColumnsRefused(Program& program, const QString& proceed, int step) {
+    if (auto* data = program.Get<frmData>("frmData"))
+        if (!proceed.isEmpty()) data->SetProceed(proceed);
+    program.state().DataWindowStep = step;
+}
+
 } // namespace qv

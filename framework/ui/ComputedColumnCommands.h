@@ -1,6 +1,8 @@
 #pragma once
 // The file commands of the programs that add a column of their results to a data file.
 #include "ComputedColumn.h"
+#include "ProgramModule.h"
+#include <QString>
 #include <vector>
 
 namespace qv {
@@ -23,5 +25,12 @@ void ChooseVectorsAgainCommand(Program& program);
 void AttachValuesCommand(Program& program, const std::vector<ComputedValue>& values);
 // The start defaults of the title page: nothing modified, no close status.
 void ComputedShellTitleDefaults(SharedState& state);
+// The File menu: Open, Save, Save as, Close File and the program's own close item.
+MenuSpec EditableFileMenu(Program& program, const QString& closeItem, const QString& closeCaption);
+// The Reze menu: Round, Column Width and Choose Vectors.
+MenuSpec RoundAndChooseMenu(Program& program);
+// A refused column choice: the data window shows why (an empty text keeps its own) and waits at
+// the step.
+void ColumnsRefused(Program& program, const QString& proceed, int step);
 
 } // namespace qv

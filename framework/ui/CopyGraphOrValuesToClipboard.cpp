@@ -14,4 +14,11 @@ void CopyGraphOrValuesToClipboard(Program& program, frmClipboard& dialog) {
     if (s.ClipboardChoice == 0 && s.InputStatus == "Error") s.InputStatus.clear();
 }
 
+void RegisterGraphOrValuesClipboard(Program& program, const QString& tableOption) {
+    program.RegisterForm("frmClipboard", [tableOption](Program& prog) {
+        return new frmClipboard(prog, {"graph", tableOption},
+                                [&prog](frmClipboard& dialog) { CopyGraphOrValuesToClipboard(prog, dialog); });
+    });
+}
+
 } // namespace qv

@@ -59,17 +59,8 @@ std::vector<MenuSpec> CurvematchProgram::Menus() {
     Program* p = &program();
     CurvematchProgram* cm = this;
     return {
-        {"mnuFile",
-         "File",
-         {{"mnuOpenItem", "Open", [p] { OpenEditableFileCommand(*p); }},
-          {"mnuSaveItem", "Save", [p] { SaveTableCommand(*p); }},
-          {"mnuSaveAsItem", "Save as", [p] { SaveTableAsCommand(*p); }},
-          {"mnuCloseFileItem", "Close File", [p] { CloseEditableFileCommand(*p); }},
-          {"mnuCloseCurvematchItem", "Close CURVEMATCH", [p] { p->CloseProgramCommand(); }}}},
-        {"mnuData",
-         "Reze",
-         {{"mnuRoundItem", "Round, Column Width", [p] { p->RoundCommand(); }},
-          {"mnuChooseItem", "Choose Vectors", [p] { ChooseVectorsAgainCommand(*p); }}}},
+        EditableFileMenu(*p, "mnuCloseCurvematchItem", "Close CURVEMATCH"),
+        RoundAndChooseMenu(*p),
         {"mnuOptions",
          "Options",
          {{"mnuFontsItem", "Font", [p] { p->FontCommand(); }},
@@ -157,10 +148,7 @@ void CurvematchProgram::RegisterForms() {
                                   [cm] { cm->FunctionEditorContinue(); });
     });
     program.RegisterForm("frmDefScale", [](Program& prog) { return new frmDefScale(prog, prog.state().Scale); });
-    program.RegisterForm("frmClipboard", [](Program& prog) {
-        return new frmClipboard(prog, {"graph", "table of values"},
-                                [&prog](frmClipboard& dialog) { CopyGraphOrValuesToClipboard(prog, dialog); });
-    });
+    RegisterGraphOrValuesClipboard(program);
 }
 
 void CurvematchProgram::TitlePageDefaults() { ComputedShellTitleDefaults(program().state()); }
@@ -171,9 +159,7 @@ void CurvematchProgram::ColumnsChosen() {
     SharedState& s = program().state();
     const PairsOutcome outcome = CollectPairs(s, st);
     if (!outcome.Success) {
-        if (auto* data = program().Get<frmData>("frmData"))
-            if (!outcome.Proceed.isEmpty()) data->SetProceed(outcome.Proceed);
-        s.DataWindowStep = outcome.Step;
+        ColumnsRefused(program(), outcome.Proceed, outcome.Step);
         return;
     }
     program().Unload("frmData");

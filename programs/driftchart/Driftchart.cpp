@@ -134,10 +134,7 @@ void DriftchartProgram::RegisterForms() {
     });
     program.RegisterForm("frmSetupPrint",
                          [](Program& prog) { return new frmSetupPrintRanges(prog, WithoutScaledRanges()); });
-    program.RegisterForm("frmClipboard", [](Program& prog) {
-        return new frmClipboard(prog, {"graph", "table of results"},
-                                [&prog](frmClipboard& dialog) { CopyGraphOrValuesToClipboard(prog, dialog); });
-    });
+    RegisterGraphOrValuesClipboard(program, "table of results");
 }
 
 void DriftchartProgram::ColumnsChosen() {

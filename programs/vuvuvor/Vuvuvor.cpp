@@ -67,17 +67,8 @@ std::vector<MenuSpec> VuvuvorProgram::Menus() {
     Program* p = &program();
     VuvuvorProgram* vu = this;
     return {
-        {"mnuFile",
-         "File",
-         {{"mnuOpenItem", "Open", [p] { OpenEditableFileCommand(*p); }},
-          {"mnuSaveItem", "Save", [p] { SaveTableCommand(*p); }},
-          {"mnuSaveAsItem", "Save as", [p] { SaveTableAsCommand(*p); }},
-          {"mnuCloseFileItem", "Close File", [p] { CloseEditableFileCommand(*p); }},
-          {"mnuCloseZadavarItem", "Close VUVUVOR", [p] { p->CloseProgramCommand(); }}}},
-        {"mnuData",
-         "Reze",
-         {{"mnuRoundItem", "Round, Column Width", [p] { p->RoundCommand(); }},
-          {"mnuChooseItem", "Choose Vectors", [p] { ChooseVectorsAgainCommand(*p); }}}},
+        EditableFileMenu(*p, "mnuCloseZadavarItem", "Close VUVUVOR"),
+        RoundAndChooseMenu(*p),
         {"mnuOptions",
          "Options",
          {{"mnuFontsItem", "Font", [p] { p->FontCommand(); }},
@@ -173,10 +164,7 @@ void VuvuvorProgram::RegisterForms() {
                                   [vu] { vu->EditorContinue(); });
     });
     program.RegisterForm("frmDefScale", [](Program& prog) { return new frmDefScale(prog, prog.state().Scale); });
-    program.RegisterForm("frmClipboard", [](Program& prog) {
-        return new frmClipboard(prog, {"graph", "table of values"},
-                                [&prog](frmClipboard& dialog) { CopyGraphOrValuesToClipboard(prog, dialog); });
-    });
+    RegisterGraphOrValuesClipboard(program);
 }
 
 void VuvuvorProgram::TitlePageDefaults() { ComputedShellTitleDefaults(program().state()); }
@@ -187,9 +175,7 @@ void VuvuvorProgram::ColumnsChosen() {
     SharedState& s = program().state();
     const PairsOutcome outcome = ReadVectorPair(s, z);
     if (!outcome.Success) {
-        if (auto* data = program().Get<frmData>("frmData"))
-            if (!outcome.Proceed.isEmpty()) data->SetProceed(outcome.Proceed);
-        s.DataWindowStep = outcome.Step;
+        ColumnsRefused(program(), outcome.Proceed, outcome.Step);
         return;
     }
     program().SwitchMainWindow("frmGraph");

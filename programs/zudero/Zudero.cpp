@@ -68,17 +68,8 @@ std::vector<MenuSpec> ZuderoProgram::Menus() {
     Program* p = &program();
     ZuderoProgram* zu = this;
     return {
-        {"mnuFile",
-         "File",
-         {{"mnuOpenItem", "Open", [p] { OpenEditableFileCommand(*p); }},
-          {"mnuSaveItem", "Save", [p] { SaveTableCommand(*p); }},
-          {"mnuSaveAsItem", "Save as", [p] { SaveTableAsCommand(*p); }},
-          {"mnuCloseFileItem", "Close File", [p] { CloseEditableFileCommand(*p); }},
-          {"mnuCloseSmoothItem", "Close ZUDERO", [p] { p->CloseProgramCommand(); }}}},
-        {"mnuData",
-         "Reze",
-         {{"mnuRoundItem", "Round, Column Width", [p] { p->RoundCommand(); }},
-          {"mnuChooseItem", "Choose Vectors", [p] { ChooseVectorsAgainCommand(*p); }}}},
+        EditableFileMenu(*p, "mnuCloseSmoothItem", "Close ZUDERO"),
+        RoundAndChooseMenu(*p),
         {"mnuOptions",
          "Options",
          {{"mnuFontsItem", "Font", [p] { p->FontCommand(); }},
@@ -169,10 +160,7 @@ void ZuderoProgram::RegisterForms() {
             prog, [zu] { return FilterChoiceFor(zu->z); }, [zu](frmSelect& d) { zu->FilterDialogOk(d); });
     });
     program.RegisterForm("frmDefScale", [](Program& prog) { return new frmDefScale(prog, prog.state().Scale); });
-    program.RegisterForm("frmClipboard", [](Program& prog) {
-        return new frmClipboard(prog, {"graph", "table of values"},
-                                [&prog](frmClipboard& dialog) { CopyGraphOrValuesToClipboard(prog, dialog); });
-    });
+    RegisterGraphOrValuesClipboard(program);
     program.RegisterForm("frmInterpolation", [zu](Program& prog) {
         InterpolationHooks hooks;
         hooks.InterpolateYFromX = [zu](double x) { zu->InterpolateAtX(x); };
@@ -223,9 +211,7 @@ void ZuderoProgram::ColumnsChosen() {
     SharedState& s = program().state();
     const SeriesOutcome outcome = PrepareSeries(s, z);
     if (!outcome.Success) {
-        if (auto* data = program().Get<frmData>("frmData"))
-            if (!outcome.Proceed.isEmpty()) data->SetProceed(outcome.Proceed);
-        s.DataWindowStep = outcome.Step;
+        ColumnsRefused(program(), outcome.Proceed, outcome.Step);
         return;
     }
     extras.Crossings.clear();
