@@ -1,10 +1,10 @@
 #include "noisemaker/frmGraph.h"
-#include "MakeTitleAndFileLabels.h"
-#include "FillResultsBelowFile.h"
 #include "Controls.h"
+#include "FillResultsBelowFile.h"
 #include "FlexGrid.h"
 #include "GraphPrimitives.h"
 #include "Layout.h"
+#include "MakeTitleAndFileLabels.h"
 #include "PictureBox.h"
 #include "Program.h"
 #include "TextMeasure.h"
@@ -14,9 +14,7 @@
 
 namespace qv::noisemaker {
 
-TableDescription NoiseResultsTable(const NoisemakerState& nm) {
-    return ResultsTableOfRows(NoiseResultRows(nm));
-}
+TableDescription NoiseResultsTable(const NoisemakerState& nm) { return ResultsTableOfRows(NoiseResultRows(nm)); }
 
 frmGraph::frmGraph(NoisemakerProgram& nm) : Form(nm.program(), "frmGraph"), nm_(nm) {
     SetBackColor(ColorLightCyan);

@@ -1,8 +1,8 @@
 #pragma once
 // A Curvematch session through the real forms: a data file opened with the dialog, the columns
 // clicked in the data window, the method deviation and the formula typed, Continue.
+#include "ComputedColumnSession.h"
 #include "FlexGrid.h"
-#include "ProgramFixture.h"
 #include "TestTexts.h"
 #include "curvematch/Curvematch.h"
 #include "curvematch/frmGraph.h"
@@ -33,28 +33,15 @@ inline QByteArray GapFile() {
 inline const char* const kMethodPrompt = "Input standard deviation of method (in units of [mAU])";
 inline const char* const kSaveQuestion = "The Reze File has been modified. Should the changes be saved?";
 
-struct CurvematchSession : ::testing::Test {
-    ProgramFixture fx{CurvematchParams(), MakeModule<CurvematchProgram>()};
-    std::vector<QImage> clipboard;
-    Program& program() { return *fx.program; }
-    SharedState& state() { return fx.state; }
+struct CurvematchSession : ComputedColumnSession<CurvematchProgram> {
+    CurvematchSession() : ComputedColumnSession(CurvematchParams()) {}
     CurvematchProgram& cm() { return program().ModuleAs<CurvematchProgram>(); }
     frmGraph* graph() { return program().Get<frmGraph>("frmGraph"); }
     frmValues* values() { return program().Get<frmValues>("frmValues"); }
-    frmComputedData* data() { return program().Get<frmComputedData>("frmData"); }
     frmDefFunction* editor() { return program().Get<frmDefFunction>("frmDefFunction"); }
 
-    void SetUp() override {
-        fx.Start();
-        program().PutPictureOnClipboard = [this](const QImage& image) { clipboard.push_back(image); };
-    }
-    void TearDown() override {
-        EXPECT_TRUE(fx.prompter.Done()) << fx.prompter.Pending() << " expected prompts not shown";
-    }
-
     void Open(const QByteArray& content, const QString& name = "example.dat") {
-        fx.prompter.ExpectOpenFile(fx.WriteFile(name, content));
-        Trigger("mnuOpenItem");
+        ComputedColumnSession::Open(content, name);
     }
     // Confirms x and y by their grid columns; the method deviation is answered with sd.
     void ChooseColumns(int x, int y, const QString& sd = "0.1") {
@@ -84,25 +71,8 @@ struct CurvematchSession : ::testing::Test {
         Formula({"2", "*", "x"});
         ASSERT_NE(graph(), nullptr);
     }
-    void Trigger(const QString& item) {
-        QAction* a = program().Item(item);
-        ASSERT_NE(a, nullptr) << item.toStdString();
-        ASSERT_TRUE(a->isEnabled()) << item.toStdString();
-        a->trigger();
-        ProgramFixture::ProcessEvents();
-    }
-    bool On(const QString& item) const { return fx.program->Item(item)->isEnabled(); }
     // The attach button of the window in front, then the header and the dimension typed.
-    void Attach(const QString& header = "fit", const QString& dimension = "mAU") {
-        auto* button = program().CurrentMainWindow()->findChild<QPushButton*>("cmdAdd");
-        ASSERT_NE(button, nullptr);
-        ASSERT_FALSE(button->isHidden());
-        button->click();
-        ProgramFixture::ProcessEvents();
-        ASSERT_NE(data(), nullptr);
-        data()->EnterText(header);
-        data()->EnterText(dimension);
-    }
+    void Attach(const QString& header = "fit", const QString& dimension = "mAU") { AttachInFront(header, dimension); }
     QString Proceed() { return data() ? data()->ProceedText() : QString("(no data window)"); }
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 // A Driftchart session through the real forms: a data file opened with the dialog, the columns
 // clicked in the data window, the mean defined in frmMean.
+#include "ComputedColumnSession.h"
 #include "FlexGrid.h"
-#include "ProgramFixture.h"
 #include "TestTexts.h"
 #include "driftchart/Driftchart.h"
 #include "driftchart/frmDriftData.h"
@@ -25,38 +25,17 @@ inline QByteArray DataFile(const QString& name) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-struct DriftchartSession : ::testing::Test {
-    ProgramFixture fx{DriftchartParams(), MakeModule<DriftchartProgram>()};
-    std::vector<QImage> clipboard;
-    Program& program() { return *fx.program; }
-    SharedState& state() { return fx.state; }
+struct DriftchartSession : ComputedColumnSession<DriftchartProgram, frmDriftData> {
+    DriftchartSession() : ComputedColumnSession(DriftchartParams()) {}
     DriftchartProgram& dc() { return fx.module<DriftchartProgram>(); }
-    frmDriftData* data() { return program().Get<frmDriftData>("frmData"); }
     frmMean* mean() { return program().Get<frmMean>("frmMean"); }
     frmGraph* graph() { return program().Get<frmGraph>("frmGraph"); }
     frmValues* values() { return program().Get<frmValues>("frmValues"); }
 
-    void SetUp() override {
-        fx.Start();
-        program().PutPictureOnClipboard = [this](const QImage& image) { clipboard.push_back(image); };
-    }
-    void TearDown() override {
-        EXPECT_TRUE(fx.prompter.Done()) << fx.prompter.Pending() << " expected prompts not shown";
-    }
-
     void Open(const QByteArray& content, const QString& name = "example.dat") {
-        fx.prompter.ExpectOpenFile(fx.WriteFile(name, content));
-        Trigger("mnuOpenItem");
+        ComputedColumnSession::Open(content, name);
     }
-    // Confirms x and y by their grid columns.
-    void ChooseColumns(int x, int y) {
-        ASSERT_NE(data(), nullptr);
-        fx.prompter.ExpectMessage("Confirm column " + QString::number(x) + " as independent variable x", AnswerYes)
-            .ExpectMessage("Confirm column " + QString::number(y) + " as stochastic variable y", AnswerYes);
-        data()->ChooseColumnOrRow(x);
-        data()->ChooseColumnOrRow(y);
-        ProgramFixture::ProcessEvents();
-    }
+    void ChooseColumns(int x, int y) { ConfirmColumns(x, y); }
     // The mean over points first .. last, OK.
     void MeanOver(const QString& first, const QString& last) {
         ASSERT_NE(mean(), nullptr);
@@ -73,14 +52,6 @@ struct DriftchartSession : ::testing::Test {
         MeanOver("1", "5");
         ASSERT_NE(graph(), nullptr);
     }
-    void Trigger(const QString& item) {
-        QAction* a = program().Item(item);
-        ASSERT_NE(a, nullptr) << item.toStdString();
-        ASSERT_TRUE(a->isEnabled()) << item.toStdString();
-        a->trigger();
-        ProgramFixture::ProcessEvents();
-    }
-    bool On(const QString& item) const { return fx.program->Item(item)->isEnabled(); }
     QString Proceed() { return data() ? data()->ProceedText() : QString("(no data window)"); }
     static QString Cell(FlexGrid& g, int r, int c) { return g.TextMatrix(r, c); }
 };

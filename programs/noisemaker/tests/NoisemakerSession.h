@@ -1,8 +1,8 @@
 #pragma once
 // A Noisemaker session through the real forms: a new file or an opened one, the model chosen,
 // the questions answered, the graph shown.
+#include "ComputedColumnSession.h"
 #include "FlexGrid.h"
-#include "ProgramFixture.h"
 #include "TestTexts.h"
 #include "frmComputedData.h"
 #include "frmDefFunction.h"
@@ -39,36 +39,19 @@ inline QByteArray DataFile(const QString& name) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-struct NoisemakerSession : ::testing::Test {
-    ProgramFixture fx{NoisemakerParams(), MakeModule<NoisemakerProgram>()};
-    std::vector<QImage> clipboard;
-    Program& program() { return *fx.program; }
-    SharedState& state() { return fx.state; }
+struct NoisemakerSession : ComputedColumnSession<NoisemakerProgram> {
+    NoisemakerSession() : ComputedColumnSession(NoisemakerParams()) {}
     NoisemakerProgram& nm() { return program().ModuleAs<NoisemakerProgram>(); }
     NoisemakerState& st() { return nm().st; }
     frmGraph* graph() { return program().Get<frmGraph>("frmGraph"); }
-    frmComputedData* data() { return program().Get<frmComputedData>("frmData"); }
     frmDefFunction* editor() { return program().Get<frmDefFunction>("frmDefFunction"); }
     frmSetFunction* chooser() { return program().Get<frmSetFunction>("frmSetFunction"); }
     frmNewFile* newFile() { return program().Get<frmNewFile>("frmNewFile"); }
 
     void SetUp() override {
-        fx.Start();
+        ComputedColumnSession::SetUp();
         state().Random.seed(20261226);
-        program().PutPictureOnClipboard = [this](const QImage& image) { clipboard.push_back(image); };
     }
-    void TearDown() override {
-        EXPECT_TRUE(fx.prompter.Done()) << fx.prompter.Pending() << " expected prompts not shown";
-    }
-
-    void Trigger(const QString& item) {
-        QAction* a = program().Item(item);
-        ASSERT_NE(a, nullptr) << item.toStdString();
-        ASSERT_TRUE(a->isEnabled()) << item.toStdString();
-        a->trigger();
-        ProgramFixture::ProcessEvents();
-    }
-    bool On(const QString& item) const { return fx.program->Item(item)->isEnabled(); }
 
     // File New with this text in the rows box, OK.
     void New(const QString& rows) {
@@ -79,8 +62,7 @@ struct NoisemakerSession : ::testing::Test {
         ProgramFixture::ProcessEvents();
     }
     void Open(const QByteArray& content, const QString& name = "noise.dat") {
-        fx.prompter.ExpectOpenFile(fx.WriteFile(name, content));
-        Trigger("mnuOpenItem");
+        ComputedColumnSession::Open(content, name);
     }
     // A built-in model chosen in frmSetFunction, its periods (models 1 to 3) and the noise.
     void Choose(int model, const QString& noise, int periods = 1) {

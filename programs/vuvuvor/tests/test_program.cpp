@@ -1,12 +1,12 @@
 // A Vuvuvor session through the real forms: a file with a gap, the columns, the two choices,
 // new vectors from injected uniforms, the failing formula, attach, prints, clipboard, close.
+#include "ComputedColumnSession.h"
 #include "FlexGrid.h"
 #include "MainWindow.h"
 #include "NumberText.h"
 #include "PdfFiles.h"
 #include "PictureBox.h"
 #include "Printer.h"
-#include "ProgramFixture.h"
 #include "RecordingCanvas.h"
 #include "TestTexts.h"
 #include "frmClipboard.h"
@@ -38,45 +38,23 @@ QByteArray GapFile() {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-struct Session : ::testing::Test {
-    ProgramFixture fx{VuvuvorParams(), MakeModule<VuvuvorProgram>()};
-    std::vector<QImage> clipboard;
+struct Session : ComputedColumnSession<VuvuvorProgram> {
+    Session() : ComputedColumnSession(VuvuvorParams()) {}
     std::vector<double> uniforms = {0.975};
     size_t drawn = 0;
-    Program& program() { return *fx.program; }
-    SharedState& state() { return fx.state; }
     VuvuvorProgram& vu() { return program().ModuleAs<VuvuvorProgram>(); }
     frmGraph* graph() { return program().Get<frmGraph>("frmGraph"); }
     frmValues* values() { return program().Get<frmValues>("frmValues"); }
-    frmComputedData* data() { return program().Get<frmComputedData>("frmData"); }
     frmSelect* select() { return program().Get<frmSelect>("frmSelect"); }
     frmDefFunction* editor() { return program().Get<frmDefFunction>("frmDefFunction"); }
 
     void SetUp() override {
-        fx.Start();
-        program().PutPictureOnClipboard = [this](const QImage& image) { clipboard.push_back(image); };
+        ComputedColumnSession::SetUp();
         vu().Uniforms = [this] { return uniforms[drawn++ % uniforms.size()]; };
     }
-    void TearDown() override {
-        EXPECT_TRUE(fx.prompter.Done()) << fx.prompter.Pending() << " expected prompts not shown";
-    }
-    void Trigger(const QString& item) {
-        QAction* a = program().Item(item);
-        ASSERT_NE(a, nullptr) << item.toStdString();
-        ASSERT_TRUE(a->isEnabled()) << item.toStdString();
-        a->trigger();
-        ProgramFixture::ProcessEvents();
-    }
-    bool On(const QString& item) const { return fx.program->Item(item)->isEnabled(); }
     void OpenAndChoose() {
-        fx.prompter.ExpectOpenFile(fx.WriteFile("gap.dat", GapFile()));
-        Trigger("mnuOpenItem");
-        ASSERT_NE(data(), nullptr);
-        fx.prompter.ExpectMessage("Confirm column 1 as independent variable x", AnswerYes)
-            .ExpectMessage("Confirm column 2 as stochastic variable y", AnswerYes);
-        data()->ChooseColumnOrRow(1);
-        data()->ChooseColumnOrRow(2);
-        ProgramFixture::ProcessEvents();
+        Open(GapFile(), "gap.dat");
+        ConfirmColumns(1, 2);
         ASSERT_NE(graph(), nullptr);
     }
     // The choice dialog of the item, option taken with OK.

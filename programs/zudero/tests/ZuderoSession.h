@@ -1,8 +1,8 @@
 #pragma once
 // A Zudero session through the real forms: a data file opened with the dialog, the columns
 // clicked in the data window, the filter chosen in its dialog and the width typed.
+#include "ComputedColumnSession.h"
 #include "FlexGrid.h"
-#include "ProgramFixture.h"
 #include "TestTexts.h"
 #include "frmComputedData.h"
 #include "frmSelect.h"
@@ -36,37 +36,17 @@ inline const char* const kBoxWidth = "Input width of box !\n(number of values to
 inline const char* const kAverageWidth = "Input filter width (must be odd) !\n(number of values to be averaged)";
 inline const char* const kGolayWidth = "Input Savitzki-Golay filter width !\n(odd, 5 ... 11)";
 
-struct ZuderoSession : ::testing::Test {
-    ProgramFixture fx{ZuderoParams(), MakeModule<ZuderoProgram>()};
-    std::vector<QImage> clipboard;
-    Program& program() { return *fx.program; }
-    SharedState& state() { return fx.state; }
+struct ZuderoSession : ComputedColumnSession<ZuderoProgram> {
+    ZuderoSession() : ComputedColumnSession(ZuderoParams()) {}
     ZuderoProgram& zu() { return program().ModuleAs<ZuderoProgram>(); }
     frmGraph* graph() { return program().Get<frmGraph>("frmGraph"); }
     frmValues* values() { return program().Get<frmValues>("frmValues"); }
-    frmComputedData* data() { return program().Get<frmComputedData>("frmData"); }
     frmSelect* select() { return program().Get<frmSelect>("frmSelect"); }
 
-    void SetUp() override {
-        fx.Start();
-        program().PutPictureOnClipboard = [this](const QImage& image) { clipboard.push_back(image); };
-    }
-    void TearDown() override {
-        EXPECT_TRUE(fx.prompter.Done()) << fx.prompter.Pending() << " expected prompts not shown";
-    }
-
     void Open(const QByteArray& content, const QString& name = "series.dat") {
-        fx.prompter.ExpectOpenFile(fx.WriteFile(name, content));
-        Trigger("mnuOpenItem");
+        ComputedColumnSession::Open(content, name);
     }
-    void ChooseColumns(int x, int y) {
-        ASSERT_NE(data(), nullptr);
-        fx.prompter.ExpectMessage("Confirm column " + QString::number(x) + " as independent variable x", AnswerYes)
-            .ExpectMessage("Confirm column " + QString::number(y) + " as stochastic variable y", AnswerYes);
-        data()->ChooseColumnOrRow(x);
-        data()->ChooseColumnOrRow(y);
-        ProgramFixture::ProcessEvents();
-    }
+    void ChooseColumns(int x, int y) { ConfirmColumns(x, y); }
     // Select Filter Type, the option, OK; the width question (when the type has one) answered.
     void Filter(int option, const QString& widthQuestion = {}, const QString& width = {}) {
         Trigger("mnuFilterItem");
@@ -84,25 +64,8 @@ struct ZuderoSession : ::testing::Test {
         select()->Ok();
         ProgramFixture::ProcessEvents();
     }
-    void Trigger(const QString& item) {
-        QAction* a = program().Item(item);
-        ASSERT_NE(a, nullptr) << item.toStdString();
-        ASSERT_TRUE(a->isEnabled()) << item.toStdString();
-        a->trigger();
-        ProgramFixture::ProcessEvents();
-    }
-    bool On(const QString& item) const { return fx.program->Item(item)->isEnabled(); }
     // The attach button of the window in front, then the header and the dimension typed.
-    void Attach(const QString& header = "smooth", const QString& dimension = "mV") {
-        auto* button = program().CurrentMainWindow()->findChild<QPushButton*>("cmdAdd");
-        ASSERT_NE(button, nullptr);
-        ASSERT_FALSE(button->isHidden());
-        button->click();
-        ProgramFixture::ProcessEvents();
-        ASSERT_NE(data(), nullptr);
-        data()->EnterText(header);
-        data()->EnterText(dimension);
-    }
+    void Attach(const QString& header = "smooth", const QString& dimension = "mV") { AttachInFront(header, dimension); }
     QStringList Column(const FlexGrid& g, int col) {
         QStringList texts;
         for (int r = 0; r < g.Rows(); ++r) texts << g.TextMatrix(r, col);
