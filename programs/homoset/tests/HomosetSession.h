@@ -1,8 +1,8 @@
 #pragma once
 // A Homoset session through the real forms: a data file opened through the dialog and a run of
 // its columns confirmed in the data window.
+#include "ColumnRunSession.h"
 #include "FlexGrid.h"
-#include "ProgramFixture.h"
 #include "TestTexts.h"
 #include "homoset/Homoset.h"
 #include "homoset/frmDataGroups.h"
@@ -20,57 +20,14 @@ namespace qv::homoset {
 // 5 one value; 6-8 {1,2,3,4} {2,4,6,8} {3,3.5,4,4.5,5} (one population).
 inline QString DataFile(const char* name) { return QString(QUORVANE_TEST_DATA) + "/" + name; }
 
-struct HomosetSession : ::testing::Test {
-    ProgramFixture fx{HomosetParams(), MakeModule<HomosetProgram>()};
-    std::vector<QImage> clipboard;
-    Program& program() { return *fx.program; }
-    SharedState& state() { return fx.state; }
-    HomosetProgram& module() { return fx.module<HomosetProgram>(); }
+struct HomosetSession : ColumnRunSession<HomosetProgram, frmDataGroups> {
+    HomosetSession() : ColumnRunSession(HomosetParams(), "Confirm column ") {}
     HomosetState& st() { return module().st; }
-    frmDataGroups* data() { return program().Get<frmDataGroups>("frmData"); }
     frmGraph* graph() { return program().Get<frmGraph>("frmGraph"); }
     frmValues* values() { return program().Get<frmValues>("frmValues"); }
     frmTests* tests() { return program().Get<frmTests>("frmTests"); }
 
-    void SetUp() override {
-        fx.Start();
-        fx.program->PutPictureOnClipboard = [this](const QImage& image) { clipboard.push_back(image); };
-    }
-    void TearDown() override {
-        EXPECT_TRUE(fx.prompter.Done()) << fx.prompter.Pending() << " expected prompts not shown";
-    }
-
-    void Open(const char* file = "groups.dat") {
-        fx.prompter.ExpectOpenFile(DataFile(file));
-        program().OpenFileCommand();
-        ProgramFixture::ProcessEvents();
-    }
-    // First and last column confirmed.
-    void Choose(int first, int last) {
-        ASSERT_NE(data(), nullptr);
-        fx.prompter.ExpectMessage("Confirm column " + QString::number(first) + " as first vector", AnswerYes);
-        data()->ChooseColumn(first);
-        fx.prompter.ExpectMessage("Confirm column " + QString::number(last) + " as last vector", AnswerYes);
-        data()->ChooseColumn(last);
-        ProgramFixture::ProcessEvents();
-    }
-    void Trigger(const QString& item) {
-        QAction* a = program().Item(item);
-        ASSERT_NE(a, nullptr) << item.toStdString();
-        ASSERT_TRUE(a->isEnabled()) << item.toStdString();
-        a->trigger();
-        ProgramFixture::ProcessEvents();
-    }
-    bool On(const QString& item) { return program().IsEnabled(item); }
-    static QStringList Rows(const FlexGrid& g) {
-        QStringList rows;
-        for (int r = 0; r < g.Rows(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < g.Cols(); ++c) cells << g.TextMatrix(r, c);
-            rows << cells.join("|");
-        }
-        return rows;
-    }
+    void Open(const char* file = "groups.dat") { OpenPath(DataFile(file)); }
     // Bartlett, ANOVA and the range test, each window left by its own button.
     void RunTests() {
         Trigger("mnuBartlettItem");
