@@ -1,39 +1,29 @@
 #include "homoset/frmDataGroups.h"
-#include "FlexGrid.h"
 #include "Program.h"
-#include "RangeChoice.h"
 #include "homoset/ColumnChoice.h"
 #include "homoset/Homoset.h"
 
 namespace qv::homoset {
 
-frmDataGroups::frmDataGroups(HomosetProgram& module) : frmData(module.program()), module_(module) {}
+frmDataGroups::frmDataGroups(HomosetProgram& module) : frmColumnRunData(module.program()), module_(module) {}
 
-void frmDataGroups::AfterLoad() {
-    SharedState& s = program().state();
-    const QString refusal = DataFileMessage(s.Table);
-    if (!refusal.isEmpty()) {
-        s.MsgBox(refusal, Exclamation);
-        s.InputStatus = "Error";
-        return;
-    }
-    SetProceed(RangeFirstPrompt());
-    s.DataWindowStep = 1;
-}
+QString frmDataGroups::FileRefusal(const DataTable& table) const { return DataFileMessage(table); }
 
-void frmDataGroups::GridClick() { ChooseColumn(grdData->Col()); }
-
-void frmDataGroups::ChooseColumn(int c) {
-    Program& p = program();
-    SharedState& s = p.state();
-    if (c < 1 || c > s.Table.ColumnCount) return; // the row numbers are no data
-    const ColumnChoiceOutcome out = ChooseGroupColumn(s, module_.st, c);
+frmColumnRunData::RunClick frmDataGroups::Click(int c, QString& proceed) {
+    const ColumnChoiceOutcome out = ChooseGroupColumn(program().state(), module_.st, c);
+    proceed = out.ProceedText;
     switch (out.Step) {
-    case ChoiceStep::Unchanged: return;
+    case ChoiceStep::Unchanged: return RunClick::Unchanged;
     case ChoiceStep::NextPrompt:
-    case ChoiceStep::BackToFirst: SetProceed(out.ProceedText); return;
+    case ChoiceStep::BackToFirst: return RunClick::Prompt;
     case ChoiceStep::ShowGraph: break;
     }
+    return RunClick::Taken;
+}
+
+void frmDataGroups::RunTaken() {
+    Program& p = program();
+    SharedState& s = p.state();
     const QString graph = module_.GraphWindow();
     p.Unload(this); // this window is gone from here on
     p.Show(graph);

@@ -1,40 +1,29 @@
 #include "tandem/frmDataVectors.h"
-#include "FlexGrid.h"
 #include "Program.h"
-#include "RangeChoice.h"
 #include "tandem/ColumnChoice.h"
 #include "tandem/PairGraph.h"
 #include "tandem/Tandem.h"
 
 namespace qv::tandem {
 
-frmDataVectors::frmDataVectors(TandemProgram& module) : frmData(module.program()), module_(module) {}
+frmDataVectors::frmDataVectors(TandemProgram& module) : frmColumnRunData(module.program()), module_(module) {}
 
-void frmDataVectors::AfterLoad() {
-    SharedState& s = program().state();
-    const QString refusal = DataFileMessage(s.Table);
-    if (!refusal.isEmpty()) {
-        s.MsgBox(refusal, Exclamation);
-        s.InputStatus = "Error";
-        return;
-    }
-    SetProceed(RangeFirstPrompt());
-    s.DataWindowStep = 1;
-}
+QString frmDataVectors::FileRefusal(const DataTable& table) const { return DataFileMessage(table); }
 
-void frmDataVectors::GridClick() { ChooseColumn(grdData->Col()); }
-
-void frmDataVectors::ChooseColumn(int c) {
-    Program& p = program();
-    SharedState& s = p.state();
-    if (c < 1 || c > s.Table.ColumnCount) return; // the row numbers are no data
-    const ColumnChoiceOutcome out = ChooseRangeColumn(s, module_.st, c);
+frmColumnRunData::RunClick frmDataVectors::Click(int c, QString& proceed) {
+    const ColumnChoiceOutcome out = ChooseRangeColumn(program().state(), module_.st, c);
+    proceed = out.ProceedText;
     switch (out.Step) {
-    case ChoiceStep::Unchanged: return;
+    case ChoiceStep::Unchanged: return RunClick::Unchanged;
     case ChoiceStep::NextPrompt:
-    case ChoiceStep::BackToFirst: SetProceed(out.ProceedText); return;
+    case ChoiceStep::BackToFirst: return RunClick::Prompt;
     case ChoiceStep::ShowOverview: break;
     }
+    return RunClick::Taken;
+}
+
+void frmDataVectors::RunTaken() {
+    Program& p = program();
     // The pair graph starts again with the first two columns of the new range.
     TandemState& st = module_.st;
     st.PairXColumn = st.FirstColumn;
@@ -42,7 +31,7 @@ void frmDataVectors::ChooseColumn(int c) {
     st.PairX.clear();
     st.PairY.clear();
     st.PairRows.clear();
-    s.ViewMode = ViewOverview;
+    p.state().ViewMode = ViewOverview;
     p.Unload(this); // this window is gone from here on
     p.Unload("frmOverview");
     p.Show("frmOverview");
