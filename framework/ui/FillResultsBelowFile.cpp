@@ -5,6 +5,7 @@
 #include "Program.h"
 #include "TextMeasure.h"
 #include <QLabel>
+#include <algorithm>
 
 namespace qv {
 
@@ -35,6 +36,18 @@ TableDescription ValuesTableOfRows(const std::vector<std::vector<QString>>& rows
     TableDescription t(static_cast<int>(rows.size()), cols, fixedRows, 1);
     for (int r = 0; r < t.Rows; ++r)
         for (int c = 0; c < cols; ++c) t.SetText(r, c, rows[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+    t.AlignAll(CellAlign::CenterCenter);
+    t.Align[0] = t.FixedAlign[0] = CellAlign::RightCenter;
+    return t;
+}
+
+TableDescription ValuesTableOfCells(const QList<QStringList>& cells, int fixedRows) {
+    const int rows = static_cast<int>(cells.size());
+    int cols = 1;
+    for (const QStringList& row : cells) cols = std::max(cols, static_cast<int>(row.size()));
+    TableDescription t(rows, cols, fixedRows, 1);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) t.SetText(r, c, cells[r].value(c));
     t.AlignAll(CellAlign::CenterCenter);
     t.Align[0] = t.FixedAlign[0] = CellAlign::RightCenter;
     return t;

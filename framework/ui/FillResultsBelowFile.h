@@ -2,7 +2,9 @@
 // The results grid that the computed-column windows show under their file label: two columns of
 // names and values, built from rows, in the main font and fitted to its texts.
 #include "TableDescription.h"
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <utility>
 #include <vector>
 
@@ -21,6 +23,10 @@ TableDescription ResultsTableOfRows(const std::vector<std::pair<QString, QString
 
 // Text rows as a centred table whose first column is right-aligned; the caller rules it.
 TableDescription ValuesTableOfRows(const std::vector<std::vector<QString>>& rows, int cols, int fixedRows);
+
+// Rows of cells as wide as the longest row (short rows end in empty cells), centred, the
+// first column right-aligned; the caller rules it.
+TableDescription ValuesTableOfCells(const QList<QStringList>& cells, int fixedRows);
 
 // The grid in MainFont (the window's measuring picture too), under lblFile, filled from the
 // table and sized to its two columns.

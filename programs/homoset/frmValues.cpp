@@ -1,8 +1,10 @@
 #include "homoset/frmValues.h"
 #include "Controls.h"
 #include "DrawCentredHeaderTable.h"
+#include "FillResultsBelowFile.h"
 #include "FlexGrid.h"
 #include "Layout.h"
+#include "MakeTitleAndFileLabels.h"
 #include "Program.h"
 #include "TextMeasure.h"
 #include "frmBackground.h"
@@ -15,14 +17,9 @@
 namespace qv::homoset {
 
 TableDescription ValuesDescription(const ValueTable& values, const QString& view) {
-    const int rows = static_cast<int>(values.Cells.size());
-    int cols = 1;
-    for (const QStringList& row : values.Cells) cols = std::max(cols, static_cast<int>(row.size()));
-    TableDescription t(rows, cols, values.FixedRows, 1);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) t.SetText(r, c, values.Cells[r].value(c));
-    t.AlignAll(CellAlign::CenterCenter);
-    t.Align[0] = t.FixedAlign[0] = CellAlign::RightCenter;
+    TableDescription t = ValuesTableOfCells(values.Cells, values.FixedRows);
+    const int rows = t.Rows;
+    const int cols = t.Cols;
     if (view == ViewMeansTable) {
         RuleAsDataTable(t);
     } else if (view == ViewRangePart3) {
@@ -39,11 +36,7 @@ TableDescription ValuesDescription(const ValueTable& values, const QString& view
 frmValues::frmValues(HomosetProgram& module) : Form(module.program(), "frmValues"), module_(module) {
     SetBackColor(ColorLightCyan);
     SetCaption("Multiple Reze Sets");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
+    MakeTitleAndFileLabels(this, lblTitle, lblFile);
     lblComment = MakeLabel(this, "lblComment");
     StyleLabel(lblComment, ColorLightCyan, ColorBlack, {"Arial", 10.5, false, false}, Qt::AlignLeft | Qt::AlignTop,
                false, true);
