@@ -4,6 +4,7 @@
 // first and the last column confirmed in the data window, menu items triggered.
 #include "FlexGrid.h"
 #include "ProgramFixture.h"
+#include "TriggerItem.h"
 #include <QAction>
 #include <QImage>
 #include <QStringList>
@@ -46,13 +47,7 @@ template <class Module, class Data> struct ColumnRunSession : ::testing::Test {
         data()->ChooseColumn(last);
         ProgramFixture::ProcessEvents();
     }
-    void Trigger(const QString& item) {
-        QAction* a = program().Item(item);
-        ASSERT_NE(a, nullptr) << item.toStdString();
-        ASSERT_TRUE(a->isEnabled()) << item.toStdString();
-        a->trigger();
-        ProgramFixture::ProcessEvents();
-    }
+    void Trigger(const QString& item) { TriggerItem(program(), item); }
     bool On(const QString& item) { return program().IsEnabled(item); }
     // Each row's cells joined by "|".
     static QStringList Rows(const FlexGrid& g) {

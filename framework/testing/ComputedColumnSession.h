@@ -3,6 +3,7 @@
 // put on the clipboard kept, menu items triggered, a file opened with the dialog, the x and y
 // columns confirmed in the data window and the result attached from the window in front.
 #include "ProgramFixture.h"
+#include "TriggerItem.h"
 #include "frmComputedData.h"
 #include <QAction>
 #include <QImage>
@@ -29,13 +30,7 @@ template <class Module, class Data = frmComputedData> struct ComputedColumnSessi
         EXPECT_TRUE(fx.prompter.Done()) << fx.prompter.Pending() << " expected prompts not shown";
     }
 
-    void Trigger(const QString& item) {
-        QAction* a = program().Item(item);
-        ASSERT_NE(a, nullptr) << item.toStdString();
-        ASSERT_TRUE(a->isEnabled()) << item.toStdString();
-        a->trigger();
-        ProgramFixture::ProcessEvents();
-    }
+    void Trigger(const QString& item) { TriggerItem(program(), item); }
     bool On(const QString& item) const { return fx.program->Item(item)->isEnabled(); }
     void Open(const QByteArray& content, const QString& name) {
         fx.prompter.ExpectOpenFile(fx.WriteFile(name, content));

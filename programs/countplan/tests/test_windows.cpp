@@ -7,6 +7,8 @@
 #include "Printer.h"
 #include "ProgramFixture.h"
 #include "TestTexts.h"
+#include "TriggerItem.h"
+#include "TypeAndReturn.h"
 #include "countplan/Countplan.h"
 #include "countplan/frmGraph.h"
 #include "countplan/frmLimits.h"
@@ -33,18 +35,8 @@ struct Session : ::testing::Test {
     CountplanState& t() { return fx.module<CountplanProgram>().t; }
     frmGraph* graph() { return program().Get<frmGraph>("frmGraph"); }
     void SetUp() override { fx.Start(); }
-    void Trigger(const QString& item) {
-        QAction* a = program().Item(item);
-        ASSERT_NE(a, nullptr) << item.toStdString();
-        ASSERT_TRUE(a->isEnabled()) << item.toStdString();
-        a->trigger();
-        ProgramFixture::ProcessEvents();
-    }
-    void Type(QLineEdit& box, const QString& text) {
-        box.setText(text);
-        emit box.returnPressed();
-        ProgramFixture::ProcessEvents();
-    }
+    void Trigger(const QString& item) { TriggerItem(program(), item); }
+    void Type(QLineEdit& box, const QString& text) { TypeAndReturn(box, text); }
     QString Cell(FlexGrid& g, int row, int col) { return g.TextMatrix(row, col); }
     // The interpolation grid's selected x, N against SLL and against SLU.
     QStringList Selected() {

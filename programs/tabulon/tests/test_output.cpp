@@ -7,6 +7,7 @@
 #include "Printer.h"
 #include "ProgramFixture.h"
 #include "TablePrinting.h"
+#include "TriggerItem.h"
 #include "frmClipboard.h"
 #include "tabulon/Output.h"
 #include "tabulon/Tabulon.h"
@@ -28,13 +29,7 @@ struct Output : ::testing::Test {
     ProgramFixture fx{TabulonParams(), MakeModule<TabulonProgram>()};
     Program& program() { return *fx.program; }
     void SetUp() override { fx.Start(); }
-    void Trigger(const QString& item) {
-        QAction* a = program().Item(item);
-        ASSERT_NE(a, nullptr) << item.toStdString();
-        ASSERT_TRUE(a->isEnabled()) << item.toStdString();
-        a->trigger();
-        ProgramFixture::ProcessEvents();
-    }
+    void Trigger(const QString& item) { TriggerItem(program(), item); }
     QStringList Texts() {
         QStringList texts;
         for (const QString& f : fx.printer().WrittenFiles()) texts << PdfText(f).value_or(QString());

@@ -5,6 +5,8 @@
 #include "PictureBox.h"
 #include "Printer.h"
 #include "ProgramFixture.h"
+#include "TriggerItem.h"
+#include "TypeAndReturn.h"
 #include "frmClipboard.h"
 #include "tabulon/Output.h"
 #include "tabulon/Tabulon.h"
@@ -28,18 +30,8 @@ struct Session : ::testing::Test {
     TabulonState& t() { return fx.module<TabulonProgram>().t; }
     frmGraph* graph() { return program().Get<frmGraph>("frmGraph"); }
     void SetUp() override { fx.Start(); }
-    void Trigger(const QString& item) {
-        QAction* a = program().Item(item);
-        ASSERT_NE(a, nullptr) << item.toStdString();
-        ASSERT_TRUE(a->isEnabled()) << item.toStdString();
-        a->trigger();
-        ProgramFixture::ProcessEvents();
-    }
-    void Type(QLineEdit& box, const QString& text) {
-        box.setText(text);
-        emit box.returnPressed();
-        ProgramFixture::ProcessEvents();
-    }
+    void Trigger(const QString& item) { TriggerItem(program(), item); }
+    void Type(QLineEdit& box, const QString& text) { TypeAndReturn(box, text); }
     QString Label(const char* name) { return graph()->findChild<QLabel*>(name)->text(); }
 };
 
