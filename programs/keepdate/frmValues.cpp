@@ -1,6 +1,7 @@
 #include "keepdate/frmValues.h"
 #include "FlexGrid.h"
 #include "Layout.h"
+#include "MakeTitleAndFileLabels.h"
 #include "NumberText.h"
 #include "Program.h"
 #include "TextMeasure.h"
@@ -47,11 +48,7 @@ TableDescription DegradationValuesTable(const DataTable& table, const KeepdateSt
 frmValues::frmValues(KeepdateProgram& keepdate) : Form(keepdate.program(), "frmValues"), keepdate_(keepdate) {
     SetBackColor(ColorLightCyan);
     SetCaption("Table of Values");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 12, false, false}, Qt::AlignCenter, false, true);
+    MakeTitleAndFileLabels(this, lblTitle, lblFile, {"Arial", 12, false, false});
     grdResults = new FlexGrid(this);
     grdResults->setObjectName("grdResults");
     grdResults->SetScrollBars(0);

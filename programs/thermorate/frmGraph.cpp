@@ -2,6 +2,7 @@
 #include "FlexGrid.h"
 #include "InterpolationWindowToFront.h"
 #include "Layout.h"
+#include "MakeTitleAndFileLabels.h"
 #include "NumberText.h"
 #include "PictureBox.h"
 #include "Program.h"
@@ -30,11 +31,7 @@ const char* const kInterpolRows[] = {
 frmGraph::frmGraph(ThermorateProgram& thermorate) : Form(thermorate.program(), "frmGraph"), thermorate_(thermorate) {
     SetBackColor(ColorLightCyan);
     SetCaption("Display Graph and Results");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
+    MakeTitleAndFileLabels(this, lblTitle, lblFile);
     picGraph = MakeGraphPicture(this, "picGraph");
     picGraph2 = MakeGraphPicture(this, "picGraph2");
     grdInterpol = new FlexGrid(this);

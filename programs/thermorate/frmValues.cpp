@@ -2,6 +2,7 @@
 #include "Controls.h"
 #include "FlexGrid.h"
 #include "Layout.h"
+#include "MakeTitleAndFileLabels.h"
 #include "NumberText.h"
 #include "Program.h"
 #include "TextMeasure.h"
@@ -15,11 +16,7 @@ namespace qv::thermorate {
 frmValues::frmValues(ThermorateProgram& thermorate) : Form(thermorate.program(), "frmValues"), thermorate_(thermorate) {
     SetBackColor(ColorLightCyan);
     SetCaption("Table of Values");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 12, false, false}, Qt::AlignCenter, false, true);
+    MakeTitleAndFileLabels(this, lblTitle, lblFile, {"Arial", 12, false, false});
 
     grdResults = new FlexGrid(this);
     grdResults->setObjectName("grdResults");
