@@ -21,6 +21,25 @@ FlexGrid* MakeTwoColumnGrid(QWidget* parent, const QString& name, int rows) {
     return g;
 }
 
+FlexGrid* MakeValuesGrid(Form* window, int rows, int cols, int fixedRows) {
+    auto* g = new FlexGrid(window);
+    g->setObjectName("grdValues");
+    g->SetRows(rows);
+    g->SetCols(cols);
+    g->SetFixedRows(fixedRows);
+    g->SetFixedCols(1);
+    g->hide();
+    QObject::connect(g, &FlexGrid::Scroll, window, [window, g] { GridScrolled(*window, *g); });
+    return g;
+}
+
+void ShowValuesGrid(Form& window, FlexGrid& grid) {
+    FitGridSize(grid);
+    FitGridToForm(window, grid);
+    grid.SetLeft((window.WidthTwips() - grid.Width() - 100) / 2);
+    grid.show();
+}
+
 TableDescription ResultsTableOfRows(const std::vector<std::pair<QString, QString>>& rows) {
     TableDescription t(static_cast<int>(rows.size()), 2);
     for (int r = 0; r < t.Rows; ++r) {

@@ -18,6 +18,13 @@ class Form;
 // A hidden two-column grid without fixed rows or scroll bars; the window's load places it.
 FlexGrid* MakeTwoColumnGrid(QWidget* parent, const QString& name, int rows);
 
+// The hidden values grid of a values window (fixedRows header rows, the row titles fixed) that
+// follows its scroll bars as the window asks.
+FlexGrid* MakeValuesGrid(Form* window, int rows, int cols, int fixedRows);
+
+// The filled values grid sized to its columns and the window, centred and shown.
+void ShowValuesGrid(Form& window, FlexGrid& grid);
+
 // Name/value rows as a centred results table.
 TableDescription ResultsTableOfRows(const std::vector<std::pair<QString, QString>>& rows);
 

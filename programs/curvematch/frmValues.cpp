@@ -27,14 +27,7 @@ frmValues::frmValues(CurvematchProgram& cm) : Form(cm.program(), "frmValues"), c
 
     grdResults = MakeTwoColumnGrid(this, "grdResults", 9);
 
-    grdValues = new FlexGrid(this);
-    grdValues->setObjectName("grdValues");
-    grdValues->SetRows(4);
-    grdValues->SetCols(5);
-    grdValues->SetFixedRows(3);
-    grdValues->SetFixedCols(1);
-    grdValues->hide();
-    connect(grdValues, &FlexGrid::Scroll, this, [this] { GridScrolled(*this, *grdValues); });
+    grdValues = MakeValuesGrid(this, 4, 5, 3);
 
     cmdAdd = MakeButton(this, "cmdAdd", "Attach data set to file", ColorYellow, {"Arial", 9, true, false});
     PlaceTwips(cmdAdd, 0, 0, 2600, 450);
@@ -63,10 +56,7 @@ void frmValues::Load() {
     values_ = FitValuesTable(s, cm_.st);
     FillGrid(*grdValues, values_);
     FitGridColumnsAll(*this, *grdValues, 0, 4);
-    FitGridSize(*grdValues);
-    FitGridToForm(*this, *grdValues);
-    grdValues->SetLeft((WidthTwips() - grdValues->Width() - 100) / 2);
-    grdValues->show();
+    ShowValuesGrid(*this, *grdValues);
 }
 
 const TableDescription* frmValues::Table(const QString& grid) const {

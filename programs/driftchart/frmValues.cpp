@@ -26,14 +26,7 @@ frmValues::frmValues(DriftchartProgram& driftchart) : Form(driftchart.program(),
 
     grdResults = MakeTwoColumnGrid(this, "grdResults", 6);
 
-    grdValues = new FlexGrid(this);
-    grdValues->setObjectName("grdValues");
-    grdValues->SetRows(4);
-    grdValues->SetCols(4);
-    grdValues->SetFixedRows(3);
-    grdValues->SetFixedCols(1);
-    grdValues->hide();
-    connect(grdValues, &FlexGrid::Scroll, this, [this] { GridScrolled(*this, *grdValues); });
+    grdValues = MakeValuesGrid(this, 4, 4, 3);
 }
 
 void frmValues::Load() {
@@ -54,10 +47,7 @@ void frmValues::Load() {
     values_ = DriftValuesTable(s, driftchart_.st);
     FillGrid(*grdValues, values_);
     FitGridColumnsAll(*this, *grdValues, 0, 3);
-    FitGridSize(*grdValues);
-    FitGridToForm(*this, *grdValues);
-    grdValues->SetLeft((WidthTwips() - grdValues->Width() - 100) / 2);
-    grdValues->show();
+    ShowValuesGrid(*this, *grdValues);
 }
 
 const TableDescription* frmValues::Table(const QString& grid) const {

@@ -103,10 +103,7 @@ void frmValues::Load() {
     } else {
         FitGridColumnsAll(*this, g, 0, g.Cols() - 1);
     }
-    FitGridSize(g);
-    FitGridToForm(*this, g);
-    g.SetLeft((WidthTwips() - g.Width() - 100) / 2);
-    g.show();
+    ShowValuesGrid(*this, g);
 
     if (means) {
         lblComment->hide();

@@ -66,10 +66,7 @@ void frmValues::Load() {
     values_ = PairTableDescription(ValuesTable(s.Table, module_.st.Matrix, view), view);
     FillGrid(g, values_);
     FitGridColumnsAll(*this, g, 0, g.Cols() - 1);
-    FitGridSize(g);
-    FitGridToForm(*this, g);
-    g.SetLeft((WidthTwips() - g.Width() - 100) / 2);
-    g.show();
+    ShowValuesGrid(*this, g);
 
     const QString comment = ValuesComment(view);
     if (comment.isEmpty()) {

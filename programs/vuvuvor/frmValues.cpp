@@ -26,14 +26,7 @@ frmValues::frmValues(VuvuvorProgram& vu) : Form(vu.program(), "frmValues"), vu_(
     SetCaption("Table of Values");
     MakeTitleAndFileLabels(this, lblTitle, lblFile);
     grdResults = MakeTwoColumnGrid(this, "grdResults", 8);
-    grdValues = new FlexGrid(this);
-    grdValues->setObjectName("grdValues");
-    grdValues->SetRows(4);
-    grdValues->SetCols(5);
-    grdValues->SetFixedRows(3);
-    grdValues->SetFixedCols(1);
-    grdValues->hide();
-    connect(grdValues, &FlexGrid::Scroll, this, [this] { GridScrolled(*this, *grdValues); });
+    grdValues = MakeValuesGrid(this, 4, 5, 3);
     cmdNew = MakeButton(this, "cmdNew", "New Simulation", ColorYellow, {"Arial", 9, true, false});
     cmdNew->hide();
     connect(cmdNew, &QPushButton::clicked, this, [this] { vu_.NewSimulation(); });
@@ -66,10 +59,7 @@ void frmValues::Load() {
     values_ = ZadavarValuesTable(vu_);
     FillGrid(*grdValues, values_);
     FitGridColumnsAll(*this, *grdValues, 0, 4);
-    FitGridSize(*grdValues);
-    FitGridToForm(*this, *grdValues);
-    grdValues->SetLeft((WidthTwips() - grdValues->Width() - 100) / 2);
-    grdValues->show();
+    ShowValuesGrid(*this, *grdValues);
 }
 
 const TableDescription* frmValues::Table(const QString& grid) const {

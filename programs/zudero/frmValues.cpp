@@ -33,14 +33,7 @@ frmValues::frmValues(ZuderoProgram& zu) : Form(zu.program(), "frmValues"), zu_(z
 
     grdResults = MakeTwoColumnGrid(this, "grdResults", 3);
 
-    grdValues = new FlexGrid(this);
-    grdValues->setObjectName("grdValues");
-    grdValues->SetRows(5);
-    grdValues->SetCols(5);
-    grdValues->SetFixedRows(4);
-    grdValues->SetFixedCols(1);
-    grdValues->hide();
-    connect(grdValues, &FlexGrid::Scroll, this, [this] { GridScrolled(*this, *grdValues); });
+    grdValues = MakeValuesGrid(this, 5, 5, 4);
 
     cmdAdd = MakeButton(this, "cmdAdd", "Attach data set to file", ColorYellow, {"Arial", 9, true, false});
     PlaceTwips(cmdAdd, 0, 0, 2600, 450);
@@ -73,10 +66,7 @@ void frmValues::Load() {
     FitGridColumns(*this, *grdValues, 3, 4);
     FitMergedHeader(*this, *grdValues, 0, 1, 2);
     FitMergedHeader(*this, *grdValues, 0, 3, 4);
-    FitGridSize(*grdValues);
-    FitGridToForm(*this, *grdValues);
-    grdValues->SetLeft((WidthTwips() - grdValues->Width() - 100) / 2);
-    grdValues->show();
+    ShowValuesGrid(*this, *grdValues);
 }
 
 const TableDescription* frmValues::Table(const QString& grid) const {
