@@ -2,6 +2,7 @@
 #include "AskSaveModifiedTable.h"
 #include "Program.h"
 #include "RezeFile.h"
+#include "frmClipboard.h"
 #include "frmComputedData.h"
 
 namespace qv {
@@ -62,6 +63,28 @@ MenuSpec RoundAndChooseMenu(Program& program) {
             "Reze",
             {{"mnuRoundItem", "Round, Column Width", [p] { p->RoundCommand(); }},
              {"mnuChooseItem", "Choose Vectors", [p] { ChooseVectorsAgainCommand(*p); }}}};
+}
+
+MenuSpec DisplayGraphValuesDataMenu(std::function<void()> graph, std::function<void()> values,
+                                    std::function<void()> dataFile) {
+    return {"mnuDisplay",
+            "Display",
+            {{"mnuDispGraphItem", "Display Graph", std::move(graph)},
+             {"mnuDispValuesItem", "Display Values", std::move(values)},
+             {"mnuDispDataItem", "Display Reze File", std::move(dataFile)}}};
+}
+
+MenuSpec GraphValuesOutputMenu(Program& program, std::function<void()> printRawData, std::function<void()> printGraph,
+                               std::function<void()> printValues, const QString& clipboardCaption) {
+    Program* p = &program;
+    return {"mnuOutput",
+            "Output",
+            {{"mnuSetupPrinterItem", "Setup Printer", [p] { p->SetupPrinterCommand(); }},
+             {"mnuSetupPrintItem", "Setup Print Job", [p] { p->SetupPrintJobCommand(); }},
+             {"mnuPrintDataItem", "Print Table of Raw Reze", std::move(printRawData)},
+             {"mnuPrintGraphItem", "Print Graph", std::move(printGraph)},
+             {"mnuPrintValuesItem", "Print Values", std::move(printValues)},
+             {"mnuClipboardItem", clipboardCaption, [p] { ClipboardCommand(*p); }}}};
 }
 
 void ColumnsRefused(Program& program, const QString& proceed, int step) {

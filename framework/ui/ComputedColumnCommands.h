@@ -3,6 +3,7 @@
 #include "ComputedColumn.h"
 #include "ProgramModule.h"
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace qv {
@@ -29,6 +30,13 @@ void ComputedShellTitleDefaults(SharedState& state);
 MenuSpec EditableFileMenu(Program& program, const QString& closeItem, const QString& closeCaption);
 // The Reze menu: Round, Column Width and Choose Vectors.
 MenuSpec RoundAndChooseMenu(Program& program);
+// The Display menu: the graph, the values and the data file, each the program's own.
+MenuSpec DisplayGraphValuesDataMenu(std::function<void()> graph, std::function<void()> values,
+                                    std::function<void()> dataFile);
+// The Output menu: printer and print-job set-up, the program's three prints, the clipboard.
+MenuSpec GraphValuesOutputMenu(Program& program, std::function<void()> printRawData, std::function<void()> printGraph,
+                               std::function<void()> printValues,
+                               const QString& clipboardCaption = QStringLiteral("Copy to Clipboard"));
 // A refused column choice: the data window shows why (an empty text keeps its own) and waits at
 // the step.
 void ColumnsRefused(Program& program, const QString& proceed, int step);

@@ -68,19 +68,11 @@ std::vector<MenuSpec> CurvematchProgram::Menus() {
           {"mnuFunctionItem", "Reze Simulation: Change Function", [cm] { cm->ChangeFunction(); }},
           {"mnuStdvItem", "Reze Simulation: Change Std. Dev. of Method", [cm] { cm->ChangeMethodDeviation(); }},
           {"mnuResidualsItem", "Residuals", [cm] { cm->Residuals(); }}}},
-        {"mnuDisplay",
-         "Display",
-         {{"mnuDispGraphItem", "Display Graph", [cm] { cm->DisplayGraph(); }},
-          {"mnuDispValuesItem", "Display Values", [cm] { cm->DisplayValues(); }},
-          {"mnuDispDataItem", "Display Reze File", [cm] { cm->DisplayDataFile(); }}}},
-        {"mnuOutput",
-         "Output",
-         {{"mnuSetupPrinterItem", "Setup Printer", [p] { p->SetupPrinterCommand(); }},
-          {"mnuSetupPrintItem", "Setup Print Job", [p] { p->SetupPrintJobCommand(); }},
-          {"mnuPrintDataItem", "Print Table of Raw Reze", [cm] { cm->PrintRawData(); }},
-          {"mnuPrintGraphItem", "Print Graph", [cm] { cm->PrintGraph(); }},
-          {"mnuPrintValuesItem", "Print Values", [cm] { cm->PrintValues(); }},
-          {"mnuClipboardItem", "Copy to clipboard", [p] { ClipboardCommand(*p); }}}},
+        DisplayGraphValuesDataMenu([cm] { cm->DisplayGraph(); }, [cm] { cm->DisplayValues(); },
+                                   [cm] { cm->DisplayDataFile(); }),
+        GraphValuesOutputMenu(
+            *p, [cm] { cm->PrintRawData(); }, [cm] { cm->PrintGraph(); }, [cm] { cm->PrintValues(); },
+            "Copy to clipboard"),
     };
 }
 

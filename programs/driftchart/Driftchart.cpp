@@ -1,4 +1,5 @@
 #include "driftchart/Driftchart.h"
+#include "ComputedColumnCommands.h"
 #include "CopyGraphOrValuesToClipboard.h"
 #include "PrintFitGraphPage.h"
 #include "PrintRawDataPages.h"
@@ -79,14 +80,8 @@ std::vector<MenuSpec> DriftchartProgram::Menus() {
          "Display",
          {{"mnuDispGraphItem", "Display Graph", [d] { d->DisplayGraph(); }},
           {"mnuDispValuesItem", "Display Values", [d] { d->DisplayValues(); }}}},
-        {"mnuOutput",
-         "Output",
-         {{"mnuSetupPrinterItem", "Setup Printer", [p] { p->SetupPrinterCommand(); }},
-          {"mnuSetupPrintItem", "Setup Print Job", [p] { p->SetupPrintJobCommand(); }},
-          {"mnuPrintDataItem", "Print Table of Raw Reze", [d] { d->PrintRawData(); }},
-          {"mnuPrintGraphItem", "Print Graph", [d] { d->PrintGraph(); }},
-          {"mnuPrintValuesItem", "Print Values", [d] { d->PrintValues(); }},
-          {"mnuClipboardItem", "Copy to Clipboard", [p] { ClipboardCommand(*p); }}}},
+        GraphValuesOutputMenu(
+            *p, [d] { d->PrintRawData(); }, [d] { d->PrintGraph(); }, [d] { d->PrintValues(); }),
     };
 }
 

@@ -81,19 +81,10 @@ std::vector<MenuSpec> VuvuvorProgram::Menus() {
           {"mnuDataFunctionItem", "     Reze Simulation: Change Function", [vu] { vu->ChangeFunction(1); }},
           {"mnuCalcItem", "Calculate New Reze Vector", [vu] { vu->Calculate(); }},
           {"mnuResidualsItem", "Choose Position and Factor of Residuals", [vu] { vu->Residuals(); }}}},
-        {"mnuDisplay",
-         "Display",
-         {{"mnuDispGraphItem", "Display Graph", [vu] { vu->DisplayGraph(); }},
-          {"mnuDispValuesItem", "Display Values", [vu] { vu->DisplayValues(); }},
-          {"mnuDispDataItem", "Display Reze File", [vu] { vu->DisplayDataFile(); }}}},
-        {"mnuOutput",
-         "Output",
-         {{"mnuSetupPrinterItem", "Setup Printer", [p] { p->SetupPrinterCommand(); }},
-          {"mnuSetupPrintItem", "Setup Print Job", [p] { p->SetupPrintJobCommand(); }},
-          {"mnuPrintDataItem", "Print Table of Raw Reze", [vu] { vu->PrintRawData(); }},
-          {"mnuPrintGraphItem", "Print Graph", [vu] { vu->PrintGraph(); }},
-          {"mnuPrintValuesItem", "Print Values", [vu] { vu->PrintValues(); }},
-          {"mnuClipboardItem", "Copy to Clipboard", [p] { ClipboardCommand(*p); }}}},
+        DisplayGraphValuesDataMenu([vu] { vu->DisplayGraph(); }, [vu] { vu->DisplayValues(); },
+                                   [vu] { vu->DisplayDataFile(); }),
+        GraphValuesOutputMenu(
+            *p, [vu] { vu->PrintRawData(); }, [vu] { vu->PrintGraph(); }, [vu] { vu->PrintValues(); }),
     };
 }
 

@@ -81,19 +81,10 @@ std::vector<MenuSpec> ZuderoProgram::Menus() {
           {"mnuInterpolateYItem", "Interpolate Y=F(x)", [zu] { zu->InterpolateY(); }},
           {"mnuInterpolateXItem", "Interpolate X = F(y*)", [zu] { zu->InterpolateX(); }},
           {"mnuClearItem", "Clear Interpolation", [p] { ClearInterpolationCommand(*p); }}}},
-        {"mnuDisplay",
-         "Display",
-         {{"mnuDispGraphItem", "Display Graph", [zu] { zu->DisplayGraph(); }},
-          {"mnuDispValuesItem", "Display Values", [zu] { zu->DisplayValues(); }},
-          {"mnuDispDataItem", "Display Reze File", [zu] { zu->DisplayDataFile(); }}}},
-        {"mnuOutput",
-         "Output",
-         {{"mnuSetupPrinterItem", "Setup Printer", [p] { p->SetupPrinterCommand(); }},
-          {"mnuSetupPrintItem", "Setup Print Job", [p] { p->SetupPrintJobCommand(); }},
-          {"mnuPrintDataItem", "Print Table of Raw Reze", [zu] { zu->PrintRawData(); }},
-          {"mnuPrintGraphItem", "Print Graph", [zu] { zu->PrintGraph(); }},
-          {"mnuPrintValuesItem", "Print Values", [zu] { zu->PrintValues(); }},
-          {"mnuClipboardItem", "Copy to Clipboard", [p] { ClipboardCommand(*p); }}}},
+        DisplayGraphValuesDataMenu([zu] { zu->DisplayGraph(); }, [zu] { zu->DisplayValues(); },
+                                   [zu] { zu->DisplayDataFile(); }),
+        GraphValuesOutputMenu(
+            *p, [zu] { zu->PrintRawData(); }, [zu] { zu->PrintGraph(); }, [zu] { zu->PrintValues(); }),
     };
 }
 
