@@ -7,6 +7,7 @@
 #include "LineResults.h"
 #include "MakeTitleAndFileLabels.h"
 #include "PictureBox.h"
+#include "PlaceGraphPicture.h"
 #include "Program.h"
 #include "TextMeasure.h"
 #include "curvematch/Curvematch.h"
@@ -25,10 +26,7 @@ frmGraph::frmGraph(CurvematchProgram& cm) : Form(cm.program(), "frmGraph"), cm_(
     SetBackColor(ColorLightCyan);
     SetCaption("Display Graph and Results");
     MakeTitleAndFileLabels(this, lblTitle, lblFile);
-    picGraph = new PictureBox(this);
-    picGraph->setObjectName("picGraph");
-    picGraph->SetBackColor(ColorWhite);
-    picGraph->canvas().SetFont({"Arial", 9, false, false});
+    picGraph = MakeGraphPicture(this);
     grdResults = MakeTwoColumnGrid(this, "grdResults", 9);
     cmdAdd = MakeButton(this, "cmdAdd", "Attach data set to file", ColorYellow, {"Arial", 9, true, false});
     PlaceTwips(cmdAdd, 0, 0, 2600, 450);
@@ -42,9 +40,7 @@ void frmGraph::Load() {
     SharedState& s = program().state();
     s.CurrentMainWindow = this;
     SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
-    const int side = HeightTwips() - 30 - 450;
-    picGraph->Move(WidthTwips() - side - 130, 30, side, side);
-    picGraph->show();
+    const int side = PlaceGraphPicture(*this, *picGraph);
     SetTitleLabel(*this, lblTitle, "Test Fit of Function", 1);
     SetFileLabel(*this, lblFile, 1);
 

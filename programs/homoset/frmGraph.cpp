@@ -3,6 +3,7 @@
 #include "GraphPrimitives.h"
 #include "Layout.h"
 #include "PictureBox.h"
+#include "PlaceGraphPicture.h"
 #include "Program.h"
 #include "TextMeasure.h"
 #include "Twips.h"
@@ -40,10 +41,7 @@ frmGraph::frmGraph(HomosetProgram& module) : Form(module.program(), "frmGraph"),
     lblFile = MakeLabel(this, "lblFile");
     StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
 
-    picGraph = new PictureBox(this);
-    picGraph->setObjectName("picGraph");
-    picGraph->SetBackColor(ColorWhite);
-    picGraph->canvas().SetFont({"Arial", 9, false, false});
+    picGraph = MakeGraphPicture(this);
 
     grdResults = new FlexGrid(this);
     grdResults->setObjectName("grdResults");
@@ -69,10 +67,8 @@ void frmGraph::Load() {
     }
 
     SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
-    const int side = HeightTwips() - 30 - 450;
+    const int side = PlaceGraphPicture(*this, *picGraph);
     const int left = WidthTwips() - side - 130;
-    picGraph->Move(left, 30, side, side);
-    picGraph->show();
 
     SetTitleLabel(*this, lblTitle, lblTitle->text(), 1);
     SetFileLabel(*this, lblFile, 1);

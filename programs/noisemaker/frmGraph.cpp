@@ -6,6 +6,7 @@
 #include "Layout.h"
 #include "MakeTitleAndFileLabels.h"
 #include "PictureBox.h"
+#include "PlaceGraphPicture.h"
 #include "Program.h"
 #include "TextMeasure.h"
 #include "noisemaker/NoiseGraph.h"
@@ -20,10 +21,7 @@ frmGraph::frmGraph(NoisemakerProgram& nm) : Form(nm.program(), "frmGraph"), nm_(
     SetBackColor(ColorLightCyan);
     SetCaption("Display Graph and Results");
     MakeTitleAndFileLabels(this, lblTitle, lblFile);
-    picGraph = new PictureBox(this);
-    picGraph->setObjectName("picGraph");
-    picGraph->SetBackColor(ColorWhite);
-    picGraph->canvas().SetFont({"Arial", 9, false, false});
+    picGraph = MakeGraphPicture(this);
     grdResults = MakeTwoColumnGrid(this, "grdResults", 5);
     cmdNew = MakeButton(this, "cmdNew", "New Simulation", ColorYellow, {"Arial", 9, true, false});
     PlaceTwips(cmdNew, 0, 0, 2600, 450);
@@ -39,9 +37,7 @@ void frmGraph::Load() {
     SharedState& s = program().state();
     s.CurrentMainWindow = this;
     SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
-    const int side = HeightTwips() - 30 - 450;
-    picGraph->Move(WidthTwips() - side - 130, 30, side, side);
-    picGraph->show();
+    const int side = PlaceGraphPicture(*this, *picGraph);
     SetTitleLabel(*this, lblTitle, "Simulate Noisy Reze", 1);
     SetFileLabel(*this, lblFile, 1);
 

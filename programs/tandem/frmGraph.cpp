@@ -4,6 +4,7 @@
 #include "GraphPrimitives.h"
 #include "Layout.h"
 #include "PictureBox.h"
+#include "PlaceGraphPicture.h"
 #include "Program.h"
 #include "TextMeasure.h"
 #include "tandem/PairGraph.h"
@@ -27,10 +28,7 @@ frmGraph::frmGraph(TandemProgram& module) : Form(module.program(), "frmGraph"), 
     StyleLabel(lblHint, ColorLightCyan, ColorBlack, {"Arial", 9, false, false}, Qt::AlignLeft | Qt::AlignVCenter, false,
                true);
 
-    picGraph = new PictureBox(this);
-    picGraph->setObjectName("picGraph");
-    picGraph->SetBackColor(ColorWhite);
-    picGraph->canvas().SetFont({"Arial", 9, false, false});
+    picGraph = MakeGraphPicture(this);
 
     grdColumn = new FlexGrid(this);
     grdColumn->setObjectName("grdColumn");
@@ -56,10 +54,8 @@ void frmGraph::Load() {
     s.CurrentMainWindow = this;
     const TandemState& st = module_.st;
     SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
-    const int side = HeightTwips() - 30 - 450;
+    const int side = PlaceGraphPicture(*this, *picGraph);
     const int left = WidthTwips() - side - 130;
-    picGraph->Move(left, 30, side, side);
-    picGraph->show();
 
     SetTitleLabel(*this, lblTitle, lblTitle->text(), 1);
     SetFileLabel(*this, lblFile, 1);

@@ -6,6 +6,7 @@
 #include "Layout.h"
 #include "MakeTitleAndFileLabels.h"
 #include "PictureBox.h"
+#include "PlaceGraphPicture.h"
 #include "Program.h"
 #include "TextMeasure.h"
 #include "vuvuvor/Vuvuvor.h"
@@ -23,10 +24,7 @@ frmGraph::frmGraph(VuvuvorProgram& vu) : Form(vu.program(), "frmGraph"), vu_(vu)
     SetBackColor(ColorLightCyan);
     SetCaption("Display Graph and Results");
     MakeTitleAndFileLabels(this, lblTitle, lblFile);
-    picGraph = new PictureBox(this);
-    picGraph->setObjectName("picGraph");
-    picGraph->SetBackColor(ColorWhite);
-    picGraph->canvas().SetFont({"Arial", 9, false, false});
+    picGraph = MakeGraphPicture(this);
     grdResults = MakeTwoColumnGrid(this, "grdResults", 8);
     cmdNew = MakeButton(this, "cmdNew", "New Simulation", ColorYellow, {"Arial", 9, true, false});
     cmdNew->hide();
@@ -40,9 +38,7 @@ void frmGraph::Load() {
     SharedState& s = program().state();
     s.CurrentMainWindow = this;
     SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
-    const int side = HeightTwips() - 30 - 450;
-    picGraph->Move(WidthTwips() - side - 130, 30, side, side);
-    picGraph->show();
+    const int side = PlaceGraphPicture(*this, *picGraph);
     SetTitleLabel(*this, lblTitle, "Create Vuvuvor Reze", 1);
     SetFileLabel(*this, lblFile, 1);
 

@@ -8,6 +8,7 @@
 #include "MakeTitleAndFileLabels.h"
 #include "NumberText.h"
 #include "PictureBox.h"
+#include "PlaceGraphPicture.h"
 #include "Program.h"
 #include "TextMeasure.h"
 #include "frmInterpolation.h"
@@ -28,10 +29,7 @@ frmGraph::frmGraph(ZuderoProgram& zu) : Form(zu.program(), "frmGraph"), zu_(zu) 
     SetBackColor(ColorLightCyan);
     SetCaption("Display Graph and Results");
     MakeTitleAndFileLabels(this, lblTitle, lblFile);
-    picGraph = new PictureBox(this);
-    picGraph->setObjectName("picGraph");
-    picGraph->SetBackColor(ColorWhite);
-    picGraph->canvas().SetFont({"Arial", 9, false, false});
+    picGraph = MakeGraphPicture(this);
     grdResults = MakeTwoColumnGrid(this, "grdResults", 3);
     grdInterpol = MakeTwoColumnGrid(this, "grdInterpol", 3);
     connect(grdInterpol, &FlexGrid::Scroll, this, [this] {
@@ -49,9 +47,7 @@ void frmGraph::Load() {
     SharedState& s = program().state();
     s.CurrentMainWindow = this;
     SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
-    const int side = HeightTwips() - 30 - 450;
-    picGraph->Move(WidthTwips() - side - 130, 30, side, side);
-    picGraph->show();
+    const int side = PlaceGraphPicture(*this, *picGraph);
     SetTitleLabel(*this, lblTitle, "Zudero Time Series", 1);
     SetFileLabel(*this, lblFile, 1);
     Redraw();
