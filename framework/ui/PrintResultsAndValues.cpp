@@ -7,7 +7,7 @@
 
 namespace qv {
 
-bool PrintResultsAndValues(Program& program, const QString& windowName) {
+bool PrintResultsAndValues(Program& program, const QString& windowName, bool thinRules) {
     Canvas& c = program.printer().canvas();
     c.ScaleTwips();
     c.ForeColor = ColorPrintText;
@@ -19,8 +19,9 @@ bool PrintResultsAndValues(Program& program, const QString& windowName) {
     const TableDescription* ownValues = window->Table("grdValues");
     const TableDescription head = ownResults ? *ownResults : ResultsTableOf(*results);
     const TableDescription table = ownValues ? *ownValues : ValuesTableOf(*values);
-    PrintPagedTable(program.state(), program.printer(), *window, *values, table,
-                    {results, &head, GridPrintWidthQuestion()});
+    PagedTableHead paged{results, &head, GridPrintWidthQuestion()};
+    paged.ThinRules = thinRules;
+    PrintPagedTable(program.state(), program.printer(), *window, *values, table, paged);
     return true;
 }
 

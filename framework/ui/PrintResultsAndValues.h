@@ -8,7 +8,8 @@ namespace qv {
 class Program;
 
 // Sets the printer to twips in the print colour, shows the window and prints its grdValues under
-// its grdResults, both as the window describes them. false when they are not there.
-bool PrintResultsAndValues(Program& program, const QString& windowName = "frmValues");
+// its grdResults, both as the window describes them, with the data table's thin rules when asked.
+// false when they are not there.
+bool PrintResultsAndValues(Program& program, const QString& windowName = "frmValues", bool thinRules = false);
 
 } // namespace qv

@@ -5,6 +5,7 @@
 #include "GraphOptions.h"
 #include "GraphPrimitives.h"
 #include "PrintGraphAndResults.h"
+#include "PrintResultsAndValues.h"
 #include "Printer.h"
 #include "TablePrinting.h"
 #include "frmClipboard.h"
@@ -286,13 +287,6 @@ void VuvuvorProgram::PrintGraph() {
     PrintGraphAndResults(p, graph->Results(), page);
 }
 
-void VuvuvorProgram::PrintValues() {
-    Program& p = program();
-    PrepareTablePrinter(p.printer());
-    auto* values = qobject_cast<frmValues*>(ShowFormForPrint(p, "frmValues"));
-    if (!values) return;
-    PagedTableHead head{&values->Results(), values->Table("grdResults"), GridPrintWidthQuestion()};
-    PrintPagedTable(p.state(), p.printer(), *values, values->Values(), *values->Table("grdValues"), head);
-}
+void VuvuvorProgram::PrintValues() { PrintResultsAndValues(program()); }
 
 } // namespace qv::vuvuvor

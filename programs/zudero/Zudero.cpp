@@ -6,6 +6,7 @@
 #include "GraphPrimitives.h"
 #include "NumberText.h"
 #include "PrintGraphAndResults.h"
+#include "PrintResultsAndValues.h"
 #include "Printer.h"
 #include "TablePrinting.h"
 #include "frmClipboard.h"
@@ -363,14 +364,6 @@ void ZuderoProgram::PrintGraph() {
     PrintGraphAndResults(p, graph->Results(), page);
 }
 
-void ZuderoProgram::PrintValues() {
-    Program& p = program();
-    PrepareTablePrinter(p.printer());
-    auto* values = qobject_cast<frmValues*>(ShowFormForPrint(p, "frmValues"));
-    if (!values) return;
-    PagedTableHead head{&values->Results(), values->Table("grdResults"), GridPrintWidthQuestion()};
-    head.ThinRules = true;
-    PrintPagedTable(p.state(), p.printer(), *values, values->Values(), *values->Table("grdValues"), head);
-}
+void ZuderoProgram::PrintValues() { PrintResultsAndValues(program(), "frmValues", true); }
 
 } // namespace qv::zudero
