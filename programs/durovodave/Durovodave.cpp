@@ -166,7 +166,7 @@ void DurovodaveProgram::RegisterForms() {
             const GraphScale& g = d->st.DensityScale;
             return std::array<QString, 4>{FormatSignificant(g.XMin, 4, 9), FormatSignificant(g.XMax, 4, 9), {}, {}};
         };
-        return new frmDefAbscissaScale(prog, params);
+        return NewAbscissaScaleDialog(prog, params);
     });
     program.RegisterForm("frmSetupPrint", [d](Program& prog) {
         return new frmSetupPrintRanges(prog, FormattedXPlainYRanges(d->st.DensityScale));
