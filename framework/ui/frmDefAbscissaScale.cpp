@@ -8,8 +8,8 @@ frmDefAxisScale* NewAbscissaScaleDialog(Program& program, AbscissaScaleParams pa
     p.Axis = "X";
     p.AxisCaption = "Abscissa";
     p.ScaleFrameCaption = params.ScaleFrameCaption;
-    p.Extremes = {{"Xmin:", "txtXMin"}, {"Xmax:", "txtXMax"}, {"Mean - 3*SD:", "txtLowerSD"},
-                  {"Mean + 3*SD:", "txtUpperSD"}};
+    p.Extremes = {
+        {"Xmin:", "txtXMin"}, {"Xmax:", "txtXMax"}, {"Mean - 3*SD:", "txtLowerSD"}, {"Mean + 3*SD:", "txtUpperSD"}};
     p.ExtremeFrameWidth = 2700;
     p.ExtremeFrameHeight = 1750;
     p.ExtremeCaptionWidth = 1250;

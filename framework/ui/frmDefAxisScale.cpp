@@ -21,8 +21,8 @@ frmDefAxisScale::frmDefAxisScale(Program& program, AxisScaleParams params)
     setFont(ToQFont({"Arial", 9, false, false}));
 
     const AxisScaleParams& p = params_;
-    fraExtreme = MakePlacedFrame(this, "fraExtreme", "Extreme Values", 120, 120, p.ExtremeFrameWidth,
-                                 p.ExtremeFrameHeight);
+    fraExtreme =
+        MakePlacedFrame(this, "fraExtreme", "Extreme Values", 120, 120, p.ExtremeFrameWidth, p.ExtremeFrameHeight);
     for (std::size_t i = 0; i < p.Extremes.size(); ++i) {
         const int row = p.ExtremeRowPitch * static_cast<int>(i);
         MakePlacedCaption(fraExtreme, p.Extremes[i].Caption, 150, 350 + row, p.ExtremeCaptionWidth);

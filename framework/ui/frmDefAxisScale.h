@@ -39,7 +39,7 @@ struct AxisScaleExtreme {
 };
 
 struct AxisScaleParams {
-    QString Axis = "X";             // the boxes txt<Axis>Start, txt<Axis>End, txt<Axis>Interval
+    QString Axis = "X"; // the boxes txt<Axis>Start, txt<Axis>End, txt<Axis>Interval
     QString AxisCaption = "Abscissa";
     QString ScaleFrameCaption = "Scale";
     std::vector<AxisScaleExtreme> Extremes;
@@ -52,9 +52,9 @@ struct AxisScaleParams {
     int ExtremeRowPitch = 400;
     int ButtonsLeft = 120; // cmdExit; cmdOk 1200 twips right of it
     int ButtonsTop = 1450;
-    std::optional<QString> Note; // lblComment below the frames, when the program has one
-    std::function<AxisScaleTexts()> Texts;                                  // shown by the load
-    std::function<AxisScaleTaken(SharedState&, const AxisScaleTexts&)> Take; // the OK
+    std::optional<QString> Note;           // lblComment below the frames, when the program has one
+    std::function<AxisScaleTexts()> Texts; // shown by the load
+    std::function<AxisScaleTaken(SharedState&, const AxisScaleTexts&)> Take;   // the OK
     std::function<QString()> GraphWindow = [] { return QString("frmGraph"); }; // shown again by OK
 };
 

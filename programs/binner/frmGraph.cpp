@@ -4,6 +4,7 @@
 #include "LineResults.h"
 #include "PictureBox.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "TextMeasure.h"
 #include "binner/Binner.h"
 #include "binner/ClassTable.h"
@@ -14,12 +15,8 @@ namespace qv::binner {
 namespace {
 
 TableDescription RowsTable(const std::vector<QStringList>& rows) {
-    TableDescription t(static_cast<int>(rows.size()), 2, 0, 1);
-    for (int r = 0; r < t.Rows; ++r)
-        for (int c = 0; c < 2; ++c) t.SetText(r, c, rows[static_cast<size_t>(r)].value(c));
-    t.AlignAll(CellAlign::CenterCenter);
-    RuleAsResultsTable(t);
-    return t;
+    return TwoColumnResultsTable(static_cast<int>(rows.size()),
+                                 [&rows](int r, int c) { return rows[static_cast<size_t>(r)].value(c); });
 }
 
 PictureBox* MakePicture(QWidget* parent, const char* name, Color back) {
@@ -33,12 +30,7 @@ PictureBox* MakePicture(QWidget* parent, const char* name, Color back) {
 } // namespace
 
 TableDescription FillBinnerResultsHeader(Form& window, FlexGrid& grid, const BinnerState& st) {
-    SharedState& s = window.program().state();
-    FontSpec font = grid.GridFont();
-    CopyFont(s.MainFont, font);
-    grid.SetGridFont(font);
-    window.Picture1().SetFont(s.MainFont);
-    if (auto* file = window.findChild<QLabel*>("lblFile")) grid.SetTop(TopTwipsOf(file) + HeightTwipsOf(file) + 200);
+    PlaceResultsGridBelowFile(window, grid);
     std::vector<QStringList> rows = BinnerResultRows(st);
     rows.resize(std::min<size_t>(rows.size(), 4));
     TableDescription table = RowsTable(rows);

@@ -5,6 +5,7 @@
 #include "PictureBox.h"
 #include "PlaceSubtitleBelowFile.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "StackedGraphScale.h"
 #include "TextMeasure.h"
 #include "durovodave/Durovodave.h"
@@ -69,11 +70,7 @@ void frmGraph::Load() {
     picGraph2->show();
     picGraph2->update();
 
-    FontSpec font = grdResults->GridFont();
-    CopyFont(s.MainFont, font);
-    grdResults->SetGridFont(font);
-    Picture1().SetFont(s.MainFont);
-    grdResults->SetTop(TopTwipsOf(lblSubtitle) + HeightTwipsOf(lblSubtitle) + 200);
+    PlaceResultsGrid(*this, *grdResults, lblSubtitle);
     results_ = HypothesisResultsTable(HypothesisResultRows(st));
     FillGrid(*grdResults, results_);
     FitGridColumnsAll(*this, *grdResults, 0, 1);

@@ -4,6 +4,7 @@
 #include "Layout.h"
 #include "PictureBox.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "TextMeasure.h"
 #include "Twips.h"
 #include "homoset/Groups.h"
@@ -14,18 +15,10 @@
 namespace qv::homoset {
 
 TableDescription FillGroupResultsGrid(Form& window, FlexGrid& grid, const HomosetProgram& module) {
-    SharedState& s = module.program().state();
-    FontSpec font = grid.GridFont();
-    CopyFont(s.MainFont, font);
-    grid.SetGridFont(font);
-    window.Picture1().SetFont(s.MainFont);
-    if (auto* file = window.findChild<QLabel*>("lblFile")) grid.SetTop(TopTwipsOf(file) + HeightTwipsOf(file) + 200);
+    PlaceResultsGridBelowFile(window, grid);
     const QList<QStringList> rows = GroupResultsRows(module.st);
-    TableDescription table(static_cast<int>(rows.size()), 2, 0, 1);
-    for (int r = 0; r < table.Rows; ++r)
-        for (int c = 0; c < 2; ++c) table.SetText(r, c, rows[r].value(c));
-    table.AlignAll(CellAlign::CenterCenter);
-    RuleAsResultsTable(table);
+    TableDescription table =
+        TwoColumnResultsTable(static_cast<int>(rows.size()), [&rows](int r, int c) { return rows[r].value(c); });
     FillGrid(grid, table);
     return table;
 }

@@ -4,6 +4,7 @@
 #include "LineResults.h"
 #include "PictureBox.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "StackedGraphScale.h"
 #include "TextMeasure.h"
 #include "robustor/Robustor.h"
@@ -13,14 +14,9 @@ namespace qv::robustor {
 namespace {
 
 TableDescription RowsTable(const std::vector<ResultRow>& rows) {
-    TableDescription t(static_cast<int>(rows.size()), 2, 0, 1);
-    for (int r = 0; r < t.Rows; ++r) {
-        t.SetText(r, 0, rows[r].Label);
-        t.SetText(r, 1, rows[r].Value);
-    }
-    t.AlignAll(CellAlign::CenterCenter);
-    RuleAsResultsTable(t);
-    return t;
+    return TwoColumnResultsTable(static_cast<int>(rows.size()), [&rows](int r, int c) {
+        return c == 0 ? rows[static_cast<size_t>(r)].Label : rows[static_cast<size_t>(r)].Value;
+    });
 }
 
 PictureBox* MakePanel(QWidget* parent, const char* name) {
@@ -34,12 +30,7 @@ PictureBox* MakePanel(QWidget* parent, const char* name) {
 } // namespace
 
 TableDescription FillRobustResultsHeader(Form& window, FlexGrid& grid, const RobustScanState& scan) {
-    SharedState& s = window.program().state();
-    FontSpec font = grid.GridFont();
-    CopyFont(s.MainFont, font);
-    grid.SetGridFont(font);
-    window.Picture1().SetFont(s.MainFont);
-    if (auto* file = window.findChild<QLabel*>("lblFile")) grid.SetTop(TopTwipsOf(file) + HeightTwipsOf(file) + 200);
+    PlaceResultsGridBelowFile(window, grid);
     TableDescription table = RowsTable(RobustResultsHeaderRows(scan));
     FillGrid(grid, table);
     return table;

@@ -4,6 +4,7 @@
 #include "Layout.h"
 #include "PictureBox.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "TextMeasure.h"
 #include "spreadstat/Graphs.h"
 #include "spreadstat/Spreadstat.h"
@@ -13,20 +14,11 @@ namespace qv::spreadstat {
 
 TableDescription FillMeanSdResults(Form& window, FlexGrid& grid, SpreadstatProgram& module) {
     SharedState& s = module.program().state();
-    FontSpec font = grid.GridFont();
-    CopyFont(s.MainFont, font);
-    grid.SetGridFont(font);
-    window.Picture1().SetFont(s.MainFont);
-    if (auto* file = window.findChild<QLabel*>("lblFile")) grid.SetTop(TopTwipsOf(file) + HeightTwipsOf(file) + 200);
-
+    PlaceResultsGridBelowFile(window, grid);
     const std::vector<ResultRow> rows = MeanSdResultRows(module.st, s.Table, s.ViewMode);
-    TableDescription table(static_cast<int>(rows.size()), 2, 0, 1);
-    for (int r = 0; r < table.Rows; ++r) {
-        table.SetText(r, 0, rows[static_cast<size_t>(r)].Label);
-        table.SetText(r, 1, rows[static_cast<size_t>(r)].Value);
-    }
-    table.AlignAll(CellAlign::CenterCenter);
-    RuleAsResultsTable(table);
+    TableDescription table = TwoColumnResultsTable(static_cast<int>(rows.size()), [&rows](int r, int c) {
+        return c == 0 ? rows[static_cast<size_t>(r)].Label : rows[static_cast<size_t>(r)].Value;
+    });
     FillGrid(grid, table);
     return table;
 }

@@ -6,6 +6,7 @@
 #include "NumberText.h"
 #include "PictureBox.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "Statistics.h"
 #include "TextMeasure.h"
 #include "vivuvadov/Vivuvadov.h"
@@ -126,25 +127,16 @@ std::vector<std::pair<QString, QString>> RidedizozionResultRows(const SharedStat
 
 TableDescription RidedizozionResultsTable(const SharedState& state, const VivuvadovState& vs, bool headerOnly) {
     const auto rows = RidedizozionResultRows(state, vs, headerOnly);
-    TableDescription t(static_cast<int>(rows.size()), 2, 0, 1);
-    for (int i = 0; i < t.Rows; ++i) {
-        t.SetText(i, 0, rows[size_t(i)].first);
-        t.SetText(i, 1, rows[size_t(i)].second);
-    }
-    t.AlignAll(CellAlign::CenterCenter);
-    RuleAsResultsTable(t);
-    return t;
+    return TwoColumnResultsTable(static_cast<int>(rows.size()), [&rows](int r, int c) {
+        return c == 0 ? rows[size_t(r)].first : rows[size_t(r)].second;
+    });
 }
 
 TableDescription FillRegressionHeader(Form& window, FlexGrid& grid, const VivuvadovState& vs) {
     SharedState& s = window.program().state();
-    FontSpec font = grid.GridFont();
-    CopyFont(s.MainFont, font);
-    grid.SetGridFont(font);
-    window.Picture1().SetFont(s.MainFont);
     QLabel* lower = window.findChild<QLabel*>("lblFile");
     if (auto* second = window.findChild<QLabel*>("lblFile2"); second && !second->isHidden()) lower = second;
-    if (lower) grid.SetTop(TopTwipsOf(lower) + HeightTwipsOf(lower) + 200);
+    PlaceResultsGrid(window, grid, lower);
     TableDescription table = RidedizozionResultsTable(s, vs, true);
     FillGrid(grid, table);
     return table;
