@@ -2,6 +2,8 @@
 #include "FlexGrid.h"
 #include "Layout.h"
 #include "LineResults.h"
+#include "MakeGraphPicture.h"
+#include "MakeTitleAndFileLabels.h"
 #include "PictureBox.h"
 #include "Program.h"
 #include "ResultsGrid.h"
@@ -17,14 +19,6 @@ namespace {
 TableDescription RowsTable(const std::vector<QStringList>& rows) {
     return TwoColumnResultsTable(static_cast<int>(rows.size()),
                                  [&rows](int r, int c) { return rows[static_cast<size_t>(r)].value(c); });
-}
-
-PictureBox* MakePicture(QWidget* parent, const char* name, Color back) {
-    auto* p = new PictureBox(parent);
-    p->setObjectName(name);
-    p->SetBackColor(back);
-    p->canvas().SetFont({"Arial", 9, false, false});
-    return p;
 }
 
 } // namespace
@@ -47,13 +41,10 @@ TableDescription FillBinnerResults(Form&, FlexGrid& grid, const BinnerState& st)
 frmGraph::frmGraph(BinnerProgram& binner) : Form(binner.program(), "frmGraph"), binner_(binner) {
     SetBackColor(ColorLightCyan);
     SetCaption("Display Graph and Results");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
-    picGraph = MakePicture(this, "picGraph", ColorWhite);
-    picComment = MakePicture(this, "picComment", ColorLightCyan);
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeFileLabel(this);
+    picGraph = MakeGraphPicture(this, "picGraph", ColorWhite);
+    picComment = MakeGraphPicture(this, "picComment", ColorLightCyan);
     picComment->SetBorderStyle(0);
     picComment->hide();
 

@@ -2,6 +2,8 @@
 #include "FlexGrid.h"
 #include "Layout.h"
 #include "LineResults.h"
+#include "MakeGraphPicture.h"
+#include "MakeTitleAndFileLabels.h"
 #include "PictureBox.h"
 #include "PlaceSubtitleBelowFile.h"
 #include "Program.h"
@@ -12,28 +14,17 @@
 
 namespace qv::durovodave {
 
-namespace {
-PictureBox* MakeGraph(QWidget* parent, const char* name) {
-    auto* p = new PictureBox(parent);
-    p->setObjectName(name);
-    p->SetBackColor(ColorWhite);
-    p->canvas().SetFont({"Arial", 9, false, false});
-    return p;
-}
-} // namespace
+namespace {} // namespace
 
 frmGraph::frmGraph(DurovodaveProgram& program) : Form(program.program(), "frmGraph"), duro_(program) {
     SetBackColor(ColorLightCyan);
     SetCaption("Display Graph and Results");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeFileLabel(this);
     lblSubtitle = MakeLabel(this, "lblSubtitle");
     StyleLabel(lblSubtitle, ColorLightCyan, ColorBlack, {"Arial", 10, true, false}, Qt::AlignCenter, false, true);
-    picGraph = MakeGraph(this, "picGraph");
-    picGraph2 = MakeGraph(this, "picGraph2");
+    picGraph = MakeGraphPicture(this, "picGraph");
+    picGraph2 = MakeGraphPicture(this, "picGraph2");
     grdResults = new FlexGrid(this);
     grdResults->setObjectName("grdResults");
     grdResults->SetRows(10);

@@ -2,6 +2,8 @@
 #include "FlexGrid.h"
 #include "GraphPrimitives.h"
 #include "Layout.h"
+#include "MakeGraphPicture.h"
+#include "MakeTitleAndFileLabels.h"
 #include "PictureBox.h"
 #include "Program.h"
 #include "ResultsGrid.h"
@@ -27,16 +29,10 @@ frmGraph::frmGraph(HomosetProgram& module) : Form(module.program(), "frmGraph"),
     SetBackColor(ColorLightCyan);
     SetCaption("Display Reze Sets (with Mean and Std. Dev.)");
     setFont(QFont("Arial", 9));
-    lblTitle = MakeLabel(this, "lblTitle", "Multiple Reze Sets");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
+    lblTitle = MakeTitleLabel(this, "Multiple Reze Sets");
+    lblFile = MakeFileLabel(this);
 
-    picGraph = new PictureBox(this);
-    picGraph->setObjectName("picGraph");
-    picGraph->SetBackColor(ColorWhite);
-    picGraph->canvas().SetFont({"Arial", 9, false, false});
+    picGraph = MakeGraphPicture(this, "picGraph");
 
     grdResults = new FlexGrid(this);
     grdResults->setObjectName("grdResults");

@@ -3,6 +3,7 @@
 #include "DrawCentredHeaderTable.h"
 #include "FlexGrid.h"
 #include "Layout.h"
+#include "MakeTitleAndFileLabels.h"
 #include "Program.h"
 #include "TextMeasure.h"
 #include "frmBackground.h"
@@ -39,11 +40,8 @@ TableDescription ValuesDescription(const ValueTable& values, const QString& view
 frmValues::frmValues(HomosetProgram& module) : Form(module.program(), "frmValues"), module_(module) {
     SetBackColor(ColorLightCyan);
     SetCaption("Multiple Reze Sets");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeFileLabel(this);
     lblComment = MakeLabel(this, "lblComment");
     StyleLabel(lblComment, ColorLightCyan, ColorBlack, {"Arial", 10.5, false, false}, Qt::AlignLeft | Qt::AlignTop,
                false, true);

@@ -2,6 +2,8 @@
 #include "FlexGrid.h"
 #include "Layout.h"
 #include "LineResults.h"
+#include "MakeGraphPicture.h"
+#include "MakeTitleAndFileLabels.h"
 #include "PictureBox.h"
 #include "Program.h"
 #include "ResultsGrid.h"
@@ -17,14 +19,6 @@ TableDescription RowsTable(const std::vector<ResultRow>& rows) {
     return TwoColumnResultsTable(static_cast<int>(rows.size()), [&rows](int r, int c) {
         return c == 0 ? rows[static_cast<size_t>(r)].Label : rows[static_cast<size_t>(r)].Value;
     });
-}
-
-PictureBox* MakePanel(QWidget* parent, const char* name) {
-    auto* p = new PictureBox(parent);
-    p->setObjectName(name);
-    p->SetBackColor(ColorWhite);
-    p->canvas().SetFont({"Arial", 9, false, false});
-    return p;
 }
 
 } // namespace
@@ -45,13 +39,10 @@ TableDescription FillRobustResults(Form&, FlexGrid& grid, const RobustScanState&
 frmGraph::frmGraph(RobustorProgram& robustor) : Form(robustor.program(), "frmGraph"), robustor_(robustor) {
     SetBackColor(ColorLightCyan);
     SetCaption("Display Graph and Results");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
-    picGraph = MakePanel(this, "picGraph");
-    picGraph2 = MakePanel(this, "picGraph2");
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeFileLabel(this);
+    picGraph = MakeGraphPicture(this, "picGraph");
+    picGraph2 = MakeGraphPicture(this, "picGraph2");
 
     grdResults = new FlexGrid(this);
     grdResults->setObjectName("grdResults");

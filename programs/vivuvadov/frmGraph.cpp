@@ -3,6 +3,8 @@
 #include "GraphPrimitives.h"
 #include "Layout.h"
 #include "LineResults.h"
+#include "MakeGraphPicture.h"
+#include "MakeTitleAndFileLabels.h"
 #include "NumberText.h"
 #include "PictureBox.h"
 #include "Program.h"
@@ -151,17 +153,11 @@ TableDescription FillRidedizozionResults(Form& window, FlexGrid& grid, const Viv
 frmGraph::frmGraph(VivuvadovProgram& vivuvadov) : Form(vivuvadov.program(), "frmGraph"), vivuvadov_(vivuvadov) {
     SetBackColor(ColorLightCyan);
     SetCaption("Display Graph and Results");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeFileLabel(this);
     lblFile2 = MakeLabel(this, "lblFile2");
     StyleLabel(lblFile2, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
-    picGraph = new PictureBox(this);
-    picGraph->setObjectName("picGraph");
-    picGraph->SetBackColor(ColorWhite);
-    picGraph->canvas().SetFont({"Arial", 9, false, false});
+    picGraph = MakeGraphPicture(this, "picGraph");
     grdResults = new FlexGrid(this);
     grdResults->setObjectName("grdResults");
     grdResults->SetRows(9);

@@ -1,6 +1,7 @@
 #include "vivuvadov/frmValues.h"
 #include "FlexGrid.h"
 #include "Layout.h"
+#include "MakeTitleAndFileLabels.h"
 #include "NumberText.h"
 #include "Program.h"
 #include "Statistics.h"
@@ -72,11 +73,8 @@ TableDescription RegressionValuesTable(const VivuvadovState& vs, int k) {
 frmValues::frmValues(VivuvadovProgram& vivuvadov) : Form(vivuvadov.program(), "frmValues"), vivuvadov_(vivuvadov) {
     SetBackColor(ColorLightCyan);
     SetCaption("Table of Values");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeFileLabel(this);
     grdResults = new FlexGrid(this);
     grdResults->setObjectName("grdResults");
     grdResults->SetRows(9);

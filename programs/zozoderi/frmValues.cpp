@@ -1,6 +1,7 @@
 #include "zozoderi/frmValues.h"
 #include "FlexGrid.h"
 #include "Layout.h"
+#include "MakeTitleAndFileLabels.h"
 #include "PlaceSubtitleLabel.h"
 #include "Program.h"
 #include "TextMeasure.h"
@@ -13,11 +14,8 @@ namespace qv::zozoderi {
 frmValues::frmValues(ZozoderiProgram& module) : Form(module.program(), "frmValues"), module_(module) {
     SetBackColor(ColorLightCyan);
     SetCaption("Table of Values");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeFileLabel(this);
     grdValues = new FlexGrid(this);
     grdValues->setObjectName("grdValues");
     grdValues->SetRows(3);
