@@ -3,6 +3,7 @@
 #include "Layout.h"
 #include "Program.h"
 #include "TextMeasure.h"
+#include "ValuesGrid.h"
 #include "binner/Binner.h"
 #include "binner/ClassTable.h"
 #include "binner/frmGraph.h"
@@ -105,10 +106,7 @@ void frmValues::Load() {
     FitGridColumnsAll(*this, g, 8, 10);
     FillGrid(g, values_);
     for (int row : {0, contributions}) g.SetMergeRow(row, true);
-    FitGridSize(g);
-    FitGridToForm(*this, g);
-    g.SetLeft((WidthTwips() - g.Width() - 100) / 2);
-    g.show();
+    ShowValuesGrid(*this, g);
 }
 
 const TableDescription* frmValues::Table(const QString& grid) const {

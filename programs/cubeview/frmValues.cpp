@@ -3,6 +3,7 @@
 #include "Layout.h"
 #include "Program.h"
 #include "TextMeasure.h"
+#include "ValuesGrid.h"
 #include "cubeview/CubeTables.h"
 #include "cubeview/Cubeview.h"
 #include "frmBackground.h"
@@ -51,11 +52,7 @@ void frmValues::Load() {
     grdResults->show();
 
     FlexGrid& g = *grdValues;
-    FontSpec font = g.GridFont();
-    CopyFont(s.MainFont, font);
-    g.SetGridFont(font);
-    Picture1().SetFont(s.MainFont);
-    g.SetTop(grdResults->Top() + grdResults->Height() + 100);
+    PlaceValuesGrid(*this, g, *grdResults);
     values_ = CubeValuesTable(s, cv_.cube);
     FillGrid(g, values_);
     FitGridColumnsAll(*this, g, 0, 0);
@@ -63,10 +60,7 @@ void frmValues::Load() {
     FitGridColumns(*this, g, 4, 5);
     FitMergedHeader(*this, g, 0, 1, 3);
     FitMergedHeader(*this, g, 0, 4, 5);
-    FitGridSize(g);
-    FitGridToForm(*this, g);
-    g.SetLeft((WidthTwips() - g.Width() - 100) / 2);
-    g.show();
+    ShowValuesGrid(*this, g);
 }
 
 const TableDescription* frmValues::Table(const QString& grid) const {

@@ -3,6 +3,7 @@
 #include "Layout.h"
 #include "Program.h"
 #include "TextMeasure.h"
+#include "ValuesGrid.h"
 #include "cubeview/CubeTables.h"
 #include "frmBackground.h"
 #include "gridcube/CellTables.h"
@@ -56,11 +57,7 @@ void frmValues::Load() {
     grdResults->show();
 
     FlexGrid& g = *grdValues;
-    FontSpec font = g.GridFont();
-    CopyFont(s.MainFont, font);
-    g.SetGridFont(font);
-    Picture1().SetFont(s.MainFont);
-    g.SetTop(grdResults->Top() + grdResults->Height() + 100);
+    PlaceValuesGrid(*this, g, *grdResults);
     if (view == "data") {
         values_ = SelectedDataTable(s, gc_.grid);
         FillGrid(g, values_);
@@ -81,10 +78,7 @@ void frmValues::Load() {
         FitMergedHeader(*this, g, 0, 1, 2);
         FitMergedHeader(*this, g, 0, 3, 4);
     }
-    FitGridSize(g);
-    FitGridToForm(*this, g);
-    g.SetLeft((WidthTwips() - g.Width() - 100) / 2);
-    g.show();
+    ShowValuesGrid(*this, g);
 }
 
 const TableDescription* frmValues::Table(const QString& grid) const {

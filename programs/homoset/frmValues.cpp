@@ -6,6 +6,7 @@
 #include "MakeTitleAndFileLabels.h"
 #include "Program.h"
 #include "TextMeasure.h"
+#include "ValuesGrid.h"
 #include "frmBackground.h"
 #include "homoset/Groups.h"
 #include "homoset/Homoset.h"
@@ -91,11 +92,7 @@ void frmValues::Load() {
     grdResults->show();
 
     FlexGrid& g = *grdValues;
-    FontSpec font = g.GridFont();
-    CopyFont(s.MainFont, font);
-    g.SetGridFont(font);
-    Picture1().SetFont(s.MainFont);
-    g.SetTop(grdResults->Top() + grdResults->Height() + 100);
+    PlaceValuesGrid(*this, g, *grdResults);
     values_ = ValuesDescription(means ? MeansTable(s.Table, st) : RangeTestTable(s.Table, st, view),
                                 means ? ViewMeansTable : view);
     FillGrid(g, values_);
@@ -108,10 +105,7 @@ void frmValues::Load() {
     } else {
         FitGridColumnsAll(*this, g, 0, g.Cols() - 1);
     }
-    FitGridSize(g);
-    FitGridToForm(*this, g);
-    g.SetLeft((WidthTwips() - g.Width() - 100) / 2);
-    g.show();
+    ShowValuesGrid(*this, g);
 
     if (means) {
         lblComment->hide();

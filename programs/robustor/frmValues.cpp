@@ -4,6 +4,7 @@
 #include "Program.h"
 #include "TextMeasure.h"
 #include "TwoHeaderTable.h"
+#include "ValuesGrid.h"
 #include "frmBackground.h"
 #include "robustor/Robustor.h"
 #include "robustor/frmGraph.h"
@@ -69,18 +70,11 @@ void frmValues::Load() {
     grdResults->show();
 
     FlexGrid& g = *grdValues;
-    FontSpec font = g.GridFont();
-    CopyFont(s.MainFont, font);
-    g.SetGridFont(font);
-    Picture1().SetFont(s.MainFont);
-    g.SetTop(grdResults->Top() + grdResults->Height() + 100);
+    PlaceValuesGrid(*this, g, *grdResults);
     values_ = RobustValuesTable(s.Table, rs.Scan);
     FillGrid(g, values_);
     FitGridColumnsAll(*this, g, 0, ValuesColumnCount - 1);
-    FitGridSize(g);
-    FitGridToForm(*this, g);
-    g.SetLeft((WidthTwips() - g.Width() - 100) / 2);
-    g.show();
+    ShowValuesGrid(*this, g);
 }
 
 const TableDescription* frmValues::Table(const QString& grid) const {

@@ -4,6 +4,7 @@
 #include "Layout.h"
 #include "Program.h"
 #include "TextMeasure.h"
+#include "ValuesGrid.h"
 #include "frmBackground.h"
 #include "spreadstat/Spreadstat.h"
 #include "spreadstat/Tables.h"
@@ -66,11 +67,7 @@ void frmValues::Load() {
     grdResults->SetLeft((WidthTwips() - grdResults->Width() - 100) / 2);
     grdResults->show();
 
-    FontSpec font = grdValues->GridFont();
-    CopyFont(s.MainFont, font);
-    grdValues->SetGridFont(font);
-    Picture1().SetFont(s.MainFont);
-    grdValues->SetTop(grdResults->Top() + grdResults->Height() + 100);
+    PlaceValuesGrid(*this, *grdValues, *grdResults);
 
     const bool mean = s.ViewMode == ViewMean;
     values_ = MeanSdValuesDescription(MeanSdValuesTable(module_.st.Stats, s.ViewMode), mean);
@@ -78,10 +75,7 @@ void frmValues::Load() {
     FillGrid(g, values_);
     FitGridColumns(*this, g, 0, g.Cols() - 1);
     FitMergedHeader(*this, g, 0, 1, g.Cols() - 1);
-    FitGridSize(g);
-    FitGridToForm(*this, g);
-    g.SetLeft((WidthTwips() - g.Width() - 100) / 2);
-    g.show();
+    ShowValuesGrid(*this, g);
 }
 
 const TableDescription* frmValues::Table(const QString& grid) const {

@@ -5,6 +5,7 @@
 #include "NumberText.h"
 #include "Program.h"
 #include "TextMeasure.h"
+#include "ValuesGrid.h"
 #include "frmBackground.h"
 #include "straightfit/Straightfit.h"
 #include <cmath>
@@ -68,11 +69,7 @@ void frmValues::Load() {
     grdResults->SetLeft((WidthTwips() - grdResults->Width() - 100) / 2);
     grdResults->show();
 
-    FontSpec font = grdValues->GridFont();
-    CopyFont(s.MainFont, font);
-    grdValues->SetGridFont(font);
-    Picture1().SetFont(s.MainFont);
-    grdValues->SetTop(grdResults->Top() + grdResults->Height() + 100);
+    PlaceValuesGrid(*this, *grdValues, *grdResults);
     FillValues();
 
     FlexGrid& g = *grdValues;
@@ -81,10 +78,7 @@ void frmValues::Load() {
     FitGridColumns(*this, g, 4, 5);
     if (lastCol == 6) FitGridColumnsAll(*this, g, 6, 6);
     FitMergedHeader(*this, g, 0, 4, 5);
-    FitGridSize(g);
-    FitGridToForm(*this, g);
-    g.SetLeft((WidthTwips() - g.Width() - 100) / 2);
-    g.show();
+    ShowValuesGrid(*this, g);
 }
 
 TableDescription ValuesTable(const SharedState& s, const StraightfitState& st) {

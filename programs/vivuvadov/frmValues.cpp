@@ -6,6 +6,7 @@
 #include "Program.h"
 #include "Statistics.h"
 #include "TextMeasure.h"
+#include "ValuesGrid.h"
 #include "frmBackground.h"
 #include "vivuvadov/Vivuvadov.h"
 #include "vivuvadov/frmGraph.h"
@@ -109,11 +110,7 @@ void frmValues::Load() {
     grdResults->show();
 
     FlexGrid& g = *grdValues;
-    FontSpec font = g.GridFont();
-    CopyFont(s.MainFont, font);
-    g.SetGridFont(font);
-    Picture1().SetFont(s.MainFont);
-    g.SetTop(grdResults->Top() + grdResults->Height() + 100);
+    PlaceValuesGrid(*this, g, *grdResults);
     values_ = RegressionValuesTable(vs, k);
     FillGrid(g, values_);
     // The residuals' header over both of its columns.
@@ -121,10 +118,7 @@ void frmValues::Load() {
     FitGridColumnsAll(*this, g, 0, 3);
     FitGridColumns(*this, g, 4, 5);
     FitMergedHeader(*this, g, 0, 4, 5);
-    FitGridSize(g);
-    FitGridToForm(*this, g);
-    g.SetLeft((WidthTwips() - g.Width() - 100) / 2);
-    g.show();
+    ShowValuesGrid(*this, g);
 }
 
 const TableDescription* frmValues::Table(const QString& grid) const {

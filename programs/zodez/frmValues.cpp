@@ -5,6 +5,7 @@
 #include "Program.h"
 #include "TablePrinting.h"
 #include "TextMeasure.h"
+#include "ValuesGrid.h"
 #include "frmBackground.h"
 #include "zodez/Zodez.h"
 #include "zodez/frmGraph.h"
@@ -82,11 +83,7 @@ void frmValues::Load() {
     grdResults->show();
 
     FlexGrid& g = *grdValues;
-    FontSpec font = g.GridFont();
-    CopyFont(s.MainFont, font);
-    g.SetGridFont(font);
-    Picture1().SetFont(s.MainFont);
-    g.SetTop(grdResults->Top() + grdResults->Height() + 100);
+    PlaceValuesGrid(*this, g, *grdResults);
     const TableColumns columns = z_.Columns();
     values_ = DescribeValueTable(results ? GroupTable(z_.v, columns) : PointTable(z_.v, columns));
     FillGrid(g, values_);
@@ -105,10 +102,7 @@ void frmValues::Load() {
         FitGridColumns(*this, g, 6, 8);
         FitMergedHeader(*this, g, 0, 6, 8);
     }
-    FitGridSize(g);
-    FitGridToForm(*this, g);
-    g.SetLeft((WidthTwips() - g.Width() - 100) / 2);
-    g.show();
+    ShowValuesGrid(*this, g);
 }
 
 bool RenderValueTable(Program& program, frmValues& window, PictureBox& picture) {

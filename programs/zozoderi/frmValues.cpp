@@ -5,6 +5,7 @@
 #include "PlaceSubtitleLabel.h"
 #include "Program.h"
 #include "TextMeasure.h"
+#include "ValuesGrid.h"
 #include "frmBackground.h"
 #include "zozoderi/Views.h"
 #include "zozoderi/Zozoderi.h"
@@ -49,10 +50,7 @@ void frmValues::Load() {
     FitGridColumnsAll(*this, g, 9, 9);
     FitMergedHeader(*this, g, 0, 3, 4);
     FitMergedHeader(*this, g, 0, 7, 8);
-    FitGridSize(g);
-    FitGridToForm(*this, g);
-    g.SetLeft((WidthTwips() - g.Width() - 100) / 2);
-    g.show();
+    ShowValuesGrid(*this, g);
 }
 
 const TableDescription* frmValues::Table(const QString& grid) const { return grid == "grdValues" ? &table_ : nullptr; }

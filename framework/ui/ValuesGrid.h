@@ -1,0 +1,16 @@
+#pragma once
+// The values grid of a values window, below its results grid: its font and place, and how it is
+// shown once filled.
+class QWidget;
+
+namespace qv {
+
+class FlexGrid;
+class Form;
+
+// The grid in the main font (the window measures its texts in it too), 100 twips below `results`.
+void PlaceValuesGrid(Form& window, FlexGrid& values, const FlexGrid& results);
+// The filled grid sized to its cells, kept inside the window, centred and shown.
+void ShowValuesGrid(Form& window, FlexGrid& values);
+
+} // namespace qv
