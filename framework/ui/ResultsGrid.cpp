@@ -21,6 +21,14 @@ void PlaceResultsGridBelowFile(Form& window, FlexGrid& grid) {
     PlaceResultsGrid(window, grid, window.findChild<QLabel*>("lblFile"));
 }
 
+void ShowResultsGrid(Form& window, FlexGrid& grid, int room) {
+    FitGridColumnsAll(window, grid, 0, 1);
+    FitGridSize(grid);
+    FitResultsRowHeights(window, grid);
+    grid.SetLeft((room - grid.Width()) / 2);
+    grid.show();
+}
+
 TableDescription TwoColumnResultsTable(int rows, const std::function<QString(int row, int col)>& cell) {
     TableDescription t(rows, 2, 0, 1);
     for (int r = 0; r < t.Rows; ++r)

@@ -18,6 +18,10 @@ void PlaceResultsGrid(Form& window, FlexGrid& grid, const QWidget* above);
 // The same below the window's file label.
 void PlaceResultsGridBelowFile(Form& window, FlexGrid& grid);
 
+// The filled grid's columns fitted to their texts, its rows to the results, centred in the first
+// `room` twips of the window and shown.
+void ShowResultsGrid(Form& window, FlexGrid& grid, int room);
+
 // Rows of a name and a value as a results table: both columns centred, the names fixed.
 TableDescription TwoColumnResultsTable(int rows, const std::function<QString(int row, int col)>& cell);
 

@@ -9,6 +9,7 @@
 #include "Program.h"
 #include "ResultsGrid.h"
 #include "StackedGraphScale.h"
+#include "StackedPanels.h"
 #include "TextMeasure.h"
 #include "durovodave/Durovodave.h"
 
@@ -40,35 +41,20 @@ void frmGraph::Load() {
     DurovodaveState& st = duro_.st;
 
     SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
-    const int height = static_cast<int>((HeightTwips() - 30 - 450) / 2.01);
-    const int width = static_cast<int>(2.01 * height);
-    const int left = WidthTwips() - width - 130;
-    picGraph->Move(left, 30, width, height);
-    picGraph2->Move(left, 30 + height + 40, width, height);
+    const int left = PlaceStackedPanels(*this, *picGraph, *picGraph2);
 
     SetTitleLabel(*this, lblTitle, "Test Durovodave", 1);
     SetFileLabel(*this, lblFile, 1);
     PlaceSubtitleBelowFile(*this, lblSubtitle, HypothesisSubtitle(st.Input.Test), 1);
 
-    picGraph->Cls();
-    SetStackedGraphScale(picGraph->canvas(), st.DensityScale);
-    DrawDensityGraph(picGraph->canvas(), GraphTarget::Screen, s, st);
-    picGraph->show();
-    picGraph->update();
-    picGraph2->Cls();
-    SetStackedGraphScale(picGraph2->canvas(), st.CumulativeScale);
-    DrawCumulativeGraph(picGraph2->canvas(), GraphTarget::Screen, s, st);
-    picGraph2->show();
-    picGraph2->update();
+    DrawStackedPanel(*picGraph, st.DensityScale, [&](Canvas& c) { DrawDensityGraph(c, GraphTarget::Screen, s, st); });
+    DrawStackedPanel(*picGraph2, st.CumulativeScale,
+                     [&](Canvas& c) { DrawCumulativeGraph(c, GraphTarget::Screen, s, st); });
 
     PlaceResultsGrid(*this, *grdResults, lblSubtitle);
     results_ = HypothesisResultsTable(HypothesisResultRows(st));
     FillGrid(*grdResults, results_);
-    FitGridColumnsAll(*this, *grdResults, 0, 1);
-    FitGridSize(*grdResults);
-    FitResultsRowHeights(*this, *grdResults);
-    grdResults->SetLeft((left - grdResults->Width()) / 2);
-    grdResults->show();
+    ShowResultsGrid(*this, *grdResults, left);
 }
 
 const TableDescription* frmGraph::Table(const QString& grid) const {

@@ -76,11 +76,7 @@ void frmGraph::Load() {
     picGraph->update();
 
     results_ = FillGroupResultsGrid(*this, *grdResults, module_);
-    FitGridColumnsAll(*this, *grdResults, 0, 1);
-    FitGridSize(*grdResults);
-    FitResultsRowHeights(*this, *grdResults);
-    grdResults->SetLeft((left - grdResults->Width()) / 2);
-    grdResults->show();
+    ShowResultsGrid(*this, *grdResults, left);
 
     Canvas& c = DrawingCanvas();
     c.Cls();

@@ -5,6 +5,7 @@
 #include "Layout.h"
 #include "MakeTitleAndFileLabels.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "TextMeasure.h"
 #include "ValuesGrid.h"
 #include "frmBackground.h"
@@ -85,11 +86,7 @@ void frmValues::Load() {
     SetFileLabel(*this, lblFile, 0);
 
     results_ = FillGroupResultsGrid(*this, *grdResults, module_);
-    FitGridColumnsAll(*this, *grdResults, 0, 1);
-    FitGridSize(*grdResults);
-    FitResultsRowHeights(*this, *grdResults);
-    grdResults->SetLeft((WidthTwips() - grdResults->Width() - 100) / 2);
-    grdResults->show();
+    ShowResultsGrid(*this, *grdResults, WidthTwips() - 100);
 
     FlexGrid& g = *grdValues;
     PlaceValuesGrid(*this, g, *grdResults);

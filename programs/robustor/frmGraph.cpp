@@ -8,6 +8,7 @@
 #include "Program.h"
 #include "ResultsGrid.h"
 #include "StackedGraphScale.h"
+#include "StackedPanels.h"
 #include "TextMeasure.h"
 #include "robustor/Robustor.h"
 
@@ -64,35 +65,19 @@ void frmGraph::Load() {
     }
 
     SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
-    const int height = static_cast<int>((HeightTwips() - 30 - 450) / 2.01);
-    const int width = static_cast<int>(2.01 * height);
-    const int left = WidthTwips() - width - 130;
-    picGraph->Move(left, 30, width, height);
-    picGraph2->Move(left, 30 + height + 40, width, height);
+    const int left = PlaceStackedPanels(*this, *picGraph, *picGraph2);
 
     SetTitleLabel(*this, lblTitle, "Robustor's Outlier-Test", 1);
     SetFileLabel(*this, lblFile, 1);
 
     RobustorState& rs = robustor_.rs;
-    picGraph->Cls();
-    SetStackedGraphScale(picGraph->canvas(), rs.TopScale);
-    DrawTopPanel(picGraph->canvas(), GraphTarget::Screen, s, rs);
-    picGraph->show();
-    picGraph->update();
-    picGraph2->Cls();
-    SetStackedGraphScale(picGraph2->canvas(), rs.BottomScale);
-    DrawBottomPanel(picGraph2->canvas(), GraphTarget::Screen, s, rs);
-    picGraph2->show();
-    picGraph2->update();
+    DrawStackedPanel(*picGraph, rs.TopScale, [&](Canvas& c) { DrawTopPanel(c, GraphTarget::Screen, s, rs); });
+    DrawStackedPanel(*picGraph2, rs.BottomScale, [&](Canvas& c) { DrawBottomPanel(c, GraphTarget::Screen, s, rs); });
 
     FillRobustResultsHeader(*this, *grdResults, rs.Scan);
     results_ = FillRobustResults(*this, *grdResults, rs.Scan);
-    FitGridColumnsAll(*this, *grdResults, 0, 1);
-    FitGridSize(*grdResults);
-    FitResultsRowHeights(*this, *grdResults);
     // Centred in the part of the window left of the panels, as the labels are.
-    grdResults->SetLeft((left - grdResults->Width()) / 2);
-    grdResults->show();
+    ShowResultsGrid(*this, *grdResults, left);
 }
 
 const TableDescription* frmGraph::Table(const QString& grid) const {

@@ -193,11 +193,7 @@ void frmGraph::Load() {
 
     FillRegressionHeader(*this, *grdResults, vs);
     results_ = FillRidedizozionResults(*this, *grdResults, vs);
-    FitGridColumnsAll(*this, *grdResults, 0, 1);
-    FitGridSize(*grdResults);
-    FitResultsRowHeights(*this, *grdResults);
-    grdResults->SetLeft((WidthTwips() - grdResults->Width() - side - 130) / 2);
-    grdResults->show();
+    ShowResultsGrid(*this, *grdResults, WidthTwips() - side - 130);
 }
 
 const TableDescription* frmGraph::Table(const QString& grid) const {
