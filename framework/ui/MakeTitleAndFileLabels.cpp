@@ -16,4 +16,10 @@ QLabel* MakeFileLabel(QWidget* window) {
     return label;
 }
 
+QLabel* MakeValuesFileLabel(QWidget* window) {
+    QLabel* label = MakeLabel(window, "lblFile");
+    StyleLabel(label, ColorLightCyan, ColorBlack, {"Arial", 12, false, false}, Qt::AlignCenter, false, true);
+    return label;
+}
+
 } // namespace qv

@@ -10,5 +10,7 @@ namespace qv {
 
 QLabel* MakeTitleLabel(QWidget* window, const QString& title = {});
 QLabel* MakeFileLabel(QWidget* window);
+// lblFile of a values window: Arial 12, not bold.
+QLabel* MakeValuesFileLabel(QWidget* window);
 
 } // namespace qv

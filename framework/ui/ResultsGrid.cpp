@@ -8,6 +8,16 @@
 
 namespace qv {
 
+FlexGrid* MakeResultsGrid(QWidget* window, int rows) {
+    auto* grid = new FlexGrid(window);
+    grid->setObjectName("grdResults");
+    grid->SetRows(rows);
+    grid->SetCols(2);
+    grid->SetScrollBars(0);
+    grid->hide();
+    return grid;
+}
+
 void PlaceResultsGrid(Form& window, FlexGrid& grid, const QWidget* above) {
     const SharedState& s = window.program().state();
     FontSpec font = grid.GridFont();

@@ -12,6 +12,9 @@ namespace qv {
 class FlexGrid;
 class Form;
 
+// grdResults: two columns, no scroll bars, hidden until the load fills it.
+FlexGrid* MakeResultsGrid(QWidget* window, int rows);
+
 // The grid in the main font (the window measures its texts in it too), its top 200 twips below
 // `above` when there is one.
 void PlaceResultsGrid(Form& window, FlexGrid& grid, const QWidget* above);

@@ -7,6 +7,18 @@
 
 namespace qv {
 
+FlexGrid* MakeValuesGrid(Form& window, int rows, int cols, int fixedRows) {
+    auto* grid = new FlexGrid(&window);
+    grid->setObjectName("grdValues");
+    grid->SetRows(rows);
+    grid->SetCols(cols);
+    grid->SetFixedRows(fixedRows);
+    grid->SetFixedCols(1);
+    grid->hide();
+    QObject::connect(grid, &FlexGrid::Scroll, &window, [&window, grid] { GridScrolled(window, *grid); });
+    return grid;
+}
+
 void PlaceValuesGrid(Form& window, FlexGrid& values, const FlexGrid& results) {
     const SharedState& s = window.program().state();
     FontSpec font = values.GridFont();

@@ -48,12 +48,7 @@ frmGraph::frmGraph(BinnerProgram& binner) : Form(binner.program(), "frmGraph"), 
     picComment->SetBorderStyle(0);
     picComment->hide();
 
-    grdResults = new FlexGrid(this);
-    grdResults->setObjectName("grdResults");
-    grdResults->SetRows(4);
-    grdResults->SetCols(2);
-    grdResults->SetScrollBars(0);
-    grdResults->hide();
+    grdResults = MakeResultsGrid(this, 4);
 }
 
 void frmGraph::Load() {

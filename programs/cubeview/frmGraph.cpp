@@ -5,6 +5,7 @@
 #include "MakeTitleAndFileLabels.h"
 #include "PictureBox.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "cubeview/CubeDrawing.h"
 #include "cubeview/CubeTables.h"
 #include "cubeview/Cubeview.h"
@@ -22,14 +23,9 @@ frmGraph::frmGraph(CubeviewProgram& cv) : Form(cv.program(), "frmGraph"), cv_(cv
     lblTitle = MakeTitleLabel(this);
     lblFile = MakeFileLabel(this);
     picGraph = MakeGraphPicture(this, "picGraph");
-    grdResults = new FlexGrid(this);
-    grdResults->setObjectName("grdResults");
-    grdResults->SetRows(6);
-    grdResults->SetCols(2);
+    grdResults = MakeResultsGrid(this, 6);
     grdResults->SetFixedRows(0);
     grdResults->SetFixedCols(1);
-    grdResults->SetScrollBars(0);
-    grdResults->hide();
     picAngle = MakeGraphPicture(this, "picAngle");
     picAngle->hide();
     connect(picAngle, &PictureBox::MouseMove, this,

@@ -26,12 +26,7 @@ frmGraph::frmGraph(DurovodaveProgram& program) : Form(program.program(), "frmGra
     StyleLabel(lblSubtitle, ColorLightCyan, ColorBlack, {"Arial", 10, true, false}, Qt::AlignCenter, false, true);
     picGraph = MakeGraphPicture(this, "picGraph");
     picGraph2 = MakeGraphPicture(this, "picGraph2");
-    grdResults = new FlexGrid(this);
-    grdResults->setObjectName("grdResults");
-    grdResults->SetRows(10);
-    grdResults->SetCols(2);
-    grdResults->SetScrollBars(0);
-    grdResults->hide();
+    grdResults = MakeResultsGrid(this, 10);
 }
 
 void frmGraph::Load() {

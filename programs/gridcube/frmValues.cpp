@@ -1,6 +1,7 @@
 #include "gridcube/frmValues.h"
 #include "FlexGrid.h"
 #include "Layout.h"
+#include "MakeTitleAndFileLabels.h"
 #include "Program.h"
 #include "TextMeasure.h"
 #include "ValuesGrid.h"
@@ -14,11 +15,8 @@ namespace qv::gridcube {
 frmValues::frmValues(GridcubeProgram& gc) : Form(gc.program(), "frmValues"), gc_(gc) {
     SetBackColor(ColorLightCyan);
     SetCaption("Table of Values");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 12, false, false}, Qt::AlignCenter, false, true);
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeValuesFileLabel(this);
     grdResults = new FlexGrid(this);
     grdResults->setObjectName("grdResults");
     grdResults->SetScrollBars(0);

@@ -49,14 +49,9 @@ frmValues::frmValues(HomosetProgram& module) : Form(module.program(), "frmValues
                false, true);
     lblComment->hide();
 
-    grdResults = new FlexGrid(this);
-    grdResults->setObjectName("grdResults");
-    grdResults->SetRows(3);
-    grdResults->SetCols(2);
+    grdResults = MakeResultsGrid(this, 3);
     grdResults->SetFixedRows(0);
     grdResults->SetFixedCols(1);
-    grdResults->SetScrollBars(0);
-    grdResults->hide();
 
     grdValues = new FlexGrid(this);
     grdValues->setObjectName("grdValues");

@@ -45,12 +45,7 @@ frmGraph::frmGraph(RobustorProgram& robustor) : Form(robustor.program(), "frmGra
     picGraph = MakeGraphPicture(this, "picGraph");
     picGraph2 = MakeGraphPicture(this, "picGraph2");
 
-    grdResults = new FlexGrid(this);
-    grdResults->setObjectName("grdResults");
-    grdResults->SetRows(5);
-    grdResults->SetCols(2);
-    grdResults->SetScrollBars(0);
-    grdResults->hide();
+    grdResults = MakeResultsGrid(this, 5);
 }
 
 void frmGraph::Load() {

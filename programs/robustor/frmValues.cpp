@@ -1,7 +1,9 @@
 #include "robustor/frmValues.h"
 #include "FlexGrid.h"
 #include "Layout.h"
+#include "MakeTitleAndFileLabels.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "TextMeasure.h"
 #include "TwoHeaderTable.h"
 #include "ValuesGrid.h"
@@ -25,27 +27,12 @@ TableDescription RobustValuesTable(const DataTable& table, const RobustScanState
 frmValues::frmValues(RobustorProgram& robustor) : Form(robustor.program(), "frmValues"), robustor_(robustor) {
     SetBackColor(ColorLightCyan);
     SetCaption("Table of Values");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 12, false, false}, Qt::AlignCenter, false, true);
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeValuesFileLabel(this);
 
-    grdResults = new FlexGrid(this);
-    grdResults->setObjectName("grdResults");
-    grdResults->SetRows(5);
-    grdResults->SetCols(2);
-    grdResults->SetScrollBars(0);
-    grdResults->hide();
+    grdResults = MakeResultsGrid(this, 5);
 
-    grdValues = new FlexGrid(this);
-    grdValues->setObjectName("grdValues");
-    grdValues->SetRows(8);
-    grdValues->SetCols(ValuesColumnCount);
-    grdValues->SetFixedRows(2);
-    grdValues->SetFixedCols(1);
-    grdValues->hide();
-    connect(grdValues, &FlexGrid::Scroll, this, [this] { GridScrolled(*this, *grdValues); });
+    grdValues = MakeValuesGrid(*this, 8, ValuesColumnCount, 2);
 }
 
 void frmValues::Load() {

@@ -34,14 +34,9 @@ frmGraph::frmGraph(SpreadstatProgram& module) : Form(module.program(), "frmGraph
 
     picGraph = MakeGraphPicture(this, "picGraph");
 
-    grdResults = new FlexGrid(this);
-    grdResults->setObjectName("grdResults");
-    grdResults->SetRows(6);
-    grdResults->SetCols(2);
+    grdResults = MakeResultsGrid(this, 6);
     grdResults->SetFixedRows(0);
     grdResults->SetFixedCols(1);
-    grdResults->SetScrollBars(0);
-    grdResults->hide();
 }
 
 void frmGraph::Load() {

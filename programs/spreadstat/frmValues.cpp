@@ -2,7 +2,9 @@
 #include "DrawMergedTitleTable.h"
 #include "FlexGrid.h"
 #include "Layout.h"
+#include "MakeTitleAndFileLabels.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "TextMeasure.h"
 #include "ValuesGrid.h"
 #include "frmBackground.h"
@@ -27,29 +29,14 @@ TableDescription MeanSdValuesDescription(const ValuesTable& values, bool meanVie
 frmValues::frmValues(SpreadstatProgram& module) : Form(module.program(), "frmValues"), module_(module) {
     SetBackColor(ColorLightCyan);
     SetCaption("Table of Values");
-    lblTitle = MakeLabel(this, "lblTitle", "Mean and Standard Deviation");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 12, false, false}, Qt::AlignCenter, false, true);
+    lblTitle = MakeTitleLabel(this, "Mean and Standard Deviation");
+    lblFile = MakeValuesFileLabel(this);
 
-    grdResults = new FlexGrid(this);
-    grdResults->setObjectName("grdResults");
-    grdResults->SetRows(6);
-    grdResults->SetCols(2);
+    grdResults = MakeResultsGrid(this, 6);
     grdResults->SetFixedRows(0);
     grdResults->SetFixedCols(1);
-    grdResults->SetScrollBars(0);
-    grdResults->hide();
 
-    grdValues = new FlexGrid(this);
-    grdValues->setObjectName("grdValues");
-    grdValues->SetRows(11);
-    grdValues->SetCols(7);
-    grdValues->SetFixedRows(2);
-    grdValues->SetFixedCols(1);
-    grdValues->hide();
-    connect(grdValues, &FlexGrid::Scroll, this, [this] { GridScrolled(*this, *grdValues); });
+    grdValues = MakeValuesGrid(*this, 11, 7, 2);
 }
 
 void frmValues::Load() {

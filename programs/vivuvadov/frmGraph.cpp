@@ -158,12 +158,7 @@ frmGraph::frmGraph(VivuvadovProgram& vivuvadov) : Form(vivuvadov.program(), "frm
     lblFile2 = MakeLabel(this, "lblFile2");
     StyleLabel(lblFile2, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
     picGraph = MakeGraphPicture(this, "picGraph");
-    grdResults = new FlexGrid(this);
-    grdResults->setObjectName("grdResults");
-    grdResults->SetRows(9);
-    grdResults->SetCols(2);
-    grdResults->SetScrollBars(0);
-    grdResults->hide();
+    grdResults = MakeResultsGrid(this, 9);
 }
 
 void frmGraph::Load() {

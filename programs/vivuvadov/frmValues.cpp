@@ -4,6 +4,7 @@
 #include "MakeTitleAndFileLabels.h"
 #include "NumberText.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "Statistics.h"
 #include "TextMeasure.h"
 #include "ValuesGrid.h"
@@ -76,20 +77,8 @@ frmValues::frmValues(VivuvadovProgram& vivuvadov) : Form(vivuvadov.program(), "f
     SetCaption("Table of Values");
     lblTitle = MakeTitleLabel(this);
     lblFile = MakeFileLabel(this);
-    grdResults = new FlexGrid(this);
-    grdResults->setObjectName("grdResults");
-    grdResults->SetRows(9);
-    grdResults->SetCols(2);
-    grdResults->SetScrollBars(0);
-    grdResults->hide();
-    grdValues = new FlexGrid(this);
-    grdValues->setObjectName("grdValues");
-    grdValues->SetRows(8);
-    grdValues->SetCols(6);
-    grdValues->SetFixedRows(3);
-    grdValues->SetFixedCols(1);
-    grdValues->hide();
-    connect(grdValues, &FlexGrid::Scroll, this, [this] { GridScrolled(*this, *grdValues); });
+    grdResults = MakeResultsGrid(this, 9);
+    grdValues = MakeValuesGrid(*this, 8, 6, 3);
 }
 
 void frmValues::Load() {

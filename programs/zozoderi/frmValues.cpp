@@ -17,14 +17,7 @@ frmValues::frmValues(ZozoderiProgram& module) : Form(module.program(), "frmValue
     SetCaption("Table of Values");
     lblTitle = MakeTitleLabel(this);
     lblFile = MakeFileLabel(this);
-    grdValues = new FlexGrid(this);
-    grdValues->setObjectName("grdValues");
-    grdValues->SetRows(3);
-    grdValues->SetCols(10);
-    grdValues->SetFixedRows(2);
-    grdValues->SetFixedCols(1);
-    grdValues->hide();
-    connect(grdValues, &FlexGrid::Scroll, this, [this] { GridScrolled(*this, *grdValues); });
+    grdValues = MakeValuesGrid(*this, 3, 10, 2);
 }
 
 void frmValues::Load() {
