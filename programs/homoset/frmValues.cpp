@@ -3,8 +3,11 @@
 #include "DrawCentredHeaderTable.h"
 #include "FlexGrid.h"
 #include "Layout.h"
+#include "MakeTitleAndFileLabels.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "TextMeasure.h"
+#include "ValuesGrid.h"
 #include "frmBackground.h"
 #include "homoset/Groups.h"
 #include "homoset/Homoset.h"
@@ -39,24 +42,16 @@ TableDescription ValuesDescription(const ValueTable& values, const QString& view
 frmValues::frmValues(HomosetProgram& module) : Form(module.program(), "frmValues"), module_(module) {
     SetBackColor(ColorLightCyan);
     SetCaption("Multiple Reze Sets");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeFileLabel(this);
     lblComment = MakeLabel(this, "lblComment");
     StyleLabel(lblComment, ColorLightCyan, ColorBlack, {"Arial", 10.5, false, false}, Qt::AlignLeft | Qt::AlignTop,
                false, true);
     lblComment->hide();
 
-    grdResults = new FlexGrid(this);
-    grdResults->setObjectName("grdResults");
-    grdResults->SetRows(3);
-    grdResults->SetCols(2);
+    grdResults = MakeResultsGrid(this, 3);
     grdResults->SetFixedRows(0);
     grdResults->SetFixedCols(1);
-    grdResults->SetScrollBars(0);
-    grdResults->hide();
 
     grdValues = new FlexGrid(this);
     grdValues->setObjectName("grdValues");
@@ -86,18 +81,10 @@ void frmValues::Load() {
     SetFileLabel(*this, lblFile, 0);
 
     results_ = FillGroupResultsGrid(*this, *grdResults, module_);
-    FitGridColumnsAll(*this, *grdResults, 0, 1);
-    FitGridSize(*grdResults);
-    FitResultsRowHeights(*this, *grdResults);
-    grdResults->SetLeft((WidthTwips() - grdResults->Width() - 100) / 2);
-    grdResults->show();
+    ShowResultsGrid(*this, *grdResults, WidthTwips() - 100);
 
     FlexGrid& g = *grdValues;
-    FontSpec font = g.GridFont();
-    CopyFont(s.MainFont, font);
-    g.SetGridFont(font);
-    Picture1().SetFont(s.MainFont);
-    g.SetTop(grdResults->Top() + grdResults->Height() + 100);
+    PlaceValuesGrid(*this, g, *grdResults);
     values_ = ValuesDescription(means ? MeansTable(s.Table, st) : RangeTestTable(s.Table, st, view),
                                 means ? ViewMeansTable : view);
     FillGrid(g, values_);
@@ -110,10 +97,7 @@ void frmValues::Load() {
     } else {
         FitGridColumnsAll(*this, g, 0, g.Cols() - 1);
     }
-    FitGridSize(g);
-    FitGridToForm(*this, g);
-    g.SetLeft((WidthTwips() - g.Width() - 100) / 2);
-    g.show();
+    ShowValuesGrid(*this, g);
 
     if (means) {
         lblComment->hide();

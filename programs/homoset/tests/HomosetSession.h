@@ -2,7 +2,7 @@
 // A Homoset session through the real forms: a data file opened through the dialog and a run of
 // its columns confirmed in the data window.
 #include "FlexGrid.h"
-#include "ProgramFixture.h"
+#include "ProgramSession.h"
 #include "TestTexts.h"
 #include "homoset/Homoset.h"
 #include "homoset/frmDataGroups.h"
@@ -20,25 +20,14 @@ namespace qv::homoset {
 // 5 one value; 6-8 {1,2,3,4} {2,4,6,8} {3,3.5,4,4.5,5} (one population).
 inline QString DataFile(const char* name) { return QString(QUORVANE_TEST_DATA) + "/" + name; }
 
-struct HomosetSession : ::testing::Test {
-    ProgramFixture fx{HomosetParams(), MakeModule<HomosetProgram>()};
-    std::vector<QImage> clipboard;
-    Program& program() { return *fx.program; }
-    SharedState& state() { return fx.state; }
+struct HomosetSession : ProgramSession {
+    HomosetSession() : ProgramSession(HomosetParams(), MakeModule<HomosetProgram>()) {}
     HomosetProgram& module() { return fx.module<HomosetProgram>(); }
     HomosetState& st() { return module().st; }
     frmDataGroups* data() { return program().Get<frmDataGroups>("frmData"); }
     frmGraph* graph() { return program().Get<frmGraph>("frmGraph"); }
     frmValues* values() { return program().Get<frmValues>("frmValues"); }
     frmTests* tests() { return program().Get<frmTests>("frmTests"); }
-
-    void SetUp() override {
-        fx.Start();
-        fx.program->PutPictureOnClipboard = [this](const QImage& image) { clipboard.push_back(image); };
-    }
-    void TearDown() override {
-        EXPECT_TRUE(fx.prompter.Done()) << fx.prompter.Pending() << " expected prompts not shown";
-    }
 
     void Open(const char* file = "groups.dat") {
         fx.prompter.ExpectOpenFile(DataFile(file));
@@ -54,14 +43,8 @@ struct HomosetSession : ::testing::Test {
         data()->ChooseColumn(last);
         ProgramFixture::ProcessEvents();
     }
-    void Trigger(const QString& item) {
-        QAction* a = program().Item(item);
-        ASSERT_NE(a, nullptr) << item.toStdString();
-        ASSERT_TRUE(a->isEnabled()) << item.toStdString();
-        a->trigger();
-        ProgramFixture::ProcessEvents();
-    }
     bool On(const QString& item) { return program().IsEnabled(item); }
+    // Every cell of each row (the groups' grids are wider than two columns).
     static QStringList Rows(const FlexGrid& g) {
         QStringList rows;
         for (int r = 0; r < g.Rows(); ++r) {
