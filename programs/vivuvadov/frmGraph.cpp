@@ -75,9 +75,11 @@ void DrawRidedizozionGraph(Canvas& c, GraphTarget kind, const SharedState& s, co
         // The curve climbs a quarter of the ordinate range, on the side of the crossing with room.
         const double o = ys > g.YStart + g.YRange / 2 ? -g.YRange / 5 : g.YRange / 5;
         const auto curveY = [&](double percent) { return ys + o + percent * g.YRange / 400; };
+        // The curve's table reaches far beyond the frame: a piece outside is not drawn, since its
+        // trace along the edge would land past the frame's corner.
         for (int i = 1; i < OverlapRows - 1; ++i)
             DrawClippedLine(c, g, r.Table[i - 1].X, curveY(r.Table[i - 1].Cumulative), r.Table[i].X,
-                            curveY(r.Table[i].Cumulative));
+                            curveY(r.Table[i].Cumulative), ClipOutside::DrawNothing);
         c.DrawWidth = thick;
         DrawClippedLine(c, g, r.LowerLimit, ys, r.UpperLimit, ys);
         c.DrawWidth = normal;
