@@ -1,4 +1,5 @@
 #include "LineGraphDrawing.h"
+#include "DrawMarkRing.h"
 #include "GraphPrimitives.h"
 #include <algorithm>
 #include <cmath>
@@ -62,14 +63,6 @@ void DrawThickBar(Canvas& c, const GraphScale& g, int thickWidth, double x1, dou
     c.DrawWidth = width;
 }
 
-void DrawMark(Canvas& c, const GraphScale& g, double x, double y) {
-    if (!IsInsideFrame(x, y, g)) return;
-    const DrawStyle style = c.DrawStyle;
-    c.DrawStyle = DrawStyle::Solid;
-    c.Circle(x, y, g.XRange / 200, c.ForeColor);
-    c.DrawStyle = style;
-}
-
 void DrawInterpolation(Canvas& c, const GraphScale& g, const InterpolationState& ip, const FittedLine& fitted,
                        int thickWidth) {
     c.DrawStyle = DrawStyle::Dot;
@@ -86,10 +79,10 @@ void DrawInterpolation(Canvas& c, const GraphScale& g, const InterpolationState&
             DrawThickBar(c, g, thickWidth, std::max(X - ip.CIX, lod), yStar, X + ip.CIX, yStar);
         } else if (X >= lod) {
             DrawClippedLine(c, g, g.XStart, yStar, X, yStar);
-            DrawMark(c, g, X, yStar);
+            DrawMarkRing(c, g, X, yStar);
         } else {
             DrawClippedLine(c, g, g.XStart, yStar, lod, yStar);
-            DrawMark(c, g, lod, yStar);
+            DrawMarkRing(c, g, lod, yStar);
         }
     }
 }

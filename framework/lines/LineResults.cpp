@@ -4,6 +4,7 @@
 #include "Layout.h"
 #include "NumberText.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "TextMeasure.h"
 #include "Twips.h"
 #include <QLabel>
@@ -123,23 +124,14 @@ void SetResultRows(FlexGrid& grid, const std::vector<ResultRow>& rows) {
 }
 
 TableDescription ResultsTable(const std::vector<ResultRow>& rows) {
-    TableDescription t(static_cast<int>(rows.size()), 2, 0, 1);
-    for (int r = 0; r < t.Rows; ++r) {
-        t.SetText(r, 0, rows[r].Name);
-        t.SetText(r, 1, rows[r].Value);
-    }
-    t.AlignAll(CellAlign::CenterCenter);
-    RuleAsResultsTable(t);
-    return t;
+    return TwoColumnResultsTable(static_cast<int>(rows.size()), [&rows](int r, int c) {
+        return c == 0 ? rows[static_cast<size_t>(r)].Name : rows[static_cast<size_t>(r)].Value;
+    });
 }
 
 TableDescription FillMainResultsHeader(Form& window, FlexGrid& grid, const FittedLine& line) {
     SharedState& s = window.program().state();
-    FontSpec font = grid.GridFont();
-    CopyFont(s.MainFont, font);
-    grid.SetGridFont(font);
-    window.Picture1().SetFont(s.MainFont);
-    if (auto* file = window.findChild<QLabel*>("lblFile")) grid.SetTop(TopTwipsOf(file) + HeightTwipsOf(file) + 200);
+    PlaceResultsGridBelowFile(window, grid);
     TableDescription table = ResultsTable(MainResultsHeaderRows(s, line));
     FillGrid(grid, table);
     return table;

@@ -286,6 +286,27 @@ TEST(FlexGridFont, RowsWithoutAHeightFollowTheFont) {
     EXPECT_EQ(grid.ColWidth(1), 960); // the default column
 }
 
+// Rows that follow the font are counted, not walked, when the grid finds its last top row: the
+// same rows as when each row is given the font's height, at every height of the grid.
+TEST(FlexGridFont, RowsOfTheFontsHeightScrollAsRowsGivenIt) {
+    for (int rows : {1, 2, 3, 40}) {
+        for (int pixels : {0, 5, 17, 100, 2000}) {
+            FlexGrid counted, walked;
+            for (FlexGrid* g : {&counted, &walked}) {
+                g->SetRows(rows);
+                g->SetCols(3);
+                g->SetScrollBars(3);
+                g->SetWidth(200 * TwipsPerPixelX());
+                g->SetHeight(pixels * TwipsPerPixelY());
+            }
+            walked.SetRowHeight(rows - 1, counted.RowHeight(rows - 1)); // one explicit row: walked
+            counted.SetTopRow(rows);
+            walked.SetTopRow(rows);
+            EXPECT_EQ(counted.TopRow(), walked.TopRow()) << rows << " rows, " << pixels << " pixels";
+        }
+    }
+}
+
 TEST(FlexGridTexts, ResizingKeepsTheCellsThatRemain) {
     FlexGrid grid;
     grid.SetCols(3);

@@ -6,6 +6,7 @@
 #include "Placement.h"
 #include "ProgramFixture.h"
 #include "TextMeasure.h"
+#include "Twips.h"
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -202,6 +203,31 @@ TEST(SmallMainWindow, TheDataWindowIsReachedByScrollingTheArea) {
     area->verticalScrollBar()->setValue(0);
     ProgramFixture::ProcessEvents();
     EXPECT_TRUE(view->rect().contains(grid->mapTo(view, QPoint(0, 0))));
+    EXPECT_TRUE(fx.prompter.Done());
+}
+
+TEST(DataWindow, TheLastColumnIsNotCutAtTheGridsEdge) {
+    ProgramFixture fx{ProgramParams{}, [](Program&) { return std::vector<MenuSpec>{}; }, {}};
+    fx.Start();
+    QByteArray file = "5,8\r\n";
+    for (int j = 1; j <= 8; ++j) file += "\"A lot " + QByteArray::number(j) + "\",\"[area %]\"\r\n";
+    for (int i = 1; i <= 5; ++i) {
+        for (int j = 1; j <= 8; ++j) file += (j > 1 ? ",\"" : "\"") + QByteArray::number(0.01 * i * j + 0.05) + "\"";
+        file += "\r\n";
+    }
+    fx.prompter.ExpectOpenFile(fx.WriteFile("eight.dat", file));
+    fx.program->OpenFileCommand();
+    ProgramFixture::ProcessEvents();
+    Form* data = fx.program->Find("frmData");
+    ASSERT_NE(data, nullptr);
+    auto* grid = data->findChild<FlexGrid*>("grdData");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->Cols(), 9);
+    // Each column is painted in whole pixels; all of them must fit inside the frame.
+    int cells = 0;
+    for (int c = 0; c < grid->Cols(); ++c) cells += TwipsToPixelsX(grid->ColWidth(c));
+    EXPECT_GE(grid->viewport()->width(), cells);
+    EXPECT_EQ(grid->ScrollBars(), 0);
     EXPECT_TRUE(fx.prompter.Done());
 }
 

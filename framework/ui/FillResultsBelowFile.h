@@ -1,6 +1,6 @@
 #pragma once
-// The results grid that the computed-column windows show under their file label: two columns of
-// names and values, built from rows, in the main font and fitted to its texts.
+// The tables of the computed-column windows built from rows, and their results grid under the
+// file label: two columns of names and values, in the main font and fitted to its texts.
 #include "TableDescription.h"
 #include <QList>
 #include <QString>
@@ -8,24 +8,12 @@
 #include <utility>
 #include <vector>
 
-class QWidget;
-
 namespace qv {
 
 class FlexGrid;
 class Form;
 
-// A hidden two-column grid without fixed rows or scroll bars; the window's load places it.
-FlexGrid* MakeTwoColumnGrid(QWidget* parent, const QString& name, int rows);
-
-// The hidden values grid of a values window (fixedRows header rows, the row titles fixed) that
-// follows its scroll bars as the window asks.
-FlexGrid* MakeValuesGrid(Form* window, int rows, int cols, int fixedRows);
-
-// The filled values grid sized to its columns and the window, centred and shown.
-void ShowValuesGrid(Form& window, FlexGrid& grid);
-
-// Name/value rows as a centred results table.
+// Name/value rows as a centred results table whose names are not fixed.
 TableDescription ResultsTableOfRows(const std::vector<std::pair<QString, QString>>& rows);
 
 // Text rows as a centred table whose first column is right-aligned; the caller rules it.
@@ -35,8 +23,8 @@ TableDescription ValuesTableOfRows(const std::vector<std::vector<QString>>& rows
 // first column right-aligned; the caller rules it.
 TableDescription ValuesTableOfCells(const QList<QStringList>& cells, int fixedRows);
 
-// The grid in MainFont (the window's measuring picture too), under lblFile, filled from the
-// table and sized to its two columns.
+// The grid placed as the results grid below lblFile, filled from the table and sized to its two
+// columns; its rows keep their heights and the caller places and shows it.
 void FillResultsBelowFile(Form& window, FlexGrid& grid, const TableDescription& table);
 
 } // namespace qv

@@ -290,6 +290,17 @@ struct FlexGrid::Impl {
         return std::clamp(first, fixed, count - 1);
     }
 
+    // LastFirst over items all `size` pixels high, counted instead of walked.
+    static int LastFirstOfEqual(int count, int fixed, int avail, int size) {
+        if (count <= fixed) return fixed;
+        long long fit = 0; // how many of the last items fit
+        if (size > 0)
+            fit = avail >= 0 ? avail / size : 0;
+        else
+            fit = avail >= 0 ? count : 0;
+        return int(std::clamp<long long>(count - std::min<long long>(fit, count), fixed, count - 1));
+    }
+
     void Invalidate() {
         dirty = true;
         q->viewport()->update();
@@ -326,8 +337,9 @@ struct FlexGrid::Impl {
         maxLeft = LastFirst(cols, fixedCols, viewW - FixedColPixels(), [this](int c) { return ColPx(c); });
         // A grid sized to all its rows (as when fitting 100,000 of them) needs no walk over them.
         const int fixedH = FixedRowPixels();
-        maxTop = totalH - fixedH <= viewH - fixedH
-                     ? fixedRows
+        maxTop = totalH - fixedH <= viewH - fixedH ? fixedRows
+                 : defaultRowCount == rows
+                     ? LastFirstOfEqual(rows, fixedRows, viewH - fixedH, DefaultRowPx())
                      : LastFirst(rows, fixedRows, viewH - fixedH, [this](int r) { return RowPx(r); });
         leftCol = std::clamp(leftCol, fixedCols, maxLeft);
         topRow = std::clamp(topRow, fixedRows, maxTop);

@@ -157,6 +157,12 @@ void FitGridSize(FlexGrid& grid) {
     grid.SetHeight(grid.Rows() * rowHeight + 10);
 }
 
+void FitGridWidthToPixels(FlexGrid& grid) {
+    int pixels = 2 * grid.frameWidth();
+    for (int c = 0; c < grid.Cols(); ++c) pixels += TwipsToPixelsX(grid.ColWidth(c));
+    if (pixels > TwipsToPixelsX(grid.Width())) grid.SetWidth(static_cast<int>(std::ceil(PixelsToTwipsX(pixels))));
+}
+
 void FitResultsRowHeights(Form& window, FlexGrid& grid, int sample) {
     FitGridRowHeights(window, grid);
     if (grid.Rows() <= sample) return;

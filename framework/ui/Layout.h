@@ -21,6 +21,9 @@ void FitGridColumnsAll(Form& window, FlexGrid& grid, int firstCol, int lastCol);
 void FitGridColumns(Form& window, FlexGrid& grid, int firstCol, int lastCol);
 void FitMergedHeader(Form& window, FlexGrid& grid, int row, int firstCol, int lastCol);
 void FitGridSize(FlexGrid& grid);
+// Widens a grid sized by FitGridSize so that its columns, each painted in whole screen pixels,
+// and its frame fit: otherwise the roundings add up and the last column is cut at the edge.
+void FitGridWidthToPixels(FlexGrid& grid);
 void FitGridRowHeights(Form& window, FlexGrid& grid);
 // FitGridRowHeights with the row height taken to whole screen pixels, as the grid paints its
 // rows: otherwise every row's rounding adds up and the last rows fall below the grid's edge.

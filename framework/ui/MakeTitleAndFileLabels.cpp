@@ -1,16 +1,25 @@
 #include "MakeTitleAndFileLabels.h"
-#include "Canvas.h"
 #include "Form.h"
-#include <QLabel>
 
 namespace qv {
 
-void MakeTitleAndFileLabels(QWidget* window, QLabel*& title, QLabel*& file, const FontSpec& fileFont) {
-    title = MakeLabel(window, "lblTitle");
-    StyleLabel(title, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(title, 120);
-    file = MakeLabel(window, "lblFile");
-    StyleLabel(file, ColorLightCyan, ColorBlack, fileFont, Qt::AlignCenter, false, true);
+QLabel* MakeTitleLabel(QWidget* window, const QString& title) {
+    QLabel* label = MakeLabel(window, "lblTitle", title);
+    StyleLabel(label, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
+    SetTopTwips(label, 120);
+    return label;
+}
+
+QLabel* MakeFileLabel(QWidget* window) {
+    QLabel* label = MakeLabel(window, "lblFile");
+    StyleLabel(label, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
+    return label;
+}
+
+QLabel* MakeValuesFileLabel(QWidget* window) {
+    QLabel* label = MakeLabel(window, "lblFile");
+    StyleLabel(label, ColorLightCyan, ColorBlack, {"Arial", 12, false, false}, Qt::AlignCenter, false, true);
+    return label;
 }
 
 } // namespace qv

@@ -1,14 +1,16 @@
 #pragma once
-// The title and file labels at the top of a light-cyan window: bold Arial 12 and (unless the
-// window has its own) bold Arial 10.5, centred; the window's load sets their texts and places them.
-#include "Prompter.h"
+// The two labels that head a result window, on the windows' light cyan: lblTitle in Arial 12
+// bold, 120 twips from the top, and lblFile below it in Arial 10.5 bold.
+#include <QString>
 
 class QLabel;
 class QWidget;
 
 namespace qv {
 
-void MakeTitleAndFileLabels(QWidget* window, QLabel*& title, QLabel*& file,
-                            const FontSpec& fileFont = {"Arial", 10.5, true, false});
+QLabel* MakeTitleLabel(QWidget* window, const QString& title = {});
+QLabel* MakeFileLabel(QWidget* window);
+// lblFile of a values window: Arial 12, not bold.
+QLabel* MakeValuesFileLabel(QWidget* window);
 
 } // namespace qv

@@ -184,6 +184,7 @@ void frmData::Load() {
 
     FitGridColumnsAll(*this, *grdData, 0, t.ColumnCount);
     FitGridSize(*grdData);
+    FitGridWidthToPixels(*grdData);
     FitGridToForm(*this, *grdData);
     grdData->SetLeft((WidthTwips() - grdData->Width() - 100) / 2);
     grdData->show();

@@ -2,8 +2,11 @@
 #include "FlexGrid.h"
 #include "Layout.h"
 #include "LineResults.h"
+#include "MakeGraphPicture.h"
+#include "MakeTitleAndFileLabels.h"
 #include "PictureBox.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "TextMeasure.h"
 #include "binner/Binner.h"
 #include "binner/ClassTable.h"
@@ -14,31 +17,14 @@ namespace qv::binner {
 namespace {
 
 TableDescription RowsTable(const std::vector<QStringList>& rows) {
-    TableDescription t(static_cast<int>(rows.size()), 2, 0, 1);
-    for (int r = 0; r < t.Rows; ++r)
-        for (int c = 0; c < 2; ++c) t.SetText(r, c, rows[static_cast<size_t>(r)].value(c));
-    t.AlignAll(CellAlign::CenterCenter);
-    RuleAsResultsTable(t);
-    return t;
-}
-
-PictureBox* MakePicture(QWidget* parent, const char* name, Color back) {
-    auto* p = new PictureBox(parent);
-    p->setObjectName(name);
-    p->SetBackColor(back);
-    p->canvas().SetFont({"Arial", 9, false, false});
-    return p;
+    return TwoColumnResultsTable(static_cast<int>(rows.size()),
+                                 [&rows](int r, int c) { return rows[static_cast<size_t>(r)].value(c); });
 }
 
 } // namespace
 
 TableDescription FillBinnerResultsHeader(Form& window, FlexGrid& grid, const BinnerState& st) {
-    SharedState& s = window.program().state();
-    FontSpec font = grid.GridFont();
-    CopyFont(s.MainFont, font);
-    grid.SetGridFont(font);
-    window.Picture1().SetFont(s.MainFont);
-    if (auto* file = window.findChild<QLabel*>("lblFile")) grid.SetTop(TopTwipsOf(file) + HeightTwipsOf(file) + 200);
+    PlaceResultsGridBelowFile(window, grid);
     std::vector<QStringList> rows = BinnerResultRows(st);
     rows.resize(std::min<size_t>(rows.size(), 4));
     TableDescription table = RowsTable(rows);
@@ -55,22 +41,14 @@ TableDescription FillBinnerResults(Form&, FlexGrid& grid, const BinnerState& st)
 frmGraph::frmGraph(BinnerProgram& binner) : Form(binner.program(), "frmGraph"), binner_(binner) {
     SetBackColor(ColorLightCyan);
     SetCaption("Display Graph and Results");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
-    picGraph = MakePicture(this, "picGraph", ColorWhite);
-    picComment = MakePicture(this, "picComment", ColorLightCyan);
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeFileLabel(this);
+    picGraph = MakeGraphPicture(this, "picGraph", ColorWhite);
+    picComment = MakeGraphPicture(this, "picComment", ColorLightCyan);
     picComment->SetBorderStyle(0);
     picComment->hide();
 
-    grdResults = new FlexGrid(this);
-    grdResults->setObjectName("grdResults");
-    grdResults->SetRows(4);
-    grdResults->SetCols(2);
-    grdResults->SetScrollBars(0);
-    grdResults->hide();
+    grdResults = MakeResultsGrid(this, 4);
 }
 
 void frmGraph::Load() {

@@ -1,5 +1,6 @@
 #include "cubeview/CubeGeometry.h"
 #include "CompletePairs.h"
+#include "ExtremesOfFirst.h"
 #include "NumberText.h"
 #include <cmath>
 
@@ -64,16 +65,6 @@ CollectionOutcome Refuse(SharedState& state, const QString& text, int step, std:
     return {false, std::move(proceed)};
 }
 
-// The extremes of the first n values, searched from +-1E30 as the program always has.
-void Extremes(const std::vector<double>& v, int n, double& lo, double& hi) {
-    lo = 1E30;
-    hi = -1E30;
-    for (int i = 0; i < n; ++i) {
-        if (v[static_cast<size_t>(i)] < lo) lo = v[static_cast<size_t>(i)];
-        if (v[static_cast<size_t>(i)] > hi) hi = v[static_cast<size_t>(i)];
-    }
-}
-
 } // namespace
 
 CollectionOutcome CollectCubePoints(SharedState& state, CubeviewState& cube) {
@@ -91,17 +82,17 @@ CollectionOutcome CollectCubePoints(SharedState& state, CubeviewState& cube) {
         return Refuse(state, QString("Less than 3 data points") + "\n" + "Choose other vectors", 3, std::nullopt);
 
     double lo, hi;
-    Extremes(p.X, p.Count, lo, hi);
+    ExtremesOfFirst(p.X, p.Count, lo, hi);
     const std::optional<AxisWindow> abscissa = FitAxisWindow(lo, hi, 20);
     if (!abscissa)
         return Refuse(state, "Abscissa range is 0, end of calculations, select other abscissa vector !", 1,
                       AbscissaInstruction());
-    Extremes(p.Y, p.Count, lo, hi);
+    ExtremesOfFirst(p.Y, p.Count, lo, hi);
     const std::optional<AxisWindow> ordinate = FitAxisWindow(lo, hi, 20);
     if (!ordinate)
         return Refuse(state, "Ordinate range is 0, end of calculations, select other ordinate vector !", 2,
                       OrdinateInstruction(p.XColumn));
-    Extremes(p.Z, p.Count, lo, hi);
+    ExtremesOfFirst(p.Z, p.Count, lo, hi);
     const std::optional<AxisWindow> height = FitAxisWindow(lo, hi, 20);
     if (!height)
         return Refuse(state, "Range for height z is 0, end of calculations, select other vector for height !", 3,

@@ -4,6 +4,7 @@
 #include "Layout.h"
 #include "NumberText.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "TextMeasure.h"
 #include "Twips.h"
 
@@ -11,21 +12,13 @@ namespace qv::cubeview {
 
 TableDescription CubeResultsTable(const CubeviewState& cube) {
     const auto rows = CubeResultsRows(cube);
-    TableDescription t(static_cast<int>(rows.size()), 2, 0, 1);
-    for (int r = 0; r < t.Rows; ++r)
-        for (int c = 0; c < 2; ++c) t.SetText(r, c, rows[static_cast<size_t>(r)][static_cast<size_t>(c)]);
-    t.AlignAll(CellAlign::CenterCenter);
-    RuleAsResultsTable(t);
-    return t;
+    return TwoColumnResultsTable(static_cast<int>(rows.size()), [&rows](int r, int c) {
+        return rows[static_cast<size_t>(r)][static_cast<size_t>(c)];
+    });
 }
 
 void FillCubeResultsGrid(Form& window, QLabel& fileLabel, FlexGrid& grid, const TableDescription& table) {
-    const SharedState& s = window.program().state();
-    FontSpec font = grid.GridFont();
-    CopyFont(s.MainFont, font);
-    grid.SetGridFont(font);
-    window.Picture1().SetFont(s.MainFont);
-    grid.SetTop(TopTwipsOf(&fileLabel) + HeightTwipsOf(&fileLabel) + 200);
+    PlaceResultsGrid(window, grid, &fileLabel);
     FillGrid(grid, table);
     FitGridColumnsAll(window, grid, 0, 1);
     FitGridSize(grid);

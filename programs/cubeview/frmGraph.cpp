@@ -1,8 +1,11 @@
 #include "cubeview/frmGraph.h"
 #include "FlexGrid.h"
 #include "Layout.h"
+#include "MakeGraphPicture.h"
+#include "MakeTitleAndFileLabels.h"
 #include "PictureBox.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "cubeview/CubeDrawing.h"
 #include "cubeview/CubeTables.h"
 #include "cubeview/Cubeview.h"
@@ -17,27 +20,13 @@ void SetScale(Canvas& c, const ScaleCorners& w) { c.Scale(w.Left, w.Top, w.Right
 frmGraph::frmGraph(CubeviewProgram& cv) : Form(cv.program(), "frmGraph"), cv_(cv) {
     SetBackColor(ColorLightCyan);
     SetCaption("Display Graph and Results");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
-    picGraph = new PictureBox(this);
-    picGraph->setObjectName("picGraph");
-    picGraph->SetBackColor(ColorWhite);
-    picGraph->canvas().SetFont({"Arial", 9, false, false});
-    grdResults = new FlexGrid(this);
-    grdResults->setObjectName("grdResults");
-    grdResults->SetRows(6);
-    grdResults->SetCols(2);
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeFileLabel(this);
+    picGraph = MakeGraphPicture(this, "picGraph");
+    grdResults = MakeResultsGrid(this, 6);
     grdResults->SetFixedRows(0);
     grdResults->SetFixedCols(1);
-    grdResults->SetScrollBars(0);
-    grdResults->hide();
-    picAngle = new PictureBox(this);
-    picAngle->setObjectName("picAngle");
-    picAngle->SetBackColor(ColorWhite);
-    picAngle->canvas().SetFont({"Arial", 9, false, false});
+    picAngle = MakeGraphPicture(this, "picAngle");
     picAngle->hide();
     connect(picAngle, &PictureBox::MouseMove, this,
             [this](int button, double x, double y) { QueueDialMove(button, x, y); });

@@ -5,10 +5,12 @@
 #include "GraphPrimitives.h"
 #include "Layout.h"
 #include "LineResults.h"
+#include "MakeGraphPicture.h"
 #include "MakeTitleAndFileLabels.h"
 #include "PictureBox.h"
 #include "PlaceGraphPicture.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "TextMeasure.h"
 #include "curvematch/Curvematch.h"
 #include "curvematch/FitGraph.h"
@@ -25,9 +27,10 @@ TableDescription FitResultsTable(const SharedState& state, const CurvematchState
 frmGraph::frmGraph(CurvematchProgram& cm) : Form(cm.program(), "frmGraph"), cm_(cm) {
     SetBackColor(ColorLightCyan);
     SetCaption("Display Graph and Results");
-    MakeTitleAndFileLabels(this, lblTitle, lblFile);
-    picGraph = MakeGraphPicture(this);
-    grdResults = MakeTwoColumnGrid(this, "grdResults", 9);
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeFileLabel(this);
+    picGraph = MakeGraphPicture(this, "picGraph");
+    grdResults = MakeResultsGrid(this, 9);
     cmdAdd = MakeButton(this, "cmdAdd", "Attach data set to file", ColorYellow, {"Arial", 9, true, false});
     PlaceTwips(cmdAdd, 0, 0, 2600, 450);
     cmdAdd->hide();
@@ -50,11 +53,10 @@ void frmGraph::Load() {
     picGraph->update();
 
     results_ = FitResultsTable(s, cm_.st);
-    FillResultsBelowFile(*this, *grdResults, results_);
-    FitResultsRowHeights(*this, *grdResults); // whole pixels: the last row is not cut
+    PlaceResultsGridBelowFile(*this, *grdResults);
+    FillGrid(*grdResults, results_);
     // Centred in the part of the window left of the graph, as the labels are.
-    grdResults->SetLeft((WidthTwips() - grdResults->Width() - side - 130) / 2);
-    grdResults->show();
+    ShowResultsGrid(*this, *grdResults, WidthTwips() - side - 130);
 
     const int buttonTop = grdResults->Top() + grdResults->Height() + 100;
     PlaceTwips(cmdAdd, grdResults->Left() + (grdResults->Width() - 2600) / 2, buttonTop, 2600, 450);

@@ -5,7 +5,9 @@
 #include "Layout.h"
 #include "MakeTitleAndFileLabels.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "TextMeasure.h"
+#include "ValuesGrid.h"
 #include "curvematch/Curvematch.h"
 #include "curvematch/frmGraph.h"
 #include "frmBackground.h"
@@ -23,11 +25,12 @@ TableDescription FitValuesTable(const SharedState& state, const CurvematchState&
 frmValues::frmValues(CurvematchProgram& cm) : Form(cm.program(), "frmValues"), cm_(cm) {
     SetBackColor(ColorLightCyan);
     SetCaption("Table of Values");
-    MakeTitleAndFileLabels(this, lblTitle, lblFile);
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeFileLabel(this);
 
-    grdResults = MakeTwoColumnGrid(this, "grdResults", 9);
+    grdResults = MakeResultsGrid(this, 9);
 
-    grdValues = MakeValuesGrid(this, 4, 5, 3);
+    grdValues = MakeValuesGrid(*this, 4, 5, 3);
 
     cmdAdd = MakeButton(this, "cmdAdd", "Attach data set to file", ColorYellow, {"Arial", 9, true, false});
     PlaceTwips(cmdAdd, 0, 0, 2600, 450);

@@ -4,10 +4,12 @@
 #include "FlexGrid.h"
 #include "GraphPrimitives.h"
 #include "Layout.h"
+#include "MakeGraphPicture.h"
 #include "MakeTitleAndFileLabels.h"
 #include "PictureBox.h"
 #include "PlaceGraphPicture.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "TextMeasure.h"
 #include "driftchart/DriftGraph.h"
 #include "driftchart/Driftchart.h"
@@ -22,9 +24,10 @@ TableDescription DriftResultsTable(const SharedState& state, const DriftchartSta
 frmGraph::frmGraph(DriftchartProgram& driftchart) : Form(driftchart.program(), "frmGraph"), driftchart_(driftchart) {
     SetBackColor(ColorLightCyan);
     SetCaption("Display Graph and Results");
-    MakeTitleAndFileLabels(this, lblTitle, lblFile);
-    picGraph = MakeGraphPicture(this);
-    grdResults = MakeTwoColumnGrid(this, "grdResults", 6);
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeFileLabel(this);
+    picGraph = MakeGraphPicture(this, "picGraph");
+    grdResults = MakeResultsGrid(this, 6);
 }
 
 void frmGraph::Load() {
@@ -41,11 +44,10 @@ void frmGraph::Load() {
     picGraph->update();
 
     results_ = DriftResultsTable(s, driftchart_.st);
-    FillResultsBelowFile(*this, *grdResults, results_);
-    FitResultsRowHeights(*this, *grdResults); // whole pixels: the last row is not cut
+    PlaceResultsGridBelowFile(*this, *grdResults);
+    FillGrid(*grdResults, results_);
     // Centred in the part of the window left of the graph, as the labels are.
-    grdResults->SetLeft((WidthTwips() - grdResults->Width() - side - 130) / 2);
-    grdResults->show();
+    ShowResultsGrid(*this, *grdResults, WidthTwips() - side - 130);
 }
 
 const TableDescription* frmGraph::Table(const QString& grid) const {

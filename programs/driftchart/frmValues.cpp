@@ -5,7 +5,9 @@
 #include "Layout.h"
 #include "MakeTitleAndFileLabels.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "TextMeasure.h"
+#include "ValuesGrid.h"
 #include "driftchart/Driftchart.h"
 #include "driftchart/frmGraph.h"
 #include "frmBackground.h"
@@ -22,11 +24,12 @@ TableDescription DriftValuesTable(const SharedState& state, const DriftchartStat
 frmValues::frmValues(DriftchartProgram& driftchart) : Form(driftchart.program(), "frmValues"), driftchart_(driftchart) {
     SetBackColor(ColorLightCyan);
     SetCaption("Table of Values");
-    MakeTitleAndFileLabels(this, lblTitle, lblFile);
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeFileLabel(this);
 
-    grdResults = MakeTwoColumnGrid(this, "grdResults", 6);
+    grdResults = MakeResultsGrid(this, 6);
 
-    grdValues = MakeValuesGrid(this, 4, 4, 3);
+    grdValues = MakeValuesGrid(*this, 4, 4, 3);
 }
 
 void frmValues::Load() {

@@ -3,6 +3,7 @@
 #include "Fonts.h"
 #include "GraphPrimitives.h"
 #include "Layout.h"
+#include "MakeGraphPicture.h"
 #include "PictureBox.h"
 #include "PlaceSubtitleLabel.h"
 #include "Program.h"
@@ -65,10 +66,7 @@ frmGraph::frmGraph(DuomeanProgram& module) : Form(module.program(), "frmGraph"),
     lblComment = MakeLabel(this, "lblComment");
     lblComment->setWordWrap(false);
     lblComment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picGraph = new PictureBox(this);
-    picGraph->setObjectName("picGraph");
-    picGraph->SetBackColor(ColorWhite);
-    picGraph->canvas().SetFont({"Arial", 9, false, false});
+    picGraph = MakeGraphPicture(this, "picGraph");
 }
 
 QString frmGraph::Comment() const { return lblComment->text(); }

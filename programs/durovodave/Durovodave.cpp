@@ -4,6 +4,7 @@
 #include "NumberText.h"
 #include "PictureBox.h"
 #include "Printer.h"
+#include "ResultsGrid.h"
 #include "StackedGraphsPage.h"
 #include "TableDescription.h"
 #include "durovodave/frmData2.h"
@@ -126,13 +127,9 @@ QString DurovodaveProgram::MenuView(const QString& window) const {
 }
 
 TableDescription HypothesisResultsTable(const std::vector<ResultRow>& rows) {
-    TableDescription t(static_cast<int>(rows.size()), 2, 0, 1);
-    for (int r = 0; r < t.Rows; ++r) {
-        t.SetText(r, 0, rows[static_cast<size_t>(r)].Label);
-        t.SetText(r, 1, rows[static_cast<size_t>(r)].Value);
-    }
-    t.AlignAll(CellAlign::CenterCenter);
-    RuleAsResultsTable(t);
+    TableDescription t = TwoColumnResultsTable(static_cast<int>(rows.size()), [&rows](int r, int c) {
+        return c == 0 ? rows[static_cast<size_t>(r)].Label : rows[static_cast<size_t>(r)].Value;
+    });
     // The names are parted from the values by a thin rule, not a thick one.
     t.ThickColumnRules.clear();
     t.ThinColumnRules = {{0, 0, t.Rows - 1}};
@@ -166,7 +163,7 @@ void DurovodaveProgram::RegisterForms() {
             const GraphScale& g = d->st.DensityScale;
             return std::array<QString, 4>{FormatSignificant(g.XMin, 4, 9), FormatSignificant(g.XMax, 4, 9), {}, {}};
         };
-        return new frmDefAbscissaScale(prog, params);
+        return NewAbscissaScaleDialog(prog, params);
     });
     program.RegisterForm("frmSetupPrint", [d](Program& prog) {
         return new frmSetupPrintRanges(prog, FormattedXPlainYRanges(d->st.DensityScale));

@@ -2,43 +2,31 @@
 #include "FlexGrid.h"
 #include "Layout.h"
 #include "LineResults.h"
+#include "MakeGraphPicture.h"
+#include "MakeTitleAndFileLabels.h"
 #include "PictureBox.h"
 #include "PlaceSubtitleBelowFile.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "StackedGraphScale.h"
+#include "StackedPanels.h"
 #include "TextMeasure.h"
 #include "durovodave/Durovodave.h"
 
 namespace qv::durovodave {
 
-namespace {
-PictureBox* MakeGraph(QWidget* parent, const char* name) {
-    auto* p = new PictureBox(parent);
-    p->setObjectName(name);
-    p->SetBackColor(ColorWhite);
-    p->canvas().SetFont({"Arial", 9, false, false});
-    return p;
-}
-} // namespace
+namespace {} // namespace
 
 frmGraph::frmGraph(DurovodaveProgram& program) : Form(program.program(), "frmGraph"), duro_(program) {
     SetBackColor(ColorLightCyan);
     SetCaption("Display Graph and Results");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeFileLabel(this);
     lblSubtitle = MakeLabel(this, "lblSubtitle");
     StyleLabel(lblSubtitle, ColorLightCyan, ColorBlack, {"Arial", 10, true, false}, Qt::AlignCenter, false, true);
-    picGraph = MakeGraph(this, "picGraph");
-    picGraph2 = MakeGraph(this, "picGraph2");
-    grdResults = new FlexGrid(this);
-    grdResults->setObjectName("grdResults");
-    grdResults->SetRows(10);
-    grdResults->SetCols(2);
-    grdResults->SetScrollBars(0);
-    grdResults->hide();
+    picGraph = MakeGraphPicture(this, "picGraph");
+    picGraph2 = MakeGraphPicture(this, "picGraph2");
+    grdResults = MakeResultsGrid(this, 10);
 }
 
 void frmGraph::Load() {
@@ -48,39 +36,20 @@ void frmGraph::Load() {
     DurovodaveState& st = duro_.st;
 
     SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
-    const int height = static_cast<int>((HeightTwips() - 30 - 450) / 2.01);
-    const int width = static_cast<int>(2.01 * height);
-    const int left = WidthTwips() - width - 130;
-    picGraph->Move(left, 30, width, height);
-    picGraph2->Move(left, 30 + height + 40, width, height);
+    const int left = PlaceStackedPanels(*this, *picGraph, *picGraph2);
 
     SetTitleLabel(*this, lblTitle, "Test Durovodave", 1);
     SetFileLabel(*this, lblFile, 1);
     PlaceSubtitleBelowFile(*this, lblSubtitle, HypothesisSubtitle(st.Input.Test), 1);
 
-    picGraph->Cls();
-    SetStackedGraphScale(picGraph->canvas(), st.DensityScale);
-    DrawDensityGraph(picGraph->canvas(), GraphTarget::Screen, s, st);
-    picGraph->show();
-    picGraph->update();
-    picGraph2->Cls();
-    SetStackedGraphScale(picGraph2->canvas(), st.CumulativeScale);
-    DrawCumulativeGraph(picGraph2->canvas(), GraphTarget::Screen, s, st);
-    picGraph2->show();
-    picGraph2->update();
+    DrawStackedPanel(*picGraph, st.DensityScale, [&](Canvas& c) { DrawDensityGraph(c, GraphTarget::Screen, s, st); });
+    DrawStackedPanel(*picGraph2, st.CumulativeScale,
+                     [&](Canvas& c) { DrawCumulativeGraph(c, GraphTarget::Screen, s, st); });
 
-    FontSpec font = grdResults->GridFont();
-    CopyFont(s.MainFont, font);
-    grdResults->SetGridFont(font);
-    Picture1().SetFont(s.MainFont);
-    grdResults->SetTop(TopTwipsOf(lblSubtitle) + HeightTwipsOf(lblSubtitle) + 200);
+    PlaceResultsGrid(*this, *grdResults, lblSubtitle);
     results_ = HypothesisResultsTable(HypothesisResultRows(st));
     FillGrid(*grdResults, results_);
-    FitGridColumnsAll(*this, *grdResults, 0, 1);
-    FitGridSize(*grdResults);
-    FitResultsRowHeights(*this, *grdResults);
-    grdResults->SetLeft((left - grdResults->Width()) / 2);
-    grdResults->show();
+    ShowResultsGrid(*this, *grdResults, left);
 }
 
 const TableDescription* frmGraph::Table(const QString& grid) const {

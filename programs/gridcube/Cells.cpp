@@ -1,5 +1,6 @@
 #include "gridcube/Cells.h"
 #include "CompletePairs.h"
+#include "ExtremesOfFirst.h"
 #include "NumberText.h"
 #include "ParseNumberAskContinue.h"
 #include "frmDefScale.h" // TickIntervalFits
@@ -30,15 +31,6 @@ CollectionOutcome Refuse(SharedState& state, const QString& text, int step, std:
     return {false, std::move(proceed)};
 }
 
-void Extremes(const std::vector<double>& v, int n, double& lo, double& hi) {
-    lo = 1E30;
-    hi = -1E30;
-    for (int i = 0; i < n; ++i) {
-        if (v[static_cast<size_t>(i)] < lo) lo = v[static_cast<size_t>(i)];
-        if (v[static_cast<size_t>(i)] > hi) hi = v[static_cast<size_t>(i)];
-    }
-}
-
 void SetWindow(const AxisWindow& w, double& min, double& max, double& start, double& end, double& range, double& tick) {
     min = w.MinData, max = w.MaxData, start = w.Start, end = w.End, range = w.Range, tick = w.Tick;
 }
@@ -64,18 +56,18 @@ CollectionOutcome CollectCellPoints(SharedState& state, GridcubeState& grid) {
         return Refuse(state, QString("Less than 3 data points") + "\n" + "Choose other vectors", 3, std::nullopt);
 
     double lo, hi;
-    Extremes(p.X, p.Count, lo, hi);
+    ExtremesOfFirst(p.X, p.Count, lo, hi);
     const std::optional<AxisWindow> abscissa = FitAxisWindow(lo, hi, 40);
     if (!abscissa)
         return Refuse(state, "Abscissa range is 0, end of calculations, select other abscissa vector !", 1,
                       QString("Select column for abscissa x"));
-    Extremes(p.Y, p.Count, lo, hi);
+    ExtremesOfFirst(p.Y, p.Count, lo, hi);
     const std::optional<AxisWindow> ordinate = FitAxisWindow(lo, hi, 40);
     if (!ordinate)
         return Refuse(state, "Ordinate range is 0, end of calculations, select other ordinate vector !", 2,
                       "Column " + QString::number(p.XColumn) + " is abscissa x." + "\n" +
                           "Select column for ordinate y");
-    Extremes(p.Z, p.Count, grid.ZMin, grid.ZMax);
+    ExtremesOfFirst(p.Z, p.Count, grid.ZMin, grid.ZMax);
 
     GraphScale& g = state.Scale;
     SetWindow(*abscissa, g.XMin, g.XMax, g.XStart, g.XEnd, g.XRange, g.XTick);

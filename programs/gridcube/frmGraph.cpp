@@ -2,6 +2,7 @@
 #include "Controls.h"
 #include "FlexGrid.h"
 #include "Layout.h"
+#include "MakeTitleAndFileLabels.h"
 #include "PictureBox.h"
 #include "Program.h"
 #include "Twips.h"
@@ -18,11 +19,8 @@ namespace qv::gridcube {
 frmGraph::frmGraph(GridcubeProgram& gc) : Form(gc.program(), "frmGraph"), gc_(gc) {
     SetBackColor(ColorLightCyan);
     SetCaption("Display Graph and Results");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeFileLabel(this);
     QGroupBox* frame = MakeFrame(this, "fraDisplay", "Display Options for cells", ColorLightCyan);
     chkNumber = new QCheckBox("Number of values in cells", frame);
     chkNumber->setObjectName("chkNumber");

@@ -1,8 +1,10 @@
 #include "gridcube/frmValues.h"
 #include "FlexGrid.h"
 #include "Layout.h"
+#include "MakeTitleAndFileLabels.h"
 #include "Program.h"
 #include "TextMeasure.h"
+#include "ValuesGrid.h"
 #include "cubeview/CubeTables.h"
 #include "frmBackground.h"
 #include "gridcube/CellTables.h"
@@ -13,11 +15,8 @@ namespace qv::gridcube {
 frmValues::frmValues(GridcubeProgram& gc) : Form(gc.program(), "frmValues"), gc_(gc) {
     SetBackColor(ColorLightCyan);
     SetCaption("Table of Values");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 12, false, false}, Qt::AlignCenter, false, true);
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeValuesFileLabel(this);
     grdResults = new FlexGrid(this);
     grdResults->setObjectName("grdResults");
     grdResults->SetScrollBars(0);
@@ -56,11 +55,7 @@ void frmValues::Load() {
     grdResults->show();
 
     FlexGrid& g = *grdValues;
-    FontSpec font = g.GridFont();
-    CopyFont(s.MainFont, font);
-    g.SetGridFont(font);
-    Picture1().SetFont(s.MainFont);
-    g.SetTop(grdResults->Top() + grdResults->Height() + 100);
+    PlaceValuesGrid(*this, g, *grdResults);
     if (view == "data") {
         values_ = SelectedDataTable(s, gc_.grid);
         FillGrid(g, values_);
@@ -81,10 +76,7 @@ void frmValues::Load() {
         FitMergedHeader(*this, g, 0, 1, 2);
         FitMergedHeader(*this, g, 0, 3, 4);
     }
-    FitGridSize(g);
-    FitGridToForm(*this, g);
-    g.SetLeft((WidthTwips() - g.Width() - 100) / 2);
-    g.show();
+    ShowValuesGrid(*this, g);
 }
 
 const TableDescription* frmValues::Table(const QString& grid) const {

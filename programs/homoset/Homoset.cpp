@@ -182,7 +182,7 @@ void HomosetProgram::RegisterForms() {
     program.RegisterForm("frmGraph", [m](Program&) { return new frmGraph(*m); });
     program.RegisterForm("frmValues", [m](Program&) { return new frmValues(*m); });
     program.RegisterForm("frmTests", [m](Program&) { return new frmTests(*m); });
-    program.RegisterForm("frmDefScale", [m](Program&) { return new frmDefScale(*m); });
+    program.RegisterForm("frmDefScale", [m](Program&) { return NewDefScale(*m); });
     // The column numbers plain, the ordinate as Define Scale shows it.
     program.RegisterForm("frmSetupPrint", [](Program& prog) {
         return new frmSetupPrintRanges(prog, PlainXFormattedYRanges(prog.state().Scale));

@@ -1,13 +1,8 @@
 #pragma once
-// Homoset's "Define Scale": the ordinate only (the abscissa stays the column numbers). Brings
-// itself back to the front; OK takes the entries when they make a scale and shows the graph
-// again with it.
-#include "Form.h"
+// Homoset's "Define Scale": the ordinate only (the abscissa stays the column numbers). OK takes
+// the entries when they make a scale and shows the graph again with it.
 #include "SharedState.h"
-
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
+#include "frmDefAxisScale.h"
 
 namespace qv::homoset {
 
@@ -25,33 +20,6 @@ struct OrdinateEntryOutcome {
 OrdinateEntryOutcome ApplyOrdinateEntries(SharedState& state, GraphScale& scale, const QString& from, const QString& to,
                                           const QString& interval);
 
-class frmDefScale : public Form {
-    Q_OBJECT
-public:
-    explicit frmDefScale(HomosetProgram& module);
-    void Load() override;
-    bool KeepsInFront() const override { return true; }
-    void Deactivated() override;
-
-    // true when the scale was taken (the dialog is gone then).
-    bool Ok();
-    void Exit();
-    QLineEdit* Box(const QString& name) const;
-
-private:
-    QLineEdit* MakeBox(QWidget* parent, const QString& name, int left, int top, bool locked);
-
-    HomosetProgram& module_;
-    QGroupBox* fraExtreme;
-    QGroupBox* fraScale;
-    QGroupBox* fraInterval;
-    QLineEdit* txtYmin;
-    QLineEdit* txtYmax;
-    QLineEdit* txtYStart;
-    QLineEdit* txtYEnd;
-    QLineEdit* txtYInterval;
-    QPushButton* cmdExit;
-    QPushButton* cmdOk;
-};
+frmDefAxisScale* NewDefScale(HomosetProgram& module);
 
 } // namespace qv::homoset

@@ -2,9 +2,12 @@
 #include "FlexGrid.h"
 #include "GraphPrimitives.h"
 #include "Layout.h"
+#include "MakeGraphPicture.h"
+#include "MakeTitleAndFileLabels.h"
 #include "PictureBox.h"
 #include "PlaceGraphPicture.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "TextMeasure.h"
 #include "Twips.h"
 #include "homoset/Groups.h"
@@ -15,18 +18,10 @@
 namespace qv::homoset {
 
 TableDescription FillGroupResultsGrid(Form& window, FlexGrid& grid, const HomosetProgram& module) {
-    SharedState& s = module.program().state();
-    FontSpec font = grid.GridFont();
-    CopyFont(s.MainFont, font);
-    grid.SetGridFont(font);
-    window.Picture1().SetFont(s.MainFont);
-    if (auto* file = window.findChild<QLabel*>("lblFile")) grid.SetTop(TopTwipsOf(file) + HeightTwipsOf(file) + 200);
+    PlaceResultsGridBelowFile(window, grid);
     const QList<QStringList> rows = GroupResultsRows(module.st);
-    TableDescription table(static_cast<int>(rows.size()), 2, 0, 1);
-    for (int r = 0; r < table.Rows; ++r)
-        for (int c = 0; c < 2; ++c) table.SetText(r, c, rows[r].value(c));
-    table.AlignAll(CellAlign::CenterCenter);
-    RuleAsResultsTable(table);
+    TableDescription table =
+        TwoColumnResultsTable(static_cast<int>(rows.size()), [&rows](int r, int c) { return rows[r].value(c); });
     FillGrid(grid, table);
     return table;
 }
@@ -35,22 +30,14 @@ frmGraph::frmGraph(HomosetProgram& module) : Form(module.program(), "frmGraph"),
     SetBackColor(ColorLightCyan);
     SetCaption("Display Reze Sets (with Mean and Std. Dev.)");
     setFont(QFont("Arial", 9));
-    lblTitle = MakeLabel(this, "lblTitle", "Multiple Reze Sets");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
+    lblTitle = MakeTitleLabel(this, "Multiple Reze Sets");
+    lblFile = MakeFileLabel(this);
 
-    picGraph = MakeGraphPicture(this);
+    picGraph = MakeGraphPicture(this, "picGraph");
 
-    grdResults = new FlexGrid(this);
-    grdResults->setObjectName("grdResults");
-    grdResults->SetRows(3);
-    grdResults->SetCols(2);
+    grdResults = MakeResultsGrid(this, 3);
     grdResults->SetFixedRows(0);
     grdResults->SetFixedCols(1);
-    grdResults->SetScrollBars(0);
-    grdResults->hide();
 }
 
 void frmGraph::Load() {
@@ -83,11 +70,7 @@ void frmGraph::Load() {
     picGraph->update();
 
     results_ = FillGroupResultsGrid(*this, *grdResults, module_);
-    FitGridColumnsAll(*this, *grdResults, 0, 1);
-    FitGridSize(*grdResults);
-    FitResultsRowHeights(*this, *grdResults);
-    grdResults->SetLeft((left - grdResults->Width()) / 2);
-    grdResults->show();
+    ShowResultsGrid(*this, *grdResults, left);
 
     Canvas& c = DrawingCanvas();
     c.Cls();

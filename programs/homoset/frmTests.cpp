@@ -3,6 +3,7 @@
 #include "FlexGrid.h"
 #include "Layout.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "TextMeasure.h"
 #include "homoset/Groups.h"
 #include "homoset/Homoset.h"
@@ -57,11 +58,7 @@ void frmTests::Load() {
     grdResults->SetGridFont(font);
     Picture1().SetFont(font);
     FillGrid(*grdResults, results_);
-    FitGridColumnsAll(*this, *grdResults, 0, 1);
-    FitGridSize(*grdResults);
-    FitResultsRowHeights(*this, *grdResults);
-    grdResults->SetLeft((WidthTwips() - grdResults->Width() - 100) / 2);
-    grdResults->show();
+    ShowResultsGrid(*this, *grdResults, WidthTwips() - 100);
 
     lines_ = {texts.Interpretation};
     if (!texts.SecondLine.isEmpty()) lines_ << texts.SecondLine;

@@ -6,7 +6,9 @@
 #include "Layout.h"
 #include "MakeTitleAndFileLabels.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "TextMeasure.h"
+#include "ValuesGrid.h"
 #include "frmBackground.h"
 #include "homoset/Groups.h"
 #include "homoset/Homoset.h"
@@ -36,20 +38,16 @@ TableDescription ValuesDescription(const ValueTable& values, const QString& view
 frmValues::frmValues(HomosetProgram& module) : Form(module.program(), "frmValues"), module_(module) {
     SetBackColor(ColorLightCyan);
     SetCaption("Multiple Reze Sets");
-    MakeTitleAndFileLabels(this, lblTitle, lblFile);
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeFileLabel(this);
     lblComment = MakeLabel(this, "lblComment");
     StyleLabel(lblComment, ColorLightCyan, ColorBlack, {"Arial", 10.5, false, false}, Qt::AlignLeft | Qt::AlignTop,
                false, true);
     lblComment->hide();
 
-    grdResults = new FlexGrid(this);
-    grdResults->setObjectName("grdResults");
-    grdResults->SetRows(3);
-    grdResults->SetCols(2);
+    grdResults = MakeResultsGrid(this, 3);
     grdResults->SetFixedRows(0);
     grdResults->SetFixedCols(1);
-    grdResults->SetScrollBars(0);
-    grdResults->hide();
 
     grdValues = new FlexGrid(this);
     grdValues->setObjectName("grdValues");
@@ -79,18 +77,10 @@ void frmValues::Load() {
     SetFileLabel(*this, lblFile, 0);
 
     results_ = FillGroupResultsGrid(*this, *grdResults, module_);
-    FitGridColumnsAll(*this, *grdResults, 0, 1);
-    FitGridSize(*grdResults);
-    FitResultsRowHeights(*this, *grdResults);
-    grdResults->SetLeft((WidthTwips() - grdResults->Width() - 100) / 2);
-    grdResults->show();
+    ShowResultsGrid(*this, *grdResults, WidthTwips() - 100);
 
     FlexGrid& g = *grdValues;
-    FontSpec font = g.GridFont();
-    CopyFont(s.MainFont, font);
-    g.SetGridFont(font);
-    Picture1().SetFont(s.MainFont);
-    g.SetTop(grdResults->Top() + grdResults->Height() + 100);
+    PlaceValuesGrid(*this, g, *grdResults);
     values_ = ValuesDescription(means ? MeansTable(s.Table, st) : RangeTestTable(s.Table, st, view),
                                 means ? ViewMeansTable : view);
     FillGrid(g, values_);

@@ -32,7 +32,8 @@ TableDescription FillResultsGrid(Form& window, FlexGrid& grid, const std::vector
 frmGraph::frmGraph(KeepdateProgram& keepdate) : Form(keepdate.program(), "frmGraph"), keepdate_(keepdate) {
     SetBackColor(ColorLightCyan);
     SetCaption("Display Graph and Results");
-    MakeTitleAndFileLabels(this, lblTitle, lblFile);
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeFileLabel(this);
     picGraph = new PictureBox(this);
     picGraph->setObjectName("picGraph");
     picGraph->SetBackColor(ColorWhite);

@@ -48,7 +48,8 @@ TableDescription DegradationValuesTable(const DataTable& table, const KeepdateSt
 frmValues::frmValues(KeepdateProgram& keepdate) : Form(keepdate.program(), "frmValues"), keepdate_(keepdate) {
     SetBackColor(ColorLightCyan);
     SetCaption("Table of Values");
-    MakeTitleAndFileLabels(this, lblTitle, lblFile, {"Arial", 12, false, false});
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeValuesFileLabel(this);
     grdResults = new FlexGrid(this);
     grdResults->setObjectName("grdResults");
     grdResults->SetScrollBars(0);

@@ -1,4 +1,5 @@
 #include "mockline/CalibrationGraph.h"
+#include "DrawMarkRing.h"
 #include "GraphPrimitives.h"
 #include "NumberText.h"
 #include <algorithm>
@@ -26,14 +27,6 @@ void Thick(Canvas& c, const GraphScale& g, int width, double x1, double y1, doub
         c.Line(x1, y1, x2, y2);
     c.DrawStyle = style;
     c.DrawWidth = w;
-}
-
-void Ring(Canvas& c, const GraphScale& g, double x, double y) {
-    if (!IsInsideFrame(x, y, g)) return;
-    const DrawStyle style = c.DrawStyle;
-    c.DrawStyle = DrawStyle::Solid;
-    c.Circle(x, y, g.XRange / 200, c.ForeColor);
-    c.DrawStyle = style;
 }
 
 void DrawCheckLines(Canvas& c, const GraphScale& g, const SimulationAssumptions& a, const SimulatedCalibration& cal) {
@@ -175,10 +168,10 @@ CalibrationDrawOutcome DrawCalibrationGraph(Canvas& c, GraphTarget kind, SharedS
             Thick(c, g, thickWidth, std::max(X - ip.CIX, ms.Lod), yStar, X + ip.CIX, yStar);
         } else if (X >= ms.Lod) {
             DrawClippedLine(c, g, g.XStart, yStar, X, yStar);
-            Ring(c, g, X, yStar);
+            DrawMarkRing(c, g, X, yStar);
         } else {
             DrawClippedLine(c, g, g.XStart, yStar, ms.Lod, yStar);
-            Ring(c, g, ms.Lod, yStar);
+            DrawMarkRing(c, g, ms.Lod, yStar);
         }
     }
 

@@ -4,6 +4,7 @@
 #include "Layout.h"
 #include "NumberText.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "TextMeasure.h"
 #include <QLabel>
 #include <cmath>
@@ -21,11 +22,7 @@ QString RelativeText(double halfWidth, double value) {
 }
 
 TableDescription Fill(Form& window, FlexGrid& grid, const std::vector<ResultRow>& rows) {
-    FontSpec font = grid.GridFont();
-    CopyFont(window.program().state().MainFont, font);
-    grid.SetGridFont(font);
-    window.Picture1().SetFont(window.program().state().MainFont);
-    if (auto* file = window.findChild<QLabel*>("lblFile")) grid.SetTop(TopTwipsOf(file) + HeightTwipsOf(file) + 200);
+    PlaceResultsGridBelowFile(window, grid);
     TableDescription t = ResultsTable(rows);
     FillGrid(grid, t);
     return t;

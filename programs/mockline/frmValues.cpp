@@ -6,6 +6,7 @@
 #include "Program.h"
 #include "TablePrinting.h"
 #include "TextMeasure.h"
+#include "ValuesGrid.h"
 #include "frmBackground.h"
 #include "mockline/Mockline.h"
 #include "mockline/ResultRows.h"
@@ -94,11 +95,7 @@ void frmValues::Load() {
     grdResults->show();
 
     FlexGrid& g = *grdValues;
-    FontSpec font = g.GridFont();
-    CopyFont(s.MainFont, font);
-    g.SetGridFont(font);
-    Picture1().SetFont(s.MainFont);
-    g.SetTop(grdResults->Top() + grdResults->Height() + 100);
+    PlaceValuesGrid(*this, g, *grdResults);
     if (check) {
         MocklineState& ms = ml_.ms;
         if (ms.Lod == LimitNotCalculated && !ComputeDetectionLimits(ms.Regression, ms.Lod, ms.Loq, s))
@@ -120,10 +117,7 @@ void frmValues::Load() {
         if (g.Cols() > 6) FitGridColumnsAll(*this, g, 6, 6);
         FitMergedHeader(*this, g, 0, 4, 5);
     }
-    FitGridSize(g);
-    FitGridToForm(*this, g);
-    g.SetLeft((WidthTwips() - g.Width() - 100) / 2);
-    g.show();
+    ShowValuesGrid(*this, g);
     PlaceTwips(cmdNew, grdResults->Left() + grdResults->Width() + 200,
                grdResults->Top() + (grdResults->Height() - 450) / 2, 2400, 450);
     cmdNew->show();

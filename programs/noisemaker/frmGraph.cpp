@@ -4,10 +4,12 @@
 #include "FlexGrid.h"
 #include "GraphPrimitives.h"
 #include "Layout.h"
+#include "MakeGraphPicture.h"
 #include "MakeTitleAndFileLabels.h"
 #include "PictureBox.h"
 #include "PlaceGraphPicture.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "TextMeasure.h"
 #include "noisemaker/NoiseGraph.h"
 #include "noisemaker/Noisemaker.h"
@@ -20,9 +22,10 @@ TableDescription NoiseResultsTable(const NoisemakerState& nm) { return ResultsTa
 frmGraph::frmGraph(NoisemakerProgram& nm) : Form(nm.program(), "frmGraph"), nm_(nm) {
     SetBackColor(ColorLightCyan);
     SetCaption("Display Graph and Results");
-    MakeTitleAndFileLabels(this, lblTitle, lblFile);
-    picGraph = MakeGraphPicture(this);
-    grdResults = MakeTwoColumnGrid(this, "grdResults", 5);
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeFileLabel(this);
+    picGraph = MakeGraphPicture(this, "picGraph");
+    grdResults = MakeResultsGrid(this, 5);
     cmdNew = MakeButton(this, "cmdNew", "New Simulation", ColorYellow, {"Arial", 9, true, false});
     PlaceTwips(cmdNew, 0, 0, 2600, 450);
     cmdNew->hide();
@@ -47,11 +50,10 @@ void frmGraph::Load() {
     picGraph->update();
 
     results_ = NoiseResultsTable(nm_.st);
-    FillResultsBelowFile(*this, *grdResults, results_);
-    FitResultsRowHeights(*this, *grdResults);
+    PlaceResultsGridBelowFile(*this, *grdResults);
+    FillGrid(*grdResults, results_);
     // Centred in the part of the window left of the graph, as the labels are.
-    grdResults->SetLeft((WidthTwips() - grdResults->Width() - side - 130) / 2);
-    grdResults->show();
+    ShowResultsGrid(*this, *grdResults, WidthTwips() - side - 130);
 
     const bool fresh = s.RoadState == "Calc";
     const int left = grdResults->Left() + (grdResults->Width() - 2600) / 2;

@@ -132,7 +132,7 @@ void RobustorProgram::RegisterForms() {
             const auto fs = [](double v) { return FormatSignificant(v, 4, 9); };
             return std::array<QString, 4>{fs(g.XMin), fs(g.XMax), fs(s.Mean - 3 * s.SD), fs(s.Mean + 3 * s.SD)};
         };
-        return new frmDefAbscissaScale(prog, params);
+        return NewAbscissaScaleDialog(prog, params);
     });
     program.RegisterForm("frmSetupPrint", [](Program& prog) {
         return new frmSetupPrintRanges(prog, WithoutScaledRanges("Graph Options for both panels"));

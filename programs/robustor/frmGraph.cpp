@@ -2,9 +2,13 @@
 #include "FlexGrid.h"
 #include "Layout.h"
 #include "LineResults.h"
+#include "MakeGraphPicture.h"
+#include "MakeTitleAndFileLabels.h"
 #include "PictureBox.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "StackedGraphScale.h"
+#include "StackedPanels.h"
 #include "TextMeasure.h"
 #include "robustor/Robustor.h"
 
@@ -13,33 +17,15 @@ namespace qv::robustor {
 namespace {
 
 TableDescription RowsTable(const std::vector<ResultRow>& rows) {
-    TableDescription t(static_cast<int>(rows.size()), 2, 0, 1);
-    for (int r = 0; r < t.Rows; ++r) {
-        t.SetText(r, 0, rows[r].Label);
-        t.SetText(r, 1, rows[r].Value);
-    }
-    t.AlignAll(CellAlign::CenterCenter);
-    RuleAsResultsTable(t);
-    return t;
-}
-
-PictureBox* MakePanel(QWidget* parent, const char* name) {
-    auto* p = new PictureBox(parent);
-    p->setObjectName(name);
-    p->SetBackColor(ColorWhite);
-    p->canvas().SetFont({"Arial", 9, false, false});
-    return p;
+    return TwoColumnResultsTable(static_cast<int>(rows.size()), [&rows](int r, int c) {
+        return c == 0 ? rows[static_cast<size_t>(r)].Label : rows[static_cast<size_t>(r)].Value;
+    });
 }
 
 } // namespace
 
 TableDescription FillRobustResultsHeader(Form& window, FlexGrid& grid, const RobustScanState& scan) {
-    SharedState& s = window.program().state();
-    FontSpec font = grid.GridFont();
-    CopyFont(s.MainFont, font);
-    grid.SetGridFont(font);
-    window.Picture1().SetFont(s.MainFont);
-    if (auto* file = window.findChild<QLabel*>("lblFile")) grid.SetTop(TopTwipsOf(file) + HeightTwipsOf(file) + 200);
+    PlaceResultsGridBelowFile(window, grid);
     TableDescription table = RowsTable(RobustResultsHeaderRows(scan));
     FillGrid(grid, table);
     return table;
@@ -54,20 +40,12 @@ TableDescription FillRobustResults(Form&, FlexGrid& grid, const RobustScanState&
 frmGraph::frmGraph(RobustorProgram& robustor) : Form(robustor.program(), "frmGraph"), robustor_(robustor) {
     SetBackColor(ColorLightCyan);
     SetCaption("Display Graph and Results");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
-    picGraph = MakePanel(this, "picGraph");
-    picGraph2 = MakePanel(this, "picGraph2");
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeFileLabel(this);
+    picGraph = MakeGraphPicture(this, "picGraph");
+    picGraph2 = MakeGraphPicture(this, "picGraph2");
 
-    grdResults = new FlexGrid(this);
-    grdResults->setObjectName("grdResults");
-    grdResults->SetRows(5);
-    grdResults->SetCols(2);
-    grdResults->SetScrollBars(0);
-    grdResults->hide();
+    grdResults = MakeResultsGrid(this, 5);
 }
 
 void frmGraph::Load() {
@@ -82,35 +60,19 @@ void frmGraph::Load() {
     }
 
     SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
-    const int height = static_cast<int>((HeightTwips() - 30 - 450) / 2.01);
-    const int width = static_cast<int>(2.01 * height);
-    const int left = WidthTwips() - width - 130;
-    picGraph->Move(left, 30, width, height);
-    picGraph2->Move(left, 30 + height + 40, width, height);
+    const int left = PlaceStackedPanels(*this, *picGraph, *picGraph2);
 
     SetTitleLabel(*this, lblTitle, "Robustor's Outlier-Test", 1);
     SetFileLabel(*this, lblFile, 1);
 
     RobustorState& rs = robustor_.rs;
-    picGraph->Cls();
-    SetStackedGraphScale(picGraph->canvas(), rs.TopScale);
-    DrawTopPanel(picGraph->canvas(), GraphTarget::Screen, s, rs);
-    picGraph->show();
-    picGraph->update();
-    picGraph2->Cls();
-    SetStackedGraphScale(picGraph2->canvas(), rs.BottomScale);
-    DrawBottomPanel(picGraph2->canvas(), GraphTarget::Screen, s, rs);
-    picGraph2->show();
-    picGraph2->update();
+    DrawStackedPanel(*picGraph, rs.TopScale, [&](Canvas& c) { DrawTopPanel(c, GraphTarget::Screen, s, rs); });
+    DrawStackedPanel(*picGraph2, rs.BottomScale, [&](Canvas& c) { DrawBottomPanel(c, GraphTarget::Screen, s, rs); });
 
     FillRobustResultsHeader(*this, *grdResults, rs.Scan);
     results_ = FillRobustResults(*this, *grdResults, rs.Scan);
-    FitGridColumnsAll(*this, *grdResults, 0, 1);
-    FitGridSize(*grdResults);
-    FitResultsRowHeights(*this, *grdResults);
     // Centred in the part of the window left of the panels, as the labels are.
-    grdResults->SetLeft((left - grdResults->Width()) / 2);
-    grdResults->show();
+    ShowResultsGrid(*this, *grdResults, left);
 }
 
 const TableDescription* frmGraph::Table(const QString& grid) const {

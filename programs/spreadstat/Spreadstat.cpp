@@ -127,7 +127,7 @@ void SpreadstatProgram::RegisterForms() {
     program.RegisterForm("frmData", [m](Program&) { return new frmDataOneColumn(*m); });
     program.RegisterForm("frmGraph", [m](Program&) { return new frmGraph(*m); });
     program.RegisterForm("frmValues", [m](Program&) { return new frmValues(*m); });
-    program.RegisterForm("frmDefScale", [m](Program&) { return new frmDefScale(*m); });
+    program.RegisterForm("frmDefScale", [m](Program&) { return NewDefScale(*m); });
     program.RegisterForm("frmClipboard", [](Program& prog) {
         return new frmClipboard(prog,
                                 {"graph: population and mean", "graph: standard deviation", "table: main results",

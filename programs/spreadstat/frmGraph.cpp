@@ -2,8 +2,11 @@
 #include "FlexGrid.h"
 #include "GraphPrimitives.h"
 #include "Layout.h"
+#include "MakeGraphPicture.h"
+#include "MakeTitleAndFileLabels.h"
 #include "PictureBox.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "TextMeasure.h"
 #include "spreadstat/Graphs.h"
 #include "spreadstat/Spreadstat.h"
@@ -13,20 +16,11 @@ namespace qv::spreadstat {
 
 TableDescription FillMeanSdResults(Form& window, FlexGrid& grid, SpreadstatProgram& module) {
     SharedState& s = module.program().state();
-    FontSpec font = grid.GridFont();
-    CopyFont(s.MainFont, font);
-    grid.SetGridFont(font);
-    window.Picture1().SetFont(s.MainFont);
-    if (auto* file = window.findChild<QLabel*>("lblFile")) grid.SetTop(TopTwipsOf(file) + HeightTwipsOf(file) + 200);
-
+    PlaceResultsGridBelowFile(window, grid);
     const std::vector<ResultRow> rows = MeanSdResultRows(module.st, s.Table, s.ViewMode);
-    TableDescription table(static_cast<int>(rows.size()), 2, 0, 1);
-    for (int r = 0; r < table.Rows; ++r) {
-        table.SetText(r, 0, rows[static_cast<size_t>(r)].Label);
-        table.SetText(r, 1, rows[static_cast<size_t>(r)].Value);
-    }
-    table.AlignAll(CellAlign::CenterCenter);
-    RuleAsResultsTable(table);
+    TableDescription table = TwoColumnResultsTable(static_cast<int>(rows.size()), [&rows](int r, int c) {
+        return c == 0 ? rows[static_cast<size_t>(r)].Label : rows[static_cast<size_t>(r)].Value;
+    });
     FillGrid(grid, table);
     return table;
 }
@@ -35,25 +29,14 @@ frmGraph::frmGraph(SpreadstatProgram& module) : Form(module.program(), "frmGraph
     SetBackColor(ColorLightCyan);
     SetCaption("Display Graph and Results");
     setFont(QFont("Arial", 9));
-    lblTitle = MakeLabel(this, "lblTitle", "Mean and Standard Deviation");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
+    lblTitle = MakeTitleLabel(this, "Mean and Standard Deviation");
+    lblFile = MakeFileLabel(this);
 
-    picGraph = new PictureBox(this);
-    picGraph->setObjectName("picGraph");
-    picGraph->SetBackColor(ColorWhite);
-    picGraph->canvas().SetFont({"Arial", 9, false, false});
+    picGraph = MakeGraphPicture(this, "picGraph");
 
-    grdResults = new FlexGrid(this);
-    grdResults->setObjectName("grdResults");
-    grdResults->SetRows(6);
-    grdResults->SetCols(2);
+    grdResults = MakeResultsGrid(this, 6);
     grdResults->SetFixedRows(0);
     grdResults->SetFixedCols(1);
-    grdResults->SetScrollBars(0);
-    grdResults->hide();
 }
 
 void frmGraph::Load() {
@@ -79,12 +62,8 @@ void frmGraph::Load() {
     picGraph->update();
 
     results_ = FillMeanSdResults(*this, *grdResults, module_);
-    FitGridColumnsAll(*this, *grdResults, 0, 1);
-    FitGridSize(*grdResults);
-    FitResultsRowHeights(*this, *grdResults);
     // Centred in the part of the window left of the graph, as the labels are.
-    grdResults->SetLeft((WidthTwips() - grdResults->Width() - side - 130) / 2);
-    grdResults->show();
+    ShowResultsGrid(*this, *grdResults, WidthTwips() - side - 130);
 
     Canvas& c = DrawingCanvas();
     c.Cls();

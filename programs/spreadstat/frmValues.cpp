@@ -2,8 +2,11 @@
 #include "DrawMergedTitleTable.h"
 #include "FlexGrid.h"
 #include "Layout.h"
+#include "MakeTitleAndFileLabels.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "TextMeasure.h"
+#include "ValuesGrid.h"
 #include "frmBackground.h"
 #include "spreadstat/Spreadstat.h"
 #include "spreadstat/Tables.h"
@@ -26,29 +29,14 @@ TableDescription MeanSdValuesDescription(const ValuesTable& values, bool meanVie
 frmValues::frmValues(SpreadstatProgram& module) : Form(module.program(), "frmValues"), module_(module) {
     SetBackColor(ColorLightCyan);
     SetCaption("Table of Values");
-    lblTitle = MakeLabel(this, "lblTitle", "Mean and Standard Deviation");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 12, false, false}, Qt::AlignCenter, false, true);
+    lblTitle = MakeTitleLabel(this, "Mean and Standard Deviation");
+    lblFile = MakeValuesFileLabel(this);
 
-    grdResults = new FlexGrid(this);
-    grdResults->setObjectName("grdResults");
-    grdResults->SetRows(6);
-    grdResults->SetCols(2);
+    grdResults = MakeResultsGrid(this, 6);
     grdResults->SetFixedRows(0);
     grdResults->SetFixedCols(1);
-    grdResults->SetScrollBars(0);
-    grdResults->hide();
 
-    grdValues = new FlexGrid(this);
-    grdValues->setObjectName("grdValues");
-    grdValues->SetRows(11);
-    grdValues->SetCols(7);
-    grdValues->SetFixedRows(2);
-    grdValues->SetFixedCols(1);
-    grdValues->hide();
-    connect(grdValues, &FlexGrid::Scroll, this, [this] { GridScrolled(*this, *grdValues); });
+    grdValues = MakeValuesGrid(*this, 11, 7, 2);
 }
 
 void frmValues::Load() {
@@ -66,11 +54,7 @@ void frmValues::Load() {
     grdResults->SetLeft((WidthTwips() - grdResults->Width() - 100) / 2);
     grdResults->show();
 
-    FontSpec font = grdValues->GridFont();
-    CopyFont(s.MainFont, font);
-    grdValues->SetGridFont(font);
-    Picture1().SetFont(s.MainFont);
-    grdValues->SetTop(grdResults->Top() + grdResults->Height() + 100);
+    PlaceValuesGrid(*this, *grdValues, *grdResults);
 
     const bool mean = s.ViewMode == ViewMean;
     values_ = MeanSdValuesDescription(MeanSdValuesTable(module_.st.Stats, s.ViewMode), mean);
@@ -78,10 +62,7 @@ void frmValues::Load() {
     FillGrid(g, values_);
     FitGridColumns(*this, g, 0, g.Cols() - 1);
     FitMergedHeader(*this, g, 0, 1, g.Cols() - 1);
-    FitGridSize(g);
-    FitGridToForm(*this, g);
-    g.SetLeft((WidthTwips() - g.Width() - 100) / 2);
-    g.show();
+    ShowValuesGrid(*this, g);
 }
 
 const TableDescription* frmValues::Table(const QString& grid) const {

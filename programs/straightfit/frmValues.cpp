@@ -2,9 +2,12 @@
 #include "FlexGrid.h"
 #include "Layout.h"
 #include "LineResults.h"
+#include "MakeTitleAndFileLabels.h"
 #include "NumberText.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "TextMeasure.h"
+#include "ValuesGrid.h"
 #include "frmBackground.h"
 #include "straightfit/Straightfit.h"
 #include <cmath>
@@ -27,28 +30,13 @@ QString PairValueText(const SharedState& state, double value) {
 frmValues::frmValues(StraightfitProgram& sf) : Form(sf.program(), "frmValues"), sf_(sf) {
     SetBackColor(ColorLightCyan);
     SetCaption("Table of Values");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 12, false, false}, Qt::AlignCenter, false, true);
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeValuesFileLabel(this);
     Picture1().SetFont({"Arial", 10.5, false, false});
 
-    grdResults = new FlexGrid(this);
-    grdResults->setObjectName("grdResults");
-    grdResults->SetRows(5);
-    grdResults->SetCols(2);
-    grdResults->SetScrollBars(0);
-    grdResults->hide();
+    grdResults = MakeResultsGrid(this, 5);
 
-    grdValues = new FlexGrid(this);
-    grdValues->setObjectName("grdValues");
-    grdValues->SetRows(8);
-    grdValues->SetCols(6);
-    grdValues->SetFixedRows(3);
-    grdValues->SetFixedCols(1);
-    grdValues->hide();
-    connect(grdValues, &FlexGrid::Scroll, this, [this] { GridScrolled(*this, *grdValues); });
+    grdValues = MakeValuesGrid(*this, 8, 6, 3);
 }
 
 void frmValues::Load() {
@@ -68,11 +56,7 @@ void frmValues::Load() {
     grdResults->SetLeft((WidthTwips() - grdResults->Width() - 100) / 2);
     grdResults->show();
 
-    FontSpec font = grdValues->GridFont();
-    CopyFont(s.MainFont, font);
-    grdValues->SetGridFont(font);
-    Picture1().SetFont(s.MainFont);
-    grdValues->SetTop(grdResults->Top() + grdResults->Height() + 100);
+    PlaceValuesGrid(*this, *grdValues, *grdResults);
     FillValues();
 
     FlexGrid& g = *grdValues;
@@ -81,10 +65,7 @@ void frmValues::Load() {
     FitGridColumns(*this, g, 4, 5);
     if (lastCol == 6) FitGridColumnsAll(*this, g, 6, 6);
     FitMergedHeader(*this, g, 0, 4, 5);
-    FitGridSize(g);
-    FitGridToForm(*this, g);
-    g.SetLeft((WidthTwips() - g.Width() - 100) / 2);
-    g.show();
+    ShowValuesGrid(*this, g);
 }
 
 TableDescription ValuesTable(const SharedState& s, const StraightfitState& st) {

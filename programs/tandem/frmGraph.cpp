@@ -3,6 +3,7 @@
 #include "FlexGrid.h"
 #include "GraphPrimitives.h"
 #include "Layout.h"
+#include "MakeGraphPicture.h"
 #include "PictureBox.h"
 #include "PlaceGraphPicture.h"
 #include "Program.h"
@@ -28,7 +29,7 @@ frmGraph::frmGraph(TandemProgram& module) : Form(module.program(), "frmGraph"), 
     StyleLabel(lblHint, ColorLightCyan, ColorBlack, {"Arial", 9, false, false}, Qt::AlignLeft | Qt::AlignVCenter, false,
                true);
 
-    picGraph = MakeGraphPicture(this);
+    picGraph = MakeGraphPicture(this, "picGraph");
 
     grdColumn = new FlexGrid(this);
     grdColumn->setObjectName("grdColumn");

@@ -5,6 +5,7 @@
 #include "MakeTitleAndFileLabels.h"
 #include "Program.h"
 #include "TextMeasure.h"
+#include "ValuesGrid.h"
 #include "frmBackground.h"
 #include "tandem/Tables.h"
 #include "tandem/Tandem.h"
@@ -28,7 +29,8 @@ TableDescription PairTableDescription(const ValueTable& values, const QString& v
 frmValues::frmValues(TandemProgram& module) : Form(module.program(), "frmValues"), module_(module) {
     SetBackColor(ColorLightCyan);
     SetCaption("Table of Values");
-    MakeTitleAndFileLabels(this, lblTitle, lblFile);
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeFileLabel(this);
     lblComment = MakeLabel(this, "lblComment");
     StyleLabel(lblComment, ColorLightCyan, ColorBlack, {"Arial", 10.5, false, false}, Qt::AlignLeft | Qt::AlignTop,
                false, true);

@@ -2,6 +2,7 @@
 #include "FlexGrid.h"
 #include "InterpolationWindowToFront.h"
 #include "Layout.h"
+#include "MakeGraphPicture.h"
 #include "MakeTitleAndFileLabels.h"
 #include "NumberText.h"
 #include "PictureBox.h"
@@ -15,14 +16,6 @@ namespace qv::thermorate {
 
 namespace {
 
-PictureBox* MakeGraphPicture(QWidget* parent, const char* name) {
-    auto* p = new PictureBox(parent);
-    p->setObjectName(name);
-    p->SetBackColor(ColorWhite);
-    p->canvas().SetFont({"Arial", 9, false, false});
-    return p;
-}
-
 const char* const kInterpolRows[] = {
     "Interpolation Y=f(x)", "Selected temperature", "Shelf life 95%", "Shelf life 90%", "Slope", "Intercept"};
 
@@ -31,7 +24,8 @@ const char* const kInterpolRows[] = {
 frmGraph::frmGraph(ThermorateProgram& thermorate) : Form(thermorate.program(), "frmGraph"), thermorate_(thermorate) {
     SetBackColor(ColorLightCyan);
     SetCaption("Display Graph and Results");
-    MakeTitleAndFileLabels(this, lblTitle, lblFile);
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeFileLabel(this);
     picGraph = MakeGraphPicture(this, "picGraph");
     picGraph2 = MakeGraphPicture(this, "picGraph2");
     grdInterpol = new FlexGrid(this);

@@ -16,7 +16,8 @@ namespace qv::thermorate {
 frmValues::frmValues(ThermorateProgram& thermorate) : Form(thermorate.program(), "frmValues"), thermorate_(thermorate) {
     SetBackColor(ColorLightCyan);
     SetCaption("Table of Values");
-    MakeTitleAndFileLabels(this, lblTitle, lblFile, {"Arial", 12, false, false});
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeValuesFileLabel(this);
 
     grdResults = new FlexGrid(this);
     grdResults->setObjectName("grdResults");

@@ -3,9 +3,12 @@
 #include "GraphPrimitives.h"
 #include "Layout.h"
 #include "LineResults.h"
+#include "MakeGraphPicture.h"
+#include "MakeTitleAndFileLabels.h"
 #include "NumberText.h"
 #include "PictureBox.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "Statistics.h"
 #include "TextMeasure.h"
 #include "vivuvadov/Vivuvadov.h"
@@ -72,9 +75,11 @@ void DrawRidedizozionGraph(Canvas& c, GraphTarget kind, const SharedState& s, co
         // The curve climbs a quarter of the ordinate range, on the side of the crossing with room.
         const double o = ys > g.YStart + g.YRange / 2 ? -g.YRange / 5 : g.YRange / 5;
         const auto curveY = [&](double percent) { return ys + o + percent * g.YRange / 400; };
+        // The curve's table reaches far beyond the frame: a piece outside is not drawn, since its
+        // trace along the edge would land past the frame's corner.
         for (int i = 1; i < OverlapRows - 1; ++i)
             DrawClippedLine(c, g, r.Table[i - 1].X, curveY(r.Table[i - 1].Cumulative), r.Table[i].X,
-                            curveY(r.Table[i].Cumulative));
+                            curveY(r.Table[i].Cumulative), ClipOutside::DrawNothing);
         c.DrawWidth = thick;
         DrawClippedLine(c, g, r.LowerLimit, ys, r.UpperLimit, ys);
         c.DrawWidth = normal;
@@ -126,25 +131,16 @@ std::vector<std::pair<QString, QString>> RidedizozionResultRows(const SharedStat
 
 TableDescription RidedizozionResultsTable(const SharedState& state, const VivuvadovState& vs, bool headerOnly) {
     const auto rows = RidedizozionResultRows(state, vs, headerOnly);
-    TableDescription t(static_cast<int>(rows.size()), 2, 0, 1);
-    for (int i = 0; i < t.Rows; ++i) {
-        t.SetText(i, 0, rows[size_t(i)].first);
-        t.SetText(i, 1, rows[size_t(i)].second);
-    }
-    t.AlignAll(CellAlign::CenterCenter);
-    RuleAsResultsTable(t);
-    return t;
+    return TwoColumnResultsTable(static_cast<int>(rows.size()), [&rows](int r, int c) {
+        return c == 0 ? rows[size_t(r)].first : rows[size_t(r)].second;
+    });
 }
 
 TableDescription FillRegressionHeader(Form& window, FlexGrid& grid, const VivuvadovState& vs) {
     SharedState& s = window.program().state();
-    FontSpec font = grid.GridFont();
-    CopyFont(s.MainFont, font);
-    grid.SetGridFont(font);
-    window.Picture1().SetFont(s.MainFont);
     QLabel* lower = window.findChild<QLabel*>("lblFile");
     if (auto* second = window.findChild<QLabel*>("lblFile2"); second && !second->isHidden()) lower = second;
-    if (lower) grid.SetTop(TopTwipsOf(lower) + HeightTwipsOf(lower) + 200);
+    PlaceResultsGrid(window, grid, lower);
     TableDescription table = RidedizozionResultsTable(s, vs, true);
     FillGrid(grid, table);
     return table;
@@ -159,23 +155,12 @@ TableDescription FillRidedizozionResults(Form& window, FlexGrid& grid, const Viv
 frmGraph::frmGraph(VivuvadovProgram& vivuvadov) : Form(vivuvadov.program(), "frmGraph"), vivuvadov_(vivuvadov) {
     SetBackColor(ColorLightCyan);
     SetCaption("Display Graph and Results");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeFileLabel(this);
     lblFile2 = MakeLabel(this, "lblFile2");
     StyleLabel(lblFile2, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
-    picGraph = new PictureBox(this);
-    picGraph->setObjectName("picGraph");
-    picGraph->SetBackColor(ColorWhite);
-    picGraph->canvas().SetFont({"Arial", 9, false, false});
-    grdResults = new FlexGrid(this);
-    grdResults->setObjectName("grdResults");
-    grdResults->SetRows(9);
-    grdResults->SetCols(2);
-    grdResults->SetScrollBars(0);
-    grdResults->hide();
+    picGraph = MakeGraphPicture(this, "picGraph");
+    grdResults = MakeResultsGrid(this, 9);
 }
 
 void frmGraph::Load() {
@@ -205,11 +190,7 @@ void frmGraph::Load() {
 
     FillRegressionHeader(*this, *grdResults, vs);
     results_ = FillRidedizozionResults(*this, *grdResults, vs);
-    FitGridColumnsAll(*this, *grdResults, 0, 1);
-    FitGridSize(*grdResults);
-    FitResultsRowHeights(*this, *grdResults);
-    grdResults->SetLeft((WidthTwips() - grdResults->Width() - side - 130) / 2);
-    grdResults->show();
+    ShowResultsGrid(*this, *grdResults, WidthTwips() - side - 130);
 }
 
 const TableDescription* frmGraph::Table(const QString& grid) const {

@@ -1,10 +1,13 @@
 #include "vivuvadov/frmValues.h"
 #include "FlexGrid.h"
 #include "Layout.h"
+#include "MakeTitleAndFileLabels.h"
 #include "NumberText.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "Statistics.h"
 #include "TextMeasure.h"
+#include "ValuesGrid.h"
 #include "frmBackground.h"
 #include "vivuvadov/Vivuvadov.h"
 #include "vivuvadov/frmGraph.h"
@@ -72,25 +75,10 @@ TableDescription RegressionValuesTable(const VivuvadovState& vs, int k) {
 frmValues::frmValues(VivuvadovProgram& vivuvadov) : Form(vivuvadov.program(), "frmValues"), vivuvadov_(vivuvadov) {
     SetBackColor(ColorLightCyan);
     SetCaption("Table of Values");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
-    grdResults = new FlexGrid(this);
-    grdResults->setObjectName("grdResults");
-    grdResults->SetRows(9);
-    grdResults->SetCols(2);
-    grdResults->SetScrollBars(0);
-    grdResults->hide();
-    grdValues = new FlexGrid(this);
-    grdValues->setObjectName("grdValues");
-    grdValues->SetRows(8);
-    grdValues->SetCols(6);
-    grdValues->SetFixedRows(3);
-    grdValues->SetFixedCols(1);
-    grdValues->hide();
-    connect(grdValues, &FlexGrid::Scroll, this, [this] { GridScrolled(*this, *grdValues); });
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeFileLabel(this);
+    grdResults = MakeResultsGrid(this, 9);
+    grdValues = MakeValuesGrid(*this, 8, 6, 3);
 }
 
 void frmValues::Load() {
@@ -111,11 +99,7 @@ void frmValues::Load() {
     grdResults->show();
 
     FlexGrid& g = *grdValues;
-    FontSpec font = g.GridFont();
-    CopyFont(s.MainFont, font);
-    g.SetGridFont(font);
-    Picture1().SetFont(s.MainFont);
-    g.SetTop(grdResults->Top() + grdResults->Height() + 100);
+    PlaceValuesGrid(*this, g, *grdResults);
     values_ = RegressionValuesTable(vs, k);
     FillGrid(g, values_);
     // The residuals' header over both of its columns.
@@ -123,10 +107,7 @@ void frmValues::Load() {
     FitGridColumnsAll(*this, g, 0, 3);
     FitGridColumns(*this, g, 4, 5);
     FitMergedHeader(*this, g, 0, 4, 5);
-    FitGridSize(g);
-    FitGridToForm(*this, g);
-    g.SetLeft((WidthTwips() - g.Width() - 100) / 2);
-    g.show();
+    ShowValuesGrid(*this, g);
 }
 
 const TableDescription* frmValues::Table(const QString& grid) const {

@@ -4,10 +4,12 @@
 #include "FlexGrid.h"
 #include "GraphPrimitives.h"
 #include "Layout.h"
+#include "MakeGraphPicture.h"
 #include "MakeTitleAndFileLabels.h"
 #include "PictureBox.h"
 #include "PlaceGraphPicture.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "TextMeasure.h"
 #include "vuvuvor/Vuvuvor.h"
 #include "vuvuvor/ZadavarGraph.h"
@@ -23,9 +25,10 @@ TableDescription ZadavarResultsTable(const VuvuvorProgram& vu) {
 frmGraph::frmGraph(VuvuvorProgram& vu) : Form(vu.program(), "frmGraph"), vu_(vu) {
     SetBackColor(ColorLightCyan);
     SetCaption("Display Graph and Results");
-    MakeTitleAndFileLabels(this, lblTitle, lblFile);
-    picGraph = MakeGraphPicture(this);
-    grdResults = MakeTwoColumnGrid(this, "grdResults", 8);
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeFileLabel(this);
+    picGraph = MakeGraphPicture(this, "picGraph");
+    grdResults = MakeResultsGrid(this, 8);
     cmdNew = MakeButton(this, "cmdNew", "New Simulation", ColorYellow, {"Arial", 9, true, false});
     cmdNew->hide();
     connect(cmdNew, &QPushButton::clicked, this, [this] { vu_.NewSimulation(); });
@@ -48,10 +51,10 @@ void frmGraph::Load() {
     picGraph->update();
 
     results_ = ZadavarResultsTable(vu_);
-    FillResultsBelowFile(*this, *grdResults, results_);
-    FitResultsRowHeights(*this, *grdResults);
-    grdResults->SetLeft((WidthTwips() - grdResults->Width() - side - 130) / 2);
-    grdResults->show();
+    PlaceResultsGridBelowFile(*this, *grdResults);
+    FillGrid(*grdResults, results_);
+    // Centred in the part of the window left of the graph, as the labels are.
+    ShowResultsGrid(*this, *grdResults, WidthTwips() - side - 130);
 
     const bool waiting = s.RoadState == "Calc";
     const int left = grdResults->Left() + (grdResults->Width() - 2600) / 2;

@@ -5,7 +5,9 @@
 #include "Layout.h"
 #include "MakeTitleAndFileLabels.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "TextMeasure.h"
+#include "ValuesGrid.h"
 #include "frmBackground.h"
 #include "vuvuvor/Vuvuvor.h"
 #include "vuvuvor/ZadavarGraph.h"
@@ -24,9 +26,10 @@ TableDescription ZadavarValuesTable(const VuvuvorProgram& vu) {
 frmValues::frmValues(VuvuvorProgram& vu) : Form(vu.program(), "frmValues"), vu_(vu) {
     SetBackColor(ColorLightCyan);
     SetCaption("Table of Values");
-    MakeTitleAndFileLabels(this, lblTitle, lblFile);
-    grdResults = MakeTwoColumnGrid(this, "grdResults", 8);
-    grdValues = MakeValuesGrid(this, 4, 5, 3);
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeFileLabel(this);
+    grdResults = MakeResultsGrid(this, 8);
+    grdValues = MakeValuesGrid(*this, 4, 5, 3);
     cmdNew = MakeButton(this, "cmdNew", "New Simulation", ColorYellow, {"Arial", 9, true, false});
     cmdNew->hide();
     connect(cmdNew, &QPushButton::clicked, this, [this] { vu_.NewSimulation(); });

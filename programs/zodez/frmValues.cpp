@@ -2,9 +2,12 @@
 #include "ClipboardPictures.h"
 #include "FlexGrid.h"
 #include "Layout.h"
+#include "MakeTitleAndFileLabels.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "TablePrinting.h"
 #include "TextMeasure.h"
+#include "ValuesGrid.h"
 #include "frmBackground.h"
 #include "zodez/Zodez.h"
 #include "zodez/frmGraph.h"
@@ -40,29 +43,14 @@ TableDescription DescribeValueTable(const ValueTable& v) {
 frmValues::frmValues(ZodezProgram& z) : Form(z.program(), "frmValues"), z_(z) {
     SetBackColor(ColorLightCyan);
     SetCaption("Table of Values");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 12, false, false}, Qt::AlignCenter, false, true);
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeValuesFileLabel(this);
 
-    grdResults = new FlexGrid(this);
-    grdResults->setObjectName("grdResults");
-    grdResults->SetRows(4);
-    grdResults->SetCols(2);
+    grdResults = MakeResultsGrid(this, 4);
     grdResults->SetFixedRows(0);
     grdResults->SetFixedCols(1);
-    grdResults->SetScrollBars(0);
-    grdResults->hide();
 
-    grdValues = new FlexGrid(this);
-    grdValues->setObjectName("grdValues");
-    grdValues->SetRows(8);
-    grdValues->SetCols(9);
-    grdValues->SetFixedRows(3);
-    grdValues->SetFixedCols(1);
-    grdValues->hide();
-    connect(grdValues, &FlexGrid::Scroll, this, [this] { GridScrolled(*this, *grdValues); });
+    grdValues = MakeValuesGrid(*this, 8, 9, 3);
 }
 
 void frmValues::Load() {
@@ -82,11 +70,7 @@ void frmValues::Load() {
     grdResults->show();
 
     FlexGrid& g = *grdValues;
-    FontSpec font = g.GridFont();
-    CopyFont(s.MainFont, font);
-    g.SetGridFont(font);
-    Picture1().SetFont(s.MainFont);
-    g.SetTop(grdResults->Top() + grdResults->Height() + 100);
+    PlaceValuesGrid(*this, g, *grdResults);
     const TableColumns columns = z_.Columns();
     values_ = DescribeValueTable(results ? GroupTable(z_.v, columns) : PointTable(z_.v, columns));
     FillGrid(g, values_);
@@ -105,10 +89,7 @@ void frmValues::Load() {
         FitGridColumns(*this, g, 6, 8);
         FitMergedHeader(*this, g, 0, 6, 8);
     }
-    FitGridSize(g);
-    FitGridToForm(*this, g);
-    g.SetLeft((WidthTwips() - g.Width() - 100) / 2);
-    g.show();
+    ShowValuesGrid(*this, g);
 }
 
 bool RenderValueTable(Program& program, frmValues& window, PictureBox& picture) {

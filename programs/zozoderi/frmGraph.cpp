@@ -1,6 +1,8 @@
 #include "zozoderi/frmGraph.h"
 #include "Controls.h"
 #include "Layout.h"
+#include "MakeGraphPicture.h"
+#include "MakeTitleAndFileLabels.h"
 #include "PictureBox.h"
 #include "PlaceSubtitleLabel.h"
 #include "Program.h"
@@ -11,14 +13,6 @@
 namespace qv::zozoderi {
 
 namespace {
-
-PictureBox* MakePanel(QWidget* parent, const char* name) {
-    auto* p = new PictureBox(parent);
-    p->setObjectName(name);
-    p->SetBackColor(ColorWhite);
-    p->canvas().SetFont({"Arial", 9, false, false});
-    return p;
-}
 
 // The panel's picture scale leaves room for the labels left of and below the frame and for the
 // y-axis title above it.
@@ -33,14 +27,11 @@ frmGraph::frmGraph(ZozoderiProgram& module) : Form(module.program(), "frmGraph")
     SetBackColor(ColorLightCyan);
     SetCaption("Display Graph and Results");
     setFont(QFont("Arial", 9));
-    lblTitle = MakeLabel(this, "lblTitle", "Simulation of Measurements");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
-    picGraph3 = MakePanel(this, "picGraph3");
-    picGraph2 = MakePanel(this, "picGraph2");
-    picGraph = MakePanel(this, "picGraph");
+    lblTitle = MakeTitleLabel(this, "Simulation of Measurements");
+    lblFile = MakeFileLabel(this);
+    picGraph3 = MakeGraphPicture(this, "picGraph3");
+    picGraph2 = MakeGraphPicture(this, "picGraph2");
+    picGraph = MakeGraphPicture(this, "picGraph");
     cmdNew = MakeButton(this, "cmdNew", "New series", ColorLightCyan);
     PlaceTwips(cmdNew, 0, 0, 1500, 450);
     connect(cmdNew, &QPushButton::clicked, this, [this] { module_.NewSeriesCommand(); });

@@ -1,9 +1,11 @@
 #include "zozoderi/frmValues.h"
 #include "FlexGrid.h"
 #include "Layout.h"
+#include "MakeTitleAndFileLabels.h"
 #include "PlaceSubtitleLabel.h"
 #include "Program.h"
 #include "TextMeasure.h"
+#include "ValuesGrid.h"
 #include "frmBackground.h"
 #include "zozoderi/Views.h"
 #include "zozoderi/Zozoderi.h"
@@ -13,19 +15,9 @@ namespace qv::zozoderi {
 frmValues::frmValues(ZozoderiProgram& module) : Form(module.program(), "frmValues"), module_(module) {
     SetBackColor(ColorLightCyan);
     SetCaption("Table of Values");
-    lblTitle = MakeLabel(this, "lblTitle");
-    StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
-    SetTopTwips(lblTitle, 120);
-    lblFile = MakeLabel(this, "lblFile");
-    StyleLabel(lblFile, ColorLightCyan, ColorBlack, {"Arial", 10.5, true, false}, Qt::AlignCenter, false, true);
-    grdValues = new FlexGrid(this);
-    grdValues->setObjectName("grdValues");
-    grdValues->SetRows(3);
-    grdValues->SetCols(10);
-    grdValues->SetFixedRows(2);
-    grdValues->SetFixedCols(1);
-    grdValues->hide();
-    connect(grdValues, &FlexGrid::Scroll, this, [this] { GridScrolled(*this, *grdValues); });
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeFileLabel(this);
+    grdValues = MakeValuesGrid(*this, 3, 10, 2);
 }
 
 void frmValues::Load() {
@@ -51,10 +43,7 @@ void frmValues::Load() {
     FitGridColumnsAll(*this, g, 9, 9);
     FitMergedHeader(*this, g, 0, 3, 4);
     FitMergedHeader(*this, g, 0, 7, 8);
-    FitGridSize(g);
-    FitGridToForm(*this, g);
-    g.SetLeft((WidthTwips() - g.Width() - 100) / 2);
-    g.show();
+    ShowValuesGrid(*this, g);
 }
 
 const TableDescription* frmValues::Table(const QString& grid) const { return grid == "grdValues" ? &table_ : nullptr; }

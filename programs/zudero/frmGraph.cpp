@@ -5,11 +5,13 @@
 #include "FlexGrid.h"
 #include "GraphPrimitives.h"
 #include "Layout.h"
+#include "MakeGraphPicture.h"
 #include "MakeTitleAndFileLabels.h"
 #include "NumberText.h"
 #include "PictureBox.h"
 #include "PlaceGraphPicture.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "TextMeasure.h"
 #include "frmInterpolation.h"
 #include "zudero/SmoothGraph.h"
@@ -28,10 +30,12 @@ TableDescription SmoothResultsTable(const ZuderoProgram& zu) {
 frmGraph::frmGraph(ZuderoProgram& zu) : Form(zu.program(), "frmGraph"), zu_(zu) {
     SetBackColor(ColorLightCyan);
     SetCaption("Display Graph and Results");
-    MakeTitleAndFileLabels(this, lblTitle, lblFile);
-    picGraph = MakeGraphPicture(this);
-    grdResults = MakeTwoColumnGrid(this, "grdResults", 3);
-    grdInterpol = MakeTwoColumnGrid(this, "grdInterpol", 3);
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeFileLabel(this);
+    picGraph = MakeGraphPicture(this, "picGraph");
+    grdResults = MakeResultsGrid(this, 3);
+    grdInterpol = MakeResultsGrid(this, 3);
+    grdInterpol->setObjectName("grdInterpol");
     connect(grdInterpol, &FlexGrid::Scroll, this, [this] {
         FitInterpolationGrid();
         program().Show("frmInterpolation");
@@ -53,12 +57,11 @@ void frmGraph::Load() {
     Redraw();
 
     results_ = SmoothResultsTable(zu_);
-    FillResultsBelowFile(*this, *grdResults, results_);
-    grdInterpol->SetGridFont(grdResults->GridFont());
-    FitResultsRowHeights(*this, *grdResults);
+    PlaceResultsGridBelowFile(*this, *grdResults);
+    FillGrid(*grdResults, results_);
     // Centred in the part of the window left of the graph, as the labels are.
-    grdResults->SetLeft((WidthTwips() - grdResults->Width() - side - 130) / 2);
-    grdResults->show();
+    ShowResultsGrid(*this, *grdResults, WidthTwips() - side - 130);
+    grdInterpol->SetGridFont(grdResults->GridFont());
 
     const int buttonTop = grdResults->Top() + grdResults->Height() + 100;
     PlaceTwips(cmdAdd, grdResults->Left() + (grdResults->Width() - 2600) / 2, buttonTop, 2600, 450);

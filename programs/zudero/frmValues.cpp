@@ -6,7 +6,9 @@
 #include "Layout.h"
 #include "MakeTitleAndFileLabels.h"
 #include "Program.h"
+#include "ResultsGrid.h"
 #include "TextMeasure.h"
+#include "ValuesGrid.h"
 #include "frmBackground.h"
 #include "zudero/SmoothGraph.h"
 #include "zudero/Zudero.h"
@@ -29,11 +31,12 @@ TableDescription SmoothValuesTable(const ZuderoProgram& zu) {
 frmValues::frmValues(ZuderoProgram& zu) : Form(zu.program(), "frmValues"), zu_(zu) {
     SetBackColor(ColorLightCyan);
     SetCaption("Table of Values");
-    MakeTitleAndFileLabels(this, lblTitle, lblFile);
+    lblTitle = MakeTitleLabel(this);
+    lblFile = MakeFileLabel(this);
 
-    grdResults = MakeTwoColumnGrid(this, "grdResults", 3);
+    grdResults = MakeResultsGrid(this, 3);
 
-    grdValues = MakeValuesGrid(this, 5, 5, 4);
+    grdValues = MakeValuesGrid(*this, 5, 5, 4);
 
     cmdAdd = MakeButton(this, "cmdAdd", "Attach data set to file", ColorYellow, {"Arial", 9, true, false});
     PlaceTwips(cmdAdd, 0, 0, 2600, 450);

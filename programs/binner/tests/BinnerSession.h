@@ -2,7 +2,7 @@
 // A Binner session through the real forms: a data file opened through the dialog, a column
 // confirmed in the data window and the range dialog accepted, so that the histogram is shown.
 #include "FlexGrid.h"
-#include "ProgramFixture.h"
+#include "ProgramSession.h"
 #include "TestTexts.h"
 #include "binner/Binner.h"
 #include "binner/frmDataBinner.h"
@@ -39,25 +39,14 @@ inline std::vector<QString> Numbers(int from, int to, int scale = 1) {
 // The worked example: the values 1 .. 10 in one column.
 inline QByteArray OneToTenFile() { return ColumnsFile({Numbers(1, 10)}); }
 
-struct BinnerSession : ::testing::Test {
-    ProgramFixture fx{BinnerParams(), MakeModule<BinnerProgram>()};
-    std::vector<QImage> clipboard;
-    Program& program() { return *fx.program; }
-    SharedState& state() { return fx.state; }
+struct BinnerSession : ProgramSession {
+    BinnerSession() : ProgramSession(BinnerParams(), MakeModule<BinnerProgram>()) {}
     BinnerProgram& binner() { return fx.module<BinnerProgram>(); }
     BinTable& table() { return binner().bs.Table; }
     frmGraph* graph() { return program().Get<frmGraph>("frmGraph"); }
     frmValues* values() { return program().Get<frmValues>("frmValues"); }
     frmRange* range() { return program().Get<frmRange>("frmRange"); }
     frmDataBinner* data() { return program().Get<frmDataBinner>("frmData"); }
-
-    void SetUp() override {
-        fx.Start();
-        program().PutPictureOnClipboard = [this](const QImage& image) { clipboard.push_back(image); };
-    }
-    void TearDown() override {
-        EXPECT_TRUE(fx.prompter.Done()) << fx.prompter.Pending() << " expected prompts not shown";
-    }
 
     // Opens the file; a refused file gives its message.
     void Open(const QByteArray& content, const QString& refusal = {}) {
@@ -95,22 +84,10 @@ struct BinnerSession : ::testing::Test {
         ProgramFixture::ProcessEvents();
         ASSERT_NE(graph(), nullptr);
     }
-    void Trigger(const QString& item) {
-        QAction* a = program().Item(item);
-        ASSERT_NE(a, nullptr) << item.toStdString();
-        ASSERT_TRUE(a->isEnabled()) << item.toStdString();
-        a->trigger();
-        ProgramFixture::ProcessEvents();
-    }
     static QStringList Row(const FlexGrid& g, int row) {
         QStringList out;
         for (int c = 0; c < g.Cols(); ++c) out << g.TextMatrix(row, c);
         return out;
-    }
-    static QStringList Rows(const FlexGrid& g) {
-        QStringList rows;
-        for (int r = 0; r < g.Rows(); ++r) rows << g.TextMatrix(r, 0) + "|" + g.TextMatrix(r, 1);
-        return rows;
     }
 };
 

@@ -2,7 +2,7 @@
 // A Cubeview session for the window tests: a data file opened through the dialog and its three
 // columns chosen in the data window, so that the graph window is shown.
 #include "FlexGrid.h"
-#include "ProgramFixture.h"
+#include "ProgramSession.h"
 #include "TestTexts.h"
 #include "cubeview/Cubeview.h"
 #include "cubeview/frmCubeData.h"
@@ -39,24 +39,13 @@ inline QByteArray FixtureFile() {
     return f.readAll();
 }
 
-struct CubeSession : ::testing::Test {
-    ProgramFixture fx{CubeviewParams(), MakeModule<CubeviewProgram>()};
-    std::vector<QImage> clipboard;
-    Program& program() { return *fx.program; }
-    SharedState& state() { return fx.state; }
+struct CubeSession : ProgramSession {
+    CubeSession() : ProgramSession(CubeviewParams(), MakeModule<CubeviewProgram>()) {}
     CubeviewProgram& cv() { return fx.module<CubeviewProgram>(); }
     CubeviewState& cube() { return cv().cube; }
     frmCubeData* data() { return program().Get<frmCubeData>("frmData"); }
     frmGraph* graph() { return program().Get<frmGraph>("frmGraph"); }
     frmValues* values() { return program().Get<frmValues>("frmValues"); }
-
-    void SetUp() override {
-        fx.Start();
-        program().PutPictureOnClipboard = [this](const QImage& image) { clipboard.push_back(image); };
-    }
-    void TearDown() override {
-        EXPECT_TRUE(fx.prompter.Done()) << fx.prompter.Pending() << " expected prompts not shown";
-    }
 
     void Open(const QByteArray& content) {
         const QString path = fx.WriteFile("points.dat", content);
@@ -78,21 +67,6 @@ struct CubeSession : ::testing::Test {
         Confirm(y, "ordinate y");
         Confirm(z, "height z");
         ASSERT_NE(graph(), nullptr);
-    }
-    void Trigger(const QString& item) {
-        QAction* a = program().Item(item);
-        ASSERT_NE(a, nullptr) << item.toStdString();
-        a->trigger();
-        ProgramFixture::ProcessEvents();
-    }
-    static QStringList GridRows(const FlexGrid& g) {
-        QStringList rows;
-        for (int r = 0; r < g.Rows(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < g.Cols(); ++c) cells << g.TextMatrix(r, c);
-            rows << cells.join("|");
-        }
-        return rows;
     }
 };
 

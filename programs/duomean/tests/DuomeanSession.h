@@ -2,7 +2,7 @@
 // A Duomean session through the real forms: six values typed into the manual-entry window, or a
 // data file opened and two of its columns confirmed.
 #include "FlexGrid.h"
-#include "ProgramFixture.h"
+#include "ProgramSession.h"
 #include "TestTexts.h"
 #include "duomean/Duomean.h"
 #include "duomean/frmData2.h"
@@ -20,11 +20,8 @@ namespace qv::duomean {
 // Column 1: mean 10, column 2: mean 11 (both s = 0.816, n = 10); column 3: all equal.
 inline QString DataFile(const char* name) { return QString(QUORVANE_TEST_DATA) + "/" + name; }
 
-struct DuomeanSession : ::testing::Test {
-    ProgramFixture fx{DuomeanParams(), MakeModule<DuomeanProgram>()};
-    std::vector<QImage> clipboard;
-    Program& program() { return *fx.program; }
-    SharedState& state() { return fx.state; }
+struct DuomeanSession : ProgramSession {
+    DuomeanSession() : ProgramSession(DuomeanParams(), MakeModule<DuomeanProgram>()) {}
     DuomeanProgram& module() { return fx.module<DuomeanProgram>(); }
     DuomeanState& st() { return module().st; }
     frmData2* entry() { return program().Get<frmData2>("frmData2"); }
@@ -32,20 +29,6 @@ struct DuomeanSession : ::testing::Test {
     frmValues* results() { return program().Get<frmValues>("frmValues"); }
     frmGraph* scan() { return program().Get<frmGraph>("frmGraph"); }
 
-    void SetUp() override {
-        fx.Start();
-        fx.program->PutPictureOnClipboard = [this](const QImage& image) { clipboard.push_back(image); };
-    }
-    void TearDown() override {
-        EXPECT_TRUE(fx.prompter.Done()) << fx.prompter.Pending() << " expected prompts not shown";
-    }
-    void Trigger(const QString& item) {
-        QAction* a = program().Item(item);
-        ASSERT_NE(a, nullptr) << item.toStdString();
-        ASSERT_TRUE(a->isEnabled()) << item.toStdString();
-        a->trigger();
-        ProgramFixture::ProcessEvents();
-    }
     // The six fields in the window's order of reading: means, standard deviations, counts.
     void Type(const QStringList& fields) {
         const char* names[] = {"txtXBar1", "txtXBar2", "txtStdv1", "txtStdv2", "txtNumber1", "txtNumber2"};

@@ -2,7 +2,7 @@
 // A Durovodave session through the real forms: parameters typed into frmData2 or computed from
 // two columns of a data file, then the graph window.
 #include "FlexGrid.h"
-#include "ProgramFixture.h"
+#include "ProgramSession.h"
 #include "TestTexts.h"
 #include "durovodave/Durovodave.h"
 #include "durovodave/frmData2.h"
@@ -21,31 +21,14 @@ struct Parameters {
     const char *alpha, *refMean, *refSd, *testMean, *testSd;
 };
 
-struct DurovodaveSession : ::testing::Test {
-    ProgramFixture fx{DurovodaveParams(), MakeModule<DurovodaveProgram>()};
-    std::vector<QImage> clipboard;
-    Program& program() { return *fx.program; }
-    SharedState& state() { return fx.state; }
+struct DurovodaveSession : ProgramSession {
+    DurovodaveSession() : ProgramSession(DurovodaveParams(), MakeModule<DurovodaveProgram>()) {}
     DurovodaveProgram& duro() { return fx.module<DurovodaveProgram>(); }
     DurovodaveState& st() { return duro().st; }
     frmGraph* graph() { return program().Get<frmGraph>("frmGraph"); }
     frmData2* dialog() { return program().Get<frmData2>("frmData2"); }
     frmDataDuro* data() { return program().Get<frmDataDuro>("frmData"); }
 
-    void SetUp() override {
-        fx.Start();
-        program().PutPictureOnClipboard = [this](const QImage& image) { clipboard.push_back(image); };
-    }
-    void TearDown() override {
-        EXPECT_TRUE(fx.prompter.Done()) << fx.prompter.Pending() << " expected prompts not shown";
-    }
-    void Trigger(const QString& item) {
-        QAction* a = program().Item(item);
-        ASSERT_NE(a, nullptr) << item.toStdString();
-        ASSERT_TRUE(a->isEnabled()) << item.toStdString();
-        a->trigger();
-        ProgramFixture::ProcessEvents();
-    }
     // Types the parameters into the dialog; true when OK took them.
     bool Type(const Parameters& p) {
         frmData2* d = dialog();
@@ -71,11 +54,6 @@ struct DurovodaveSession : ::testing::Test {
         const QString path = fx.WriteFile("means.dat", content);
         fx.prompter.ExpectOpenFile(path);
         Trigger("mnuOpenItem");
-    }
-    static QStringList Rows(const FlexGrid& g) {
-        QStringList rows;
-        for (int r = 0; r < g.Rows(); ++r) rows << g.TextMatrix(r, 0) + "|" + g.TextMatrix(r, 1);
-        return rows;
     }
 };
 

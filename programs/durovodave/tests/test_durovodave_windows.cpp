@@ -8,7 +8,7 @@
 #include "Twips.h"
 #include "frmClipboard.h"
 #include "frmComment.h"
-#include "frmDefAbscissaScale.h"
+#include "frmDefAxisScale.h"
 #include "frmSetupPrint.h"
 #include <QLabel>
 #include <QRadioButton>
@@ -199,7 +199,7 @@ TEST_F(Session, DefineScaleSetsTheAbscissaOfBothGraphs) {
     Enter(kTest1);
     const GraphScale density = st().DensityScale, cumulative = st().CumulativeScale;
     Trigger("mnuScaleItem");
-    auto* d = program().Get<frmDefAbscissaScale>("frmDefScale");
+    auto* d = program().Get<frmDefAxisScale>("frmDefScale");
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->Box("txtXMin")->text(), FormatSignificant(density.XMin, 4, 9));
     EXPECT_EQ(d->Box("txtLowerSD")->text(), "");

@@ -2,7 +2,7 @@
 // A Gridcube session for the window tests: the fixture file opened through the dialog and its
 // three columns chosen in the data window, so that the graph window is shown.
 #include "FlexGrid.h"
-#include "ProgramFixture.h"
+#include "ProgramSession.h"
 #include "TestTexts.h"
 #include "cubeview/frmCubeData.h"
 #include "gridcube/Gridcube.h"
@@ -20,24 +20,14 @@ inline QByteArray FixtureFile(const QString& name = "cells.dat") {
     return f.readAll();
 }
 
-struct GridSession : ::testing::Test {
-    ProgramFixture fx{GridcubeParams(), MakeModule<GridcubeProgram>()};
-    std::vector<QImage> clipboard;
-    Program& program() { return *fx.program; }
-    SharedState& state() { return fx.state; }
+struct GridSession : ProgramSession {
+    GridSession() : ProgramSession(GridcubeParams(), MakeModule<GridcubeProgram>()) {}
     GridcubeProgram& gc() { return fx.module<GridcubeProgram>(); }
     GridcubeState& grid() { return gc().grid; }
     cubeview::frmCubeData* data() { return program().Get<cubeview::frmCubeData>("frmData"); }
     frmGraph* graph() { return program().Get<frmGraph>("frmGraph"); }
     frmValues* values() { return program().Get<frmValues>("frmValues"); }
 
-    void SetUp() override {
-        fx.Start();
-        program().PutPictureOnClipboard = [this](const QImage& image) { clipboard.push_back(image); };
-    }
-    void TearDown() override {
-        EXPECT_TRUE(fx.prompter.Done()) << fx.prompter.Pending() << " expected prompts not shown";
-    }
     void Confirm(int column, const QString& as) {
         fx.prompter.ExpectMessage("Confirm column " + QString::number(column) + " as " + as, AnswerYes);
         data()->ClickColumn(column);
@@ -54,27 +44,11 @@ struct GridSession : ::testing::Test {
         Confirm(3, "height z");
         ASSERT_NE(graph(), nullptr);
     }
-    void Trigger(const QString& item) {
-        QAction* a = program().Item(item);
-        ASSERT_NE(a, nullptr) << item.toStdString();
-        ASSERT_TRUE(a->isEnabled()) << item.toStdString() << " is off";
-        a->trigger();
-        ProgramFixture::ProcessEvents();
-    }
     // The centre of cell (ix, iy) in the graph's scale.
     QPointF Centre(int ix, int iy) {
         const GraphScale& g = state().Scale;
         const int n = grid().CellsPerAxis;
         return {g.XStart + (ix - 0.5) * g.XRange / n, g.YStart + (iy - 0.5) * g.YRange / n};
-    }
-    static QStringList GridRows(const FlexGrid& g) {
-        QStringList rows;
-        for (int r = 0; r < g.Rows(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < g.Cols(); ++c) cells << g.TextMatrix(r, c);
-            rows << cells.join("|");
-        }
-        return rows;
     }
 };
 

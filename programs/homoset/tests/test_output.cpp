@@ -22,7 +22,7 @@ struct Output : HomosetSession {
         Choose(1, 3);
         ASSERT_NE(graph(), nullptr);
     }
-    frmDefScale* Scale() { return program().Get<frmDefScale>("frmDefScale"); }
+    frmDefAxisScale* Scale() { return program().Get<frmDefAxisScale>("frmDefScale"); }
     frmClipboard* Clip() { return program().Get<frmClipboard>("frmClipboard"); }
     void Type(const char* box, const QString& text) { Scale()->Box(box)->setText(text); }
     std::optional<QString> PageText(size_t file) {

@@ -2,7 +2,7 @@
 // A Mockline session: Start, the assumptions typed into the real window, Accept, with the
 // uniform numbers of the noise injected so that every run draws the same calibration.
 #include "FlexGrid.h"
-#include "ProgramFixture.h"
+#include "ProgramSession.h"
 #include "TestTables.h"
 #include "TestTexts.h"
 #include "mockline/Mockline.h"
@@ -25,11 +25,8 @@ struct Design {
     double noiseValue = 2;
 };
 
-struct MocklineSession : ::testing::Test {
-    ProgramFixture fx{MocklineParams(), MakeModule<MocklineProgram>()};
-    std::vector<QImage> clipboard;
-    Program& program() { return *fx.program; }
-    SharedState& state() { return fx.state; }
+struct MocklineSession : ProgramSession {
+    MocklineSession() : ProgramSession(MocklineParams(), MakeModule<MocklineProgram>()) {}
     MocklineProgram& ml() { return fx.module<MocklineProgram>(); }
     MocklineState& ms() { return ml().ms; }
     frmAssumptions* assumptions() { return program().Get<frmAssumptions>("frmAssumptions"); }
@@ -37,24 +34,21 @@ struct MocklineSession : ::testing::Test {
     frmValues* values() { return program().Get<frmValues>("frmValues"); }
 
     void SetUp() override {
-        fx.Start();
-        fx.program->PutPictureOnClipboard = [this](const QImage& image) { clipboard.push_back(image); };
+        ProgramSession::SetUp();
         // A fixed cycle of uniforms: the same noise at every run, never all equal.
         ml().Uniforms = [i = 0]() mutable {
             static const double u[] = {0.31, 0.77, 0.52, 0.18, 0.64, 0.45, 0.86, 0.25};
             return u[i++ % 8];
         };
     }
-    void TearDown() override {
-        EXPECT_TRUE(fx.prompter.Done()) << fx.prompter.Pending() << " expected prompts not shown";
-    }
-
+    // Without the enabled check: the menu-state test brings a view up by its item even while it is off.
     void Trigger(const QString& item) {
         QAction* a = program().Item(item);
         ASSERT_NE(a, nullptr) << item.toStdString();
         a->trigger();
         ProgramFixture::ProcessEvents();
     }
+
     void Type(const QString& box, const QString& text, bool mandatory = true) {
         QLineEdit* b = assumptions()->Box(box);
         ASSERT_NE(b, nullptr) << box.toStdString();

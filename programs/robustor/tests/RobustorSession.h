@@ -2,7 +2,7 @@
 // A Robustor session through the real forms: a data file opened through the dialog and one of
 // its columns confirmed in the data window, so that the graph window is shown.
 #include "FlexGrid.h"
-#include "ProgramFixture.h"
+#include "ProgramSession.h"
 #include "TestTexts.h"
 #include "robustor/Robustor.h"
 #include "robustor/frmDataRobust.h"
@@ -38,24 +38,13 @@ inline QByteArray OneColumnFile(const std::vector<QString>& values) { return Col
 // The outlier example: 100 is eliminated, median 3, MAD 1.
 inline QByteArray OutlierFile() { return OneColumnFile({"1", "2", "3", "4", "100"}); }
 
-struct RobustorSession : ::testing::Test {
-    ProgramFixture fx{RobustorParams(), MakeModule<RobustorProgram>()};
-    std::vector<QImage> clipboard;
-    Program& program() { return *fx.program; }
-    SharedState& state() { return fx.state; }
+struct RobustorSession : ProgramSession {
+    RobustorSession() : ProgramSession(RobustorParams(), MakeModule<RobustorProgram>()) {}
     RobustorProgram& robustor() { return fx.module<RobustorProgram>(); }
     RobustScanState& scan() { return robustor().rs.Scan; }
     frmGraph* graph() { return program().Get<frmGraph>("frmGraph"); }
     frmValues* values() { return program().Get<frmValues>("frmValues"); }
     frmDataRobust* data() { return program().Get<frmDataRobust>("frmData"); }
-
-    void SetUp() override {
-        fx.Start();
-        program().PutPictureOnClipboard = [this](const QImage& image) { clipboard.push_back(image); };
-    }
-    void TearDown() override {
-        EXPECT_TRUE(fx.prompter.Done()) << fx.prompter.Pending() << " expected prompts not shown";
-    }
 
     // Opens the file; a refused file gives its message.
     void Open(const QByteArray& content, const QString& refusal = {}) {
@@ -73,23 +62,6 @@ struct RobustorSession : ::testing::Test {
         data()->ChooseVector(column);
         ProgramFixture::ProcessEvents();
         ASSERT_NE(graph(), nullptr);
-    }
-    void Trigger(const QString& item) {
-        QAction* a = program().Item(item);
-        ASSERT_NE(a, nullptr) << item.toStdString();
-        ASSERT_TRUE(a->isEnabled()) << item.toStdString();
-        a->trigger();
-        ProgramFixture::ProcessEvents();
-    }
-    static QStringList Column(const FlexGrid& g, int col) {
-        QStringList out;
-        for (int r = 0; r < g.Rows(); ++r) out << g.TextMatrix(r, col);
-        return out;
-    }
-    static QStringList Rows(const FlexGrid& g) {
-        QStringList rows;
-        for (int r = 0; r < g.Rows(); ++r) rows << g.TextMatrix(r, 0) + "|" + g.TextMatrix(r, 1);
-        return rows;
     }
 };
 

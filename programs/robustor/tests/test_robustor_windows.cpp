@@ -4,7 +4,7 @@
 #include "NumberText.h"
 #include "PictureBox.h"
 #include "RobustorSession.h"
-#include "frmDefAbscissaScale.h"
+#include "frmDefAxisScale.h"
 #include "frmTitlePage.h"
 #include <QLabel>
 #include <QLineEdit>
@@ -221,7 +221,7 @@ TEST_F(Session, DefineScaleTakesOnlyADrawableAbscissa) {
     const GraphScale before = robustor().rs.TopScale;
     const GraphScale bottom = robustor().rs.BottomScale;
     Trigger("mnuScaleItem");
-    auto* d = program().Get<frmDefAbscissaScale>("frmDefScale");
+    auto* d = program().Get<frmDefAxisScale>("frmDefScale");
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->Box("txtXMin")->text(), " 1.000");
     EXPECT_EQ(d->Box("txtXMax")->text(), " 100.0");
@@ -259,7 +259,7 @@ TEST_F(Session, DefineScaleTakesOnlyADrawableAbscissa) {
     EXPECT_EQ(robustor().rs.TopScale.XEnd, before.XEnd);
 
     Trigger("mnuScaleItem");
-    d = program().Get<frmDefAbscissaScale>("frmDefScale");
+    d = program().Get<frmDefAxisScale>("frmDefScale");
     d->Box("txtXStart")->setText("0");
     d->Box("txtXEnd")->setText("50");
     d->Box("txtXInterval")->setText("10");

@@ -25,7 +25,7 @@ struct Output : SpreadstatSession {
         Choose(1);
         ASSERT_NE(graph(), nullptr);
     }
-    frmDefScale* Scale() { return program().Get<frmDefScale>("frmDefScale"); }
+    frmDefAxisScale* Scale() { return program().Get<frmDefAxisScale>("frmDefScale"); }
     void Type(const char* box, const QString& text) { Scale()->Box(box)->setText(text); }
     // The words of every page printed, one list per file.
     std::optional<std::vector<QStringList>> Pages() {

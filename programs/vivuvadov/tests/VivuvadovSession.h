@@ -2,7 +2,7 @@
 // A Vivuvadov session through the real forms: the file choice, the open dialogs and the four
 // confirmed clicks of the data window, up to the graph window.
 #include "FlexGrid.h"
-#include "ProgramFixture.h"
+#include "ProgramSession.h"
 #include "TestTexts.h"
 #include "vivuvadov/Vivuvadov.h"
 #include "vivuvadov/frmDataVivu.h"
@@ -17,11 +17,8 @@ namespace qv::vivuvadov {
 
 inline QString DataFile(const QString& name) { return QString(QUORVANE_TEST_DATA) + "/" + name; }
 
-struct VivuvadovSession : ::testing::Test {
-    ProgramFixture fx{VivuvadovParams(), MakeModule<VivuvadovProgram>()};
-    std::vector<QImage> clipboard;
-    Program& program() { return *fx.program; }
-    SharedState& state() { return fx.state; }
+struct VivuvadovSession : ProgramSession {
+    VivuvadovSession() : ProgramSession(VivuvadovParams(), MakeModule<VivuvadovProgram>()) {}
     VivuvadovProgram& module() { return fx.module<VivuvadovProgram>(); }
     VivuvadovState& vs() { return module().st; }
     frmGraph* graph() { return program().Get<frmGraph>("frmGraph"); }
@@ -29,21 +26,6 @@ struct VivuvadovSession : ::testing::Test {
     frmDataVivu* data() { return program().Get<frmDataVivu>("frmData"); }
     frmFiles* files() { return program().Get<frmFiles>("frmFiles"); }
 
-    void SetUp() override {
-        fx.Start();
-        program().PutPictureOnClipboard = [this](const QImage& image) { clipboard.push_back(image); };
-    }
-    void TearDown() override {
-        EXPECT_TRUE(fx.prompter.Done()) << fx.prompter.Pending() << " expected prompts not shown";
-    }
-
-    void Trigger(const QString& item) {
-        QAction* a = program().Item(item);
-        ASSERT_NE(a, nullptr) << item.toStdString();
-        ASSERT_TRUE(a->isEnabled()) << item.toStdString();
-        a->trigger();
-        ProgramFixture::ProcessEvents();
-    }
     // Open Files, the mode and file 1.
     void OpenFiles(FileChoice choice, const QString& path) {
         Trigger("mnuOpenItem");
@@ -81,11 +63,6 @@ struct VivuvadovSession : ::testing::Test {
         Click(3, X2(3));
         Click(4, Y2(4));
         ASSERT_NE(graph(), nullptr);
-    }
-    static QStringList Rows(const FlexGrid& g) {
-        QStringList rows;
-        for (int r = 0; r < g.Rows(); ++r) rows << g.TextMatrix(r, 0) + "|" + g.TextMatrix(r, 1);
-        return rows;
     }
 };
 

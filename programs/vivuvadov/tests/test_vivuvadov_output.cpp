@@ -102,6 +102,32 @@ TEST_F(Output, EveryClipboardObjectIsAPicture) {
     EXPECT_NE(clipboard[2], clipboard[3]);
 }
 
+// A titration whose crossing lies below every point (as in the shipped sample): the overlap
+// curve's table runs far past the frame, and none of it may be drawn beyond the frame's edges.
+TEST_F(Output, TheOverlapCurveStaysInsideTheFrame) {
+    QByteArray file = "8,4\r\n\"V1\",\"[ml]\"\r\n\"C1\",\"[mS/cm]\"\r\n\"V2\",\"[ml]\"\r\n\"C2\",\"[mS/cm]\"\r\n";
+    const char* rows[] = {"0.0,4.185,6.5,1.859", "0.5,3.891,7.0,2.168", "1.0,3.611,7.5,2.388", "1.5,3.295,8.0,2.672",
+                          "2.0,2.951,8.5,2.893", "2.5,2.637,9.0,3.167", "3.0,2.354,9.5,3.453", "3.5,2.042,10.0,3.730"};
+    for (const char* r : rows) file += QByteArray(r) + "\r\n";
+    OpenFiles(FileChoice::SameFile, fx.WriteFile("titration.dat", file));
+    Click(1, X1(1));
+    Click(2, Y1(2));
+    Click(3, X2(3));
+    Click(4, Y2(4));
+    ASSERT_NE(graph(), nullptr);
+    const GraphScale& g = state().Scale;
+    ASSERT_LT(vs().Crossing.Y, g.YStart);
+    for (GraphTarget kind : {GraphTarget::Screen, GraphTarget::Printer}) {
+        RecordingCanvas c;
+        DrawRidedizozionGraph(c, kind, state(), vs());
+        // Axes and ticks lie left of and below the frame, never to its right or above it.
+        for (const auto& l : c.Lines()) {
+            EXPECT_LE(std::max(l.x1, l.x2), g.XEnd + 1e-9) << l.x1 << "," << l.y1 << " " << l.x2 << "," << l.y2;
+            EXPECT_LE(std::max(l.y1, l.y2), g.YEnd + 1e-9) << l.x1 << "," << l.y1 << " " << l.x2 << "," << l.y2;
+        }
+    }
+}
+
 TEST_F(Output, CloseNamesTheLauncherItCouldNotStartAndEnds) {
     RunExample();
     const QString tried = QDir::cleanPath(QDir(program().LauncherFolder).filePath("talv"));

@@ -2,7 +2,7 @@
 // A Zodez session through the real forms: a data file opened through the dialog and its two
 // columns confirmed in the data window, so that the graph window shows the calibration view.
 #include "FlexGrid.h"
-#include "ProgramFixture.h"
+#include "ProgramSession.h"
 #include "TestTables.h"
 #include "TestTexts.h"
 #include "frmData.h"
@@ -19,23 +19,12 @@ namespace qv::zodez {
 // The worked set: three levels of two determinations.
 inline QByteArray WorkedFile() { return TwoColumnFile({1, 1, 2, 2, 3, 3}, {1.0, 1.2, 2.1, 1.9, 3.2, 2.8}); }
 
-struct ZodezSession : ::testing::Test {
-    ProgramFixture fx{ZodezParams(), MakeModule<ZodezProgram>()};
-    std::vector<QImage> clipboard;
-    Program& program() { return *fx.program; }
-    SharedState& state() { return fx.state; }
+struct ZodezSession : ProgramSession {
+    ZodezSession() : ProgramSession(ZodezParams(), MakeModule<ZodezProgram>()) {}
     ZodezProgram& z() { return fx.module<ZodezProgram>(); }
     frmGraph* graph() { return program().Get<frmGraph>("frmGraph"); }
     frmValues* values() { return program().Get<frmValues>("frmValues"); }
     frmData* data() { return program().Get<frmData>("frmData"); }
-
-    void SetUp() override {
-        fx.Start();
-        fx.program->PutPictureOnClipboard = [this](const QImage& image) { clipboard.push_back(image); };
-    }
-    void TearDown() override {
-        EXPECT_TRUE(fx.prompter.Done()) << fx.prompter.Pending() << " expected prompts not shown";
-    }
 
     // Opens the file and confirms column 1 as x.
     void OpenAndChooseX(const QByteArray& content) {
@@ -57,12 +46,6 @@ struct ZodezSession : ::testing::Test {
         OpenAndChooseX(content);
         ChooseY();
         ASSERT_NE(graph(), nullptr);
-    }
-    void Trigger(const QString& item) {
-        QAction* a = program().Item(item);
-        ASSERT_NE(a, nullptr) << item.toStdString();
-        a->trigger();
-        ProgramFixture::ProcessEvents();
     }
     static QStringList GridRows(const FlexGrid& g) {
         QStringList rows;

@@ -66,11 +66,6 @@ struct ZuderoSession : ComputedColumnSession<ZuderoProgram> {
     }
     // The attach button of the window in front, then the header and the dimension typed.
     void Attach(const QString& header = "smooth", const QString& dimension = "mV") { AttachInFront(header, dimension); }
-    QStringList Column(const FlexGrid& g, int col) {
-        QStringList texts;
-        for (int r = 0; r < g.Rows(); ++r) texts << g.TextMatrix(r, col);
-        return texts;
-    }
 };
 
 } // namespace qv::zudero
