@@ -123,6 +123,8 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 // field in double quotes may hold commas and line ends and loses its quotes; blanks around an
 // unquoted field are ignored. Empty lines between fields hold no field; a comma before a line
 // end or the end of the text ends an empty field.
+size_t CanonicalPrefix(std::string_view f, double& value, bool& exact);
+
 class FieldReader {
 public:
     FieldReader(const char* begin, const char* end) : p_(begin), end_(end) {}
@@ -155,6 +157,42 @@ public:
             while (stop > start && IsBlank(stop[-1])) --stop;
             field = std::string_view(start, size_t(stop - start));
         }
+        PassSeparator();
+        return true;
+    }
+
+    // The next field when it is a canonical number standing right before its separator, with
+    // its value parsed on the way (see CanonicalPrefix); otherwise nothing is taken, false, and
+    // Next reads the field. The field is the one Next would give.
+    bool NextCanonical(std::string_view& field, double& value, bool& exact) {
+        const char* p = p_;
+        for (;;) {
+            while (p < end_ && IsBlank(*p)) ++p;
+            if (afterComma_ || p == end_ || !IsLineEnd(*p)) break;
+            ++p;
+        }
+        // A typed number is written in quotes.
+        const bool quoted = p < end_ && *p == '"';
+        if (quoted) ++p;
+        // Longer texts are left to the full scan, as they may overflow a real.
+        const size_t n = CanonicalPrefix(std::string_view(p, std::min<size_t>(size_t(end_ - p), 201)), value, exact);
+        const char* after = p + n;
+        if (quoted) {
+            if (after == end_ || *after != '"') return false;
+            ++after;
+        }
+        if (n == 0 || n > 200 || (after < end_ && *after != ',' && !IsLineEnd(*after))) return false;
+        field = std::string_view(p, n);
+        p_ = after;
+        PassSeparator();
+        return true;
+    }
+
+    // Every field but the last after a comma takes at least one byte.
+    qint64 MostFieldsLeft() const { return qint64(end_ - p_) + 1; }
+
+private:
+    void PassSeparator() {
         afterComma_ = false;
         if (p_ < end_) {
             if (*p_ == ',') {
@@ -167,13 +205,8 @@ public:
                 ++p_;
             }
         }
-        return true;
     }
 
-    // Every field but the last after a comma takes at least one byte.
-    qint64 MostFieldsLeft() const { return qint64(end_ - p_) + 1; }
-
-private:
     const char* p_;
     const char* end_;
     bool afterComma_ = false;
@@ -195,13 +228,19 @@ std::optional<qint64> CountValue(std::string_view f) {
     return negative ? -v : v;
 }
 
-// Whether eight bytes (little end first) are all digits, and their value.
-bool EightDigits(std::uint64_t w) {
-    if constexpr (std::endian::native != std::endian::little) return false;
-    return ((w & 0xF0F0F0F0F0F0F0F0ULL) | (((w + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) >> 4)) ==
-           0x3333333333333333ULL;
+// How many of eight bytes (little end first) are digits before the first that is not. A carry
+// out of a byte of 0xFA or more only reaches later bytes, after a non-digit already.
+int LeadingDigits(std::uint64_t w) {
+    if constexpr (std::endian::native != std::endian::little) return 0;
+    const std::uint64_t x =
+        ((w & 0xF0F0F0F0F0F0F0F0ULL) | (((w + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) >> 4)) ^
+        0x3333333333333333ULL;
+    return x == 0 ? 8 : std::countr_zero(x) / 8;
 }
 
+constexpr std::uint64_t PowersOfTen[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+
+// The value of eight digit bytes (little end first).
 std::uint64_t EightDigitsValue(std::uint64_t w) {
     w -= 0x3030303030303030ULL;
     w = (w * 10) + (w >> 8);
@@ -210,36 +249,46 @@ std::uint64_t EightDigitsValue(std::uint64_t w) {
            32;
 }
 
-// A field already in canonical form: [-]digits[.digits][E sign one or two digits]. Most
-// fields of a written file are; they need no scan. For up to 15 digits and a small power of
-// ten the value is one exact product or quotient, which is the correctly rounded value
-// (value set, exact true); otherwise the caller parses the text.
-bool IsCanonical(std::string_view f, double& value, bool& exact) {
+// The length of the canonical number at the start of f: [-]digits[.digits][E sign one or two
+// digits], 0 when f does not start with one. Most fields of a written file are one; they need
+// no scan. For up to 15 digits and a small power of ten the value is one exact product or
+// quotient, which is the correctly rounded value (value set, exact true); otherwise the caller
+// parses the text.
+size_t CanonicalPrefix(std::string_view f, double& value, bool& exact) {
     static constexpr double Powers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     size_t i = 0;
     const size_t n = f.size();
-    // A text this long may overflow a real: the full scan decides it.
-    if (n > 200) return false;
     const bool negative = i < n && f[i] == '-';
     if (negative) ++i;
     std::uint64_t mantissa = 0; // wraps beyond 19 digits, when it is not used
     int digits = 0, fraction = 0;
-    // A run of digits, eight at a time where it can.
+    // A run of digits, up to eight at a time where eight bytes are left to look at.
     const auto digitRun = [&](int& count) {
         while (n - i >= 8) {
             std::uint64_t w;
             std::memcpy(&w, f.data() + i, 8);
-            if (!EightDigits(w)) break;
-            mantissa = mantissa * 100000000 + EightDigitsValue(w);
-            i += 8;
-            count += 8;
+            const int run = LeadingDigits(w);
+            if (run == 8) {
+                mantissa = mantissa * 100000000 + EightDigitsValue(w);
+                i += 8;
+                count += 8;
+                continue;
+            }
+            if (run > 0) {
+                // The run moved to the word's top, zeros ('0') below it.
+                const std::uint64_t digitsOnly = (w << (8 * (8 - run))) | (0x3030303030303030ULL >> (8 * run));
+                mantissa = mantissa * PowersOfTen[run] + EightDigitsValue(digitsOnly);
+                i += size_t(run);
+                count += run;
+            }
+            return;
         }
         for (; i < n && unsigned(f[i] - '0') < 10; ++i, ++count) mantissa = mantissa * 10 + unsigned(f[i] - '0');
     };
     const size_t digitsFrom = i;
     digitRun(digits);
-    if (i == digitsFrom) return false;
+    if (i == digitsFrom) return 0;
     if (i < n && f[i] == '.') {
         ++i;
         const int before = digits;
@@ -247,13 +296,12 @@ bool IsCanonical(std::string_view f, double& value, bool& exact) {
         fraction = digits - before;
     }
     int exponent = 0;
-    if (i < n) {
-        if (f[i] != 'E' || n - i < 3 || n - i > 4 || (f[i + 1] != '+' && f[i + 1] != '-')) return false;
-        for (size_t k = i + 2; k < n; ++k) {
-            if (unsigned(f[k] - '0') >= 10) return false;
-            exponent = exponent * 10 + (f[k] - '0');
-        }
-        if (f[i + 1] == '-') exponent = -exponent;
+    if (i + 2 < n && f[i] == 'E' && (f[i + 1] == '+' || f[i + 1] == '-') && unsigned(f[i + 2] - '0') < 10) {
+        const bool down = f[i + 1] == '-';
+        exponent = f[i + 2] - '0';
+        i += 3;
+        if (i < n && unsigned(f[i] - '0') < 10) exponent = exponent * 10 + (f[i++] - '0');
+        if (down) exponent = -exponent;
     }
     exponent -= fraction;
     exact = digits <= 15 && exponent >= -22 && exponent <= 22;
@@ -262,7 +310,12 @@ bool IsCanonical(std::string_view f, double& value, bool& exact) {
         value = exponent >= 0 ? m * Powers[exponent] : m / Powers[-exponent];
         if (negative) value = -value;
     }
-    return true;
+    return i;
+}
+
+bool IsCanonical(std::string_view f, double& value, bool& exact) {
+    // A text this long may overflow a real: the full scan decides it.
+    return f.size() <= 200 && !f.empty() && CanonicalPrefix(f, value, exact) == f.size();
 }
 
 // The value of a canonical number text.
@@ -419,9 +472,14 @@ bool ReadDataBytes(const QByteArray& bytes, SharedState& state) {
             for (int i = i0; i < i1; ++i) {
                 for (int j = 0; j < nc; ++j, ++b) {
                     const FieldReader before = reader;
-                    if (!reader.Next(field)) return FailRead(state);
                     double value = 0;
                     bool exact = false;
+                    if (reader.NextCanonical(field, value, exact)) {
+                        b->SetNumberText(field.data(), field.size(),
+                                         exact ? value : CanonicalValue(field.data(), field.size()));
+                        continue;
+                    }
+                    if (!reader.Next(field)) return FailRead(state);
                     if (IsCanonical(field, value, exact)) {
                         b->SetNumberText(field.data(), field.size(),
                                          exact ? value : CanonicalValue(field.data(), field.size()));

@@ -241,18 +241,11 @@ TEST(CellText, KeepsEveryText) {
 }
 
 TEST(ReadDataBytes, CellsKeepTheirValueBesideTheText) {
-    const char* fields[] = {"0.1",
-                            "-0",
-                            "1.5E-05",
-                            "\"1,5\"",
-                            "12345678901234567890",
-                            "9.87654321098765E+22",
-                            "1E-99",
-                            "+.5",
-                            "  7  ",
-                            "0.000001234567890123",
-                            "1.7976931348623157E+99",
-                            "1."};
+    const char* fields[] = {"0.1", "-0", "1.5E-05", "\"1,5\"", "12345678901234567890", "9.87654321098765E+22", "1E-99",
+                            "+.5", "  7  ", "0.000001234567890123", "1.7976931348623157E+99", "1.",
+                            // digit runs across eight-byte words, quoted and not
+                            "\"12.25\"", "\"-3E+05\"x", "1234567.12345678", "12345678.123456789", "00012.5000",
+                            "123456789012345.5", "\"7E+9\""};
     QByteArray bytes = QByteArray::number(int(std::size(fields))) + ",1\r\n\"h\",\"d\"\r\n";
     for (const char* f : fields) bytes += QByteArray(f) + "\r\n";
     ScriptedPrompter p;
