@@ -13,6 +13,7 @@
 #include "tabulon/frmGraph.h"
 #include "tabulon/frmTable.h"
 #include <QAction>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -125,8 +126,16 @@ TEST_F(Session, DragAndOptionsRefillTheResults) {
     graph()->DragMove(1, 1);
     EXPECT_EQ(graph()->Results().TextMatrix(9, 1), ResultRows(fx.state, t(), true)[9][1]);
 
-    // F: the 0.025 option reloads the window with the new probability.
+    // F: the two frames under their captions; the 0.025 option reloads the window with the new
+    // probability.
     Trigger("mnuFItem");
+    for (const auto& [name, caption] :
+         {std::pair{"fraProbab", "Select probab. of error"}, std::pair{"fraAbscissa", "Select abscissa"}}) {
+        auto* frame = graph()->findChild<QGroupBox*>(name);
+        ASSERT_NE(frame, nullptr) << name;
+        EXPECT_EQ(frame->title(), caption);
+        EXPECT_GT(frame->width(), frame->fontMetrics().horizontalAdvance(caption) + 10) << name;
+    }
     graph()->Option("optP025").click();
     ProgramFixture::ProcessEvents();
     EXPECT_EQ(t().FProbability, 0.025);
