@@ -6,6 +6,7 @@
 #include "frmBackground.h"
 #include "tabulon/Output.h"
 #include "tabulon/Tabulon.h"
+#include <QFrame>
 #include <cmath>
 
 namespace qv::tabulon {
@@ -53,6 +54,8 @@ frmTable::frmTable(TabulonProgram& module, bool accuracy)
     StyleLabel(lblTitle, ColorLightCyan, ColorBlack, {"Arial", 12, true, false}, Qt::AlignCenter, false, true);
     SetTopTwips(lblTitle, 120);
     lblRef = MakeLabel(this, "lblRef");
+    lblRef->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lblRef->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblRef->hide();
     grdTable = new FlexGrid(this);
     grdTable->setObjectName(accuracy ? "grdAccuracy" : "grdValues");
@@ -85,18 +88,21 @@ void frmTable::Load() {
     FitGridSize(g);
     // The reference block stands under the grid, so the grid leaves room for it.
     GridRoom room = WindowRoom(*this, g);
-    if (!texts_.Reference.isEmpty()) {
+    const bool reference = !texts_.Reference.isEmpty();
+    if (reference) {
+        SetLabelFont(lblRef, s.MainFont);
         lblRef->setText(texts_.Reference.join('\n'));
-        lblRef->adjustSize();
-        room.HeightLimit -= HeightTwipsOf(lblRef) + 200;
+        SetWidthTwips(lblRef, static_cast<int>(std::lround(Picture1().TextWidth(lblRef->text()))) + 100);
+        SetHeightTwips(lblRef, static_cast<int>(std::lround(Picture1().TextHeight(lblRef->text()))) + 100);
+        room.HeightLimit -= HeightTwipsOf(lblRef) + 300;
     }
     FitGridToForm(*this, g, room);
     g.SetLeft((WidthTwips() - g.Width() - 100) / 2);
     g.show();
-    lblRef->setVisible(!texts_.Reference.isEmpty());
-    if (!texts_.Reference.isEmpty()) {
-        SetLeftTwips(lblRef, g.Left());
-        SetTopTwips(lblRef, g.Top() + g.Height() + 200);
+    lblRef->setVisible(reference);
+    if (reference) {
+        SetLeftTwips(lblRef, (WidthTwips() - WidthTwipsOf(lblRef)) / 2);
+        SetTopTwips(lblRef, g.Top() + g.Height() + 300);
     }
 }
 
