@@ -190,18 +190,20 @@ void TabulonProgram::PrintGraph() {
     p.ReloadCurrentMainWindow();
 }
 
-void TabulonProgram::PrintTable(const QString& window) {
+void TabulonProgram::PrintTable(const QString& window) { PrintTable(window, program().printer()); }
+
+void TabulonProgram::PrintTable(const QString& window, PrintTarget& printer) {
     Program& p = program();
     if (window == "frmAccuracy" && !HasAccuracyWindow(t.SelectedFunction)) return;
-    Printer& printer = p.printer();
     printer.canvas().ScaleTwips();
     printer.canvas().ForeColor = ColorPrintText;
     if (p.IsLoaded(window)) p.Unload(window);
     auto* table = qobject_cast<frmTable*>(ShowFormForPrint(p, window));
     if (!table) return;
+    // ShowFormForPrint started the program's printer; the target starts the same way.
+    StartTablePrint(p.state().Layout, printer.canvas());
     SharedState& s = p.state();
     const bool values = window == "frmValues";
-    const QString grid = values ? "grdValues" : "grdAccuracy";
     PagedTableHead head;
     head.WidthQuestion = GridPrintWidthQuestion();
     const bool fTable = values && t.SelectedFunction == FunctionF;
@@ -233,7 +235,7 @@ void TabulonProgram::PrintTable(const QString& window) {
             }
         };
     }
-    PrintPagedTable(s, printer, *table, table->Grid(), *table->Table(grid), head);
+    PrintPagedTable(s, printer, *table, table->Grid(), table->PrintedTable(), head);
     if (s.InputStatus == "SetupPrinter") s.InputStatus.clear();
 }
 

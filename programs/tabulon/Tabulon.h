@@ -1,6 +1,7 @@
 #pragma once
 // The statistical functions program: its parameters, menu table and menu states, its forms and
 // its commands. No data files: the Select menu chooses the function shown.
+#include "PrintTarget.h"
 #include "Program.h"
 #include "tabulon/Functions.h"
 
@@ -25,8 +26,9 @@ public:
     // PD has no accuracy window but a box.
     void DisplayAccuracyCommand();
     void PrintGraph();
-    // The table window's table on printed pages.
+    // The table window's table on printed pages (the program's printer, or another target).
     void PrintTable(const QString& window);
+    void PrintTable(const QString& window, PrintTarget& printer);
 };
 
 // The menu-state table of the windows as the framework applies it; the graph window's row

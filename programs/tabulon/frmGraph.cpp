@@ -63,8 +63,8 @@ frmGraph::frmGraph(TabulonProgram& module) : Form(module.program(), "frmGraph"),
     PlaceTwips(fraStudT, 0, 0, 3900, 900);
     optPop = MakeOption(fraStudT, "optPop", "ordinate is t             (population)", 240);
     optMean = MakeOption(fraStudT, "optMean", "ordinate is t/sqr(N)  (mean)", 540);
-    fraProbab = MakeFrame(this, "fraProbab", "Select probability", ColorLightCyan);
-    PlaceTwips(fraProbab, 0, 0, 1900, 900);
+    fraProbab = MakeFrame(this, "fraProbab", "Select probab. of error", ColorLightCyan);
+    PlaceTwips(fraProbab, 0, 0, 2400, 900);
     optP050 = MakeOption(fraProbab, "optP050", "p = 0.05", 240);
     optP025 = MakeOption(fraProbab, "optP025", "p = 0.025", 540);
     fraAbscissa = MakeFrame(this, "fraAbscissa", "Select abscissa", ColorLightCyan);

@@ -13,9 +13,14 @@ namespace qv::tabulon {
 
 class TabulonProgram;
 
-// The table's texts as the grid, the printout and the clipboard take them: one column of f at
-// the left, the header rows fixed, the merged header runs.
-TableDescription DescribeTextTable(const TextTable& table);
+// Where a table's rules go: the printed pages and the clipboard picture rule the same table
+// differently.
+enum class RuleTarget { Paper, Picture };
+
+// The table's texts as the grid, the printout and the clipboard take them (one column of f at
+// the left, the header rows fixed, the merged header runs), with the rules of the function's
+// table of values or of accuracy on that target.
+TableDescription DescribeTextTable(const TextTable& table, const QString& function, bool accuracy, RuleTarget target);
 
 class frmTable : public Form {
     Q_OBJECT
@@ -25,14 +30,17 @@ public:
     void Load() override;
 
     FlexGrid& Grid() { return *grdTable; }
+    // The table as the clipboard picture rules it.
     const TableDescription* Table(const QString& grid) const override;
+    // The table as the printed pages rule it.
+    const TableDescription& PrintedTable() const { return printed_; }
     const TextTable& Texts() const { return texts_; }
 
 private:
     TabulonProgram& module_;
     bool accuracy_;
     TextTable texts_;
-    TableDescription table_;
+    TableDescription table_, printed_;
     QLabel* lblTitle;
     QLabel* lblRef;
     FlexGrid* grdTable;

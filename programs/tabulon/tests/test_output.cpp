@@ -1,11 +1,14 @@
 // Tabulon's printouts and clipboard objects through the real forms: the F table's 0.025 block on
 // a page of its own, the width question, the accuracy table's reference block, the graph page's
-// comment and results, and the clipboard's options per function.
+// comment and results, the rules of the printed and copied tables, and the clipboard's options per
+// function.
+#include "ClipboardPictures.h"
 #include "FlexGrid.h"
 #include "PageSetup.h"
 #include "PdfFiles.h"
 #include "Printer.h"
 #include "ProgramFixture.h"
+#include "RecordingPrinter.h"
 #include "TablePrinting.h"
 #include "TriggerItem.h"
 #include "frmClipboard.h"
@@ -18,7 +21,10 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 
 using namespace qv;
 using namespace qv::tabulon;
@@ -82,6 +88,120 @@ TEST_F(Output, AccuracyTableCarriesItsReferenceOrIsRefused) {
     fx.prompter.ExpectMessage(ReferenceTooWide);
     Trigger("mnuPrintAccuracyItem");
     EXPECT_EQ(fx.printer().WrittenFiles().size(), 1);
+}
+
+// The rules of a printed page or a picture: the column boundaries (after columns 0 .. n - 2) and
+// the row boundaries (under rows 0 .. n - 2) with a line of one width on them.
+struct Rules {
+    std::set<int> columns, rows;
+};
+Rules RulesOf(const std::vector<RecordingCanvas::Call>& lines, int width, const std::vector<double>& columnX,
+              const std::vector<double>& rowY) {
+    const auto at = [](const std::vector<double>& edges, double v) {
+        for (size_t k = 0; k < edges.size(); ++k)
+            if (std::fabs(edges[k] - v) < 1) return static_cast<int>(k);
+        return -1;
+    };
+    Rules r;
+    for (const auto& l : lines) {
+        if (l.width != width) continue;
+        if (l.x1 == l.x2 && at(columnX, l.x1) >= 0) r.columns.insert(at(columnX, l.x1));
+        if (l.y1 == l.y2 && at(rowY, l.y1) >= 0) r.rows.insert(at(rowY, l.y1));
+    }
+    return r;
+}
+std::set<int> AllBut(int boundaries, const std::set<int>& these) {
+    std::set<int> rest;
+    for (int k = 0; k < boundaries; ++k)
+        if (!these.count(k)) rest.insert(k);
+    return rest;
+}
+
+// The tables of values and of accuracy on paper (all columns and rows on one page) and in the
+// clipboard picture: thick rules after f and between the column groups, under the headers and
+// (F) around its two blocks; a thin rule on every other column boundary.
+TEST_F(Output, TablesAreRuledOnPaperAndInThePicture) {
+    fx.state.Page.PrintableWidth = 40000;
+    fx.state.Page.PrintableHeight = 40000;
+    const struct {
+        const char* item;
+        const char* window;
+        const char* grid;
+        std::set<int> paperColumns, paperRows;
+        std::set<int> pictureColumns, pictureRows; // no picture: F's values go as two blocks
+        bool picture;
+    } cases[] = {
+        {"mnuChiItem", "frmValues", "grdValues", {0, 6}, {1}, {0, 6}, {0, 1}, true},
+        {"mnuTItem", "frmValues", "grdValues", {0}, {1}, {0}, {1}, true},
+        {"mnuPItem", "frmValues", "grdValues", {0}, {1}, {0}, {1}, true},
+        {"mnuFItem", "frmValues", "grdValues", {0}, {0, 1, 20, 21, 22}, {}, {}, false},
+        {"mnuChiItem", "frmAccuracy", "grdAccuracy", {0, 1, 3, 4, 6}, {2}, {0}, {2}, true},
+        {"mnuTItem", "frmAccuracy", "grdAccuracy", {0, 1, 3, 4, 6}, {2}, {0}, {2}, true},
+        {"mnuZItem", "frmAccuracy", "grdAccuracy", {0, 1, 3, 4, 6}, {2}, {0}, {2}, true},
+        {"mnuFItem", "frmAccuracy", "grdAccuracy", {0}, {0}, {0}, {0}, true},
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::string(c.item) + " " + c.window;
+        Trigger(c.item);
+        RecordingPrinter printer;
+        fx.module<TabulonProgram>().PrintTable(c.window, printer);
+        ASSERT_EQ(printer.Sent.size(), 1u) << name;
+        auto* window = program().Get<frmTable>(c.window);
+        ASSERT_NE(window, nullptr) << name;
+        const FlexGrid& g = window->Grid();
+        const TableLayout& t = fx.state.Layout;
+        std::vector<double> columnX, rowY;
+        double x = t.TableLeft;
+        for (int col = 0; col + 1 < g.Cols(); ++col) columnX.push_back(x += g.ColWidth(col) + t.ColumnGap);
+        for (int row = 0; row + 1 < g.Rows(); ++row)
+            rowY.push_back(t.TableTop + t.RuleOffset + (row + 1) * g.RowHeight(1));
+        const std::vector<RecordingCanvas::Call> paper = printer.Sent[0].Lines();
+        const Rules thick = RulesOf(paper, 5, columnX, rowY);
+        EXPECT_EQ(thick.columns, c.paperColumns) << name;
+        EXPECT_EQ(thick.rows, c.paperRows) << name;
+        EXPECT_EQ(RulesOf(paper, 2, columnX, rowY).columns, AllBut(g.Cols() - 1, c.paperColumns)) << name;
+        if (!c.picture) continue;
+
+        RecordingCanvas canvas(40000, 40000);
+        TablePicture picture{canvas, [](int, int) {}};
+        ASSERT_TRUE(DrawTablePicture(fx.state, g, *window->Table(c.grid), picture)) << name;
+        columnX.clear();
+        rowY.clear();
+        x = t.TableLeft;
+        for (int col = 0; col + 1 < g.Cols(); ++col) columnX.push_back(x += g.ColWidth(col));
+        double y = t.TableTop + t.RuleOffset;
+        for (int row = 0; row + 1 < g.Rows(); ++row) rowY.push_back(y += g.RowHeight(row));
+        const std::vector<RecordingCanvas::Call> copied = canvas.Lines();
+        const Rules thickCopied = RulesOf(copied, 2, columnX, rowY);
+        EXPECT_EQ(thickCopied.columns, c.pictureColumns) << name;
+        EXPECT_EQ(thickCopied.rows, c.pictureRows) << name;
+        EXPECT_EQ(RulesOf(copied, 1, columnX, rowY).columns, AllBut(g.Cols() - 1, c.pictureColumns)) << name;
+    }
+}
+
+// No to the width question: the columns go on in blocks, each level of the chi-square table on
+// one page only, f at the left of every page.
+TEST_F(Output, WidthQuestionNoPrintsTheColumnsInBlocks) {
+    Trigger("mnuChiItem");
+    fx.state.Page.PrintableWidth = 6000;
+    fx.state.Page.PrintableHeight = 40000;
+    constexpr int kAnswers = 20;
+    for (int k = 0; k < kAnswers; ++k) fx.prompter.ExpectMessage(GridPrintWidthQuestion(), AnswerNo);
+    RecordingPrinter printer;
+    fx.module<TabulonProgram>().PrintTable("frmValues", printer);
+    const size_t asked = kAnswers - fx.prompter.Pending();
+    while (!fx.prompter.Done()) fx.prompter.MsgBox(GridPrintWidthQuestion(), 0, QString());
+    ASSERT_GE(printer.Sent.size(), 2u);
+    // Asked before every page but the last block's.
+    EXPECT_EQ(asked, printer.Sent.size() - 1);
+    const QStringList levels = ValuesTable(fx.module<TabulonProgram>().t).Rows[1].mid(1);
+    std::map<QString, int> pagesOf;
+    for (const RecordingCanvas& page : printer.Sent) {
+        const QStringList texts = page.TextStrings();
+        EXPECT_TRUE(texts.contains("150")) << texts.join('|').toStdString();
+        for (const QString& level : levels) pagesOf[level] += texts.contains(level) ? 1 : 0;
+    }
+    for (const QString& level : levels) EXPECT_EQ(pagesOf[level], 1) << level.toStdString();
 }
 
 TEST_F(Output, GraphPageHasTheCommentAndTheResults) {

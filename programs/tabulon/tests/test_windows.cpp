@@ -5,6 +5,7 @@
 #include "PictureBox.h"
 #include "Printer.h"
 #include "ProgramFixture.h"
+#include "TextMeasure.h"
 #include "TriggerItem.h"
 #include "TypeAndReturn.h"
 #include "frmClipboard.h"
@@ -13,6 +14,8 @@
 #include "tabulon/frmGraph.h"
 #include "tabulon/frmTable.h"
 #include <QAction>
+#include <QFrame>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -125,8 +128,16 @@ TEST_F(Session, DragAndOptionsRefillTheResults) {
     graph()->DragMove(1, 1);
     EXPECT_EQ(graph()->Results().TextMatrix(9, 1), ResultRows(fx.state, t(), true)[9][1]);
 
-    // F: the 0.025 option reloads the window with the new probability.
+    // F: the two frames under their captions; the 0.025 option reloads the window with the new
+    // probability.
     Trigger("mnuFItem");
+    for (const auto& [name, caption] :
+         {std::pair{"fraProbab", "Select probab. of error"}, std::pair{"fraAbscissa", "Select abscissa"}}) {
+        auto* frame = graph()->findChild<QGroupBox*>(name);
+        ASSERT_NE(frame, nullptr) << name;
+        EXPECT_EQ(frame->title(), caption);
+        EXPECT_GT(frame->width(), frame->fontMetrics().horizontalAdvance(caption) + 10) << name;
+    }
     graph()->Option("optP025").click();
     ProgramFixture::ProcessEvents();
     EXPECT_EQ(t().FProbability, 0.025);
@@ -170,6 +181,35 @@ TEST_F(Session, TableWindowsShowTheirTables) {
     Trigger("mnuDispAccuracyItem");
     EXPECT_EQ(program().CurrentMainWindow(), graph());
     EXPECT_FALSE(program().IsLoaded("frmAccuracy") && program().CurrentMainWindow() == program().Find("frmAccuracy"));
+}
+
+} // namespace
+
+namespace {
+
+// The reference block under the accuracy table: a bordered label in the main font, as wide and as
+// high as its text and 100 more, centred on the window 300 below the grid.
+TEST_F(Session, AccuracyReferenceStandsCentredUnderTheGrid) {
+    fx.state.MainFont = {"Courier New", 12, false, false};
+    for (const char* item : {"mnuChiItem", "mnuFItem", "mnuTItem", "mnuPItem", "mnuCPItem", "mnuZItem"}) {
+        Trigger(item);
+        Trigger("mnuDispAccuracyItem");
+        auto* window = program().Get<frmTable>("frmAccuracy");
+        ASSERT_NE(window, nullptr) << item;
+        auto* ref = window->findChild<QLabel*>("lblRef");
+        ASSERT_NE(ref, nullptr) << item;
+        EXPECT_TRUE(ref->isVisible()) << item;
+        EXPECT_EQ(ref->text(), AccuracyTable(t().SelectedFunction).Reference.join('\n')) << item;
+        EXPECT_EQ(ref->frameShape(), QFrame::Box) << item;
+        EXPECT_EQ(LabelFont(ref), fx.state.MainFont) << item;
+        window->Picture1().SetFont(fx.state.MainFont);
+        EXPECT_NEAR(WidthTwipsOf(ref), window->Picture1().TextWidth(ref->text()) + 100, 15) << item;
+        EXPECT_NEAR(HeightTwipsOf(ref), window->Picture1().TextHeight(ref->text()) + 100, 15) << item;
+        EXPECT_NEAR(LeftTwipsOf(ref) + WidthTwipsOf(ref) / 2.0, window->WidthTwips() / 2.0, 15) << item;
+        const FlexGrid& g = window->Grid();
+        EXPECT_NEAR(TopTwipsOf(ref), g.Top() + g.Height() + 300, 15) << item;
+        EXPECT_LE(TopTwipsOf(ref) + HeightTwipsOf(ref), window->HeightTwips()) << item;
+    }
 }
 
 } // namespace
