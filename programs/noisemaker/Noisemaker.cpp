@@ -8,6 +8,7 @@
 #include "frmComment.h"
 #include "frmComputedData.h"
 #include "frmDefFunction.h"
+#include "frmSetupPrintRanges.h"
 #include "noisemaker/ModelEquations.h"
 #include "noisemaker/NoiseGraph.h"
 #include "noisemaker/frmGraph.h"
@@ -241,6 +242,8 @@ void NoisemakerProgram::RegisterForms() {
                                   [nm] { nm->FunctionEditorContinue(); });
     });
     program.RegisterForm("frmDefScale", [nm](Program&) { return new frmNoiseScale(*nm); });
+    program.RegisterForm("frmSetupPrint",
+                         [](Program& prog) { return new frmSetupPrintRanges(prog, WithoutScaledRanges()); });
     program.RegisterForm("frmComment", [nm](Program& prog) {
         CommentParams params;
         params.Title = "Simulate Noisy Reze: Equations used";

@@ -14,6 +14,7 @@
 #include "frmDefScale.h"
 #include "frmInterpolation.h"
 #include "frmSelect.h"
+#include "frmSetupPrintRanges.h"
 #include "vuvuvor/ZadavarGraph.h"
 #include "vuvuvor/frmGraph.h"
 #include "vuvuvor/frmValues.h"
@@ -156,6 +157,8 @@ void VuvuvorProgram::RegisterForms() {
                                   [vu] { vu->EditorContinue(); });
     });
     program.RegisterForm("frmDefScale", [](Program& prog) { return new frmDefScale(prog, prog.state().Scale); });
+    program.RegisterForm("frmSetupPrint",
+                         [](Program& prog) { return new frmSetupPrintRanges(prog, WithoutScaledRanges()); });
     RegisterGraphOrValuesClipboard(program);
 }
 

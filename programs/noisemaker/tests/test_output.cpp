@@ -13,6 +13,7 @@
 #include "frmSetupPrint.h"
 #include "noisemaker/ModelEquations.h"
 #include <QDir>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTextStream>
@@ -246,4 +247,13 @@ TEST_F(Output, TheGraphStaysOverTheBackgroundWhenTheDialogsClose) {
     QMdiArea* area = program().Main().Area();
     EXPECT_EQ(area->activeSubWindow(), graph()->SubWindow());
     EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), graph()->SubWindow());
+}
+
+TEST_F(Output, ThePrintJobSetupShowsNoScaledRanges) {
+    Example();
+    Trigger("mnuSetupPrintItem");
+    auto* setup = program().Get<frmSetupPrint>("frmSetupPrint");
+    ASSERT_NE(setup, nullptr);
+    for (const char* box : {"txtXScale", "txtYScale"})
+        EXPECT_FALSE(setup->findChild<QLineEdit*>(box)->text().contains("Scaled range")) << box;
 }

@@ -14,6 +14,7 @@
 #include "frmDefFunction.h"
 #include "frmDefScale.h"
 #include "frmSelect.h"
+#include "frmSetupPrint.h"
 #include "vuvuvor/Vuvuvor.h"
 #include "vuvuvor/ZadavarGraph.h"
 #include "vuvuvor/frmGraph.h"
@@ -292,4 +293,13 @@ TEST_F(Session, AFileOfOneColumnOrTwoRowsIsRefused) {
         EXPECT_TRUE(program().IsLoaded("frmTitlePage")) << c.message;
         EXPECT_EQ(data(), nullptr) << c.message;
     }
+}
+
+TEST_F(Session, ThePrintJobSetupShowsNoScaledRanges) {
+    OpenAndChoose();
+    Trigger("mnuSetupPrintItem");
+    auto* setup = program().Get<frmSetupPrint>("frmSetupPrint");
+    ASSERT_NE(setup, nullptr);
+    for (const char* box : {"txtXScale", "txtYScale"})
+        EXPECT_FALSE(setup->findChild<QLineEdit*>(box)->text().contains("Scaled range")) << box;
 }
