@@ -4,7 +4,7 @@
 #include "FlexGrid.h"
 #include "GraphOptions.h"
 #include "GraphPrimitives.h"
-#include "PrintGraphAndResults.h"
+#include "PrintFitGraphPage.h"
 #include "PrintResultsAndValues.h"
 #include "Printer.h"
 #include "TablePrinting.h"
@@ -277,17 +277,8 @@ void VuvuvorProgram::PrintRawData() {
 }
 
 void VuvuvorProgram::PrintGraph() {
-    Program& p = program();
-    SharedState& s = p.state();
-    PrepareTablePrinter(p.printer());
-    p.SwitchMainWindow("frmGraph");
-    auto* graph = p.Get<frmGraph>("frmGraph");
-    if (!graph) return;
-    GraphAndResultsPage page;
-    page.Head = [&s, graph](Canvas& c) { PrintTitleAndFileLabels(c, s.Page, *graph); };
-    page.Scale = &s.Scale;
-    page.Draw = [this, &s](Canvas& c) { DrawZadavarGraph(c, true, s, z); };
-    PrintGraphAndResults(p, graph->Results(), page);
+    SharedState& s = program().state();
+    PrintFitGraphPage(program(), "frmGraph", [this, &s](Canvas& c) { DrawZadavarGraph(c, true, s, z); });
 }
 
 void VuvuvorProgram::PrintValues() { PrintResultsAndValues(program()); }

@@ -5,7 +5,7 @@
 #include "GraphOptions.h"
 #include "GraphPrimitives.h"
 #include "NumberText.h"
-#include "PrintGraphAndResults.h"
+#include "PrintFitGraphPage.h"
 #include "PrintResultsAndValues.h"
 #include "Printer.h"
 #include "TablePrinting.h"
@@ -351,17 +351,8 @@ void ZuderoProgram::PrintRawData() {
 }
 
 void ZuderoProgram::PrintGraph() {
-    Program& p = program();
-    SharedState& s = p.state();
-    PrepareTablePrinter(p.printer());
-    p.SwitchMainWindow("frmGraph");
-    auto* graph = p.Get<frmGraph>("frmGraph");
-    if (!graph) return;
-    GraphAndResultsPage page;
-    page.Head = [&s, graph](Canvas& c) { PrintTitleAndFileLabels(c, s.Page, *graph); };
-    page.Scale = &s.Scale;
-    page.Draw = [this, &s](Canvas& c) { DrawSmoothGraph(c, true, s, z, extras); };
-    PrintGraphAndResults(p, graph->Results(), page);
+    SharedState& s = program().state();
+    PrintFitGraphPage(program(), "frmGraph", [this, &s](Canvas& c) { DrawSmoothGraph(c, true, s, z, extras); });
 }
 
 void ZuderoProgram::PrintValues() { PrintResultsAndValues(program(), "frmValues", true); }
