@@ -26,7 +26,7 @@ CellText CellText::FromLatin1(const char* p, std::size_t n) {
     return t;
 }
 
-void CellText::SetLatin1(const char* p, std::size_t n) {
+void CellText::SetLatin1Other(const char* p, std::size_t n) {
     if (IsHeap()) FreeHeap();
     std::memset(b_, 0, sizeof b_);
     if (n <= BytesMax) {

@@ -23,7 +23,24 @@ public:
     explicit CellText(const QString& text) : CellText(QStringView(text)) {}
     // ASCII or Latin-1 bytes.
     static CellText FromLatin1(const char* p, std::size_t n);
-    void SetLatin1(const char* p, std::size_t n);
+    void SetLatin1(const char* p, std::size_t n) {
+        // The common short text in place, in fixed-size moves (a reader stores a million).
+        if (n <= BytesMax && !IsHeap()) {
+            std::memset(b_, 0, sizeof b_);
+            if (n >= 8) {
+                std::memcpy(b_, p, 8);
+                std::memcpy(b_ + n - 8, p + n - 8, 8);
+            } else if (n >= 4) {
+                std::memcpy(b_, p, 4);
+                std::memcpy(b_ + n - 4, p + n - 4, 4);
+            } else {
+                for (std::size_t k = 0; k < n; ++k) b_[k] = static_cast<unsigned char>(p[k]);
+            }
+            b_[14] = static_cast<unsigned char>(n);
+            return;
+        }
+        SetLatin1Other(p, n);
+    }
     CellText(const CellText& other);
     CellText(CellText&& other) noexcept : CellText() { Swap(other); }
     CellText& operator=(const CellText& other) {
@@ -62,6 +79,7 @@ private:
     unsigned char b_[15];
 
     bool IsHeap() const { return b_[14] == HeapTag; }
+    void SetLatin1Other(const char* p, std::size_t n);
     QString* Heap() const;
     void FreeHeap();
     void Swap(CellText& o) noexcept {
@@ -128,7 +146,8 @@ struct DataTable {
             Headers.append(QString());
             Dimensions.append(QString());
         }
-        Cells.assign(static_cast<size_t>(rows) * static_cast<size_t>(columns), Cell{});
+        Cells.clear();
+        Cells.resize(static_cast<size_t>(rows) * static_cast<size_t>(columns));
     }
     // 1-based column and row, as the documents count them.
     Cell& At(int column, int row) {

@@ -55,6 +55,13 @@ ByteKind Classify(const unsigned char* p, size_t n) {
     bool nonAscii = false;
     size_t i = 0;
     while (i < n) {
+        // Runs of ASCII, most of a file, four words at a time.
+        for (; i + 32 <= n; i += 32) {
+            std::uint64_t w[4];
+            std::memcpy(w, p + i, 32);
+            if (((w[0] | w[1] | w[2] | w[3]) & 0x8080808080808080ULL) != 0) break;
+        }
+        if (i == n) break;
         if (i + 8 <= n) {
             std::uint64_t w;
             std::memcpy(&w, p + i, 8);
