@@ -12,6 +12,7 @@
 #include "frmClipboard.h"
 #include "frmDefScale.h"
 #include "frmInterpolation.h"
+#include "frmSetupPrintRanges.h"
 #include "frmTime.h"
 #include "keepdate/DegradationGraph.h"
 #include "keepdate/frmDataKeep.h"
@@ -155,6 +156,16 @@ void KeepdateProgram::RegisterForms() {
         DefScaleParams params = SixValueScaleParams();
         params.OkHandler = [k](frmDefScale& dialog, GraphScale& scale) { return KeepdateScaleOk(*k, dialog, scale); };
         return new frmDefScale(prog, k->ks.Scale, params);
+    });
+    // The print job's scaled ranges are those of the degradation graph's own scale.
+    program.RegisterForm("frmSetupPrint", [k](Program& prog) {
+        const GraphScale* g = &k->ks.Scale;
+        auto range = [](double start, double end) {
+            return "Scaled range:  " + FormatSignificant(start, 4, 9) + " - " + FormatSignificant(end, 4, 9);
+        };
+        SetupPrintRanges ranges;
+        ranges.Texts = [g, range] { return QStringList{range(g->XStart, g->XEnd), range(g->YStart, g->YEnd)}; };
+        return new frmSetupPrintRanges(prog, ranges);
     });
     program.RegisterForm("frmClipboard", [k](Program& prog) {
         return new frmClipboard(prog, {"graph", "table of main results", "table of values"},

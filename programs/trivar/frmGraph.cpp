@@ -14,6 +14,7 @@
 #include "trivar/TrivarGraph.h"
 #include "trivar/TrivarTables.h"
 #include "trivar/frmInterpolation.h"
+#include <algorithm>
 #include <cmath>
 
 namespace qv::trivar {
@@ -165,7 +166,11 @@ void frmGraph::FillOpt(bool formatted) {
     for (int c = 0; c < 2; ++c) g.SetColAlignment(c, CellAlign::CenterCenter);
     Picture1().SetFont(s.MainFont);
     g.SetColWidth(0, Whole(Picture1().TextWidth("calculated value   ")));
-    g.SetColWidth(1, Whole(Picture1().TextWidth("XXXXXXXXXXXXX")));
+    // At least the template's width, wider when a plain number text needs more.
+    int valueWidth = Whole(Picture1().TextWidth("XXXXXXXXXXXXX"));
+    for (int r = 1; r < 5; ++r)
+        valueWidth = std::max(valueWidth, Whole(Picture1().TextWidth(g.TextMatrix(r, 1) + "XX")));
+    g.SetColWidth(1, valueWidth);
     FitResultsRowHeights(*this, g, 1);
     FitGridSize(g);
 }

@@ -1,6 +1,7 @@
 // Keepdate through its windows: menus, the column and mode choice, the time unit, the graph and
 // values windows, the scale, the second limit, the residuals, the printouts and the clipboard.
 #include "KeepdateSession.h"
+#include "frmSetupPrintRanges.h"
 
 namespace qv::keepdate {
 namespace {
@@ -166,6 +167,19 @@ TEST_F(Session, PrintsAndClipboard) {
         ASSERT_EQ(clipboard.size(), size_t(option));
         EXPECT_GT(clipboard.back().width(), 100);
     }
+}
+
+TEST_F(Session, ThePrintJobSetupShowsTheGraphsScale) {
+    Series();
+    const GraphScale& g = ks().Scale;
+    ASSERT_GT(g.XEnd, 1);
+    Trigger("mnuSetupPrintItem");
+    auto* setup = program().Get<frmSetupPrintRanges>("frmSetupPrint");
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(setup->findChild<QLineEdit*>("txtXScale")->text(),
+              "Scaled range:  " + FormatSignificant(g.XStart, 4, 9) + " - " + FormatSignificant(g.XEnd, 4, 9));
+    EXPECT_EQ(setup->findChild<QLineEdit*>("txtYScale")->text(),
+              "Scaled range:  " + FormatSignificant(g.YStart, 4, 9) + " - " + FormatSignificant(g.YEnd, 4, 9));
 }
 
 TEST_F(Session, CloseReturnsToTheLauncher) {

@@ -114,6 +114,22 @@ TEST_F(Output, InterpolationTypedAndByMouseAndSentToThePrinter) {
     EXPECT_FALSE(Graph()->Opt().isVisibleTo(Graph()));
 }
 
+TEST_F(Output, TheInterpolationTableShowsALongPlainNumberWhole) {
+    Analyse();
+    Menu("mnuInterpolationItem");
+    ASSERT_NE(Interpolation(), nullptr);
+    ASSERT_NE(Graph(), nullptr);
+    const int templateWidth = Graph()->Opt().ColWidth(1);
+    Interpolation()->EnterValue(1, "5.23333333333333");
+    // Shown again, the table holds the point as plain number texts, too wide for the template.
+    Menu("mnuDispEffectsItem");
+    Menu("mnuDispGraphItem");
+    ASSERT_NE(Graph(), nullptr);
+    const FlexGrid& g = Graph()->Opt();
+    ASSERT_EQ(g.TextMatrix(2, 1), "5.23333333333333");
+    EXPECT_GT(g.ColWidth(1), templateWidth);
+}
+
 TEST_F(Output, EveryPrintCommandPrints) {
     Analyse();
     Menu("mnuPrintGraphItem");
