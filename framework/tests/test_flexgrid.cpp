@@ -465,3 +465,16 @@ TEST_F(GridTest, ACellPicturePaintsCentredInItsCell) {
     EXPECT_TRUE(grid.CellPicture(2, 2).isNull());
     EXPECT_NE(centre(), QColor(Qt::black));
 }
+
+// A picture taller and wider than its cell stays inside it: the grid lines around the cell
+// (under the row above, the cell's own bottom, left and right) keep their colour.
+TEST_F(GridTest, ACellPictureDoesNotPaintOverTheGridLines) {
+    const QPoint lines[] = {{150, 40}, {150, 60}, {120, 50}, {180, 50}};
+    const QImage before = grid.grab().toImage();
+    QImage big(80, 40, QImage::Format_RGB32);
+    big.fill(Qt::yellow);
+    grid.SetCellPicture(2, 2, big);
+    const QImage after = grid.grab().toImage();
+    EXPECT_EQ(after.pixelColor(150, 50), QColor(Qt::yellow));
+    for (const QPoint& at : lines) EXPECT_EQ(after.pixelColor(at), before.pixelColor(at)) << at.x() << "," << at.y();
+}

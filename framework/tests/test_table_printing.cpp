@@ -435,3 +435,31 @@ TEST_F(TablePrinting, TheResidualsHeaderHasNoRuleBetweenItsColumns) {
     EXPECT_DOUBLE_EQ(merged->x1 + merged->x2, 2 * afterColumn3 + 2 * 1540);
     EXPECT_EQ(PrintedTexts(printer.Sent[0]).count("Residuals"), 1);
 }
+
+// A merged header wider than its columns on the page is cut at their end instead of running over
+// the rules beside them; one that fits is printed whole, centred over them.
+TEST_F(TablePrinting, AMergedHeaderWiderThanItsColumnsIsCutToThem) {
+    auto g = DataGrid(3, 1);
+    TableLayout t;
+    t.FirstColumnBlock = 1; // the run 1-3 has columns 2 and 3 on this page: 2 x 1540 twips
+    t.LastColumn = 3;
+    t.TableLeft = t.CursorX = 1000;
+    RecordingCanvas& page = printer.Page();
+    const struct {
+        QString text;
+        bool whole;
+    } cases[] = {{QString(20, 'w'), true}, {QString(40, 'x'), false}};
+    for (const auto& c : cases) {
+        t.CursorX = 1000;
+        const size_t before = page.Texts().size();
+        PrintMergedText(page, t, *g, c.text, 0, 1, 3);
+        ASSERT_EQ(page.Texts().size(), before + 1);
+        const Call printed = page.Texts().back();
+        EXPECT_EQ(printed.text == c.text, c.whole) << printed.text.toStdString();
+        EXPECT_TRUE(c.text.startsWith(printed.text));
+        EXPECT_FALSE(printed.text.isEmpty());
+        EXPECT_GE(printed.x1, 1000);
+        EXPECT_LE(printed.x2, 1000 + 2 * 1540);
+        EXPECT_EQ(t.CursorX, 1000 + 2 * 1540);
+    }
+}

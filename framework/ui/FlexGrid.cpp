@@ -539,7 +539,11 @@ void FlexGrid::Impl::PaintCell(QPainter& p, int r, int c, const QRect& rect, boo
         const auto it = pictures.find(Key(r, c));
         if (it != pictures.end()) {
             const QSize size = it->second.size() / it->second.devicePixelRatio();
+            // Inside the cell only: a picture taller than its row leaves the grid lines alone.
+            p.save();
+            p.setClipRect(QRect(rect.topLeft(), rect.size() - QSize(1, 1)), Qt::IntersectClip);
             p.drawImage(QRect(rect.center() - QPoint(size.width() / 2, size.height() / 2), size), it->second);
+            p.restore();
         }
     }
     p.setPen(ToQColor(fixed ? gridColorFixed : gridColor));

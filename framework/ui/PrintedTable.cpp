@@ -11,6 +11,9 @@ int FlexGridSizes::RowHeight(int row) const { return grid_.RowHeight(row); }
 
 namespace {
 
+// Room kept free beside a merged header's text, so that a cut text stays off the rules (twips).
+constexpr int kMergedTextGap = 120;
+
 void Rule(Canvas& printer, const RuleSegment& s) { printer.Line(s.X1, s.Y1, s.X2, s.Y2); }
 
 // The cells of one row: the header right-aligned, the block's cells centred; the line ended.
@@ -70,8 +73,12 @@ void PrintMergedText(Canvas& printer, TableLayout& t, const FlexGrid& grid, cons
     if (!GridRowOnPage(t, sizes, row)) return;
     const int width = MergedRunWidth(t, sizes, firstCol, lastCol);
     if (width == 0) return;
-    printer.CurrentX = t.CursorX + (width - printer.TextWidth(text)) / 2;
-    printer.Print(text, false);
+    // Clipped to the run's part in the block: a text wider than its columns on this page is cut
+    // at their end instead of running over the rules beside it.
+    QString shown = text;
+    while (!shown.isEmpty() && printer.TextWidth(shown) > width - kMergedTextGap) shown.chop(1);
+    printer.CurrentX = t.CursorX + (width - printer.TextWidth(shown)) / 2;
+    printer.Print(shown, false);
     t.CursorX += width;
 }
 

@@ -51,8 +51,13 @@ double StairX(const SpecLimits& limits, int probabilityIndex, int n, bool upper)
 std::vector<Segment> Staircase(const SpecLimits& limits, int probabilityIndex, bool upper, double yEnd) {
     std::vector<Segment> s;
     const int top = static_cast<int>(std::lround(yEnd));
-    double x = (limits.SpecLower + limits.SpecUpper) / 2;
-    for (int n = 2; n <= top; ++n) {
+    const double centre = (limits.SpecLower + limits.SpecUpper) / 2;
+    // A height that even the centre does not pass has no step: the staircase starts at the
+    // first N the centre passes, not with a rise at the centre from 2.
+    int first = 2;
+    while (first <= top && StairX(limits, probabilityIndex, first, upper) == centre) ++first;
+    double x = centre;
+    for (int n = first; n <= top; ++n) {
         const double xn = StairX(limits, probabilityIndex, n, upper);
         s.push_back({x, double(n), xn, double(n)});
         if (n < top) s.push_back({xn, double(n), xn, double(n + 1)});

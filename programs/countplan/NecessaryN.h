@@ -59,8 +59,8 @@ double StairX(const SpecLimits& limits, int probabilityIndex, int n, bool upper)
 struct Segment {
     double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
 };
-// One staircase from the centre at height 2: at height N from x(N - 1) to x(N), rising at x(N)
-// to N + 1, up to the top of the graph (yEnd).
+// One staircase from the centre at height 2 (or at the first N a mean at the centre passes): at
+// height N from x(N - 1) to x(N), rising at x(N) to N + 1, up to the top of the graph (yEnd).
 std::vector<Segment> Staircase(const SpecLimits& limits, int probabilityIndex, bool upper, double yEnd);
 // The marker's height: UpperN right of the centre, LowerN left of it, "> 20" as 20.
 int MarkerN(const SpecLimits& limits);

@@ -1,5 +1,6 @@
 #include "noisemaker/ModelEquations.h"
 #include "PrintSymbolInColumn.h"
+#include <algorithm>
 
 namespace qv::noisemaker {
 
@@ -21,6 +22,7 @@ public:
     Sheet& Text(int col, const QString& text) {
         if (col > 0) c_.Tab(col);
         c_.Print(text, false);
+        widest_ = std::max(widest_, c_.CurrentX);
         return *this;
     }
     Sheet& Symbol(int col, int code) {
@@ -38,18 +40,20 @@ public:
     // The line above (a numerator) and the line below (a denominator) of the line just ended.
     Sheet& Up() { return Move(printer_ ? -270 : -330); }
     Sheet& Down() { return Move(printer_ ? 60 : 20); }
+    double Widest() const { return widest_; }
 
 private:
     Canvas& c_;
     bool printer_;
     const FontSpec& font_;
+    double widest_ = 0;
 };
 
 const QString kBar9 = QString(9, QChar(0x2014));
 
 } // namespace
 
-void DrawModelEquations(Canvas& c, bool onPrinter, const FontSpec& textFont) {
+double DrawModelEquations(Canvas& c, bool onPrinter, const FontSpec& textFont) {
     c.FontTransparent = true;
     FontSpec arial{"Arial", 9, false, false};
     c.SetFont(arial);
@@ -118,6 +122,7 @@ void DrawModelEquations(Canvas& c, bool onPrinter, const FontSpec& textFont) {
     s.Text(0, " User Defined Function: Comment:").Text(34, "Function is normalized to values between 0 and 1.").End();
     s.Text(34, "Therefore constant terms are supressed.").End();
     c.Tab(101);
+    return s.Widest();
 }
 
 } // namespace qv::noisemaker

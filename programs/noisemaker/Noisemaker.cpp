@@ -248,9 +248,14 @@ void NoisemakerProgram::RegisterForms() {
         CommentParams params;
         params.Title = "Simulate Noisy Reze: Equations used";
         params.WidthLine = QString(71, ' ') + "c4 = value for peak position";
-        params.Draw = [&prog](Canvas& target, bool onPrinter) {
-            DrawModelEquations(target, onPrinter, prog.state().TextFont);
+        // At least as wide as that line, and as wide as the widest text drawn (the heading
+        // "Additional symbols:" in a font whose columns are wider than the text font's).
+        auto drawnWidth = std::make_shared<double>(0);
+        params.Draw = [&prog, drawnWidth, line = params.WidthLine](Canvas& target, bool onPrinter) {
+            const double widest = DrawModelEquations(target, onPrinter, prog.state().TextFont);
+            *drawnWidth = std::max(target.TextWidth(line), widest) + 300;
         };
+        params.DrawnWidth = [drawnWidth] { return static_cast<int>(std::lround(*drawnWidth)); };
         (void)nm;
         return new frmComment(prog, params);
     });

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace qv::tabulon {
 
@@ -115,6 +116,23 @@ void frmGraph::FillResults(bool afterDrag) {
         for (int col = 0; col < 2 && col < rows[r].size(); ++col) g.SetTextMatrix(r, col, rows[r][col]);
 }
 
+// A drag shows longer numbers than the load measured (f = 1 after f = 150): the columns grow to
+// them and the grid stays centred; they never shrink while the mouse moves.
+void frmGraph::WidenResultColumns() {
+    FlexGrid& g = *grdResults;
+    const int before[2] = {g.ColWidth(0), g.ColWidth(1)};
+    FitGridColumnsAll(*this, g, 0, 1);
+    bool grown = false;
+    for (int col = 0; col < 2; ++col) {
+        grown = grown || g.ColWidth(col) > before[col];
+        g.SetColWidth(col, std::max(before[col], g.ColWidth(col)));
+    }
+    if (!grown) return;
+    FitGridSize(g);
+    FitGridToForm(*this, g);
+    g.SetLeft((stripWidth_ - g.Width()) / 2);
+}
+
 void frmGraph::Load() {
     Program& p = program();
     SharedState& s = p.state();
@@ -124,6 +142,7 @@ void frmGraph::Load() {
     const int side = HeightTwips() - 30 - 450;
     picGraph->Move(WidthTwips() - side - 130, 30, side, side);
     const int stripWidth = WidthTwips() - side - 130;
+    stripWidth_ = stripWidth;
 
     const GraphWindowTexts texts = GraphTexts(st);
     const bool subtitle = !texts.Subtitle.isEmpty();
@@ -212,6 +231,7 @@ void frmGraph::DragMove(int button, double x) {
     txtValue->setText(texts.Value);
     lblComment->setText(texts.Comment);
     FillResults(true);
+    WidenResultColumns();
     txtValue->setFocus();
     st.DragReady = true;
 }

@@ -35,10 +35,12 @@ public:
 private:
     void DrawGraph();
     void FillResults(bool afterDrag);
+    void WidenResultColumns();
     void ValueEntered();
     void ValueTEntered();
 
     TabulonProgram& module_;
+    int stripWidth_ = 0; // the strip left of the graph, in twips
     PictureBox* picGraph;
     QLabel* lblTitle;
     QLabel* lblTitle2;

@@ -140,6 +140,22 @@ TEST_F(Core, StaircasesEndAtTwentyInsideTheirLimits) {
     }
 }
 
+// p = 0.001, SD 0.5 and limits 96 ... 100: the centre 98 passes only from N = 5 (d = 1.60), so
+// both staircases start there at height 5; nothing is drawn at the centre below it.
+TEST_F(Core, StaircasesStartAtTheFirstNTheCentrePasses) {
+    st.Limits.SpecLower = 96;
+    st.Limits.ExperimentalSD = 0.5;
+    for (const bool upper : {true, false}) {
+        const std::vector<Segment> s = Staircase(st.Limits, 7, upper, 20);
+        ASSERT_FALSE(s.empty());
+        EXPECT_EQ(s.front().X1, 98);
+        EXPECT_EQ(s.front().Y1, 5);
+        EXPECT_EQ(s.front().Y2, 5);
+        EXPECT_NE(s.front().X2, 98);
+        for (const Segment& seg : s) EXPECT_GE(std::min(seg.Y1, seg.Y2), 5) << upper;
+    }
+}
+
 TEST_F(Core, DensityOnlyBelowTwenty) {
     st.Limits.SelectedMean = 99.8;
     NecessaryN(st.Limits, p(), 99.8);

@@ -141,6 +141,19 @@ TEST_F(Output, EquationsWindowAndItsPage) {
         EXPECT_TRUE(text->contains(expected)) << expected;
 }
 
+// Every text of the sheet lies inside the window, the bold heading "Additional symbols:" at its
+// column of the wider font as well.
+TEST_F(Output, TheEquationsWindowHoldsItsWidestText) {
+    Example();
+    Trigger("mnuDispCommentItem");
+    auto* sheet = program().Get<frmComment>("frmComment");
+    ASSERT_NE(sheet, nullptr);
+    Canvas& c = sheet->DrawingCanvas();
+    c.CurrentX = 0;
+    const double widest = DrawModelEquations(c, false, state().TextFont);
+    EXPECT_GE(sheet->WidthTwips(), widest + 300);
+}
+
 TEST_F(Output, ANarrowPageRefusesTheEquations) {
     Example();
     Trigger("mnuDispCommentItem");

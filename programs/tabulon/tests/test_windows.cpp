@@ -113,6 +113,16 @@ TEST_F(Session, DragAndOptionsRefillTheResults) {
     EXPECT_EQ(t().IndividualF, 150);
     EXPECT_EQ(graph()->Results().TextMatrix(1, 1), ResultRows(fx.state, t())[1][1]);
 
+    // Loaded at f = 150 (short numbers), dragged to f = 1: the quantile column is at least as wide
+    // as a load at f = 1 makes it ("9.90E-4" is not cut).
+    Type(graph()->Value(), "1");
+    const int wideAtOne = graph()->Results().ColWidth(1);
+    Type(graph()->Value(), "150");
+    ASSERT_LT(graph()->Results().ColWidth(1), wideAtOne);
+    graph()->DragMove(1, -10);
+    EXPECT_GE(graph()->Results().ColWidth(1), wideAtOne);
+    EXPECT_GE(graph()->Results().Width(), graph()->Results().ColWidth(0) + graph()->Results().ColWidth(1));
+
     // Z dragged to its edges keeps a finite z.
     Trigger("mnuZItem");
     graph()->DragMove(1, 5);
