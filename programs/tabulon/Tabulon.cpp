@@ -215,13 +215,8 @@ void TabulonProgram::PrintTable(const QString& window, PrintTarget& printer) {
         const QStringList reference = table->Texts().Reference;
         auto* label = table->findChild<QLabel*>("lblRef");
         const FontSpec font = label ? LabelFont(label) : s.MainFont;
-        Canvas& c = printer.canvas();
-        const FontSpec before = c.Font();
-        c.SetFont(font);
-        double widest = 0;
-        for (const QString& line : reference) widest = std::max(widest, std::fabs(c.TextWidth(line)));
-        c.SetFont(before);
-        if (s.Page.PrintableWidth < widest) {
+        // The page must hold the block as wide as the window shows it.
+        if (label && s.Page.PrintableWidth < WidthTwipsOf(label)) {
             s.MsgBox(ReferenceTooWide, Exclamation, "Print");
             printer.KillDoc();
             return;

@@ -90,6 +90,26 @@ TEST_F(Output, AccuracyTableCarriesItsReferenceOrIsRefused) {
     EXPECT_EQ(fx.printer().WrittenFiles().size(), 1);
 }
 
+// The page must be as wide as the reference block in the window: one twip less and nothing is
+// printed, whatever the printer's font makes of its lines.
+TEST_F(Output, AccuracyTableNeedsTheReferenceBlocksWidth) {
+    fx.state.Page.PrintableHeight = 40000;
+    // Chi's and T's blocks are wider than their tables (no width question).
+    for (const char* item : {"mnuChiItem", "mnuTItem"}) {
+        Trigger(item);
+        Trigger("mnuDispAccuracyItem");
+        const int width = WidthTwipsOf(program().Get<frmTable>("frmAccuracy")->findChild<QLabel*>("lblRef"));
+        for (const int printable : {width - 1, width}) {
+            fx.state.Page.PrintableWidth = printable;
+            if (printable < width) fx.prompter.ExpectMessage(ReferenceTooWide);
+            RecordingPrinter printer;
+            fx.module<TabulonProgram>().PrintTable("frmAccuracy", printer);
+            EXPECT_TRUE(fx.prompter.Done()) << item << " " << printable;
+            EXPECT_EQ(printer.Sent.size(), printable < width ? 0u : 1u) << item << " " << printable;
+        }
+    }
+}
+
 // The rules of a printed page or a picture: the column boundaries (after columns 0 .. n - 2) and
 // the row boundaries (under rows 0 .. n - 2) with a line of one width on them.
 struct Rules {
