@@ -210,6 +210,8 @@ void TabulonProgram::PrintTable(const QString& window, PrintTarget& printer) {
     head.FitRows = [fTable](TableLayout& layout, const GridSizes& sizes, int fixedRows, double currentY, int height) {
         return FitValueRowsToPage(layout, sizes, fixedRows, currentY, height, fTable);
     };
+    // Chi's, T's and P's titles over the value columns stand above the frame.
+    if (values && !fTable) head.RowsAboveFrame = 1;
     if (!values) {
         // The reference block under the table of every page, 1000 twips left of its left edge.
         const QStringList reference = table->Texts().Reference;
