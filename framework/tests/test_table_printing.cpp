@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 
 using namespace qv;
 
@@ -183,6 +184,50 @@ TEST_F(TablePrinting, EveryRuleLies20TwipsAboveTheBoundaryItMarks) {
         const double width = index == 8 ? 4120 : 7200;
         EXPECT_DOUBLE_EQ(rightmost - leftmost, width);
     }
+}
+
+// A row above the frame: the frame and the thick rule after the row numbers start one row lower;
+// the texts and every other rule stay where the plain printout has them.
+TEST_F(TablePrinting, ARowAboveTheFrameMovesOnlyTheFrameAndTheWholeColumnRules) {
+    PrintWindow window("frmData");
+    auto grid = DataGrid(3, 5);
+    const TableDescription table = DataTableOf(*grid);
+    PrintPagedTable(state, printer, window.widget, *grid, table);
+    PagedTableHead head;
+    head.RowsAboveFrame = 1;
+    PrintPagedTable(state, printer, window.widget, *grid, table, head);
+    ASSERT_EQ(printer.Sent.size(), 2u);
+
+    const auto texts = [](const RecordingCanvas& page) {
+        std::vector<std::tuple<QString, double, double>> out;
+        for (const Call& c : page.Texts()) out.emplace_back(c.text, c.x1, c.y1);
+        return out;
+    };
+    EXPECT_EQ(texts(printer.Sent[1]), texts(printer.Sent[0]));
+
+    using Segment = std::tuple<double, double, double, double, int>;
+    const auto segments = [](const std::vector<Call>& lines) {
+        std::vector<Segment> out;
+        for (const Call& l : lines)
+            out.emplace_back(std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.x1, l.x2), std::max(l.y1, l.y2),
+                             l.width);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const double top = kTableTop - 20, lowered = kTableTop + kRow - 20;
+    std::vector<Segment> expected;
+    for (auto [x1, y1, x2, y2, width] : segments(printer.Sent[0].Lines())) {
+        if (width == kThickRuleWidth && y1 == top) y1 = lowered;
+        if (width == kThickRuleWidth && y2 == top) y2 = lowered;
+        expected.emplace_back(x1, y1, x2, y2, width);
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(segments(printer.Sent[1].Lines()), expected);
+    // The frame's top, its two sides and the rule after the row numbers moved onto the thick
+    // rule under row 0.
+    int onRowZero = 0;
+    for (const auto& [x1, y1, x2, y2, width] : expected) onRowZero += width == kThickRuleWidth && y1 == lowered;
+    EXPECT_EQ(onRowZero, 5);
 }
 
 TEST_F(TablePrinting, YesToTheWidthQuestionDropsThePageAndEndsPrinting) {

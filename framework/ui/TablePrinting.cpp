@@ -206,13 +206,17 @@ void PrintDescribedRows(Canvas& printer, TableLayout& t, const FlexGrid& grid, c
 }
 
 // The page's rules: the frame, thin rules under the data rows and after the columns (a column
-// with a thick rule has only that), the thick rules after columns and under rows.
+// with a thick rule has only that), the thick rules after columns and under rows. The frame and
+// the thick column rules start under the rows above the frame.
 void PrintDescribedRules(Canvas& printer, TableLayout& t, const FlexGrid& grid, const TableDescription& table,
-                         bool thin) {
+                         bool thin, int rowsAboveFrame) {
+    TableLayout framed = t;
+    framed.TableTop += std::max(0, rowsAboveFrame) * grid.RowHeight(1);
     if (thin)
-        PrintThinTableFrame(printer, t);
+        PrintThinTableFrame(printer, framed);
     else
-        PrintTableFrame(printer, t);
+        PrintTableFrame(printer, framed);
+    t.RuleOffset = framed.RuleOffset;
     if (table.ThinRowRulesFrom >= 0) PrintGridRowRules(printer, t, grid);
     const auto thick = [&table](int col) {
         return std::find(table.ThickColumnRules.begin(), table.ThickColumnRules.end(), col) !=
@@ -233,9 +237,9 @@ void PrintDescribedRules(Canvas& printer, TableLayout& t, const FlexGrid& grid, 
     }
     for (int col : table.ThickColumnRules)
         if (thin)
-            PrintThinColumnRule(printer, t, grid, col);
+            PrintThinColumnRule(printer, framed, grid, col);
         else
-            PrintColumnRule(printer, t, grid, col);
+            PrintColumnRule(printer, framed, grid, col);
     for (int row : table.ThickRowRules)
         if (thin)
             PrintThinRowRule(printer, t, grid, row);
@@ -315,7 +319,7 @@ void PrintPagedTable(SharedState& state, PrintTarget& printer, const QWidget& wi
         options.FitRows = head.FitRows;
         if (!BeginGridPage(state, printer, grid, options)) break;
         PrintDescribedRows(c, t, grid, table, &head);
-        PrintDescribedRules(c, t, grid, table, head.ThinRules);
+        PrintDescribedRules(c, t, grid, table, head.ThinRules, head.RowsAboveFrame);
         if (head.AfterTable) head.AfterTable(c, t);
     } while (NextTablePage(state, printer, grid));
     EndTablePrint(state);

@@ -85,6 +85,10 @@ struct PagedTableHead {
     bool ThinColumnRules = false;
     // The lighter rules (PrintThinRules.h) for the head table and the paged one.
     bool ThinRules = false;
+    // The first fixed rows of the paged table stand above its frame (a title over the columns):
+    // the frame and the rules after whole columns start under them; the rows and the other rules
+    // keep their places.
+    int RowsAboveFrame = 0;
 };
 
 // A described table on as many pages as it needs, at the grid's widths and heights: column

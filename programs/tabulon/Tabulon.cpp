@@ -210,18 +210,15 @@ void TabulonProgram::PrintTable(const QString& window, PrintTarget& printer) {
     head.FitRows = [fTable](TableLayout& layout, const GridSizes& sizes, int fixedRows, double currentY, int height) {
         return FitValueRowsToPage(layout, sizes, fixedRows, currentY, height, fTable);
     };
+    // Chi's, T's and P's titles over the value columns stand above the frame.
+    if (values && !fTable) head.RowsAboveFrame = 1;
     if (!values) {
         // The reference block under the table of every page, 1000 twips left of its left edge.
         const QStringList reference = table->Texts().Reference;
         auto* label = table->findChild<QLabel*>("lblRef");
         const FontSpec font = label ? LabelFont(label) : s.MainFont;
-        Canvas& c = printer.canvas();
-        const FontSpec before = c.Font();
-        c.SetFont(font);
-        double widest = 0;
-        for (const QString& line : reference) widest = std::max(widest, std::fabs(c.TextWidth(line)));
-        c.SetFont(before);
-        if (s.Page.PrintableWidth < widest) {
+        // The page must hold the block as wide as the window shows it.
+        if (label && s.Page.PrintableWidth < WidthTwipsOf(label)) {
             s.MsgBox(ReferenceTooWide, Exclamation, "Print");
             printer.KillDoc();
             return;

@@ -118,7 +118,7 @@ void frmTable::Load() {
     CopyFont(s.MainFont, font);
     g.SetGridFont(font);
     Picture1().SetFont(s.MainFont);
-    g.SetTop(TopTwipsOf(lblTitle) + HeightTwipsOf(lblTitle) + 300);
+    g.SetTop(TopTwipsOf(lblTitle) + HeightTwipsOf(lblTitle) + 200);
     const QString& function = module_.t.SelectedFunction;
     table_ = DescribeTextTable(texts_, function, accuracy_, RuleTarget::Picture);
     printed_ = DescribeTextTable(texts_, function, accuracy_, RuleTarget::Paper);

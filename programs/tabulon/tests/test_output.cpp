@@ -90,6 +90,26 @@ TEST_F(Output, AccuracyTableCarriesItsReferenceOrIsRefused) {
     EXPECT_EQ(fx.printer().WrittenFiles().size(), 1);
 }
 
+// The page must be as wide as the reference block in the window: one twip less and nothing is
+// printed, whatever the printer's font makes of its lines.
+TEST_F(Output, AccuracyTableNeedsTheReferenceBlocksWidth) {
+    fx.state.Page.PrintableHeight = 40000;
+    // Chi's and T's blocks are wider than their tables (no width question).
+    for (const char* item : {"mnuChiItem", "mnuTItem"}) {
+        Trigger(item);
+        Trigger("mnuDispAccuracyItem");
+        const int width = WidthTwipsOf(program().Get<frmTable>("frmAccuracy")->findChild<QLabel*>("lblRef"));
+        for (const int printable : {width - 1, width}) {
+            fx.state.Page.PrintableWidth = printable;
+            if (printable < width) fx.prompter.ExpectMessage(ReferenceTooWide);
+            RecordingPrinter printer;
+            fx.module<TabulonProgram>().PrintTable("frmAccuracy", printer);
+            EXPECT_TRUE(fx.prompter.Done()) << item << " " << printable;
+            EXPECT_EQ(printer.Sent.size(), printable < width ? 0u : 1u) << item << " " << printable;
+        }
+    }
+}
+
 // The rules of a printed page or a picture: the column boundaries (after columns 0 .. n - 2) and
 // the row boundaries (under rows 0 .. n - 2) with a line of one width on them.
 struct Rules {
@@ -127,13 +147,13 @@ TEST_F(Output, TablesAreRuledOnPaperAndInThePicture) {
         const char* item;
         const char* window;
         const char* grid;
-        std::set<int> paperColumns, paperRows;
+        std::set<int> paperColumns, paperRows;     // Chi, T, P: under row 0 the frame's top
         std::set<int> pictureColumns, pictureRows; // no picture: F's values go as two blocks
         bool picture;
     } cases[] = {
-        {"mnuChiItem", "frmValues", "grdValues", {0, 6}, {1}, {0, 6}, {0, 1}, true},
-        {"mnuTItem", "frmValues", "grdValues", {0}, {1}, {0}, {1}, true},
-        {"mnuPItem", "frmValues", "grdValues", {0}, {1}, {0}, {1}, true},
+        {"mnuChiItem", "frmValues", "grdValues", {0, 6}, {0, 1}, {0, 6}, {0, 1}, true},
+        {"mnuTItem", "frmValues", "grdValues", {0}, {0, 1}, {0}, {1}, true},
+        {"mnuPItem", "frmValues", "grdValues", {0}, {0, 1}, {0}, {1}, true},
         {"mnuFItem", "frmValues", "grdValues", {0}, {0, 1, 20, 21, 22}, {}, {}, false},
         {"mnuChiItem", "frmAccuracy", "grdAccuracy", {0, 1, 3, 4, 6}, {2}, {0}, {2}, true},
         {"mnuTItem", "frmAccuracy", "grdAccuracy", {0, 1, 3, 4, 6}, {2}, {0}, {2}, true},
@@ -176,6 +196,47 @@ TEST_F(Output, TablesAreRuledOnPaperAndInThePicture) {
         EXPECT_EQ(thickCopied.columns, c.pictureColumns) << name;
         EXPECT_EQ(thickCopied.rows, c.pictureRows) << name;
         EXPECT_EQ(RulesOf(copied, 1, columnX, rowY).columns, AllBut(g.Cols() - 1, c.pictureColumns)) << name;
+    }
+}
+
+// On paper the titles over Chi's, T's and P's value columns stand above the frame, which starts at
+// the row of levels; F's values and the accuracy tables are framed from their first row.
+TEST_F(Output, ValuesTitlesStandAboveTheFrame) {
+    fx.state.Page.PrintableWidth = 40000;
+    fx.state.Page.PrintableHeight = 40000;
+    const struct {
+        const char* item;
+        const char* window;
+        bool above;
+    } cases[] = {
+        {"mnuChiItem", "frmValues", true}, {"mnuTItem", "frmValues", true},      {"mnuPItem", "frmValues", true},
+        {"mnuFItem", "frmValues", false},  {"mnuChiItem", "frmAccuracy", false},
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::string(c.item) + " " + c.window;
+        Trigger(c.item);
+        RecordingPrinter printer;
+        fx.module<TabulonProgram>().PrintTable(c.window, printer);
+        ASSERT_EQ(printer.Sent.size(), 1u) << name;
+        const FlexGrid& g = program().Get<frmTable>(c.window)->Grid();
+        const TableLayout& t = fx.state.Layout;
+        const double frameTop = t.TableTop + t.RuleOffset + (c.above ? g.RowHeight(1) : 0);
+        // The frame's top and every thick rule after a column start there.
+        double top = 1e9;
+        for (const auto& l : printer.Sent[0].Lines())
+            if (l.width == 5) top = std::min({top, l.y1, l.y2});
+        EXPECT_DOUBLE_EQ(top, frameTop) << name;
+        for (const auto& l : printer.Sent[0].Lines())
+            if (l.width == 5 && l.x1 == l.x2) {
+                EXPECT_DOUBLE_EQ(std::min(l.y1, l.y2), frameTop) << name;
+            }
+        // Row 0's texts above it, row 1's below.
+        const RecordingCanvas::Call* title = printer.Sent[0].FindText(g.TextMatrix(0, 1));
+        ASSERT_NE(title, nullptr) << name;
+        EXPECT_EQ(title->y1 < frameTop, c.above) << name;
+        const RecordingCanvas::Call* level = printer.Sent[0].FindText(g.TextMatrix(1, 1));
+        ASSERT_NE(level, nullptr) << name;
+        EXPECT_GT(level->y1, frameTop) << name;
     }
 }
 

@@ -222,6 +222,29 @@ TEST_F(Session, AccuracyReferenceStandsCentredUnderTheGrid) {
     }
 }
 
+// Both table windows' grids stand 200 below their title.
+TEST_F(Session, TableGridsStandUnderTheTitle) {
+    const struct {
+        const char* item;
+        const char* display;
+        const char* window;
+    } cases[] = {
+        {"mnuChiItem", "mnuDispValuesItem", "frmValues"},     {"mnuFItem", "mnuDispValuesItem", "frmValues"},
+        {"mnuChiItem", "mnuDispAccuracyItem", "frmAccuracy"}, {"mnuFItem", "mnuDispAccuracyItem", "frmAccuracy"},
+        {"mnuZItem", "mnuDispAccuracyItem", "frmAccuracy"},
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::string(c.item) + " " + c.window;
+        Trigger(c.item);
+        Trigger(c.display);
+        auto* window = program().Get<frmTable>(c.window);
+        ASSERT_NE(window, nullptr) << name;
+        const auto* title = window->findChild<QLabel*>("lblTitle");
+        ASSERT_NE(title, nullptr) << name;
+        EXPECT_NEAR(window->Grid().Top(), TopTwipsOf(title) + HeightTwipsOf(title) + 200, 15) << name;
+    }
+}
+
 } // namespace
 
 namespace {
