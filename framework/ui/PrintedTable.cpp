@@ -76,7 +76,8 @@ void PrintMergedText(Canvas& printer, TableLayout& t, const FlexGrid& grid, cons
     // Clipped to the run's part in the block: a text wider than its columns on this page is cut
     // at their end instead of running over the rules beside it.
     QString shown = text;
-    while (!shown.isEmpty() && printer.TextWidth(shown) > width - kMergedTextGap) shown.chop(1);
+    if (printer.TextWidth(shown) > width)
+        while (!shown.isEmpty() && printer.TextWidth(shown) > width - kMergedTextGap) shown.chop(1);
     printer.CurrentX = t.CursorX + (width - printer.TextWidth(shown)) / 2;
     printer.Print(shown, false);
     t.CursorX += width;
