@@ -322,6 +322,9 @@ void Program::RoundCommand() {
 
 void Program::ChooseVectorsCommand() {
     module_->BeforeChooseVectors();
+    // The clipboard dialog offers what the windows showed before the new choice: its OK would
+    // leave the choice half made.
+    Unload("frmClipboard");
     SwitchMainWindow("frmData");
 }
 

@@ -231,6 +231,13 @@ TEST_F(Output, TheClipboardCopiesAllSevenObjects) {
     EXPECT_GT(dark, 200) << "symbols as well as rules";
     // The means table: 7 rows; the pair tables: 6.
     EXPECT_GT(clipboard[2].height(), clipboard[3].height());
+    // A new choice of vectors closes the dialog, which offered the windows of the old one.
+    Trigger("mnuDispGraphItem");
+    Trigger("mnuClipboardItem");
+    ASSERT_TRUE(program().IsLoaded("frmClipboard"));
+    Trigger("mnuChooseItem");
+    EXPECT_FALSE(program().IsLoaded("frmClipboard"));
+    EXPECT_EQ(program().CurrentMainWindow()->Name(), "frmData");
 }
 
 } // namespace
