@@ -223,6 +223,38 @@ TEST(PainterCanvasScale, VerticalSegmentsGiveTheRasterEnginesPixels) {
     EXPECT_EQ(runs, engine);
 }
 
+// Slanted segments written straight into a screen image set the raster engine's pixels too:
+// steep and flat ones in every direction, short and long, some reaching the edges (which the
+// engine draws itself), and segments shorter than a pixel.
+TEST(PainterCanvasScale, SlantedSegmentsGiveTheRasterEnginesPixels) {
+    std::vector<QLineF> segments;
+    for (int i = 0; i < 3000; ++i) {
+        const double x = -2 + std::fmod(i * 7.373, 124), y = -2 + std::fmod(i * 13.717, 104);
+        const double length = 0.2 + std::fmod(i * 3.141, 30), angle = i * 0.6180339;
+        segments.emplace_back(x, y, x + length * std::cos(angle), y + length * std::sin(angle));
+        if (i % 50 == 0) segments.emplace_back(std::round(x) + 0.5, y, std::round(x) + 8.5, y + 8); // diagonal
+        if (i % 70 == 0) segments.emplace_back(x, std::round(y), x + 9, std::round(y));             // flat
+    }
+    QImage written = WhiteImage(120, 100);
+    {
+        PainterCanvas c(&written);
+        c.Scale(0, 0, 120, 100); // one unit a pixel
+        c.Lines(segments, RGB(0, 120, 0));
+    }
+    QImage engine = WhiteImage(120, 100);
+    {
+        QPainter p(&engine);
+        QPen pen(QColor(0, 120, 0), 1);
+        pen.setCosmetic(true);
+        p.setPen(pen);
+        p.drawLines(segments.data(), int(segments.size()));
+    }
+    int differ = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 120; ++x) differ += written.pixel(x, y) != engine.pixel(x, y);
+    EXPECT_EQ(differ, 0);
+}
+
 TEST(PainterCanvasText, TextSitsWithItsTopLeftAtThePosition) {
     QImage img = WhiteImage(400, 300);
     PainterCanvas cv(&img);

@@ -201,9 +201,19 @@ void PainterCanvas::WriteVerticalRuns(std::vector<QLineF>& lines, QRgb rgb) cons
         return true;
     });
     if (runs.empty()) return;
-    std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
-        return a.column != b.column ? a.column < b.column : a.first < b.first;
-    });
+    // By column in one counting pass, then by first row within each column.
+    std::vector<int> perColumn(size_t(w) + 1, 0);
+    for (const Run& r : runs) ++perColumn[size_t(r.column) + 1];
+    for (size_t c = 1; c < perColumn.size(); ++c) perColumn[c] += perColumn[c - 1];
+    std::vector<Run> sorted(runs.size());
+    {
+        std::vector<int> next(perColumn.begin(), perColumn.end() - 1);
+        for (const Run& r : runs) sorted[size_t(next[size_t(r.column)]++)] = r;
+    }
+    for (size_t c = 0; c + 1 < perColumn.size(); ++c)
+        std::sort(sorted.begin() + perColumn[c], sorted.begin() + perColumn[c + 1],
+                  [](const Run& a, const Run& b) { return a.first < b.first; });
+    runs.swap(sorted);
     const QRgb pixel = image->format() == QImage::Format_RGB32 ? (rgb | 0xff000000u) : qPremultiply(rgb);
     const qsizetype stride = image->bytesPerLine() / 4;
     auto* pixels = reinterpret_cast<QRgb*>(image->bits());
@@ -221,6 +231,63 @@ void PainterCanvas::WriteVerticalRuns(std::vector<QLineF>& lines, QRgb rgb) cons
         open = r;
     }
     fill(open.column, open.first, open.last);
+}
+
+// The raster engine's one-pixel line with square caps, stepped in 26.6 and 16.16 fixed point as
+// it steps it, for segments well inside the image (the engine clips nothing there): the same
+// pixels, without a span blended per pixel.
+void PainterCanvas::WriteSlantedLines(std::vector<QLineF>& lines, QRgb rgb) const {
+    QImage* image = device_ && device_->devType() == QInternal::Image ? static_cast<QImage*>(device_) : nullptr;
+    if (!image || image->isNull() ||
+        (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied))
+        return;
+    const int w = image->width(), h = image->height();
+    const QRgb pixel = image->format() == QImage::Format_RGB32 ? (rgb | 0xff000000u) : qPremultiply(rgb);
+    const qsizetype stride = image->bytesPerLine() / 4;
+    auto* pixels = reinterpret_cast<QRgb*>(image->bits());
+    const auto inside = [&](double x, double y) { return x >= 2 && y >= 2 && x <= w - 3 && y <= h - 3; };
+    const auto fixedDiv = [](int a, int b) { return int(qint64(a) * 65536 / b); };
+    std::erase_if(lines, [&](const QLineF& l) {
+        if (!inside(l.x1(), l.y1()) || !inside(l.x2(), l.y2())) return false;
+        int x1 = int(l.x1() * 64), y1 = int(l.y1() * 64), x2 = int(l.x2() * 64), y2 = int(l.y2() * 64);
+        if (std::abs(x2 - x1) < std::abs(y2 - y1)) {
+            if (y1 > y2) {
+                std::swap(x1, x2);
+                std::swap(y1, y2);
+            }
+            const int xinc = fixedDiv(x2 - x1, y2 - y1);
+            int x = x1 * 1024 - (xinc >> 1);
+            y1 -= 32;
+            y2 += 32;
+            int y = (y1 + 32) >> 6;
+            const int ys = (y2 + 32) >> 6;
+            if (y == ys) return true;
+            x += int((qint64(y) * 64 + (xinc > 0 ? 32 : 0) - y1) * xinc >> 6);
+            do {
+                pixels[qsizetype(y) * stride + (x >> 16)] = pixel;
+                x += xinc;
+            } while (++y < ys);
+        } else {
+            if (x1 == x2) return true; // under a 64th of a pixel: nothing, as the engine draws
+            if (x1 > x2) {
+                std::swap(x1, x2);
+                std::swap(y1, y2);
+            }
+            const int yinc = fixedDiv(y2 - y1, x2 - x1);
+            int y = y1 * 1024 - (yinc >> 1);
+            x1 -= 32;
+            x2 += 32;
+            int x = (x1 + 32) >> 6;
+            const int xs = (x2 + 32) >> 6;
+            if (x == xs) return true;
+            y += int((qint64(x) * 64 + (yinc > 0 ? 32 : 0) - x1) * yinc >> 6);
+            do {
+                pixels[qsizetype(y >> 16) * stride + x] = pixel;
+                y += yinc;
+            } while (++x < xs);
+        }
+        return true;
+    });
 }
 
 void PainterCanvas::Lines(const std::vector<QLineF>& segments, Color color) {
@@ -242,8 +309,10 @@ void PainterCanvas::Lines(const std::vector<QLineF>& segments, Color color) {
     // pixels, without outlining every segment as a shape.
     const QPaintDevice* device = Device();
     if (pen.width() <= 1 && device && device->devType() == QInternal::Image) pen.setCosmetic(true);
-    if (pen.isCosmetic() && pen.style() == Qt::SolidLine && pen.color().alpha() == 255 && !painter_)
+    if (pen.isCosmetic() && pen.style() == Qt::SolidLine && pen.color().alpha() == 255 && !painter_) {
         WriteVerticalRuns(lines, pen.color().rgba());
+        if (pen.capStyle() == Qt::SquareCap) WriteSlantedLines(lines, pen.color().rgba());
+    }
     if (lines.empty() && points.empty()) return;
     Paint([&](QPainter& p) {
         p.setPen(pen);
@@ -333,11 +402,27 @@ void PainterCanvas::Marks(const std::vector<QPointF>& centres, double radius, Co
     const qsizetype stride = image->bytesPerLine() / 4;
     auto* pixels = reinterpret_cast<QRgb*>(image->bits());
     const DeviceMapping toDevice = Mapping();
+    // Stamped row by row, so that neighbouring stamps find their pixels in the cache; marks of
+    // one colour blend to the same pixels in any order (to rounding).
+    struct Spot {
+        int px, py;
+    };
+    std::vector<Spot> spots;
+    spots.reserve(centres.size());
+    const int firstRow = -half - 2, rowCount = h + 2 * half + 5;
+    std::vector<int> perRow(size_t(rowCount) + 1, 0);
     for (const QPointF& c : centres) {
         const QPointF d = toDevice(c.x(), c.y());
         if (!std::isfinite(d.x()) || !std::isfinite(d.y())) continue;
         if (d.x() < -half - 1 || d.y() < -half - 1 || d.x() > w + half + 1 || d.y() > h + half + 1) continue;
-        const int px = int(std::floor(d.x())), py = int(std::floor(d.y()));
+        spots.push_back({int(std::floor(d.x())), int(std::floor(d.y()))});
+        ++perRow[size_t(spots.back().py - firstRow) + 1];
+    }
+    for (size_t r = 1; r < perRow.size(); ++r) perRow[r] += perRow[r - 1];
+    std::vector<Spot> ordered(spots.size());
+    for (const Spot& sp : spots) ordered[size_t(perRow[size_t(sp.py - firstRow)]++)] = sp;
+    for (const Spot& spot : ordered) {
+        const int px = spot.px, py = spot.py;
         // A second point on a marked pixel would stamp the same mark again.
         if (px >= 0 && py >= 0 && px < w && py < h) {
             unsigned char& seen = marked[size_t(py) * size_t(w) + size_t(px)];
@@ -356,9 +441,14 @@ void PainterCanvas::Marks(const std::vector<QPointF>& centres, double radius, Co
                 t = sp.rgb;
                 continue;
             }
+            // Source over: every channel of the target times (255 - alpha) / 255, rounded to
+            // nearest, two channels a multiplication.
             const unsigned keep = 255 - sp.alpha;
-            t = qRgba(qRed(sp.rgb) + (qRed(t) * keep + 127) / 255, qGreen(sp.rgb) + (qGreen(t) * keep + 127) / 255,
-                      qBlue(sp.rgb) + (qBlue(t) * keep + 127) / 255, sp.alpha + (qAlpha(t) * keep + 127) / 255);
+            unsigned rb = (t & 0xff00ffu) * keep + 0x800080u;
+            rb = ((rb + ((rb >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+            unsigned ag = ((t >> 8) & 0xff00ffu) * keep + 0x800080u;
+            ag = (ag + ((ag >> 8) & 0xff00ffu)) & 0xff00ff00u;
+            t = sp.rgb + (ag | rb);
         }
     }
 }

@@ -82,6 +82,7 @@ private:
     };
     DeviceMapping Mapping() const;
     void WriteVerticalRuns(std::vector<QLineF>& lines, QRgb rgb) const;
+    void WriteSlantedLines(std::vector<QLineF>& lines, QRgb rgb) const;
     QFont DeviceFont() const;
     QString Shown(const QString& text) const; // the Symbol font's codes as Unicode
     double LineHeightPixels() const;
