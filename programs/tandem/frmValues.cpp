@@ -5,6 +5,7 @@
 #include "MakeTitleAndFileLabels.h"
 #include "Program.h"
 #include "TextMeasure.h"
+#include "Twips.h"
 #include "ValuesGrid.h"
 #include "frmBackground.h"
 #include "tandem/Tables.h"
@@ -78,7 +79,10 @@ void frmValues::Load() {
     lblComment->setText(comment);
     Picture1().SetFont(LabelFont(lblComment));
     const int w = static_cast<int>(Picture1().TextWidth(comment));
-    const int h = static_cast<int>(Picture1().TextHeight(comment)) + 40;
+    // The label spaces its lines as the screen font does, which may be more than the measure.
+    const int h = std::max(static_cast<int>(Picture1().TextHeight(comment)),
+                           static_cast<int>(PixelsToTwipsY(lblComment->sizeHint().height()))) +
+                  40;
     PlaceTwips(lblComment, (WidthTwips() - w) / 2, g.Top() + g.Height() + 300, w, h);
     lblComment->show();
 }

@@ -224,6 +224,8 @@ TEST_F(Session, TheFiveTablesOfTheMatrix) {
         EXPECT_EQ(v->Comment().isVisible(), QString(c.view) != "MeanStdv");
         if (QString(c.view) != "MeanStdv") {
             EXPECT_EQ(v->Comment().text(), ValuesComment(c.view));
+            // Tall enough for its lines as the label spaces them: the last one is not cut.
+            EXPECT_GE(v->Comment().height(), v->Comment().sizeHint().height()) << c.view;
         }
     }
     EXPECT_EQ(values()->Values().Rows(), 7);
