@@ -19,6 +19,8 @@ TableDescription FitValuesTable(const SharedState& state, const CurvematchState&
     const auto rows = ValuesTableTexts(state, cm);
     TableDescription t = ValuesTableOfRows(rows, 5, 3);
     RuleAsValuesTable(t);
+    // No summary rows under the points: the header's rules only.
+    t.ThickRowRules = {0, 2};
     return t;
 }
 

@@ -18,6 +18,8 @@ TableDescription DriftValuesTable(const SharedState& state, const DriftchartStat
     const auto rows = DriftValuesTexts(state, d);
     TableDescription t = ValuesTableOfRows(rows, 4, 3);
     RuleAsValuesTable(t);
+    // No summary rows under the points: the header's rules only.
+    t.ThickRowRules = {0, 2};
     return t;
 }
 

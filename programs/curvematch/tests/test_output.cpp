@@ -4,6 +4,7 @@
 #include "PictureBox.h"
 #include "Printer.h"
 #include "TablePrinting.h"
+#include "curvematch/frmValues.h"
 #include "frmClipboard.h"
 
 using namespace qv;
@@ -87,6 +88,13 @@ TEST_F(Output, TheRawDataPrintAsksItsWidthQuestion) {
     EXPECT_EQ(static_cast<int>(fx.printer().WrittenFiles().size()), asked + 1);
     EXPECT_GE(asked, 2);
     while (!fx.prompter.Done()) fx.prompter.MsgBox(GridPrintWidthQuestion(), 0, {});
+}
+
+// The values table has no summary rows under its points: thick rules under the header only.
+TEST_F(Output, TheValuesTableIsRuledUnderItsHeaderOnly) {
+    Example();
+    const TableDescription t = FitValuesTable(state(), fx.module<CurvematchProgram>().st);
+    EXPECT_EQ(t.ThickRowRules, (std::vector<int>{0, 2}));
 }
 
 TEST_F(Output, TheClipboardTakesTheGraphOrTheTableOfValues) {

@@ -4,6 +4,7 @@
 #include "PictureBox.h"
 #include "Printer.h"
 #include "TablePrinting.h"
+#include "driftchart/frmValues.h"
 #include "frmClipboard.h"
 
 using namespace qv;
@@ -65,6 +66,13 @@ TEST_F(Output, TheRawDataPrintsFromTheDataWindow) {
     const auto words = PageWords(files[0]);
     if (!words) GTEST_SKIP() << "the poppler tools are not installed";
     for (const char* w : {"Tallyline", "Raw", "level", "[mg/l]"}) EXPECT_TRUE(words->contains(w)) << w;
+}
+
+// The values table has no summary rows under its points: thick rules under the header only.
+TEST_F(Output, TheValuesTableIsRuledUnderItsHeaderOnly) {
+    Example();
+    const TableDescription t = DriftValuesTable(state(), dc().st);
+    EXPECT_EQ(t.ThickRowRules, (std::vector<int>{0, 2}));
 }
 
 TEST_F(Output, TheClipboardTakesTheGraphOrTheTableOfResults) {
