@@ -490,21 +490,27 @@ TEST_F(TablePrinting, AMergedHeaderWiderThanItsColumnsIsCutToThem) {
     t.LastColumn = 3;
     t.TableLeft = t.CursorX = 1000;
     RecordingCanvas& page = printer.Page();
+    // Cut by whole words only: a cut word, a number above all, would read as another one; a text
+    // without a word that fits stands whole.
     const struct {
         QString text;
-        bool whole;
-    } cases[] = {{QString(20, 'w'), true}, {QString(40, 'x'), false}};
+        QString printed;
+    } cases[] = {
+        {QString(20, 'w'), QString(20, 'w')},
+        {"probability of error = 0.05 " + QString(30, 'x'), "probability of error = 0.05"},
+        {QString(40, 'x'), QString(40, 'x')},
+    };
     for (const auto& c : cases) {
         t.CursorX = 1000;
         const size_t before = page.Texts().size();
         PrintMergedText(page, t, *g, c.text, 0, 1, 3);
         ASSERT_EQ(page.Texts().size(), before + 1);
         const Call printed = page.Texts().back();
-        EXPECT_EQ(printed.text == c.text, c.whole) << printed.text.toStdString();
-        EXPECT_TRUE(c.text.startsWith(printed.text));
-        EXPECT_FALSE(printed.text.isEmpty());
-        EXPECT_GE(printed.x1, 1000);
-        EXPECT_LE(printed.x2, 1000 + 2 * 1540);
+        EXPECT_EQ(printed.text, c.printed);
+        if (printed.text != c.text) {
+            EXPECT_GE(printed.x1, 1000);
+            EXPECT_LE(printed.x2, 1000 + 2 * 1540);
+        }
         EXPECT_EQ(t.CursorX, 1000 + 2 * 1540);
     }
 }

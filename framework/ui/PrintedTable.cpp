@@ -75,9 +75,20 @@ void PrintMergedText(Canvas& printer, TableLayout& t, const FlexGrid& grid, cons
     if (width == 0) return;
     // Clipped to the run's part in the block: a text wider than its columns on this page is cut
     // at their end instead of running over the rules beside it.
+    // Clipped by whole words: a part of a word (of a number above all) would read as another one.
     QString shown = text;
-    if (printer.TextWidth(shown) > width)
-        while (!shown.isEmpty() && printer.TextWidth(shown) > width - kMergedTextGap) shown.chop(1);
+    if (printer.TextWidth(shown) > width) {
+        QString cut = shown.trimmed();
+        while (printer.TextWidth(cut) > width - kMergedTextGap) {
+            const qsizetype blank = cut.lastIndexOf(u' ');
+            if (blank <= 0) {
+                cut.clear();
+                break;
+            }
+            cut = cut.left(blank).trimmed();
+        }
+        if (!cut.isEmpty()) shown = cut;
+    }
     printer.CurrentX = t.CursorX + (width - printer.TextWidth(shown)) / 2;
     printer.Print(shown, false);
     t.CursorX += width;
