@@ -490,15 +490,16 @@ TEST_F(TablePrinting, AMergedHeaderWiderThanItsColumnsIsCutToThem) {
     t.LastColumn = 3;
     t.TableLeft = t.CursorX = 1000;
     RecordingCanvas& page = printer.Page();
-    // Cut by whole words only: a cut word, a number above all, would read as another one; a text
-    // without a word that fits stands whole.
+    // Cut by whole words: a cut number would read as another one. A first word too wide alone is
+    // cut by letters; one that holds a digit stands whole.
     const struct {
         QString text;
         QString printed;
     } cases[] = {
         {QString(20, 'w'), QString(20, 'w')},
         {"probability of error = 0.05 " + QString(30, 'x'), "probability of error = 0.05"},
-        {QString(40, 'x'), QString(40, 'x')},
+        {QString(40, 'x') + " y", QString()}, // a part of the x's, as many as fit
+        {QString(40, '1'), QString(40, '1')},
     };
     for (const auto& c : cases) {
         t.CursorX = 1000;
@@ -506,7 +507,13 @@ TEST_F(TablePrinting, AMergedHeaderWiderThanItsColumnsIsCutToThem) {
         PrintMergedText(page, t, *g, c.text, 0, 1, 3);
         ASSERT_EQ(page.Texts().size(), before + 1);
         const Call printed = page.Texts().back();
-        EXPECT_EQ(printed.text, c.printed);
+        if (c.printed.isEmpty()) {
+            EXPECT_FALSE(printed.text.isEmpty());
+            EXPECT_TRUE(QString(40, 'x').startsWith(printed.text)) << printed.text.toStdString();
+            EXPECT_LT(printed.text.size(), 40);
+        } else {
+            EXPECT_EQ(printed.text, c.printed);
+        }
         if (printed.text != c.text) {
             EXPECT_GE(printed.x1, 1000);
             EXPECT_LE(printed.x2, 1000 + 2 * 1540);

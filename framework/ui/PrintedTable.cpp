@@ -1,5 +1,6 @@
 #include "PrintedTable.h"
 #include "FlexGrid.h"
+#include <algorithm>
 
 namespace qv {
 
@@ -81,13 +82,14 @@ void PrintMergedText(Canvas& printer, TableLayout& t, const FlexGrid& grid, cons
         QString cut = shown.trimmed();
         while (printer.TextWidth(cut) > width - kMergedTextGap) {
             const qsizetype blank = cut.lastIndexOf(u' ');
-            if (blank <= 0) {
-                cut.clear();
-                break;
-            }
+            if (blank <= 0) break;
             cut = cut.left(blank).trimmed();
         }
-        if (!cut.isEmpty()) shown = cut;
+        // A first word that alone is too wide is cut by letters, unless it holds a digit.
+        const bool holdsDigit = std::any_of(cut.begin(), cut.end(), [](QChar ch) { return ch.isDigit(); });
+        if (printer.TextWidth(cut) > width - kMergedTextGap && !holdsDigit)
+            while (cut.size() > 1 && printer.TextWidth(cut) > width - kMergedTextGap) cut.chop(1);
+        if (printer.TextWidth(cut) <= width - kMergedTextGap || !holdsDigit) shown = cut;
     }
     printer.CurrentX = t.CursorX + (width - printer.TextWidth(shown)) / 2;
     printer.Print(shown, false);
