@@ -130,7 +130,13 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 // field in double quotes may hold commas and line ends and loses its quotes; blanks around an
 // unquoted field are ignored. Empty lines between fields hold no field; a comma before a line
 // end or the end of the text ends an empty field.
-size_t CanonicalPrefix(std::string_view f, double& value, bool& exact);
+// A canonical number at the start of a text: its length (0: none) and its value, NaN where the
+// caller must parse the text. Two words, returned in registers.
+struct Canonical {
+    size_t length;
+    double value;
+};
+Canonical CanonicalPrefix(std::string_view f);
 
 class FieldReader {
 public:
@@ -171,7 +177,7 @@ public:
     // The next field when it is a canonical number standing right before its separator, with
     // its value parsed on the way (see CanonicalPrefix); otherwise nothing is taken, false, and
     // Next reads the field. The field is the one Next would give.
-    bool NextCanonical(std::string_view& field, double& value, bool& exact) {
+    bool NextCanonical(std::string_view& field, double& value) {
         const char* p = p_;
         for (;;) {
             while (p < end_ && IsBlank(*p)) ++p;
@@ -182,7 +188,8 @@ public:
         const bool quoted = p < end_ && *p == '"';
         if (quoted) ++p;
         // Longer texts are left to the full scan, as they may overflow a real.
-        const size_t n = CanonicalPrefix(std::string_view(p, std::min<size_t>(size_t(end_ - p), 201)), value, exact);
+        const Canonical c = CanonicalPrefix(std::string_view(p, std::min<size_t>(size_t(end_ - p), 201)));
+        const size_t n = c.length;
         const char* after = p + n;
         if (quoted) {
             if (after == end_ || *after != '"') return false;
@@ -190,6 +197,7 @@ public:
         }
         if (n == 0 || n > 200 || (after < end_ && *after != ',' && !IsLineEnd(*after))) return false;
         field = std::string_view(p, n);
+        value = c.value;
         p_ = after;
         PassSeparator();
         return true;
@@ -259,9 +267,9 @@ std::uint64_t EightDigitsValue(std::uint64_t w) {
 // The length of the canonical number at the start of f: [-]digits[.digits][E sign one or two
 // digits], 0 when f does not start with one. Most fields of a written file are one; they need
 // no scan. For up to 15 digits and a small power of ten the value is one exact product or
-// quotient, which is the correctly rounded value (value set, exact true); otherwise the caller
+// quotient, which is the correctly rounded value; otherwise the value is NaN and the caller
 // parses the text.
-size_t CanonicalPrefix(std::string_view f, double& value, bool& exact) {
+Canonical CanonicalPrefix(std::string_view f) {
     static constexpr double Powers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     size_t i = 0;
@@ -295,7 +303,7 @@ size_t CanonicalPrefix(std::string_view f, double& value, bool& exact) {
     };
     const size_t digitsFrom = i;
     digitRun(digits);
-    if (i == digitsFrom) return 0;
+    if (i == digitsFrom) return {0, 0.0};
     if (i < n && f[i] == '.') {
         ++i;
         const int before = digits;
@@ -311,18 +319,21 @@ size_t CanonicalPrefix(std::string_view f, double& value, bool& exact) {
         if (down) exponent = -exponent;
     }
     exponent -= fraction;
-    exact = digits <= 15 && exponent >= -22 && exponent <= 22;
-    if (exact) {
+    double value = std::numeric_limits<double>::quiet_NaN();
+    if (digits <= 15 && exponent >= -22 && exponent <= 22) {
         const double m = double(mantissa);
         value = exponent >= 0 ? m * Powers[exponent] : m / Powers[-exponent];
         if (negative) value = -value;
     }
-    return i;
+    return {i, value};
 }
 
-bool IsCanonical(std::string_view f, double& value, bool& exact) {
+bool IsCanonical(std::string_view f, double& value) {
     // A text this long may overflow a real: the full scan decides it.
-    return f.size() <= 200 && !f.empty() && CanonicalPrefix(f, value, exact) == f.size();
+    if (f.size() > 200 || f.empty()) return false;
+    const Canonical c = CanonicalPrefix(f);
+    value = c.value;
+    return c.length == f.size();
 }
 
 // The value of a canonical number text.
@@ -480,16 +491,15 @@ bool ReadDataBytes(const QByteArray& bytes, SharedState& state) {
                 for (int j = 0; j < nc; ++j, ++b) {
                     const FieldReader before = reader;
                     double value = 0;
-                    bool exact = false;
-                    if (reader.NextCanonical(field, value, exact)) {
+                    if (reader.NextCanonical(field, value)) {
                         b->SetNumberText(field.data(), field.size(),
-                                         exact ? value : CanonicalValue(field.data(), field.size()));
+                                         !std::isnan(value) ? value : CanonicalValue(field.data(), field.size()));
                         continue;
                     }
                     if (!reader.Next(field)) return FailRead(state);
-                    if (IsCanonical(field, value, exact)) {
+                    if (IsCanonical(field, value)) {
                         b->SetNumberText(field.data(), field.size(),
-                                         exact ? value : CanonicalValue(field.data(), field.size()));
+                                         !std::isnan(value) ? value : CanonicalValue(field.data(), field.size()));
                         continue;
                     }
                     qsizetype from = 0;
@@ -506,19 +516,14 @@ bool ReadDataBytes(const QByteArray& bytes, SharedState& state) {
                     // skip missing cells only, and a cell of blanks holds no value.
                 }
             }
+            // A cell holds no pointer into itself, so it moves as its bytes; the store's cells
+            // are missing ones, which own nothing, and the block is then all missing again.
             for (int j = 0; j < nc; ++j) {
-                Cell* to = cells + size_t(j) * size_t(nr);
-                for (int i = i0; i < i1; ++i) {
-                    Cell& from = block[size_t(i - i0) * size_t(nc) + size_t(j)];
-                    if (from.kind == Cell::Kind::Missing) continue;
-                    // The store's missing cell takes the block's place, leaving it missing.
-                    to[i].kind = from.kind;
-                    to[i].value = from.value;
-                    to[i].text = std::move(from.text);
-                    from.kind = Cell::Kind::Missing;
-                    from.value = 0;
-                }
+                Cell* to = cells + size_t(j) * size_t(nr) + size_t(i0);
+                const Cell* from = block.data() + j;
+                for (int i = i0; i < i1; ++i, ++to, from += nc) std::memcpy(static_cast<void*>(to), from, sizeof(Cell));
             }
+            std::memset(static_cast<void*>(block.data()), 0, size_t(i1 - i0) * size_t(nc) * sizeof(Cell));
         }
         if (firstRefused) {
             // Each refused entry: its warning, then the continue question. No ends the read
@@ -527,8 +532,7 @@ bool ReadDataBytes(const QByteArray& bytes, SharedState& state) {
             for (qint64 at = firstRefusedAt; at < total; ++at) {
                 firstRefused->Next(field);
                 double value = 0;
-                bool exact = false;
-                if (IsCanonical(field, value, exact)) continue;
+                if (IsCanonical(field, value)) continue;
                 qsizetype from = 0;
                 if (ScanNumberLatin1(field, canonical, from) != NumberScan::Refused) continue;
                 ParseNumber(DecodeField(field, kind), state); // its warning and "InputError"
