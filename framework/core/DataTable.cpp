@@ -1,5 +1,6 @@
 #include "DataTable.h"
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -102,7 +103,7 @@ qsizetype CellText::size() const {
     return tag;
 }
 
-qsizetype CellText::ToLatin1(char* out) const {
+qsizetype CellText::ToLatin1Other(char* out) const {
     const unsigned char tag = b_[14];
     if (tag == HeapTag) {
         const QString& s = *Heap();
@@ -120,8 +121,32 @@ qsizetype CellText::ToLatin1(char* out) const {
         for (int k = 0; k < n; ++k) out[k] = PackedChars[(w[k >> 4] >> ((k & 15) * 4)) & 0xF];
         return n;
     }
-    std::memcpy(out, b_, BytesMax); // a fixed copy; out has room for PackedMax
+    std::memcpy(out, b_, BytesMax);
     return tag;
+}
+
+qint64 CellText::AsciiWeightOther(const qint64* weights, qint64 digitWeight) const {
+    const unsigned char tag = b_[14];
+    if (tag == HeapTag || !(tag & PackedTag)) return -1;
+    // A packed number: every character is printable; digits are the nibbles below 10.
+    const int n = tag & 0x3F;
+    std::uint64_t w[2] = {0, 0};
+    std::memcpy(w, b_, 14);
+    qint64 sum = 0;
+    if (digitWeight < 0) {
+        for (int k = 0; k < n; ++k) sum += weights[static_cast<unsigned char>(PackedChars[(w[k >> 4] >> ((k & 15) * 4)) & 0xF])];
+        return sum;
+    }
+    constexpr std::uint64_t Ones = 0x1111111111111111ULL;
+    int others = 0;
+    for (int h = 0; h < 2 && 16 * h < n; ++h) {
+        const int left = n - 16 * h;
+        const std::uint64_t valid = left >= 16 ? Ones : ((std::uint64_t(1) << (4 * left)) - 1) & Ones;
+        const std::uint64_t x = w[h];
+        for (std::uint64_t non = (x >> 3) & ((x >> 2) | (x >> 1)) & valid; non != 0; non &= non - 1, ++others)
+            sum += weights[static_cast<unsigned char>(PackedChars[(x >> std::countr_zero(non)) & 0xF])];
+    }
+    return sum + qint64(n - others) * digitWeight;
 }
 
 QString CellText::toString() const {

@@ -1,9 +1,12 @@
 #pragma once
 // The loaded data file: counts, headers, dimensions and cells.
+#include "AsciiWeight.h"
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -65,8 +68,31 @@ public:
     std::string toStdString() const;
     // Copies the text as Latin-1 into out (room for Latin1Max() bytes) and returns the count;
     // -1 when a character is outside Latin-1.
-    qsizetype ToLatin1(char* out) const;
+    qsizetype ToLatin1(char* out) const {
+        // The common short text in one fixed copy; out has room for PackedMax.
+        const unsigned char tag = b_[14];
+        if (tag <= BytesMax) {
+            std::memcpy(out, b_, BytesMax);
+            return tag;
+        }
+        return ToLatin1Other(out);
+    }
     qsizetype Latin1Max() const { return IsHeap() ? Heap()->size() : PackedMax; }
+    // The summed weights of the text's characters when it is held in the cell as printable
+    // ASCII, -1 otherwise (see AsciiWeight).
+    qint64 AsciiWeight(const qint64* weights, qint64 digitWeight) const {
+        const unsigned char tag = b_[14];
+        if (tag > BytesMax) return AsciiWeightOther(weights, digitWeight);
+        if constexpr (std::endian::native != std::endian::little) return -1; // measured as other texts
+        // Straight from the cell in two words; a copy through memory would stall the loads.
+        std::uint64_t low, high;
+        std::memcpy(&low, b_, 8);
+        std::memcpy(&high, b_ + 6, 8);
+        const qint64 first = AsciiWordWeight(low, tag, weights, digitWeight);
+        if (first < 0 || tag <= 8) return first;
+        const qint64 second = AsciiWordWeight(high >> 16, tag - 8, weights, digitWeight);
+        return second < 0 ? -1 : first + second;
+    }
 
     bool operator==(const CellText& other) const;
     friend bool operator==(const CellText& a, const QString& b) { return a.Equals(b); }
@@ -80,6 +106,8 @@ private:
 
     bool IsHeap() const { return b_[14] == HeapTag; }
     void SetLatin1Other(const char* p, std::size_t n);
+    qsizetype ToLatin1Other(char* out) const;
+    qint64 AsciiWeightOther(const qint64* weights, qint64 digitWeight) const;
     QString* Heap() const;
     void FreeHeap();
     void Swap(CellText& o) noexcept {

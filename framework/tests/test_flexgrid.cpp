@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
@@ -477,4 +478,58 @@ TEST_F(GridTest, ACellPictureDoesNotPaintOverTheGridLines) {
     const QImage after = grid.grab().toImage();
     EXPECT_EQ(after.pixelColor(150, 50), QColor(Qt::yellow));
     for (const QPoint& at : lines) EXPECT_EQ(after.pixelColor(at), before.pixelColor(at)) << at.x() << "," << at.y();
+}
+
+// Short texts are drawn from the font's glyphs without a layout at each paint: they must come
+// out as the painter's own text drawing puts them, in every alignment and in bold.
+TEST_F(GridTest, CellTextsPaintAsThePainterDrawsThem) {
+    struct Case {
+        const char* text;
+        CellAlign align;
+        bool bold;
+    };
+    const Case cases[] = {
+        {"12.345", CellAlign::General, false},      {"-0.001", CellAlign::RightCenter, false},
+        {"1.5E-07", CellAlign::CenterCenter, false}, {"[mg/l]", CellAlign::General, false},
+        {"Column 1", CellAlign::LeftCenter, true},  {"i \\ j ", CellAlign::CenterCenter, false},
+        {"W", CellAlign::RightBottom, true},        {"{x}~", CellAlign::LeftTop, false},
+    };
+    for (const FontSpec& font : {FontSpec{}, FontSpec{"Arial", 12, false, true}}) {
+        grid.SetGridFont(font);
+        grid.SetRowHeight(-1, 24 * TwipsPerPixelY());
+        grid.SetHeight(400 * TwipsPerPixelY());
+        // Column 2, away from the current cell's focus frame.
+        for (int k = 0; k < int(std::size(cases)); ++k) {
+            grid.SetTextMatrix(1 + k, 2, cases[k].text);
+            grid.SetCellAlignment(1 + k, 2, cases[k].align);
+            grid.SetCellFontBold(1 + k, 2, cases[k].bold);
+        }
+        const QImage shown = grid.grab().toImage();
+        const QPoint origin = grid.viewport()->geometry().topLeft();
+        for (int k = 0; k < int(std::size(cases)); ++k) {
+            // Cell (1 + k, 2): 60 x 24 px, its grid lines left out.
+            const QRect cell(origin + QPoint(120, 24 * (1 + k)), QSize(59, 23));
+            QImage expected(cell.size(), shown.format());
+            expected.fill(Qt::white);
+            {
+                QPainter p(&expected);
+                QFont f = grid.font();
+                f.setBold(cases[k].bold);
+                p.setFont(f);
+                p.setPen(Qt::black);
+                const CellAlign a = cases[k].align;
+                const Qt::Alignment align =
+                    a == CellAlign::General ? (QString(cases[k].text).front().isDigit() || cases[k].text[0] == '-'
+                                                   ? Qt::AlignRight | Qt::AlignVCenter
+                                                   : Qt::AlignLeft | Qt::AlignVCenter)
+                    : a == CellAlign::RightCenter  ? Qt::AlignRight | Qt::AlignVCenter
+                    : a == CellAlign::CenterCenter ? Qt::AlignHCenter | Qt::AlignVCenter
+                    : a == CellAlign::LeftCenter   ? Qt::AlignLeft | Qt::AlignVCenter
+                    : a == CellAlign::RightBottom  ? Qt::AlignRight | Qt::AlignBottom
+                                                   : Qt::AlignLeft | Qt::AlignTop;
+                p.drawText(QRect(2, 0, 56, 24), int(align) | Qt::TextSingleLine, cases[k].text);
+            }
+            EXPECT_EQ(shown.copy(cell), expected) << cases[k].text << " in " << font.Name.toStdString();
+        }
+    }
 }

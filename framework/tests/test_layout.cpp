@@ -231,6 +231,35 @@ TEST(DataWindow, TheLastColumnIsNotCutAtTheGridsEdge) {
     EXPECT_TRUE(fx.prompter.Done());
 }
 
+// A large table's columns are measured side by side; each comes out as wide as when measured
+// alone, whatever row holds its widest text and in whatever form the cell keeps it.
+TEST(DataWindow, ColumnsMeasuredSideBySideFitAsOneAtATime) {
+    ProgramFixture fx{ProgramParams{}, [](Program&) { return std::vector<MenuSpec>{}; }, {}};
+    fx.Start();
+    DataTable& t = fx.state.Table;
+    t.Resize(25000, 10);
+    for (int j = 1; j <= 10; ++j) {
+        t.Header(j) = QString("c%1").arg(j);
+        for (int i = 1; i <= t.RowCount; ++i) t.At(j, i) = Cell::FromText(QString::number(i % 997 * 0.01 + j));
+    }
+    t.At(3, 24990) = Cell::FromText("-88888.8888E-88");
+    t.At(5, 12345) = Cell::FromText(QString::fromUtf8("\u00B5g 12345678"));
+    t.At(7, 20000) = Cell::FromReal(-123456.789012);
+    t.At(9, 25000) = Cell::FromText("a text longer than twenty-eight characters");
+    t.At(10, 1) = Cell::Missing();
+    Form* data = fx.program->Show("frmData");
+    ASSERT_NE(data, nullptr);
+    auto* grid = data->findChild<FlexGrid*>("grdData");
+    ASSERT_NE(grid, nullptr);
+    std::vector<int> together;
+    for (int c = 0; c < grid->Cols(); ++c) together.push_back(grid->ColWidth(c));
+    for (int c = 0; c < grid->Cols(); ++c) {
+        FitGridColumnsAll(*data, *grid, c, c);
+        EXPECT_EQ(grid->ColWidth(c), together[size_t(c)]) << c;
+    }
+    for (const int wide : {3, 5, 7, 9}) EXPECT_GT(together[size_t(wide)], together[2]) << wide;
+}
+
 TEST(FreePlace, NearestPlaceClearOfWhatIsTaken) {
     const QRect area(0, 0, 1000, 800);
     const QSize size(300, 200);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <csignal>
@@ -238,6 +239,46 @@ TEST(CellText, KeepsEveryText) {
         }
     }
     static_assert(sizeof(Cell) == 24);
+}
+
+// A cell's text measured from its bytes, in each form the cell keeps it, gives the sum a plain
+// walk over its characters gives; texts with anything but printable ASCII are left to the caller.
+TEST(CellText, AsciiWeightIsTheSumOfItsCharacters) {
+    qint64 weights[128];
+    for (int c = 0; c < 128; ++c) weights[c] = 100 + 7 * c;
+    qint64 sameDigits[128];
+    std::copy(std::begin(weights), std::end(weights), std::begin(sameDigits));
+    for (int c = '0'; c <= '9'; ++c) sameDigits[c] = 515;
+    const QString texts[] = {"", "7", "1.5", "-0.001", "12345678", "123456789", "12.3456789E-05",
+                             // packed: up to 28 number characters
+                             "-1.23456789012345E-05", "1234567890123456789012345678",
+                             // beyond: kept as a string
+                             "12345678901234567890123456789", "abc def~{}", "abcdefghijklmno", "tab\there",
+                             QString::fromUtf8("\u00B5g/l"), QString("a\tb"), QString(QChar(127)) + "x"};
+    for (const QString& t : texts) {
+        SCOPED_TRACE(t.toStdString());
+        const Cell c = Cell::FromText(t);
+        bool printable = true;
+        qint64 sum = 0, digitSum = 0;
+        for (const QChar ch : t) {
+            printable = printable && ch.unicode() >= 32 && ch.unicode() < 128;
+            if (printable) {
+                sum += weights[ch.unicode()];
+                digitSum += sameDigits[ch.unicode()];
+            }
+        }
+        // Held in the cell: up to 14 characters, or up to 28 of a number's.
+        const bool inCell = t.size() <= 14 || (t.size() <= 28 && std::all_of(t.begin(), t.end(), [](QChar ch) {
+                                                   return QString("0123456789.-+E").contains(ch);
+                                               }));
+        EXPECT_EQ(c.text.AsciiWeight(weights, -1), printable && inCell ? sum : -1);
+        EXPECT_EQ(c.text.AsciiWeight(sameDigits, 515), printable && inCell ? digitSum : -1);
+        const QByteArray latin = t.toLatin1();
+        const Cell read = Cell::FromNumberText(latin.constData(), size_t(latin.size()), 0);
+        if (t.size() <= 14 && t == QString::fromLatin1(latin)) {
+            EXPECT_EQ(read.text.AsciiWeight(sameDigits, 515), printable ? digitSum : -1);
+        }
+    }
 }
 
 TEST(ReadDataBytes, CellsKeepTheirValueBesideTheText) {

@@ -1,11 +1,14 @@
 #include "FlexGrid.h"
+#include "AsciiWeight.h"
 #include "Controls.h"
 #include "Fonts.h"
 #include "Twips.h"
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QScrollBar>
 #include <algorithm>
 #include <climits>
@@ -272,6 +275,7 @@ struct FlexGrid::Impl {
         qfont = ToQFont(f);
         qfontBold = qfont;
         qfontBold.setBold(true);
+        asciiGlyphs[0] = asciiGlyphs[1] = AsciiGlyphs();
         const QFontMetricsF fm(qfont);
         defaultRowTwips = int(PixelsToTwipsY(std::ceil(fm.height()) + 2));
         Invalidate();
@@ -519,7 +523,85 @@ struct FlexGrid::Impl {
 
     void Paint(QPainter& p);
     void PaintCell(QPainter& p, int r, int c, const QRect& rect, bool merged);
+    // A font's glyphs and advances for the printable ASCII characters, so that a cell's short
+    // text is drawn without being laid out again at every paint.
+    struct AsciiGlyphs {
+        bool ready = false, usable = false;
+        QRawFont raw;
+        quint32 index[128] = {};
+        qreal advance[128] = {};
+        qreal ascent = 0, height = 0;
+    };
+    AsciiGlyphs asciiGlyphs[2];
+    const AsciiGlyphs& GlyphsFor(QPainter& p, int font);
+    bool DrawAsciiText(QPainter& p, int font, const QRect& r, Qt::Alignment align, QStringView text);
+    // What the painter was last given in this paint: set again only when it changes.
+    int paintFont = -1;
+    QRgb paintPen = 0;
+    bool paintPenSet = false;
+    void PaintPen(QPainter& p, Color c) {
+        const QColor q = ToQColor(c);
+        if (paintPenSet && q.rgba() == paintPen) return;
+        p.setPen(q);
+        paintPen = q.rgba();
+        paintPenSet = true;
+    }
 };
+
+const FlexGrid::Impl::AsciiGlyphs& FlexGrid::Impl::GlyphsFor(QPainter& p, int font) {
+    AsciiGlyphs& g = asciiGlyphs[font];
+    if (g.ready) return g;
+    g.ready = true;
+    g.raw = QRawFont::fromFont(p.font());
+    if (!g.raw.isValid()) return g;
+    QChar chars[96];
+    for (int c = 32; c < 128; ++c) chars[c - 32] = QChar(c);
+    const QList<quint32> indexes = g.raw.glyphIndexesForString(QString(chars, 96));
+    if (indexes.size() != 96) return g;
+    const QList<QPointF> advances = g.raw.advancesForGlyphIndexes(indexes);
+    if (advances.size() != 96) return g;
+    for (int c = 32; c < 128; ++c) {
+        // A character the font lacks is drawn by a fallback font: laid out as usual.
+        if (indexes[c - 32] == 0) return g;
+        g.index[c] = indexes[c - 32];
+        g.advance[c] = advances[c - 32].x();
+    }
+    g.ascent = g.raw.ascent();
+    g.height = std::ceil(g.raw.ascent() + g.raw.descent());
+    g.usable = true;
+    return g;
+}
+
+// A single line of printable ASCII placed as the painter's own text layout places it; false
+// when the text is anything else or does not fit its rectangle, for the painter to draw.
+bool FlexGrid::Impl::DrawAsciiText(QPainter& p, int font, const QRect& r, Qt::Alignment align, QStringView text) {
+    constexpr int Most = 64;
+    if (text.size() > Most) return false;
+    const AsciiGlyphs& g = GlyphsFor(p, font);
+    if (!g.usable) return false;
+    quint32 index[Most];
+    QPointF at[Most];
+    qreal x = 0;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const char16_t u = text[k].unicode();
+        if (u < 32 || u > 126) return false;
+        index[k] = g.index[u];
+        at[k] = QPointF(x, 0);
+        x += g.advance[u];
+    }
+    const qreal width = x;
+    if (width > r.width() || g.height > r.height()) return false;
+    qreal xoff = 0, yoff = 0;
+    if (align & Qt::AlignRight) xoff = r.width() - width;
+    else if (align & Qt::AlignHCenter) xoff = (r.width() - width) / 2;
+    if (align & Qt::AlignBottom) yoff = r.height() - g.height;
+    else if (align & Qt::AlignVCenter) yoff = (r.height() - g.height) / 2;
+    QGlyphRun run;
+    run.setRawFont(g.raw);
+    run.setRawData(index, at, int(text.size()));
+    p.drawGlyphRun(QPointF(r.x() + xoff, r.y() + yoff + g.ascent), run);
+    return true;
+}
 
 void FlexGrid::Impl::PaintCell(QPainter& p, int r, int c, const QRect& rect, bool merged) {
     const bool fixed = IsFixed(r, c);
@@ -531,9 +613,14 @@ void FlexGrid::Impl::PaintCell(QPainter& p, int r, int c, const QRect& rect, boo
         const QString text = view.toString();
         const CellAlign a = st && st->hasAlign ? st->align : fixed ? fixedAlign[c] : colAlign[c];
         const Qt::Alignment align = merged ? Qt::AlignHCenter | Qt::AlignVCenter : ToQtAlignment(a, text);
-        p.setFont(st && st->bold ? qfontBold : qfont);
-        p.setPen(ToQColor(st && st->hasFore ? st->fore : fixed ? foreColorFixed : foreColor));
-        p.drawText(rect.adjusted(kPadding, 0, -kPadding, 0), int(align) | Qt::TextSingleLine, text);
+        const int font = st && st->bold ? 1 : 0;
+        if (font != paintFont) {
+            p.setFont(font ? qfontBold : qfont);
+            paintFont = font;
+        }
+        PaintPen(p, st && st->hasFore ? st->fore : fixed ? foreColorFixed : foreColor);
+        const QRect inner = rect.adjusted(kPadding, 0, -kPadding, 0);
+        if (!DrawAsciiText(p, font, inner, align, text)) p.drawText(inner, int(align) | Qt::TextSingleLine, text);
     }
     if (!pictures.empty()) {
         const auto it = pictures.find(Key(r, c));
@@ -546,7 +633,7 @@ void FlexGrid::Impl::PaintCell(QPainter& p, int r, int c, const QRect& rect, boo
             p.restore();
         }
     }
-    p.setPen(ToQColor(fixed ? gridColorFixed : gridColor));
+    PaintPen(p, fixed ? gridColorFixed : gridColor);
     p.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
     p.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
     ++paintedCells;
@@ -554,6 +641,8 @@ void FlexGrid::Impl::PaintCell(QPainter& p, int r, int c, const QRect& rect, boo
 
 void FlexGrid::Impl::Paint(QPainter& p) {
     paintedCells = 0;
+    paintFont = -1;
+    paintPenSet = false;
     p.fillRect(QRect(0, 0, std::max(viewW, q->viewport()->width()), std::max(viewH, q->viewport()->height())),
                ToQColor(backColorBkg));
     std::vector<Span> colSpans, rowSpans;
@@ -673,6 +762,66 @@ void FlexGrid::CellLatin1Rows(int col, int firstRow, int count, char* out, qsize
         const int r = int(k >> 32);
         if (int(k & 0xFFFFFFFFu) == col && r >= from && r < to) lengths[r - firstRow] = -1;
     }
+}
+
+qint64 GridCellSource::WidestAscii(int col, int firstRow, int count, const qint64* weights, qint64 digitWeight,
+                                  int* others, int& otherCount) const {
+    otherCount = 0;
+    qint64 widest = -1;
+    char latin[LatinMax];
+    for (int k = 0; k < count; ++k) {
+        const qsizetype n = Latin1(firstRow + k, col, latin);
+        if (n == 0) continue;
+        const qint64 w = n > 0 ? AsciiWeight(reinterpret_cast<const unsigned char*>(latin), n, weights, digitWeight) : -1;
+        if (w < 0)
+            others[otherCount++] = firstRow + k;
+        else
+            widest = std::max(widest, w);
+    }
+    return widest;
+}
+
+bool FlexGrid::SourceReadsConcurrently() const { return d->source && d->source->ReadsConcurrently(); }
+
+qint64 FlexGrid::CellWidestAscii(int col, int firstRow, int count, const qint64* weights, qint64 digitWeight,
+                                 int* others, int& otherCount) const {
+    otherCount = 0;
+    const int end = firstRow + std::max(0, count);
+    int from = firstRow, to = firstRow;
+    if (d->source && col >= d->sourceCol && col < d->cols) {
+        from = std::clamp(d->sourceRow, firstRow, end);
+        to = std::clamp(d->rows, from, end);
+    }
+    for (int r = firstRow; r < from; ++r) others[otherCount++] = r;
+    if (from < to && d->setOverSource.empty()) {
+        int n = 0;
+        const qint64 widest = d->source->WidestAscii(col, from, to - from, weights, digitWeight, others + otherCount, n);
+        otherCount += n;
+        for (int r = to; r < end; ++r) others[otherCount++] = r;
+        return widest;
+    }
+    // Cells given a text of their own are measured by it; the source measures the runs between.
+    std::vector<int> own;
+    for (const quint64 k : d->setOverSource) {
+        const int r = int(k >> 32);
+        if (int(k & 0xFFFFFFFFu) == col && r >= from && r < to) own.push_back(r);
+    }
+    std::sort(own.begin(), own.end());
+    own.push_back(to);
+    qint64 widest = -1;
+    int run = from;
+    for (const int stop : own) {
+        if (stop > run) {
+            int n = 0;
+            widest = std::max(widest, d->source->WidestAscii(col, run, stop - run, weights, digitWeight,
+                                                             others + otherCount, n));
+            otherCount += n;
+        }
+        if (stop < to) others[otherCount++] = stop;
+        run = stop + 1;
+    }
+    for (int r = std::max(to, from); r < end; ++r) others[otherCount++] = r;
+    return widest;
 }
 
 void FlexGrid::SetColumnTexts(int col, int firstRow, const char16_t* chars, const quint32* ends, int count) {

@@ -27,6 +27,13 @@ public:
     virtual void Latin1Rows(int col, int firstRow, int count, char* out, qsizetype* lengths) const {
         for (int k = 0; k < count; ++k) lengths[k] = Latin1(firstRow + k, col, out + k * LatinMax);
     }
+    // Of count rows of a column from firstRow: the widest summed weight (see AsciiWeight) of the
+    // texts it holds as printable ASCII, -1 when there is none; the rows of every other text that
+    // is not empty go into others (room for count), their count into otherCount.
+    // Whether WidestAscii may run for several columns at once, on other threads.
+    virtual bool ReadsConcurrently() const { return false; }
+    virtual qint64 WidestAscii(int col, int firstRow, int count, const qint64* weights, qint64 digitWeight,
+                               int* others, int& otherCount) const;
 };
 
 enum class CellAlign : int {
@@ -71,6 +78,11 @@ public:
     qsizetype CellLatin1(int row, int col, char* out) const;
     // The same for count rows of a column from firstRow, as GridCellSource::Latin1Rows.
     void CellLatin1Rows(int col, int firstRow, int count, char* out, qsizetype* lengths) const;
+    // The same as GridCellSource::WidestAscii over the sourced cells; every other row of the
+    // range goes into others.
+    bool SourceReadsConcurrently() const;
+    qint64 CellWidestAscii(int col, int firstRow, int count, const qint64* weights, qint64 digitWeight, int* others,
+                           int& otherCount) const;
 
     // Twips. Column -1 / row -1 sets every column / row. A row whose height was never set
     // follows the font.

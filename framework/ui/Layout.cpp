@@ -1,4 +1,5 @@
 #include "Layout.h"
+#include "AsciiWeight.h"
 #include "FlexGrid.h"
 #include "Form.h"
 #include "PlaceSubtitleLabel.h"
@@ -6,8 +7,15 @@
 #include "TextMeasure.h"
 #include "Twips.h"
 #include <QLabel>
+#include <QThreadPool>
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <latch>
+#include <vector>
 
 namespace qv {
 
@@ -81,7 +89,55 @@ static void FitColumns(Form& window, FlexGrid& grid, int firstCol, int lastCol, 
         exact = exact && scaled == std::floor(scaled) && std::abs(scaled) < 1e9;
         advance64[c] = exact ? qint64(scaled) : 0;
     }
+    // Fonts commonly give every digit one advance: a number's width is then its count of digits
+    // and the few other characters.
+    qint64 digit64 = exact ? advance64[int('0')] : -1;
+    for (int c = '1'; c <= '9'; ++c)
+        if (advance64[c] != digit64) digit64 = -1;
     constexpr int Chunk = 256;
+    // The printable ASCII texts of each column in summed advances, with the rows of every other
+    // text. A large table's columns are measured side by side on the machine's cores where its
+    // source may be read so: 100,000 rows take a while for each column.
+    struct Measured {
+        qint64 widest64 = -1;
+        std::vector<int> others;
+    };
+    std::vector<Measured> measured;
+    if (exact) {
+        measured.resize(size_t(lastCol - firstCol + 1));
+        const auto measure = [&](int col) {
+            Measured& out = measured[size_t(col - firstCol)];
+            int buffer[Chunk];
+            for (int first = firstRow; first < rows; first += Chunk) {
+                int n = 0;
+                out.widest64 = std::max(out.widest64, grid.CellWidestAscii(col, first, std::min(Chunk, rows - first),
+                                                                           advance64, digit64, buffer, n));
+                out.others.insert(out.others.end(), buffer, buffer + n);
+            }
+        };
+        const qint64 cells = qint64(std::max(0, rows - firstRow)) * (lastCol - firstCol + 1);
+        bool serial = true;
+        if (cells >= 200000 && lastCol > firstCol && grid.SourceReadsConcurrently()) {
+            std::latch done(lastCol - firstCol + 1);
+            std::atomic<bool> failed = false;
+            const auto task = [&](int col) {
+                try {
+                    measure(col);
+                } catch (...) {
+                    failed = true; // measured again below, where a failure can be reported
+                }
+                done.count_down();
+            };
+            for (int col = firstCol; col <= lastCol; ++col)
+                if (!QThreadPool::globalInstance()->tryStart([&task, col] { task(col); })) task(col);
+            done.wait();
+            serial = failed;
+        }
+        if (serial) {
+            for (Measured& each : measured) each = Measured();
+            for (int col = firstCol; col <= lastCol; ++col) measure(col);
+        }
+    }
     static thread_local char latinRows[Chunk * GridCellSource::LatinMax];
     qsizetype lengths[Chunk];
     for (int col = firstCol; col <= lastCol; ++col) {
@@ -89,42 +145,37 @@ static void FitColumns(Form& window, FlexGrid& grid, int firstCol, int lastCol, 
         // A table's cells are measured from their bytes, a chunk of rows at a time; the widest
         // in pixels gives the width, as the twips follow the pixels.
         double widestPx = -1;
-        for (int first = firstRow; first < rows; first += Chunk) {
+        qint64 widest64 = -1;
+        if (exact) {
+            // Whole 64ths add up exactly, in integers without a chain of float adds.
+            const Measured& got = measured[size_t(col - firstCol)];
+            widest64 = got.widest64;
+            for (const int row : got.others) {
+                char latin[GridCellSource::LatinMax];
+                const qsizetype n = grid.CellLatin1(row, col, latin);
+                const int w = Whole(n > 0 ? m.CellTextWidth(latin, n) + 200 : CellWidth(m, grid.TextView(row, col)));
+                if (w > width) width = w;
+            }
+        }
+        for (int first = firstRow; !exact && first < rows; first += Chunk) {
             const int count = std::min(Chunk, rows - first);
             grid.CellLatin1Rows(col, first, count, latinRows, lengths);
             for (int k = 0; k < count; ++k) {
                 const char* latin = latinRows + size_t(k) * GridCellSource::LatinMax;
                 const qsizetype n = lengths[k];
                 if (n == 0) continue;
-                if (n > 0) {
-                    bool plain = true;
+                if (n > 0 && AsciiWeight(reinterpret_cast<const unsigned char*>(latin), n, advance64, -1) >= 0) {
                     double px = 0;
-                    if (exact) {
-                        // Whole 64ths add up exactly, in integers without a chain of float adds.
-                        qint64 sum = 0;
-                        for (qsizetype q = 0; q < n; ++q) {
-                            const auto u = static_cast<unsigned char>(latin[q]);
-                            plain = plain && u >= 32 && u < 128;
-                            sum += advance64[u & 127];
-                        }
-                        px = double(sum) / 64;
-                    } else {
-                        for (qsizetype q = 0; q < n; ++q) {
-                            const auto u = static_cast<unsigned char>(latin[q]);
-                            plain = plain && u >= 32 && u < 128;
-                            px += advance[u & 127];
-                        }
-                    }
-                    if (plain) {
-                        widestPx = std::max(widestPx, px);
-                        continue;
-                    }
+                    for (qsizetype q = 0; q < n; ++q) px += advance[static_cast<unsigned char>(latin[q])];
+                    widestPx = std::max(widestPx, px);
+                    continue;
                 }
                 const int w =
                     Whole(n > 0 ? m.CellTextWidth(latin, n) + 200 : CellWidth(m, grid.TextView(first + k, col)));
                 if (w > width) width = w;
             }
         }
+        if (widest64 >= 0) widestPx = std::max(widestPx, double(widest64) / 64);
         if (widestPx >= 0) width = std::max(width, Whole(PixelsToTwipsX(widestPx) + 200));
         grid.SetColWidth(col, width);
     }

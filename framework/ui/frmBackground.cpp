@@ -36,6 +36,40 @@ void PaintBackgroundText(Form& target, const BackgroundText& text) {
 
 void PaintBackgroundText(Form& target) { PaintBackgroundText(target, DrawBackgroundText(target)); }
 
+namespace {
+
+// Watches the form's background for its first paint (or its hiding), then paints the text
+// once that paint is over; it goes with the form.
+class DeferredBackgroundText : public QObject {
+public:
+    DeferredBackgroundText(Form& target, BackgroundText text) : QObject(&target), target_(target), text_(std::move(text)) {
+        target.Surface().installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (!scheduled_ && (type == QEvent::Paint || type == QEvent::Hide)) {
+            scheduled_ = true;
+            QTimer::singleShot(0, this, [this] {
+                PaintBackgroundText(target_, text_);
+                target_.Surface().update();
+                deleteLater();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Form& target_;
+    BackgroundText text_;
+    bool scheduled_ = false;
+};
+
+} // namespace
+
+void PaintBackgroundTextAfterFirstPaint(Form& target) { new DeferredBackgroundText(target, DrawBackgroundText(target)); }
+
 frmBackground::frmBackground(Program& program) : Form(program, "frmBackground", Frame::Borderless) {
     SetBackColor(ColorLightCyan);
 }

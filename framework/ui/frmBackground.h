@@ -13,6 +13,9 @@ struct BackgroundText {
 };
 BackgroundText DrawBackgroundText(Form& target);
 void PaintBackgroundText(Form& target, const BackgroundText& text);
+// Draws now and paints once the window has painted: a font size loaded per draw would hold up
+// its first paint.
+void PaintBackgroundTextAfterFirstPaint(Form& target);
 
 class frmBackground : public Form {
     Q_OBJECT

@@ -54,20 +54,43 @@ public:
             GridCellSource::Latin1Rows(col, firstRow, count, out, lengths);
             return;
         }
-        for (int k = 0; k < count; ++k, out += LatinMax) {
-            const int i = firstRow + k - 2;
-            if (i > t.RowCount) {
-                lengths[k] = 0;
-                continue;
-            }
-            const Cell& cell = t.At(col, i);
-            if (cell.IsMissing())
-                lengths[k] = 0;
-            else if (cell.kind != Cell::Kind::Text || cell.text.Latin1Max() > CellText::PackedMax)
-                lengths[k] = -1;
-            else
-                lengths[k] = cell.text.ToLatin1(out);
+        // The column's cells lie side by side from row 1; the source starts at grid row 3.
+        const int from = std::max(1, firstRow - 2), to = std::min(t.RowCount, firstRow - 2 + count - 1);
+        std::fill(lengths, lengths + count, qsizetype(0));
+        if (from > to) return;
+        const Cell* cell = &t.At(col, from);
+        for (int i = from; i <= to; ++i, ++cell) {
+            const int k = i - (firstRow - 2);
+            if (cell->IsMissing()) continue;
+            lengths[k] = cell->kind != Cell::Kind::Text || cell->text.Latin1Max() > CellText::PackedMax
+                             ? -1
+                             : cell->text.ToLatin1(out + size_t(k) * LatinMax);
         }
+    }
+
+    // The table is only read while the columns are measured.
+    bool ReadsConcurrently() const override { return true; }
+
+    qint64 WidestAscii(int col, int firstRow, int count, const qint64* weights, qint64 digitWeight, int* others,
+                       int& otherCount) const override {
+        const DataTable& t = w_.program().state().Table;
+        if (col == 0 || t.RoundingOn || col > t.ColumnCount)
+            return GridCellSource::WidestAscii(col, firstRow, count, weights, digitWeight, others, otherCount);
+        // Straight from the column's cells, which lie side by side from row 1 (grid row 3).
+        otherCount = 0;
+        qint64 widest = -1;
+        const int from = std::max(1, firstRow - 2), to = std::min(t.RowCount, firstRow - 2 + count - 1);
+        if (from > to) return widest;
+        const Cell* cell = &t.At(col, from);
+        for (int i = from; i <= to; ++i, ++cell) {
+            if (cell->IsMissing()) continue;
+            const qint64 w = cell->kind == Cell::Kind::Text ? cell->text.AsciiWeight(weights, digitWeight) : -1;
+            if (w < 0)
+                others[otherCount++] = i + 2;
+            else
+                widest = std::max(widest, w);
+        }
+        return widest;
     }
 
 private:
@@ -147,7 +170,7 @@ void frmData::Load() {
     program().Module().DataWindowMenus();
 
     SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
-    PaintBackgroundText(*this);
+    PaintBackgroundTextAfterFirstPaint(*this);
     BeforeLabels();
 
     if (s.InputStatus == "InputError")
