@@ -449,6 +449,31 @@ TEST(PictureBoxTest, DrawingPersistsAndSurvivesResizing) {
               qRgb(RedOf(ColorLightCyan), GreenOf(ColorLightCyan), BlueOf(ColorLightCyan)));
 }
 
+// A box nothing is drawn on keeps no image of its own (a window's background would take one of
+// the window's size); it shows its colour, and its first drawing finds the size it has then.
+TEST(PictureBoxTest, ABoxNothingIsDrawnOnShowsItsColour) {
+    PictureBox box;
+    box.SetBorderStyle(0);
+    box.resize(120, 80);
+    box.SetBackColor(RGB(0, 255, 255));
+    box.canvas().CurrentX = 500;
+    box.Cls();
+    EXPECT_EQ(box.canvas().CurrentX, 0);
+    box.resize(300, 200);
+    const QImage shown = box.grab().toImage();
+    ASSERT_EQ(shown.size(), QSize(300, 200));
+    EXPECT_EQ(shown.pixel(299, 199), qRgb(0, 255, 255));
+    EXPECT_EQ(shown.pixel(0, 0), qRgb(0, 255, 255));
+    EXPECT_EQ(box.InnerWidth(), 300 * TwipsPerPixelX());
+    Canvas& cv = box.canvas();
+    cv.ScaleTwips();
+    cv.Line(0, 150, 299 * TwipsPerPixelX(), 150, RGB(255, 0, 0));
+    const QImage drawn = box.Image();
+    ASSERT_EQ(drawn.size(), QSize(300, 200));
+    EXPECT_EQ(drawn.pixel(290, 150 / TwipsPerPixelY()), qRgb(255, 0, 0));
+    EXPECT_EQ(drawn.pixel(290, 100), qRgb(0, 255, 255));
+}
+
 TEST(PictureBoxTest, GeometryInTwipsAndTheBorder) {
     QWidget parent;
     PictureBox box(&parent);

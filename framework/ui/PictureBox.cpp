@@ -21,7 +21,6 @@ void SetScreenResolution(QImage& image) {
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent), canvas_(&image_) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    FitImage();
 }
 
 void PictureBox::FitImage() const {
@@ -38,13 +37,19 @@ void PictureBox::FitImage() const {
     image_ = next;
 }
 
+// A box nothing was drawn on has no image yet: it shows its background colour, and a window's
+// background costs no image of the window's size until something is drawn on it.
+void PictureBox::FitDrawnImage() const {
+    if (!image_.isNull()) FitImage();
+}
+
 void PictureBox::SetBackColor(Color c) {
     canvas_.SetBackColor(c);
     Cls();
 }
 
 void PictureBox::Cls() {
-    FitImage();
+    FitDrawnImage();
     canvas_.Cls();
     update();
 }
@@ -60,7 +65,7 @@ void PictureBox::SetImage(const QImage& image) {
 
 void PictureBox::SetBorderStyle(int style) {
     border_ = style ? 1 : 0;
-    FitImage();
+    FitDrawnImage();
     update();
 }
 
@@ -79,35 +84,33 @@ void PictureBox::SetTop(int twips) {
 void PictureBox::SetWidth(int twips) {
     kept_.width = std::max(0, twips);
     resize(std::max(0, TwipsToPixelsX(twips)), height());
-    FitImage();
+    FitDrawnImage();
 }
 void PictureBox::SetHeight(int twips) {
     kept_.height = std::max(0, twips);
     resize(width(), std::max(0, TwipsToPixelsY(twips)));
-    FitImage();
+    FitDrawnImage();
 }
 
 void PictureBox::Move(int leftTwips, int topTwips, int widthTwips, int heightTwips) {
     kept_ = {leftTwips, topTwips, std::max(0, widthTwips), std::max(0, heightTwips)};
     setGeometry(TwipsToPixelsX(leftTwips), TwipsToPixelsY(topTwips), std::max(0, TwipsToPixelsX(widthTwips)),
                 std::max(0, TwipsToPixelsY(heightTwips)));
-    FitImage();
+    FitDrawnImage();
 }
 
 int PictureBox::InnerWidth() const {
-    FitImage();
-    return qRound(PixelsToTwipsX(image_.width()));
+    return qRound(PixelsToTwipsX(std::max(1, width() - 2 * border_)));
 }
 int PictureBox::InnerHeight() const {
-    FitImage();
-    return qRound(PixelsToTwipsY(image_.height()));
+    return qRound(PixelsToTwipsY(std::max(1, height() - 2 * border_)));
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
-    FitImage();
+    FitDrawnImage();
     QPainter p(this);
     p.fillRect(rect(), ToQColor(BackColor()));
-    p.drawImage(border_, border_, image_);
+    if (!image_.isNull()) p.drawImage(border_, border_, image_);
     if (border_) {
         p.setPen(QColor(0, 0, 0));
         p.setBrush(Qt::NoBrush);
@@ -116,7 +119,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
 }
 
 void PictureBox::resizeEvent(QResizeEvent* e) {
-    FitImage();
+    FitDrawnImage();
     QWidget::resizeEvent(e);
 }
 

@@ -67,6 +67,7 @@ protected:
 
 private:
     void FitImage() const;
+    void FitDrawnImage() const;
     QPointF ToUser(const QPointF& widgetPos) const;
     mutable QImage image_;
     mutable PainterCanvas canvas_;
