@@ -50,9 +50,7 @@ void CellText::SetLatin1Other(const char* p, std::size_t n) {
             return;
         }
     }
-    auto* s = new QString(QString::fromLatin1(p, qsizetype(n)));
-    std::memcpy(b_, &s, sizeof s);
-    b_[14] = HeapTag;
+    KeepOnHeap(new QString(QString::fromLatin1(p, qsizetype(n))));
 }
 
 CellText::CellText(QStringView text) : b_{} {
@@ -73,16 +71,12 @@ CellText::CellText(QStringView text) : b_{} {
             return;
         }
     }
-    auto* s = new QString(text.toString());
-    std::memcpy(b_, &s, sizeof s);
-    b_[14] = HeapTag;
+    KeepOnHeap(new QString(text.toString()));
 }
 
 CellText::CellText(const CellText& other) : b_{} {
     if (other.IsHeap()) {
-        auto* s = new QString(*other.Heap());
-        std::memcpy(b_, &s, sizeof s);
-        b_[14] = HeapTag;
+        KeepOnHeap(new QString(*other.Heap()));
     } else {
         std::memcpy(b_, other.b_, sizeof b_);
     }
@@ -94,7 +88,16 @@ QString* CellText::Heap() const {
     return s;
 }
 
-void CellText::FreeHeap() { delete Heap(); }
+void CellText::KeepOnHeap(QString* s) {
+    std::memcpy(b_, &s, sizeof s);
+    b_[14] = HeapTag;
+    heapTexts_.fetch_add(1, std::memory_order_relaxed);
+}
+
+void CellText::FreeHeap() {
+    delete Heap();
+    heapTexts_.fetch_sub(1, std::memory_order_release);
+}
 
 qsizetype CellText::size() const {
     const unsigned char tag = b_[14];
@@ -134,7 +137,8 @@ qint64 CellText::AsciiWeightOther(const qint64* weights, qint64 digitWeight) con
     std::memcpy(w, b_, 14);
     qint64 sum = 0;
     if (digitWeight < 0) {
-        for (int k = 0; k < n; ++k) sum += weights[static_cast<unsigned char>(PackedChars[(w[k >> 4] >> ((k & 15) * 4)) & 0xF])];
+        for (int k = 0; k < n; ++k)
+            sum += weights[static_cast<unsigned char>(PackedChars[(w[k >> 4] >> ((k & 15) * 4)) & 0xF])];
         return sum;
     }
     constexpr std::uint64_t Ones = 0x1111111111111111ULL;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <atomic>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -58,7 +59,8 @@ public:
         return *this;
     }
     ~CellText() {
-        if (IsHeap()) FreeHeap();
+        // While no text is on the heap, a table's cells are freed without a look at each.
+        if (heapTexts_.load(std::memory_order_acquire) != 0 && IsHeap()) FreeHeap();
     }
 
     qsizetype size() const;
@@ -109,7 +111,10 @@ private:
     qsizetype ToLatin1Other(char* out) const;
     qint64 AsciiWeightOther(const qint64* weights, qint64 digitWeight) const;
     QString* Heap() const;
+    void KeepOnHeap(QString* s);
     void FreeHeap();
+    // Texts on the heap, in every table.
+    static inline std::atomic<long> heapTexts_{0};
     void Swap(CellText& o) noexcept {
         unsigned char t[15];
         std::memcpy(t, b_, 15);

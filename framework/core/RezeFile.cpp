@@ -18,6 +18,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #include <new>
 #include <optional>
 
@@ -444,6 +447,28 @@ QString TableProblem(const DataTable& t) {
 
 } // namespace
 
+// A block cell's bytes into the store, which is written once and read much later: past the
+// cache, so that writing it does not first read it in.
+inline void MoveCellToStore(Cell* to, const Cell* from) {
+#if defined(__x86_64__)
+    long long w[3];
+    std::memcpy(w, static_cast<const void*>(from), sizeof w);
+    auto* d = reinterpret_cast<long long*>(static_cast<void*>(to));
+    _mm_stream_si64(d, w[0]);
+    _mm_stream_si64(d + 1, w[1]);
+    _mm_stream_si64(d + 2, w[2]);
+#else
+    std::memcpy(static_cast<void*>(to), from, sizeof(Cell));
+#endif
+}
+
+// The store's writes past the cache are seen by every later reader, on any thread.
+inline void StoreWritten() {
+#if defined(__x86_64__)
+    _mm_sfence();
+#endif
+}
+
 bool ReadDataBytes(const QByteArray& bytes, SharedState& state) {
     try {
         const char* begin = bytes.constData();
@@ -521,10 +546,11 @@ bool ReadDataBytes(const QByteArray& bytes, SharedState& state) {
             for (int j = 0; j < nc; ++j) {
                 Cell* to = cells + size_t(j) * size_t(nr) + size_t(i0);
                 const Cell* from = block.data() + j;
-                for (int i = i0; i < i1; ++i, ++to, from += nc) std::memcpy(static_cast<void*>(to), from, sizeof(Cell));
+                for (int i = i0; i < i1; ++i, ++to, from += nc) MoveCellToStore(to, from);
             }
             std::memset(static_cast<void*>(block.data()), 0, size_t(i1 - i0) * size_t(nc) * sizeof(Cell));
         }
+        StoreWritten();
         if (firstRefused) {
             // Each refused entry: its warning, then the continue question. No ends the read
             // there, as done, with the cells after it missing.
