@@ -23,18 +23,14 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        // The median of repetitions where there are any, else the fastest run.
+        // The fastest of a case's runs (its repetitions): on a machine shared with other work
+        // a run is only ever slowed down, and the case and its floor are taken alike.
         for (const Run& r : runs) {
-            if (r.error_occurred) continue;
+            if (r.error_occurred || r.run_type != Run::RT_Iteration) continue;
             const double ms = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e3;
             const std::string name = r.run_name.str();
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-                ms_[name] = ms;
-                medians_[name] = true;
-            } else if (r.run_type == Run::RT_Iteration && !medians_[name]) {
-                const auto it = ms_.find(name);
-                ms_[name] = it == ms_.end() ? ms : std::min(it->second, ms);
-            }
+            const auto it = ms_.find(name);
+            ms_[name] = it == ms_.end() ? ms : std::min(it->second, ms);
         }
     }
 
@@ -62,7 +58,6 @@ public:
 
 private:
     std::map<std::string, double> ms_;
-    std::map<std::string, bool> medians_;
 };
 
 // Runs the registered cases and prints the figures.

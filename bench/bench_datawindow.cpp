@@ -75,7 +75,7 @@ void BM_DataWindowLoad(benchmark::State& bs) {
         bs.ResumeTiming();
     }
 }
-BENCHMARK(BM_DataWindowLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DataWindowLoad)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5);
 
 // Reading as many cells from a file (which holds at most 32767 rows: 10,000 x 100).
 void BM_ReadDataFile(benchmark::State& bs) {
@@ -94,7 +94,7 @@ void BM_ReadDataFile(benchmark::State& bs) {
         benchmark::DoNotOptimize(state->Table.Cells.data());
     }
 }
-BENCHMARK(BM_ReadDataFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadDataFile)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The column fit alone, over the loaded window's grid.
 void BM_FitGridColumnsAll(benchmark::State& bs) {
@@ -110,5 +110,6 @@ BENCHMARK(BM_FitGridColumnsAll)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return bench::RunWithFigures(argc, argv, {{"BM_DataWindowLoad/iterations:5", "BM_ReadDataFile", 0.5}});
+    return bench::RunWithFigures(argc, argv,
+                                 {{"BM_DataWindowLoad/iterations:5/repeats:5", "BM_ReadDataFile/repeats:5", 0.5}});
 }

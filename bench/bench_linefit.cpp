@@ -1,5 +1,5 @@
 // The line fit over 1,000,000 pairs, next to the least any pass over them costs: one plain
-// loop that reads every x and y once.
+// loop that reads every x and y once (and every weight, for the weighted fit).
 #include "BenchRatios.h"
 #include "LineFit.h"
 #include <benchmark/benchmark.h>
@@ -47,6 +47,24 @@ void BM_PairLoopFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_PairLoopFloor)->Unit(benchmark::kMillisecond);
 
+// The weighted fit's floor: one plain loop that reads every x, y and weight once.
+void BM_TripleLoopFloor(benchmark::State& state) {
+    const Pairs& p = Data();
+    for (auto _ : state) {
+        double sx = 0, sy = 0, sw = 0;
+        for (size_t i = 0; i < Points; ++i) {
+            sx += p.x[i];
+            sy += p.y[i];
+            sw += p.w[i];
+        }
+        benchmark::DoNotOptimize(sx);
+        benchmark::DoNotOptimize(sy);
+        benchmark::DoNotOptimize(sw);
+    }
+    state.SetItemsProcessed(state.iterations() * Points);
+}
+BENCHMARK(BM_TripleLoopFloor)->Unit(benchmark::kMillisecond);
+
 void BM_FitLine(benchmark::State& state) {
     const Pairs& p = Data();
     for (auto _ : state) {
@@ -69,8 +87,8 @@ BENCHMARK(BM_FitWeightedLine)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-// The fit should cost no more than twice the plain pass.
+// The fit should cost no more than twice the plain pass over what it reads.
 int main(int argc, char** argv) {
     return qv::bench::RunWithFigures(
-        argc, argv, {{"BM_FitLine", "BM_PairLoopFloor", 2.0}, {"BM_FitWeightedLine", "BM_PairLoopFloor", 2.0}});
+        argc, argv, {{"BM_FitLine", "BM_PairLoopFloor", 2.0}, {"BM_FitWeightedLine", "BM_TripleLoopFloor", 2.0}});
 }

@@ -86,7 +86,7 @@ void BM_ReadDataFile(benchmark::State& bs) {
     bs.SetItemsProcessed(bs.iterations() * qint64(rows) * columns);
     bs.SetBytesProcessed(bs.iterations() * bytes);
 }
-BENCHMARK(BM_ReadDataFile)->Args({100, 10})->Args({10000, 100})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadDataFile)->Args({100, 10})->Args({10000, 100})->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The floor: the same file read into memory and every field given to from_chars.
 void BM_ReadFloor(benchmark::State& bs) {
@@ -109,7 +109,7 @@ void BM_ReadFloor(benchmark::State& bs) {
         benchmark::DoNotOptimize(values.data());
     }
 }
-BENCHMARK(BM_ReadFloor)->Args({10000, 100})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFloor)->Args({10000, 100})->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_WriteDataFile(benchmark::State& bs) {
     SilentPrompter prompter;
@@ -119,7 +119,7 @@ void BM_WriteDataFile(benchmark::State& bs) {
     for (auto _ : bs)
         if (!qv::WriteDataFile(state)) bs.SkipWithError("write failed");
 }
-BENCHMARK(BM_WriteDataFile)->Args({10000, 100})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteDataFile)->Args({10000, 100})->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The floor: every cell's value through to_chars (15 digits) into one buffer, then written.
 void BM_WriteFloor(benchmark::State& bs) {
@@ -144,12 +144,13 @@ void BM_WriteFloor(benchmark::State& bs) {
         std::fclose(f);
     }
 }
-BENCHMARK(BM_WriteFloor)->Args({10000, 100})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteFloor)->Args({10000, 100})->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return qv::bench::RunWithFigures(argc, argv,
-                                     {{"BM_ReadDataFile/10000/100", "BM_ReadFloor/10000/100", 1.5},
-                                      {"BM_WriteDataFile/10000/100", "BM_WriteFloor/10000/100", 1.5}});
+    return qv::bench::RunWithFigures(
+        argc, argv,
+        {{"BM_ReadDataFile/10000/100/repeats:5", "BM_ReadFloor/10000/100/repeats:5", 1.5},
+         {"BM_WriteDataFile/10000/100/repeats:5", "BM_WriteFloor/10000/100/repeats:5", 1.5}});
 }

@@ -489,10 +489,10 @@ TEST_F(GridTest, CellTextsPaintAsThePainterDrawsThem) {
         bool bold;
     };
     const Case cases[] = {
-        {"12.345", CellAlign::General, false},      {"-0.001", CellAlign::RightCenter, false},
+        {"12.345", CellAlign::General, false},       {"-0.001", CellAlign::RightCenter, false},
         {"1.5E-07", CellAlign::CenterCenter, false}, {"[mg/l]", CellAlign::General, false},
-        {"Column 1", CellAlign::LeftCenter, true},  {"i \\ j ", CellAlign::CenterCenter, false},
-        {"W", CellAlign::RightBottom, true},        {"{x}~", CellAlign::LeftTop, false},
+        {"Column 1", CellAlign::LeftCenter, true},   {"i \\ j ", CellAlign::CenterCenter, false},
+        {"W", CellAlign::RightBottom, true},         {"{x}~", CellAlign::LeftTop, false},
     };
     for (const FontSpec& font : {FontSpec{}, FontSpec{"Arial", 12, false, true}}) {
         grid.SetGridFont(font);
@@ -518,15 +518,15 @@ TEST_F(GridTest, CellTextsPaintAsThePainterDrawsThem) {
                 p.setFont(f);
                 p.setPen(Qt::black);
                 const CellAlign a = cases[k].align;
-                const Qt::Alignment align =
-                    a == CellAlign::General ? (QString(cases[k].text).front().isDigit() || cases[k].text[0] == '-'
-                                                   ? Qt::AlignRight | Qt::AlignVCenter
-                                                   : Qt::AlignLeft | Qt::AlignVCenter)
-                    : a == CellAlign::RightCenter  ? Qt::AlignRight | Qt::AlignVCenter
-                    : a == CellAlign::CenterCenter ? Qt::AlignHCenter | Qt::AlignVCenter
-                    : a == CellAlign::LeftCenter   ? Qt::AlignLeft | Qt::AlignVCenter
-                    : a == CellAlign::RightBottom  ? Qt::AlignRight | Qt::AlignBottom
-                                                   : Qt::AlignLeft | Qt::AlignTop;
+                const Qt::Alignment align = a == CellAlign::General
+                                                ? (QString(cases[k].text).front().isDigit() || cases[k].text[0] == '-'
+                                                       ? Qt::AlignRight | Qt::AlignVCenter
+                                                       : Qt::AlignLeft | Qt::AlignVCenter)
+                                            : a == CellAlign::RightCenter  ? Qt::AlignRight | Qt::AlignVCenter
+                                            : a == CellAlign::CenterCenter ? Qt::AlignHCenter | Qt::AlignVCenter
+                                            : a == CellAlign::LeftCenter   ? Qt::AlignLeft | Qt::AlignVCenter
+                                            : a == CellAlign::RightBottom  ? Qt::AlignRight | Qt::AlignBottom
+                                                                           : Qt::AlignLeft | Qt::AlignTop;
                 p.drawText(QRect(2, 0, 56, 24), int(align) | Qt::TextSingleLine, cases[k].text);
             }
             EXPECT_EQ(shown.copy(cell), expected) << cases[k].text << " in " << font.Name.toStdString();

@@ -4,9 +4,9 @@
 #include "Fonts.h"
 #include "Twips.h"
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QGlyphRun>
 #include <QPainter>
 #include <QRawFont>
 #include <QScrollBar>
@@ -592,10 +592,14 @@ bool FlexGrid::Impl::DrawAsciiText(QPainter& p, int font, const QRect& r, Qt::Al
     const qreal width = x;
     if (width > r.width() || g.height > r.height()) return false;
     qreal xoff = 0, yoff = 0;
-    if (align & Qt::AlignRight) xoff = r.width() - width;
-    else if (align & Qt::AlignHCenter) xoff = (r.width() - width) / 2;
-    if (align & Qt::AlignBottom) yoff = r.height() - g.height;
-    else if (align & Qt::AlignVCenter) yoff = (r.height() - g.height) / 2;
+    if (align & Qt::AlignRight)
+        xoff = r.width() - width;
+    else if (align & Qt::AlignHCenter)
+        xoff = (r.width() - width) / 2;
+    if (align & Qt::AlignBottom)
+        yoff = r.height() - g.height;
+    else if (align & Qt::AlignVCenter)
+        yoff = (r.height() - g.height) / 2;
     QGlyphRun run;
     run.setRawFont(g.raw);
     run.setRawData(index, at, int(text.size()));
@@ -765,14 +769,15 @@ void FlexGrid::CellLatin1Rows(int col, int firstRow, int count, char* out, qsize
 }
 
 qint64 GridCellSource::WidestAscii(int col, int firstRow, int count, const qint64* weights, qint64 digitWeight,
-                                  int* others, int& otherCount) const {
+                                   int* others, int& otherCount) const {
     otherCount = 0;
     qint64 widest = -1;
     char latin[LatinMax];
     for (int k = 0; k < count; ++k) {
         const qsizetype n = Latin1(firstRow + k, col, latin);
         if (n == 0) continue;
-        const qint64 w = n > 0 ? AsciiWeight(reinterpret_cast<const unsigned char*>(latin), n, weights, digitWeight) : -1;
+        const qint64 w =
+            n > 0 ? AsciiWeight(reinterpret_cast<const unsigned char*>(latin), n, weights, digitWeight) : -1;
         if (w < 0)
             others[otherCount++] = firstRow + k;
         else
@@ -795,7 +800,8 @@ qint64 FlexGrid::CellWidestAscii(int col, int firstRow, int count, const qint64*
     for (int r = firstRow; r < from; ++r) others[otherCount++] = r;
     if (from < to && d->setOverSource.empty()) {
         int n = 0;
-        const qint64 widest = d->source->WidestAscii(col, from, to - from, weights, digitWeight, others + otherCount, n);
+        const qint64 widest =
+            d->source->WidestAscii(col, from, to - from, weights, digitWeight, others + otherCount, n);
         otherCount += n;
         for (int r = to; r < end; ++r) others[otherCount++] = r;
         return widest;
@@ -813,8 +819,8 @@ qint64 FlexGrid::CellWidestAscii(int col, int firstRow, int count, const qint64*
     for (const int stop : own) {
         if (stop > run) {
             int n = 0;
-            widest = std::max(widest, d->source->WidestAscii(col, run, stop - run, weights, digitWeight,
-                                                             others + otherCount, n));
+            widest = std::max(
+                widest, d->source->WidestAscii(col, run, stop - run, weights, digitWeight, others + otherCount, n));
             otherCount += n;
         }
         if (stop < to) others[otherCount++] = stop;

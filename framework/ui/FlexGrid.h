@@ -32,8 +32,8 @@ public:
     // is not empty go into others (room for count), their count into otherCount.
     // Whether WidestAscii may run for several columns at once, on other threads.
     virtual bool ReadsConcurrently() const { return false; }
-    virtual qint64 WidestAscii(int col, int firstRow, int count, const qint64* weights, qint64 digitWeight,
-                               int* others, int& otherCount) const;
+    virtual qint64 WidestAscii(int col, int firstRow, int count, const qint64* weights, qint64 digitWeight, int* others,
+                               int& otherCount) const;
 };
 
 enum class CellAlign : int {

@@ -19,9 +19,7 @@ void SetScreenResolution(QImage& image) {
 
 } // namespace
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent), canvas_(&image_) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent), canvas_(&image_) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void PictureBox::FitImage() const {
     const QSize inner(std::max(1, width() - 2 * border_), std::max(1, height() - 2 * border_));
@@ -99,12 +97,8 @@ void PictureBox::Move(int leftTwips, int topTwips, int widthTwips, int heightTwi
     FitDrawnImage();
 }
 
-int PictureBox::InnerWidth() const {
-    return qRound(PixelsToTwipsX(std::max(1, width() - 2 * border_)));
-}
-int PictureBox::InnerHeight() const {
-    return qRound(PixelsToTwipsY(std::max(1, height() - 2 * border_)));
-}
+int PictureBox::InnerWidth() const { return qRound(PixelsToTwipsX(std::max(1, width() - 2 * border_))); }
+int PictureBox::InnerHeight() const { return qRound(PixelsToTwipsY(std::max(1, height() - 2 * border_))); }
 
 void PictureBox::paintEvent(QPaintEvent*) {
     FitDrawnImage();

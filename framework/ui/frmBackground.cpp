@@ -42,7 +42,8 @@ namespace {
 // once that paint is over; it goes with the form.
 class DeferredBackgroundText : public QObject {
 public:
-    DeferredBackgroundText(Form& target, BackgroundText text) : QObject(&target), target_(target), text_(std::move(text)) {
+    DeferredBackgroundText(Form& target, BackgroundText text)
+        : QObject(&target), target_(target), text_(std::move(text)) {
         target.Surface().installEventFilter(this);
     }
 
@@ -68,7 +69,9 @@ private:
 
 } // namespace
 
-void PaintBackgroundTextAfterFirstPaint(Form& target) { new DeferredBackgroundText(target, DrawBackgroundText(target)); }
+void PaintBackgroundTextAfterFirstPaint(Form& target) {
+    new DeferredBackgroundText(target, DrawBackgroundText(target));
+}
 
 frmBackground::frmBackground(Program& program) : Form(program, "frmBackground", Frame::Borderless) {
     SetBackColor(ColorLightCyan);
