@@ -60,7 +60,7 @@ void BM_GraphRedraw(benchmark::State& bs) {
     Graph graph;
     for (auto _ : bs) graph.Redraw();
 }
-BENCHMARK(BM_GraphRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphRedraw)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The same points as one anti-aliased circle each, as a printer page gets them.
 void BM_GraphRedrawCircles(benchmark::State& bs) {
@@ -82,5 +82,5 @@ BENCHMARK(BM_GraphRedrawCircles)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return qv::bench::RunWithFigures(argc, argv, {}, {{"BM_GraphRedraw", 8.0}});
+    return qv::bench::RunWithFigures(argc, argv, {}, {{"BM_GraphRedraw/repeats:5", 8.0}});
 }

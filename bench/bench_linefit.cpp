@@ -45,7 +45,7 @@ void BM_PairLoopFloor(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * Points);
 }
-BENCHMARK(BM_PairLoopFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PairLoopFloor)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The weighted fit's floor: one plain loop that reads every x, y and weight once.
 void BM_TripleLoopFloor(benchmark::State& state) {
@@ -63,7 +63,7 @@ void BM_TripleLoopFloor(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * Points);
 }
-BENCHMARK(BM_TripleLoopFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TripleLoopFloor)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_FitLine(benchmark::State& state) {
     const Pairs& p = Data();
@@ -73,7 +73,7 @@ void BM_FitLine(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * Points);
 }
-BENCHMARK(BM_FitLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FitLine)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_FitWeightedLine(benchmark::State& state) {
     const Pairs& p = Data();
@@ -83,12 +83,13 @@ void BM_FitWeightedLine(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * Points);
 }
-BENCHMARK(BM_FitWeightedLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FitWeightedLine)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 } // namespace
 
 // The fit should cost no more than twice the plain pass over what it reads.
 int main(int argc, char** argv) {
-    return qv::bench::RunWithFigures(
-        argc, argv, {{"BM_FitLine", "BM_PairLoopFloor", 2.0}, {"BM_FitWeightedLine", "BM_TripleLoopFloor", 2.0}});
+    return qv::bench::RunWithFigures(argc, argv,
+                                     {{"BM_FitLine/repeats:5", "BM_PairLoopFloor/repeats:5", 2.0},
+                                      {"BM_FitWeightedLine/repeats:5", "BM_TripleLoopFloor/repeats:5", 2.0}});
 }

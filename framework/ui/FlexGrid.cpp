@@ -153,7 +153,7 @@ struct Span {
     int size;  // pixels
 };
 
-Qt::Alignment ToQtAlignment(CellAlign a, const QString& text) {
+Qt::Alignment ToQtAlignment(CellAlign a, QStringView text) {
     switch (a) {
     case CellAlign::LeftTop: return Qt::AlignLeft | Qt::AlignTop;
     case CellAlign::LeftCenter: return Qt::AlignLeft | Qt::AlignVCenter;
@@ -167,7 +167,7 @@ Qt::Alignment ToQtAlignment(CellAlign a, const QString& text) {
     case CellAlign::General: break;
     }
     bool number = false;
-    text.trimmed().toDouble(&number);
+    static_cast<void>(text.trimmed().toDouble(&number));
     return (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
@@ -523,6 +523,9 @@ struct FlexGrid::Impl {
 
     void Paint(QPainter& p);
     void PaintCell(QPainter& p, int r, int c, const QRect& rect, bool merged);
+    // The cells' grid lines of one paint, drawn together after the cells: no cell covers
+    // another's lines.
+    std::vector<QLine> gridLines, fixedGridLines;
     // A font's glyphs and advances for the printable ASCII characters, so that a cell's short
     // text is drawn without being laid out again at every paint.
     struct AsciiGlyphs {
@@ -614,9 +617,8 @@ void FlexGrid::Impl::PaintCell(QPainter& p, int r, int c, const QRect& rect, boo
     QString scratch;
     const QStringView view = CellView(r, c, scratch);
     if (!view.isEmpty()) {
-        const QString text = view.toString();
         const CellAlign a = st && st->hasAlign ? st->align : fixed ? fixedAlign[c] : colAlign[c];
-        const Qt::Alignment align = merged ? Qt::AlignHCenter | Qt::AlignVCenter : ToQtAlignment(a, text);
+        const Qt::Alignment align = merged ? Qt::AlignHCenter | Qt::AlignVCenter : ToQtAlignment(a, view);
         const int font = st && st->bold ? 1 : 0;
         if (font != paintFont) {
             p.setFont(font ? qfontBold : qfont);
@@ -624,7 +626,8 @@ void FlexGrid::Impl::PaintCell(QPainter& p, int r, int c, const QRect& rect, boo
         }
         PaintPen(p, st && st->hasFore ? st->fore : fixed ? foreColorFixed : foreColor);
         const QRect inner = rect.adjusted(kPadding, 0, -kPadding, 0);
-        if (!DrawAsciiText(p, font, inner, align, text)) p.drawText(inner, int(align) | Qt::TextSingleLine, text);
+        if (!DrawAsciiText(p, font, inner, align, view))
+            p.drawText(inner, int(align) | Qt::TextSingleLine, view.toString());
     }
     if (!pictures.empty()) {
         const auto it = pictures.find(Key(r, c));
@@ -637,9 +640,9 @@ void FlexGrid::Impl::PaintCell(QPainter& p, int r, int c, const QRect& rect, boo
             p.restore();
         }
     }
-    PaintPen(p, fixed ? gridColorFixed : gridColor);
-    p.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
-    p.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+    std::vector<QLine>& lines = fixed ? fixedGridLines : gridLines;
+    lines.emplace_back(rect.right(), rect.top(), rect.right(), rect.bottom());
+    lines.emplace_back(rect.left(), rect.bottom(), rect.right(), rect.bottom());
     ++paintedCells;
 }
 
@@ -647,6 +650,8 @@ void FlexGrid::Impl::Paint(QPainter& p) {
     paintedCells = 0;
     paintFont = -1;
     paintPenSet = false;
+    gridLines.clear();
+    fixedGridLines.clear();
     p.fillRect(QRect(0, 0, std::max(viewW, q->viewport()->width()), std::max(viewH, q->viewport()->height())),
                ToQColor(backColorBkg));
     std::vector<Span> colSpans, rowSpans;
@@ -671,6 +676,11 @@ void FlexGrid::Impl::Paint(QPainter& p) {
             if (rect.width() > 0 && rect.height() > 0) PaintCell(p, r, c, rect, j > i);
             i = j + 1;
         }
+    }
+    for (const auto& [lines, color] : {std::pair{&gridLines, gridColor}, std::pair{&fixedGridLines, gridColorFixed}}) {
+        if (lines->empty()) continue;
+        PaintPen(p, color);
+        p.drawLines(lines->data(), int(lines->size()));
     }
     // The current cell carries a focus frame, as in the classic grid.
     if (Valid(row, col) && !IsFixed(row, col) && ColVisible(col) && RowVisible(row)) {
