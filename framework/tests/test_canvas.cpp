@@ -26,6 +26,17 @@ QImage WhiteImage(int w, int h, int dpi = 96) {
     return img;
 }
 
+// The segments as the raster engine draws them with a one-pixel cosmetic pen on a white image.
+QImage EngineLines(const std::vector<QLineF>& segments, const QColor& color, int w, int h) {
+    QImage engine = WhiteImage(w, h);
+    QPainter p(&engine);
+    QPen pen(color, 1);
+    pen.setCosmetic(true);
+    p.setPen(pen);
+    p.drawLines(segments.data(), int(segments.size()));
+    return engine;
+}
+
 bool IsWhite(QRgb p) { return qRed(p) > 250 && qGreen(p) > 250 && qBlue(p) > 250; }
 
 // Non-white pixels of the image inside and outside a rectangle.
@@ -212,14 +223,7 @@ TEST(PainterCanvasScale, VerticalSegmentsGiveTheRasterEnginesPixels) {
         c.Scale(0, 0, 120, 100); // one unit a pixel
         c.Lines(segments, RGB(0, 0, 160));
     }
-    QImage engine = WhiteImage(120, 100);
-    {
-        QPainter p(&engine);
-        QPen pen(QColor(0, 0, 160), 1);
-        pen.setCosmetic(true);
-        p.setPen(pen);
-        p.drawLines(segments.data(), int(segments.size()));
-    }
+    const QImage engine = EngineLines(segments, QColor(0, 0, 160), 120, 100);
     EXPECT_EQ(runs, engine);
 }
 
@@ -241,14 +245,7 @@ TEST(PainterCanvasScale, SlantedSegmentsGiveTheRasterEnginesPixels) {
         c.Scale(0, 0, 120, 100); // one unit a pixel
         c.Lines(segments, RGB(0, 120, 0));
     }
-    QImage engine = WhiteImage(120, 100);
-    {
-        QPainter p(&engine);
-        QPen pen(QColor(0, 120, 0), 1);
-        pen.setCosmetic(true);
-        p.setPen(pen);
-        p.drawLines(segments.data(), int(segments.size()));
-    }
+    const QImage engine = EngineLines(segments, QColor(0, 120, 0), 120, 100);
     int differ = 0;
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 120; ++x) differ += written.pixel(x, y) != engine.pixel(x, y);
