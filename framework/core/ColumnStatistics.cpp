@@ -1,31 +1,40 @@
 #include "ColumnStatistics.h"
 #include "NumberText.h"
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace qv {
 
-double ColumnMeanAndCount(const DataTable& table, int column, int& count) {
-    count = 0;
-    double sum = 0;
+namespace {
+
+std::vector<double> ColumnValues(const DataTable& table, int column) {
+    std::vector<double> v;
+    v.reserve(static_cast<size_t>(std::max(0, table.RowCount)));
     for (int row = 1; row <= table.RowCount; ++row) {
         const Cell& cell = table.At(column, row);
-        if (cell.IsMissing()) continue;
-        ++count;
-        sum += NumericValue(cell);
+        if (!cell.IsMissing()) v.push_back(NumericValue(cell));
     }
-    return count > 0 ? sum / count : 0;
+    return v;
+}
+
+} // namespace
+
+Spread ColumnSpread(const DataTable& table, int column) { return AccurateSpread(ColumnValues(table, column)); }
+
+Spread ColumnSpread(const DataTable& table, int column, double centre) {
+    return AccurateSpread(ColumnValues(table, column), centre);
+}
+
+double ColumnMeanAndCount(const DataTable& table, int column, int& count) {
+    const Spread s = ColumnSpread(table, column);
+    count = s.Count;
+    return s.Mean;
 }
 
 double ColumnStdDev(const DataTable& table, int column, double mean, int count) {
     if (count < 2) return 0;
-    double squares = 0;
-    for (int row = 1; row <= table.RowCount; ++row) {
-        const Cell& cell = table.At(column, row);
-        if (cell.IsMissing()) continue;
-        const double d = NumericValue(cell) - mean;
-        squares += d * d;
-    }
-    return std::sqrt(squares / (count - 1));
+    return ColumnSpread(table, column, mean).StdDev();
 }
 
 QList<QStringList> ColumnSummaryRows(const DataTable& table, int first, int last, std::span<const double> mean,

@@ -188,8 +188,6 @@ LineFitOutcome FitLine(std::span<const double> x, std::span<const double> y, con
 
 } // namespace
 
-bool RangeIsNegligible(double range, double largestMagnitude) { return !(range > NegligibleSpread * largestMagnitude); }
-
 LineFitOutcome FitWeightedLine(std::span<const double> x, std::span<const double> y, std::span<const double> w) {
     if (y.size() != x.size() || (!w.empty() && w.size() != x.size())) {
         LineFitOutcome mismatch;

@@ -1,20 +1,12 @@
 #pragma once
 // The suite's one weighted least-squares straight line y = a + b x. Every program that fits a
 // line calls FitWeightedLine, so they all share its accuracy and its refusals.
+#include "AccurateSums.h"
 #include "Statistics.h"
 #include <span>
 
 namespace qv {
 
-// A spread no larger than this fraction of the data's own magnitude cannot be told from the
-// rounding of the values: the tests for an abscissa or ordinate without spread compare with the
-// data's scale, so a line of concentrations near 1E-8 fits like the same line scaled by 1E8.
-inline constexpr double NegligibleSpread = 1E-14;
-
-// True when a range (largest minus smallest value, or a widened span of them) is not above
-// NegligibleSpread times the largest magnitude among the values. All-equal values (range 0,
-// also when they are all 0) and a range or magnitude that is not a number count as negligible.
-bool RangeIsNegligible(double range, double largestMagnitude);
 
 struct LineFitOutcome {
     int n = 0;                        // pairs fitted

@@ -1,4 +1,5 @@
 #include "Statistics.h"
+#include "AccurateSums.h"
 #include "NumberText.h"
 #include <algorithm>
 #include <cmath>
@@ -101,18 +102,13 @@ double NormalQuantile(double p) {
 double MeanOfValues(std::span<const double> values, int ValueCount) {
     const int n = std::min<long long>(ValueCount, static_cast<long long>(values.size()));
     if (n < 1) return 0;
-    double sum = 0;
-    for (int i = 0; i < n; ++i) sum += values[i];
-    return sum / n;
+    return AccurateMean(values.first(static_cast<size_t>(n)));
 }
 
 double StdDevOfValues(std::span<const double> values, double mean, int ValueCount) {
     const int n = std::min<long long>(ValueCount, static_cast<long long>(values.size()));
     if (n < 2) return 0;
-    double sum = 0;
-    for (int i = 0; i < n; ++i) sum += Square(values[i] - mean);
-    if (sum == 0) return 0;
-    return std::sqrt(sum / (n - 1));
+    return AccurateSpread(values.first(static_cast<size_t>(n)), mean).StdDev();
 }
 
 } // namespace qv

@@ -65,10 +65,13 @@ bool ComputeDetectionLimits(const RegressionState& line, double& lod, double& lo
 // number): below about 5E-8 the polynomial turns back and even changes sign, and p = 0 or 1 has
 // no logarithm. So p <= 0 gives NormalQuantile(2^-24) = -8.0432 and p >= 1 gives +8.0432.
 double NormalQuantile(double p);
-// Mean of values[0 .. ValueCount-1]; 0 when ValueCount < 1. ValueCount is limited to the size.
+// Mean of values[0 .. ValueCount-1] by the accurate sums; 0 when ValueCount < 1. ValueCount is
+// limited to the size.
 double MeanOfValues(std::span<const double> values, int ValueCount);
-// Sample standard deviation about mean with ValueCount - 1 in the denominator; 0 when every
-// deviation is 0 and when ValueCount < 2 (no spread can be estimated from one value).
+// Sample standard deviation of values[0 .. ValueCount-1] with ValueCount - 1 in the denominator,
+// by the accurate sums: about the values' own mean, the given mean (their rounded mean) serving as
+// the centre the deviations are taken from. 0 when every deviation is 0 and when ValueCount < 2
+// (no spread can be estimated from one value); finite for any finite values.
 double StdDevOfValues(std::span<const double> values, double mean, int ValueCount);
 // The same mean and standard deviation under the names the validation programs call them by,
 // with the count n given explicitly: one implementation for both.
