@@ -1,4 +1,7 @@
 #include "PdfFiles.h"
+#include "Printer.h"
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -22,6 +25,38 @@ std::optional<int> PdfPageCount(const QString& pdf) {
 }
 
 std::optional<QString> PdfText(const QString& pdf) { return Poppler("pdftotext", {"-layout", pdf, "-"}); }
+
+std::optional<QStringList> PdfPageTexts(const QStringList& pdfs) {
+    QStringList pages;
+    for (const QString& pdf : pdfs) {
+        const std::optional<QString> text = PdfText(pdf);
+        if (!text) return std::nullopt;
+        // pdftotext ends every page with a form feed.
+        QStringList parts = text->split(QChar('\f'));
+        if (!parts.isEmpty() && parts.last().trimmed().isEmpty()) parts.removeLast();
+        pages << parts;
+    }
+    return pages;
+}
+
+QStringList PrintedPages(const Printer& printer) {
+    QStringList pages;
+    for (const QString& file : printer.WrittenFiles()) {
+        const std::optional<int> count = PdfPageCount(file);
+        if (!count || *count <= 1) {
+            pages << file;
+            continue;
+        }
+        const QFileInfo info(file);
+        const QString folder = info.dir().filePath(".pages");
+        QDir().mkpath(folder);
+        const QString pattern = QDir(folder).filePath(info.completeBaseName() + " page %d.pdf");
+        const auto pageFile = [&](int i) { return QString(pattern).replace("%d", QString::number(i)); };
+        if (!QFileInfo::exists(pageFile(*count))) Poppler("pdfseparate", {file, pattern});
+        for (int i = 1; i <= *count; ++i) pages << pageFile(i);
+    }
+    return pages;
+}
 
 std::optional<QList<PdfWord>> PdfWords(const QString& pdf) {
     auto html = Poppler("pdftotext", {"-bbox", pdf, "-"});

@@ -172,15 +172,15 @@ TEST_F(CommentWindow, ThePrintedPageHasTheTitleButNoFileLine) {
     fx.state.Page.PrintableHeight = 14570;
     PrintExplanationCommand(*fx.program);
     EXPECT_NE(Window(), nullptr) << "printing leaves the window shown";
-    ASSERT_EQ(fx.printer().WrittenFiles().size(), 1);
-    auto text = PdfText(fx.printer().WrittenFiles()[0]);
+    ASSERT_EQ(PrintedPages(fx.printer()).size(), 1);
+    auto text = PdfText(PrintedPages(fx.printer())[0]);
     if (!text) GTEST_SKIP() << "pdftotext is not installed";
     const QString t = text->simplified();
     EXPECT_TRUE(t.startsWith("Linear Regression: LOD Explanations ASSUMPTIONS, CALCULATIONS, INTERPRETATION"));
     EXPECT_FALSE(t.contains("calibration.dat"));
     EXPECT_TRUE(t.contains("TF : Student's t-factor for p = 0.05"));
     EXPECT_TRUE(t.contains("LOQ < X : 'X \u00B1 CI(X)/2, p = 0.05, M rep. meas.'"));
-    EXPECT_EQ(PdfPageCount(fx.printer().WrittenFiles()[0]).value_or(1), 1);
+    EXPECT_EQ(PdfPageCount(PrintedPages(fx.printer())[0]).value_or(1), 1);
 }
 
 TEST_F(CommentWindow, EveryPrintedLineStartsAtTheLeftMargin) {
@@ -189,8 +189,8 @@ TEST_F(CommentWindow, EveryPrintedLineStartsAtTheLeftMargin) {
     fx.state.Page.PrintableWidth = 9638;
     fx.state.Page.PrintableHeight = 14570;
     PrintExplanationCommand(*fx.program);
-    ASSERT_EQ(fx.printer().WrittenFiles().size(), 1);
-    auto words = PdfWords(fx.printer().WrittenFiles()[0]);
+    ASSERT_EQ(PrintedPages(fx.printer()).size(), 1);
+    auto words = PdfWords(PrintedPages(fx.printer())[0]);
     if (!words) GTEST_SKIP() << "pdftotext is not installed";
     // The PDF page has no unprintable border: its edge is the printable origin.
     const double margin = 1134 / 20.0; // points
@@ -221,6 +221,6 @@ TEST_F(CommentWindow, AnExplanationWiderThanThePageIsNotPrinted) {
                               "margins or paper orientation !");
     EXPECT_FALSE(PrintExplanationPage(*fx.program));
     EXPECT_EQ(fx.prompter.LastTitle(), "Print");
-    EXPECT_TRUE(fx.printer().WrittenFiles().isEmpty());
+    EXPECT_TRUE(PrintedPages(fx.printer()).isEmpty());
     EXPECT_FALSE(fx.printer().PageHasOutput());
 }

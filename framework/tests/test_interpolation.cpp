@@ -67,7 +67,7 @@ struct InterpolationWindow : ::testing::Test {
     void TearDown() override { EXPECT_TRUE(fx.prompter.Done()) << fx.prompter.Pending() << " prompts not shown"; }
 
     frmInterpolation* Window() { return fx.program->Get<frmInterpolation>("frmInterpolation"); }
-    const QStringList& Pages() { return fx.printer().WrittenFiles(); }
+    QStringList Pages() { return PrintedPages(fx.printer()); }
     // The page's text with every run of blanks and line ends as one blank (the PDF's text
     // keeps the layout, not the blanks).
     QString PageText(int i) {

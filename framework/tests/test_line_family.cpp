@@ -265,7 +265,7 @@ TEST_F(SecondProgram, InterpolationAndThePrintedPageWork) {
     EXPECT_EQ(Value(graph()->InterpolationGrid(), "calculated Y(x)"), FormatSignificant(ip.Y, 4, 9));
 
     Trigger("mnuPrintGraphItem");
-    const QStringList files = fx.printer().WrittenFiles();
+    const QStringList files = PrintedPages(fx.printer());
     ASSERT_EQ(files.size(), 1);
     const auto text = PdfText(files[0]);
     if (!text) GTEST_SKIP() << "the poppler tools are not installed";
@@ -283,8 +283,8 @@ TEST_F(SecondProgram, InterpolationAndThePrintedPageWork) {
     w->EnterInput("3");
     w->Send();
     w->FormFeed();
-    ASSERT_EQ(fx.printer().WrittenFiles().size(), 2);
-    const auto sent = PdfText(fx.printer().WrittenFiles()[1]);
+    ASSERT_EQ(PrintedPages(fx.printer()).size(), 2);
+    const auto sent = PdfText(PrintedPages(fx.printer())[1]);
     ASSERT_TRUE(sent);
     const QString words = Words(*sent).join(" ");
     EXPECT_TRUE(words.startsWith("Interpolation from SKETCH LINE")) << words.toStdString();

@@ -7,6 +7,7 @@
 #include "SharedState.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
@@ -197,15 +198,58 @@ TEST_F(PrinterTest, AFailedJobOnAnInstalledPrinterIsReported) {
     EXPECT_FALSE(system.EndPage());
 }
 
-TEST_F(PrinterTest, WhereThePagesGoIsSaidOnce) {
-    printer.UsePdfFolder(folder, true);
-    prompter.ExpectMessage("There is no printer installed. Printed pages are saved as PDF files in the folder\n" +
-                           QDir::toNativeSeparators(folder));
+TEST_F(PrinterTest, TowardAPrinterEveryPageOfACommandIsAJobOfItsOwn) {
+    printer.UsePrinter("lab printer");
+    QList<int> pagesPerJob;
+    printer.Spool = [&](const QString& pdf, const QString& name, QString&) {
+        EXPECT_EQ(name, "lab printer");
+        pagesPerJob << PdfPageCount(pdf).value_or(1);
+        return true;
+    };
+    printer.BeginCommand("Print Values");
     for (int i = 0; i < 3; ++i) {
         printer.canvas().Print("Page " + QString::number(i));
         EXPECT_TRUE(printer.EndPage());
     }
-    EXPECT_EQ(Files().size(), 3);
+    EXPECT_EQ(pagesPerJob, (QList<int>{1, 1, 1}));
+    EXPECT_TRUE(printer.EndCommand());
+    EXPECT_EQ(pagesPerJob.size(), 3);
+    EXPECT_TRUE(printer.WrittenFiles().isEmpty());
+}
+
+TEST_F(PrinterTest, TheFileOfEachPrintIsNamed) {
+    printer.UsePdfFolder(folder, true);
+    printer.SetDocumentName("Prog");
+    // Outside a command a page is a file of its own, and the user is told which.
+    prompter.ExpectMessage("There is no printer installed. The printed pages are saved as the PDF file\n*");
+    printer.canvas().Print("Alone");
+    EXPECT_TRUE(printer.EndPage());
+    ASSERT_EQ(Files().size(), 1);
+    // One command's pages go into one file, said once, named after the program and command.
+    printer.BeginCommand("Print &Values...");
+    for (int i = 0; i < 3; ++i) {
+        printer.canvas().Print("Page " + QString::number(i));
+        EXPECT_TRUE(printer.EndPage());
+    }
+    // A page dropped in the middle leaves no trace in the document.
+    printer.canvas().Print("Dropped");
+    printer.KillDoc();
+    EXPECT_EQ(Files().size(), 1) << "the document is written when the command ends";
+    prompter.ExpectMessage("There is no printer installed. The printed pages are saved as the PDF file\n*");
+    EXPECT_TRUE(printer.EndCommand());
+    ASSERT_EQ(Files().size(), 2);
+    const QString file = printer.WrittenFiles().last();
+    EXPECT_TRUE(QFileInfo(file).fileName().startsWith("Prog Print Values ")) << file.toStdString();
+    EXPECT_EQ(printer.PagesPrinted(), 4);
+    if (auto pages = PdfPageTexts({file})) {
+        ASSERT_EQ(pages->size(), 3);
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(pages->at(i).contains("Page " + QString::number(i)));
+        EXPECT_FALSE(pages->join("").contains("Dropped"));
+    }
+    // A command that prints nothing writes nothing.
+    printer.BeginCommand("Print Graph");
+    EXPECT_TRUE(printer.EndCommand());
+    EXPECT_EQ(Files().size(), 2);
     EXPECT_TRUE(Printer::DefaultPrintFolder().endsWith("/Quorvane prints"));
 }
 

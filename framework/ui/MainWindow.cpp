@@ -32,9 +32,8 @@ MainWindow::MainWindow(Program& program, const std::vector<MenuSpec>& menus)
             QAction* a = menu->addAction(it.caption);
             a->setObjectName(it.name);
             auto handler = it.handler;
-            connect(a, &QAction::triggered, this, [handler] {
-                if (handler) handler();
-            });
+            const QString caption = it.caption;
+            connect(a, &QAction::triggered, this, [this, handler, caption] { program_.RunCommand(caption, handler); });
         }
     }
 }

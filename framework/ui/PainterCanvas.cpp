@@ -58,6 +58,12 @@ QPen StyledPen(const QPaintDevice* device, Color color, int width, DrawStyle sty
     return pen;
 }
 
+// Recorded calls play one after the other on one painter: each sets what it draws with, and
+// a pen is set only when it differs (a new pen costs a printer page more than the line).
+void SetPenIfNew(QPainter& p, const QPen& pen) {
+    if (p.pen() != pen) p.setPen(pen);
+}
+
 bool IsSymbolFont(const FontSpec& f) { return f.Name.trimmed().compare("Symbol", Qt::CaseInsensitive) == 0; }
 
 } // namespace
@@ -68,11 +74,13 @@ PainterCanvas::PainterCanvas(QPainter* painter) : painter_(painter) {}
 void PainterCanvas::SetDevice(QPaintDevice* device) {
     device_ = device;
     painter_ = nullptr;
+    metrics_.reset();
 }
 
 void PainterCanvas::SetPainter(QPainter* painter) {
     painter_ = painter;
     device_ = nullptr;
+    metrics_.reset();
 }
 
 QPaintDevice* PainterCanvas::Device() const {
@@ -145,6 +153,10 @@ QPointF PainterCanvas::FromDevice(const QPointF& pixel) const {
 // ---- drawing ----------------------------------------------------------------------------------
 
 template <class Draw> void PainterCanvas::Paint(Draw&& draw) {
+    if (recorder_) {
+        recorder_->emplace_back(std::forward<Draw>(draw));
+        return;
+    }
     if (painter_) {
         if (!painter_->isActive()) return;
         painter_->save();
@@ -158,9 +170,25 @@ template <class Draw> void PainterCanvas::Paint(Draw&& draw) {
     draw(p);
 }
 
-void PainterCanvas::SetFont(const FontSpec& font) { font_ = font; }
+void PainterCanvas::SetFont(const FontSpec& font) {
+    font_ = font;
+    metrics_.reset();
+}
 
-QFont PainterCanvas::DeviceFont() const { return ToQFont(font_); }
+// The font and its metrics on the device, made once per font and device: a new QFont for every
+// text looks its face up again, and a table of thousands of cells measures every cell twice
+// (to place it, then to print it).
+const PainterCanvas::TextMetrics& PainterCanvas::Metrics() const {
+    QPaintDevice* d = Device();
+    const int dpiX = d ? d->logicalDpiX() : 0, dpiY = d ? d->logicalDpiY() : 0;
+    if (!metrics_ || metrics_->device != d || metrics_->dpiX != dpiX || metrics_->dpiY != dpiY) {
+        QFont f = ToQFont(font_);
+        metrics_.emplace(TextMetrics{d, dpiX, dpiY, f, d ? QFontMetricsF(f, d) : QFontMetricsF(f), {}, {}, 0});
+    }
+    return *metrics_;
+}
+
+QFont PainterCanvas::DeviceFont() const { return Metrics().font; }
 
 QString PainterCanvas::Shown(const QString& text) const { return IsSymbolFont(font_) ? SymbolToUnicode(text) : text; }
 
@@ -168,8 +196,9 @@ void PainterCanvas::Line(double x1, double y1, double x2, double y2, Color color
     if (DrawStyle == qv::DrawStyle::Transparent) return;
     const QPointF a = ToDevice(x1, y1), b = ToDevice(x2, y2);
     const QPen pen = StyledPen(Device(), color, DrawWidth, DrawStyle);
-    Paint([&](QPainter& p) {
-        p.setPen(pen);
+    Paint([a, b, pen](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        SetPenIfNew(p, pen);
         if (a == b)
             p.drawPoint(a);
         else
@@ -314,8 +343,9 @@ void PainterCanvas::Lines(const std::vector<QLineF>& segments, Color color) {
         if (pen.capStyle() == Qt::SquareCap) WriteSlantedLines(lines, pen.color().rgba());
     }
     if (lines.empty() && points.empty()) return;
-    Paint([&](QPainter& p) {
-        p.setPen(pen);
+    Paint([pen, lines = std::move(lines), points = std::move(points)](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        SetPenIfNew(p, pen);
         if (!lines.empty()) p.drawLines(lines.data(), int(lines.size()));
         if (!points.empty()) p.drawPoints(points.data(), int(points.size()));
     });
@@ -324,14 +354,17 @@ void PainterCanvas::Lines(const std::vector<QLineF>& segments, Color color) {
 void PainterCanvas::Box(double x1, double y1, double x2, double y2, Color color, bool filled) {
     const QRectF r = QRectF(ToDevice(x1, y1), ToDevice(x2, y2)).normalized();
     const QPen pen = StyledPen(Device(), color, DrawWidth, DrawStyle);
-    Paint([&](QPainter& p) {
+    const bool fillSolid = FillStyle == qv::FillStyle::Solid, outline = DrawStyle != qv::DrawStyle::Transparent;
+    const QColor solid = ToQColor(color), fill = ToQColor(FillColor);
+    Paint([r, pen, filled, fillSolid, outline, solid, fill](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing, false);
         if (filled) {
-            p.fillRect(r, ToQColor(color));
+            p.fillRect(r, solid);
             return;
         }
-        if (FillStyle == qv::FillStyle::Solid) p.fillRect(r, ToQColor(FillColor));
-        if (DrawStyle == qv::DrawStyle::Transparent) return;
-        p.setPen(pen);
+        if (fillSolid) p.fillRect(r, fill);
+        if (!outline) return;
+        SetPenIfNew(p, pen);
         p.setBrush(Qt::NoBrush);
         p.drawRect(r);
     });
@@ -341,16 +374,12 @@ void PainterCanvas::Circle(double x, double y, double radius, Color color) {
     // The radius is measured along x, so the circle stays round on any scale.
     const QPointF c = ToDevice(x, y);
     const double r = std::abs(radius / UnitsPerPixelX());
-    Paint([&](QPainter& p) {
+    const QPen pen = DrawStyle == qv::DrawStyle::Transparent ? QPen(Qt::NoPen) : StyledPen(Device(), color, DrawWidth, DrawStyle);
+    const QBrush brush = FillStyle == qv::FillStyle::Solid ? QBrush(ToQColor(FillColor)) : QBrush(Qt::NoBrush);
+    Paint([c, r, pen, brush](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing, true);
-        if (DrawStyle == qv::DrawStyle::Transparent)
-            p.setPen(Qt::NoPen);
-        else
-            p.setPen(StyledPen(Device(), color, DrawWidth, DrawStyle));
-        if (FillStyle == qv::FillStyle::Solid)
-            p.setBrush(ToQColor(FillColor));
-        else
-            p.setBrush(Qt::NoBrush);
+        SetPenIfNew(p, pen);
+        p.setBrush(brush);
         p.drawEllipse(c, r, r);
     });
 }
@@ -455,32 +484,35 @@ void PainterCanvas::Marks(const std::vector<QPointF>& centres, double radius, Co
 
 void PainterCanvas::PSet(double x, double y, Color color) {
     const QPointF c = ToDevice(x, y);
-    Paint([&](QPainter& p) {
-        if (DrawWidth <= 1) {
-            p.fillRect(QRectF(std::floor(c.x()), std::floor(c.y()), 1, 1), ToQColor(color));
+    const int width = DrawWidth;
+    const QColor q = ToQColor(color);
+    Paint([c, width, q](QPainter& p) {
+        if (width <= 1) {
+            p.fillRect(QRectF(std::floor(c.x()), std::floor(c.y()), 1, 1), q);
             return;
         }
         // A wide point is a dot of DrawWidth pixels.
         p.setRenderHint(QPainter::Antialiasing, true);
-        p.setPen(Qt::NoPen);
-        p.setBrush(ToQColor(color));
-        p.drawEllipse(c, DrawWidth / 2.0, DrawWidth / 2.0);
+        SetPenIfNew(p, QPen(Qt::NoPen));
+        p.setBrush(q);
+        p.drawEllipse(c, width / 2.0, width / 2.0);
     });
 }
 
 // ---- text -------------------------------------------------------------------------------------
 
-double PainterCanvas::LineHeightPixels() const {
-    const QFont f = DeviceFont();
-    QPaintDevice* d = Device();
-    return d ? QFontMetricsF(f, d).height() : QFontMetricsF(f).height();
-}
+double PainterCanvas::LineHeightPixels() const { return Metrics().metrics.height(); }
 
 double PainterCanvas::TextWidthPixels(const QString& line) const {
-    const QFont f = DeviceFont();
-    QPaintDevice* d = Device();
-    const QString shown = Shown(line);
-    return d ? QFontMetricsF(f, d).horizontalAdvance(shown) : QFontMetricsF(f).horizontalAdvance(shown);
+    const TextMetrics& m = Metrics();
+    for (size_t i = 0; i < m.texts.size(); ++i)
+        if (m.texts[i] == line && !m.texts[i].isNull()) return m.widths[i];
+    const double w = m.metrics.horizontalAdvance(Shown(line));
+    const size_t slot = m.next;
+    m.texts[slot] = line.isNull() ? QString("") : line;
+    m.widths[slot] = w;
+    m.next = (slot + 1) % m.texts.size();
+    return w;
 }
 
 double PainterCanvas::TextWidth(const QString& text) const {
@@ -493,12 +525,7 @@ double PainterCanvas::TextHeight(const QString& text) const {
     return CanvasTextLines(text).size() * LineHeightPixels() * std::abs(UnitsPerPixelY());
 }
 
-double PainterCanvas::ColumnWidth() const {
-    const QFont f = DeviceFont();
-    QPaintDevice* d = Device();
-    const double px = d ? QFontMetricsF(f, d).averageCharWidth() : QFontMetricsF(f).averageCharWidth();
-    return px * std::abs(UnitsPerPixelX());
-}
+double PainterCanvas::ColumnWidth() const { return Metrics().metrics.averageCharWidth() * std::abs(UnitsPerPixelX()); }
 
 void PainterCanvas::Print(const QString& text, bool endLine) {
     const QStringList lines = CanvasTextLines(text);
@@ -513,12 +540,15 @@ void PainterCanvas::Print(const QString& text, bool endLine) {
         const QPointF at = ToDevice(CurrentX, CurrentY);
         const double w = TextWidthPixels(lines[i]);
         if (!shown.isEmpty()) {
-            Paint([&](QPainter& p) {
-                p.setFont(f);
-                const QFontMetricsF fm(f, p.device());
-                if (!FontTransparent) p.fillRect(QRectF(at, QSizeF(w, fm.height())), ToQColor(backColor_));
-                p.setPen(ToQColor(ForeColor));
-                p.drawText(QPointF(at.x(), at.y() + fm.ascent()), shown);
+            const bool opaque = !FontTransparent;
+            const QColor back = ToQColor(backColor_), fore = ToQColor(ForeColor);
+            const double ascent = Metrics().metrics.ascent(), height = Metrics().metrics.height();
+            Paint([f, at, w, shown, opaque, back, fore, ascent, height](QPainter& p) {
+                // Set only when it changes: each new font is looked up for the device again.
+                if (p.font() != f) p.setFont(f);
+                if (opaque) p.fillRect(QRectF(at, QSizeF(w, height)), back);
+                SetPenIfNew(p, QPen(fore));
+                p.drawText(QPointF(at.x(), at.y() + ascent), shown);
             });
         }
         CurrentX += w * UnitsPerPixelX();
@@ -539,10 +569,12 @@ void PainterCanvas::Tab(int col) {
 }
 
 void PainterCanvas::Cls() {
-    Paint([&](QPainter& p) {
-        const QSizeF a = AreaPixels();
+    const QSizeF a = AreaPixels();
+    const QColor back = ToQColor(backColor_);
+    Paint([a, back](QPainter& p) {
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.fillRect(QRectF(QPointF(0, 0), a), ToQColor(backColor_));
+        p.fillRect(QRectF(QPointF(0, 0), a), back);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     });
     CurrentX = 0;
     CurrentY = 0;

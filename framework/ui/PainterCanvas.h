@@ -6,9 +6,14 @@
 #include <QLineF>
 #include <QPointF>
 #include <QRgb>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QSizeF>
+#include <array>
+#include <optional>
+#include <functional>
+#include <vector>
 
-class QFont;
 class QPaintDevice;
 class QPainter;
 
@@ -26,6 +31,10 @@ public:
 
     void SetDevice(QPaintDevice* device);
     void SetPainter(QPainter* painter);
+    // What is drawn is kept in ops instead, each as a call on a painter of the device's kind
+    // (a page kept until it is sent); the device only measures. nullptr: draw again.
+    using PaintOp = std::function<void(QPainter&)>;
+    void SetRecorder(std::vector<PaintOp>* ops) { recorder_ = ops; }
     QPaintDevice* Device() const;
 
     // The drawable area in device pixels; by default the device's own size. A QPicture has no
@@ -83,6 +92,17 @@ private:
     DeviceMapping Mapping() const;
     void WriteVerticalRuns(std::vector<QLineF>& lines, QRgb rgb) const;
     void WriteSlantedLines(std::vector<QLineF>& lines, QRgb rgb) const;
+    struct TextMetrics {
+        const QPaintDevice* device;
+        int dpiX, dpiY;
+        QFont font;
+        QFontMetricsF metrics;
+        // The last texts measured, with their widths in pixels.
+        mutable std::array<QString, 4> texts;
+        mutable std::array<double, 4> widths;
+        mutable size_t next;
+    };
+    const TextMetrics& Metrics() const;
     QFont DeviceFont() const;
     QString Shown(const QString& text) const; // the Symbol font's codes as Unicode
     double LineHeightPixels() const;
@@ -92,10 +112,12 @@ private:
 
     QPaintDevice* device_ = nullptr;
     QPainter* painter_ = nullptr;
+    std::vector<PaintOp>* recorder_ = nullptr;
     QSizeF area_; // empty: the device's size
     bool userScale_ = false;
     double left_ = 0, top_ = 0, width_ = 1, height_ = 1; // user scale
     FontSpec font_;
+    mutable std::optional<TextMetrics> metrics_;
     Color backColor_ = ColorWhite;
 };
 

@@ -10,6 +10,8 @@
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QPicture>
+#include <QRegularExpression>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -24,6 +26,31 @@ namespace {
 // Resolution of the page documents: that of the classic laser printer, so that a drawing width
 // in device dots prints as it did.
 constexpr int kJobResolution = 600;
+
+// The page being prepared is measured as the job measures: a device of the job's resolution and
+// printable area (nothing is painted on it; the page's drawing is kept as calls).
+class PagePicture : public QPicture {
+public:
+    explicit PagePicture(QSize pixels) : pixels_(pixels) {}
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth: return pixels_.width();
+        case PdmHeight: return pixels_.height();
+        case PdmWidthMM: return static_cast<int>(std::lround(pixels_.width() * 25.4 / kJobResolution));
+        case PdmHeightMM: return static_cast<int>(std::lround(pixels_.height() * 25.4 / kJobResolution));
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return kJobResolution;
+        default: return QPicture::metric(m);
+        }
+    }
+
+private:
+    QSize pixels_;
+};
 
 int MmToTwips(double mm) { return static_cast<int>(std::lround(mm * 1440.0 / 25.4)); }
 
@@ -175,6 +202,7 @@ Printer::Printer(SharedState& state)
         QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull()) info = installed.first();
         settings_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        printerName_ = info.printerName();
         toFiles_ = false;
     }
 }
@@ -194,7 +222,10 @@ void Printer::Init() {
     };
 }
 
-Printer::~Printer() { KillDoc(); }
+Printer::~Printer() {
+    KillDoc();
+    while (commandDepth_ > 0) EndCommand();
+}
 
 QString Printer::DefaultPrintFolder() {
     QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -216,7 +247,14 @@ void Printer::UsePdfFolder(const QString& folder, bool announce) {
     announce_ = announce;
 }
 
-QString Printer::PrinterName() const { return toFiles_ ? QString() : settings_->printerName(); }
+void Printer::UsePrinter(const QString& printerName) {
+    settings_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    settings_->setPrinterName(printerName);
+    printerName_ = printerName;
+    toFiles_ = false;
+}
+
+QString Printer::PrinterName() const { return toFiles_ ? QString() : printerName_; }
 
 int Printer::PaperWidth() const { return MmToTwips(settings_->pageLayout().fullRect(QPageLayout::Millimeter).width()); }
 int Printer::PaperHeight() const {
@@ -249,37 +287,12 @@ bool Printer::ShowSetupDialog() { return SetupDialog ? SetupDialog(*settings_) :
 
 PainterCanvas& Printer::OpenPage() {
     if (page_) return *page_;
-    openError_.clear();
-    static int scratchCounter = 0;
-    scratch_ =
-        QDir(QDir::tempPath())
-            .filePath(QString("quorvane-page-%1-%2.pdf").arg(QCoreApplication::applicationPid()).arg(++scratchCounter));
-    job_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    job_->setOutputFormat(QPrinter::PdfFormat);
-    job_->setOutputFileName(scratch_);
-    job_->setResolution(kJobResolution);
-    job_->setFullPage(false);
-    job_->setPageLayout(settings_->pageLayout());
-    job_->setDocName(docName_.isEmpty() ? QString("Quorvane") : docName_);
-    job_->setCreator("Quorvane");
-    painter_ = std::make_unique<QPainter>();
-    if (painter_->begin(job_.get())) {
-        page_ = std::make_unique<PainterCanvas>(painter_.get());
-    } else {
-        // Draw on nothing of the page's size, so that the layout goes on; EndPage reports it.
-        openError_ = "The page document could not be made in " + QDir::toNativeSeparators(QDir::tempPath()) + ".";
-        painter_.reset();
-        job_.reset();
-        page_ = std::make_unique<PainterCanvas>();
-        static QImage nothing = [] {
-            QImage img(1, 1, QImage::Format_RGB32);
-            img.setDotsPerMeterX(static_cast<int>(std::lround(kJobResolution / 0.0254)));
-            img.setDotsPerMeterY(static_cast<int>(std::lround(kJobResolution / 0.0254)));
-            return img;
-        }();
-        page_->SetDevice(&nothing);
-        page_->SetArea(QSizeF(ScaleWidth() * kJobResolution / 1440.0, ScaleHeight() * kJobResolution / 1440.0));
-    }
+    const QRect area = settings_->pageLayout().paintRectPixels(kJobResolution);
+    picture_ = std::make_unique<PagePicture>(area.size());
+    ops_.clear();
+    page_ = std::make_unique<PainterCanvas>(picture_.get());
+    page_->SetRecorder(&ops_);
+    page_->SetArea(QSizeF(area.size()));
     page_->SetFont(canvas_.font_);
     if (canvas_.userScale_)
         page_->Scale(canvas_.x1_, canvas_.y1_, canvas_.x2_, canvas_.y2_);
@@ -290,12 +303,34 @@ PainterCanvas& Printer::OpenPage() {
 
 void Printer::ClosePage() {
     page_.reset();
-    if (painter_ && painter_->isActive()) painter_->end();
-    painter_.reset();
-    job_.reset();
-    if (!scratch_.isEmpty()) QFile::remove(scratch_);
-    scratch_.clear();
+    ops_.clear();
+    picture_.reset();
     canvas_.PageClosed();
+}
+
+void Printer::PlayPage(QPainter& target) const {
+    // Recorded in the job's own dots, as the target draws; every call sets what it draws with.
+    target.save();
+    for (const PainterCanvas::PaintOp& op : ops_) op(target);
+    target.restore();
+}
+
+std::unique_ptr<QPrinter> Printer::MakeJob(const QString& file) const {
+    auto job = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    job->setOutputFormat(QPrinter::PdfFormat);
+    job->setOutputFileName(file);
+    job->setResolution(kJobResolution);
+    job->setFullPage(false);
+    job->setPageLayout(settings_->pageLayout());
+    job->setDocName(docName_.isEmpty() ? QString("Quorvane") : docName_);
+    job->setCreator("Quorvane");
+    return job;
+}
+
+static QString ScratchFile() {
+    static int scratchCounter = 0;
+    return QDir(QDir::tempPath())
+        .filePath(QString("quorvane-page-%1-%2.pdf").arg(QCoreApplication::applicationPid()).arg(++scratchCounter));
 }
 
 void Printer::KillDoc() {
@@ -305,9 +340,15 @@ void Printer::KillDoc() {
         canvas_.PageClosed();
 }
 
-QString Printer::NextFileName() const {
-    const QString stem = (docName_.isEmpty() ? QString("Quorvane") : docName_) + " " +
-                         QDateTime::currentDateTime().toString("yyyy-MM-dd hh-mm-ss");
+QString Printer::NextFileName(const QString& command) const {
+    QString stem = docName_.isEmpty() ? QString("Quorvane") : docName_;
+    // The command's caption without its accelerator and dots, and nothing a file name cannot hold.
+    QString what = command;
+    what.remove('&');
+    what.replace(QRegularExpression("[^\\w -]+"), " ");
+    what = what.simplified();
+    if (!what.isEmpty()) stem += " " + what;
+    stem += " " + QDateTime::currentDateTime().toString("yyyy-MM-dd hh-mm-ss");
     QDir dir(folder_);
     for (int n = counter_ + 1;; ++n) {
         QString name = dir.filePath(QString("%1 %2.pdf").arg(stem).arg(n, 3, 10, QChar('0')));
@@ -317,13 +358,20 @@ QString Printer::NextFileName() const {
 
 void Printer::Fail(const QString& text) { state_.MsgBox(text, Exclamation, "Print"); }
 
+void Printer::Announce(const QString& file) {
+    if (!announce_) return;
+    state_.MsgBox("There is no printer installed. The printed pages are saved as the PDF file\n" +
+                      QDir::toNativeSeparators(file),
+                  Information, "Print");
+}
+
 bool Printer::Deliver(const QString& pdf, QString& error) {
-    if (!toFiles_) return Spool && Spool(pdf, settings_->printerName(), error);
+    if (!toFiles_) return Spool && Spool(pdf, printerName_, error);
     if (!QDir().mkpath(folder_)) {
         error = "The folder for the printed pages cannot be made:\n" + QDir::toNativeSeparators(folder_);
         return false;
     }
-    const QString target = NextFileName();
+    const QString target = NextFileName(command_);
     if (!QFile::rename(pdf, target) && !QFile::copy(pdf, target)) {
         error = "The file cannot be written:\n" + QDir::toNativeSeparators(target);
         return false;
@@ -333,29 +381,88 @@ bool Printer::Deliver(const QString& pdf, QString& error) {
     return true;
 }
 
+bool Printer::AddToDocument(QString& error) {
+    if (!document_) {
+        documentScratch_ = ScratchFile();
+        document_ = MakeJob(documentScratch_);
+        documentPainter_ = std::make_unique<QPainter>();
+        if (!documentPainter_->begin(document_.get())) {
+            error = "The page document could not be made in " + QDir::toNativeSeparators(QDir::tempPath()) + ".";
+            documentPainter_.reset();
+            document_.reset();
+            QFile::remove(documentScratch_);
+            documentScratch_.clear();
+            return false;
+        }
+        documentPages_ = 0;
+    } else if (!document_->newPage()) {
+        error = "The page document could not be continued.";
+        return false;
+    }
+    PlayPage(*documentPainter_);
+    ++documentPages_;
+    return true;
+}
+
 bool Printer::EndPage() {
     if (!page_ || !canvas_.drawn_) {
         KillDoc();
         return true;
     }
-    QString error = openError_;
-    page_.reset();
-    if (painter_ && !painter_->end() && error.isEmpty()) error = "The page document could not be finished.";
-    painter_.reset();
-    job_.reset();
-    bool ok = error.isEmpty() && Deliver(scratch_, error);
+    QString error;
+    bool ok = false;
+    if (toFiles_ && commandDepth_ > 0) {
+        ok = AddToDocument(error);
+    } else {
+        // A job of its own: one page in a document of its own.
+        const QString scratch = ScratchFile();
+        {
+            std::unique_ptr<QPrinter> job = MakeJob(scratch);
+            QPainter p;
+            if (!p.begin(job.get())) {
+                error = "The page document could not be made in " + QDir::toNativeSeparators(QDir::tempPath()) + ".";
+            } else {
+                PlayPage(p);
+                if (!p.end()) error = "The page document could not be finished.";
+            }
+        }
+        ok = error.isEmpty() && Deliver(scratch, error);
+        QFile::remove(scratch);
+        if (ok && toFiles_) Announce(written_.last());
+    }
     ClosePage();
     if (!ok) {
         Fail("The page could not be printed.\n" + error);
         return false;
     }
-    if (toFiles_ && announce_ && !announced_) {
-        announced_ = true;
-        state_.MsgBox("There is no printer installed. Printed pages are saved as PDF files in the folder\n" +
-                          QDir::toNativeSeparators(folder_),
-                      Information, "Print");
-    }
+    ++pagesPrinted_;
     return true;
+}
+
+void Printer::BeginCommand(const QString& command) {
+    if (commandDepth_++ == 0) command_ = command;
+}
+
+bool Printer::EndCommand() {
+    if (commandDepth_ == 0) return true;
+    if (--commandDepth_ > 0) return true;
+    bool ok = true;
+    if (document_) {
+        QString error;
+        if (documentPainter_ && !documentPainter_->end()) error = "The page document could not be finished.";
+        documentPainter_.reset();
+        document_.reset();
+        ok = error.isEmpty() && Deliver(documentScratch_, error);
+        QFile::remove(documentScratch_);
+        documentScratch_.clear();
+        documentPages_ = 0;
+        if (ok)
+            Announce(written_.last());
+        else
+            Fail("The pages could not be printed.\n" + error);
+    }
+    command_.clear();
+    return ok;
 }
 
 } // namespace qv

@@ -1,8 +1,9 @@
 #pragma once
 // The program's printer: paper and printable area in twips, orientation, the printer's own
 // set-up dialog, and a Canvas for the page being prepared. Every page is a print job of its own:
-// EndPage sends it, KillDoc drops it. With no printer installed each page becomes a PDF file in
-// a folder the user is told about once.
+// EndPage sends it, KillDoc drops it. With no printer installed the pages go into PDF files in a
+// folder: the pages of one command (BeginCommand .. EndCommand) into one file named after the
+// program and the command, a page printed outside a command into a file of its own.
 #include "Canvas.h"
 #include "PrintTarget.h"
 #include "SharedState.h"
@@ -10,9 +11,11 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QPrinter;
 class QPainter;
+class QPicture;
 
 namespace qv {
 
@@ -75,9 +78,11 @@ public:
     Printer& operator=(const Printer&) = delete;
 
     // Pages go as PDF files into folder (made when the first page is printed). announce: say
-    // once where they are.
+    // after each file which file it is.
     void UsePdfFolder(const QString& folder, bool announce = false);
     bool PrintsToFiles() const { return toFiles_; }
+    // Pages go to the named installed printer through Spool, one job a page.
+    void UsePrinter(const QString& printerName);
     QString Folder() const { return folder_; }
     // The installed printer in use ("" when printing to files).
     QString PrinterName() const;
@@ -85,6 +90,15 @@ public:
     static QString DefaultPrintFolder();
     // The files written so far, in order.
     const QStringList& WrittenFiles() const { return written_; }
+    // The pages sent so far (to files or to the printer).
+    int PagesPrinted() const { return pagesPrinted_; }
+
+    // One print command: until EndCommand the pages printed to files go into one document, its
+    // name made of the document name and command (the menu item's caption). Toward a printer
+    // every page stays a job of its own. Commands nest; the outermost one counts.
+    void BeginCommand(const QString& command);
+    // Writes the command's document (false, after a message, when it could not be written).
+    bool EndCommand();
     // Name of the documents and the start of the file names (the program's name).
     void SetDocumentName(const QString& name) { docName_ = name; }
 
@@ -123,27 +137,41 @@ private:
     void Init();
     PainterCanvas& OpenPage();
     void ClosePage();
+    // The page's drawing played onto a painter of a PDF job.
+    void PlayPage(QPainter& target) const;
+    // A PDF job of the print settings' layout writing to file; false when it cannot be begun.
+    std::unique_ptr<QPrinter> MakeJob(const QString& file) const;
     bool Deliver(const QString& pdf, QString& error);
-    QString NextFileName() const;
+    bool AddToDocument(QString& error);
+    QString NextFileName(const QString& command) const;
     void Fail(const QString& text);
+    void Announce(const QString& file);
 
     SharedState& state_;
     std::unique_ptr<QPrinter> settings_;
     bool toFiles_ = false;
+    QString printerName_; // the printer the jobs go to
     QString folder_;
     bool announce_ = false;
-    bool announced_ = false;
     QString docName_;
     QStringList written_;
     int counter_ = 0;
 
-    // The open page: its own PDF document in a scratch file.
-    std::unique_ptr<QPrinter> job_;
-    std::unique_ptr<QPainter> painter_;
+    int pagesPrinted_ = 0;
+
+    // The open page, recorded at the job's resolution until it is sent or dropped.
+    std::unique_ptr<QPicture> picture_; // measures only
+    std::vector<std::function<void(QPainter&)>> ops_;
     std::unique_ptr<PainterCanvas> page_;
-    QString scratch_;
-    QString openError_;
     PrinterCanvas canvas_;
+
+    // The command's document while pages are printed to files.
+    int commandDepth_ = 0;
+    QString command_;
+    std::unique_ptr<QPrinter> document_;
+    std::unique_ptr<QPainter> documentPainter_;
+    QString documentScratch_;
+    int documentPages_ = 0;
 };
 
 } // namespace qv

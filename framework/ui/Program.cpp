@@ -90,11 +90,28 @@ void Program::SetModule(std::unique_ptr<ProgramModule> module) {
 MainWindow& Program::Main() { return *main_; }
 
 Printer& Program::printer() {
-    if (!printer_) printer_ = std::make_unique<Printer>(state_);
+    if (!printer_) {
+        printer_ = std::make_unique<Printer>(state_);
+        for (int i = 0; i < commandDepth_; ++i) printer_->BeginCommand(command_);
+    }
     return *printer_;
 }
 
-void Program::SetPrinter(std::unique_ptr<Printer> printer) { printer_ = std::move(printer); }
+void Program::SetPrinter(std::unique_ptr<Printer> printer) {
+    printer_ = std::move(printer);
+    if (printer_)
+        for (int i = 0; i < commandDepth_; ++i) printer_->BeginCommand(command_);
+}
+
+void Program::RunCommand(const QString& caption, const std::function<void()>& handler) {
+    // The printer is not made for a command that prints nothing; one made during the command
+    // joins it (printer()).
+    if (commandDepth_++ == 0) command_ = caption;
+    if (printer_) printer_->BeginCommand(caption);
+    if (handler) handler();
+    if (printer_) printer_->EndCommand();
+    if (--commandDepth_ == 0) command_.clear();
+}
 
 void Program::BuildMainWindow(const std::vector<MenuSpec>& menus) {
     main_ = new MainWindow(*this, menus);

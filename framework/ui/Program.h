@@ -76,6 +76,8 @@ public:
     // The process's one printer (made on first use).
     Printer& printer();
     void SetPrinter(std::unique_ptr<Printer> printer);
+    // Runs a menu command; what it prints to files goes into one document named after caption.
+    void RunCommand(const QString& caption, const std::function<void()>& handler);
 
     // Main window and menus.
     MainWindow& Main();
@@ -143,6 +145,8 @@ private:
     std::unique_ptr<ProgramModule> module_;
     MainWindow* main_ = nullptr;
     std::unique_ptr<Printer> printer_;
+    int commandDepth_ = 0;
+    QString command_;
     std::map<QString, FormFactory> factories_;
     std::map<QString, QPointer<Form>> loaded_;
     bool closing_ = false;

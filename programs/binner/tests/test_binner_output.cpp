@@ -21,7 +21,7 @@ namespace {
 struct Output : BinnerSession {
     // The text of printed file i, which has `pages` pages; nullopt without the PDF tools.
     std::optional<QString> Printed(int i, int pages = 1) {
-        const QStringList files = fx.printer().WrittenFiles();
+        const QStringList files = PrintedPages(fx.printer());
         EXPECT_GT(files.size(), i);
         if (files.size() <= i) return QString();
         if (auto n = PdfPageCount(files[i])) {
@@ -45,7 +45,7 @@ TEST_F(Output, TheGraphPagesOfBothViews) {
     ASSERT_NE(graph(), nullptr);
     EXPECT_EQ(program().CurrentMainWindow(), graph());
     EXPECT_TRUE(graph()->isVisible());
-    ASSERT_EQ(fx.printer().WrittenFiles().size(), 2);
+    ASSERT_EQ(PrintedPages(fx.printer()).size(), 2);
     const auto histogram = Printed(0);
     if (!histogram) GTEST_SKIP() << "the poppler tools are not installed";
     for (const char* expected : {"Histogram", "bins.dat", "Events per bin", "c1 [mg/l]", "mean x : 5.5000",
@@ -70,7 +70,7 @@ TEST_F(Output, TheClassTableAndTheRawData) {
     Trigger("mnuChooseItem");
     Trigger("mnuPrintDataItem");
     // Two pages of the class table (its two column blocks), then the raw data.
-    ASSERT_EQ(fx.printer().WrittenFiles().size(), 3);
+    ASSERT_EQ(PrintedPages(fx.printer()).size(), 3);
     const auto first = Printed(0);
     if (!first) GTEST_SKIP() << "the poppler tools are not installed";
     const auto second = Printed(1);
@@ -150,8 +150,8 @@ TEST_F(Output, TheStackedProbabilityPageKeepsItsCommentUnderTheGraph) {
     Click(2, "Confirm column 2 as last vector");
     ASSERT_NE(graph(), nullptr);
     Trigger("mnuPrintNPSItem");
-    ASSERT_EQ(fx.printer().WrittenFiles().size(), 1);
-    const auto words = PdfWords(fx.printer().WrittenFiles()[0]);
+    ASSERT_EQ(PrintedPages(fx.printer()).size(), 1);
+    const auto words = PdfWords(PrintedPages(fx.printer())[0]);
     if (!words) GTEST_SKIP() << "the poppler tools are not installed";
     // The last word of that text (the title comes first).
     const auto find = [&](const QString& text) -> const PdfWord* {

@@ -224,7 +224,7 @@ TEST_F(Session, PrintsArePages) {
     EXPECT_EQ(program().CurrentMainWindow(), graph());
     Trigger("mnuPrintValuesItem");
     EXPECT_EQ(program().CurrentMainWindow(), program().Find("frmValues"));
-    const QStringList files = fx.printer().WrittenFiles();
+    const QStringList files = PrintedPages(fx.printer());
     ASSERT_EQ(files.size(), 2);
     const auto graphText = PdfText(files[0]);
     const auto valuesText = PdfText(files[1]);
@@ -243,7 +243,7 @@ TEST_F(Session, PrintsArePages) {
     fx.state.Page.PrintableWidth = 3000;
     fx.prompter.ExpectMessage(CommentTooWide);
     Trigger("mnuPrintValuesItem");
-    EXPECT_EQ(fx.printer().WrittenFiles().size(), 2);
+    EXPECT_EQ(PrintedPages(fx.printer()).size(), 2);
 }
 
 TEST_F(Session, ClipboardGraphAndValues) {

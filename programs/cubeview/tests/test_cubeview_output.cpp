@@ -42,7 +42,7 @@ TEST_F(Output, TheGraphPageHoldsHeadingCubeAndResultLinesButNoDial) {
     Trigger("mnuPrintGraphItem");
     ASSERT_NE(graph(), nullptr);
     EXPECT_EQ(program().CurrentMainWindow(), graph()) << "the graph window is shown for its page";
-    const QStringList files = fx.printer().WrittenFiles();
+    const QStringList files = PrintedPages(fx.printer());
     ASSERT_EQ(files.size(), 1);
     const auto words = PageWords(files[0]);
     if (!words) GTEST_SKIP() << "the poppler tools are not installed";
@@ -72,7 +72,7 @@ TEST_F(Output, ALongTableRepeatsTitleAndResultsOnEveryPage) {
     ASSERT_NE(values(), nullptr);
     EXPECT_EQ(program().CurrentMainWindow(), values());
     EXPECT_EQ(state().InputStatus, "");
-    const QStringList files = fx.printer().WrittenFiles();
+    const QStringList files = PrintedPages(fx.printer());
     ASSERT_GE(files.size(), 2);
     const QStringList heading = Heading(*values());
     QStringList numbers; // the row numbers, page by page
@@ -99,7 +99,7 @@ TEST_F(Output, ALongTableRepeatsTitleAndResultsOnEveryPage) {
 TEST_F(Output, TheRawRezePrintsFromTheDataWindow) {
     Open(FixtureFile());
     Trigger("mnuPrintDataItem");
-    const QStringList files = fx.printer().WrittenFiles();
+    const QStringList files = PrintedPages(fx.printer());
     ASSERT_EQ(files.size(), 1);
     const auto words = PageWords(files[0]);
     if (!words) GTEST_SKIP() << "the poppler tools are not installed";

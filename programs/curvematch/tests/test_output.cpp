@@ -38,7 +38,7 @@ TEST_F(Output, TheGraphPagePrintsGraphAndResultLines) {
     Example();
     Trigger("mnuPrintGraphItem");
     EXPECT_EQ(program().CurrentMainWindow(), graph());
-    const QStringList files = fx.printer().WrittenFiles();
+    const QStringList files = PrintedPages(fx.printer());
     ASSERT_EQ(files.size(), 1);
     if (auto pages = PdfPageCount(files[0])) {
         EXPECT_EQ(*pages, 1);
@@ -60,7 +60,7 @@ TEST_F(Output, TheValuesPrintRepeatsTheResultsOnEveryPage) {
     Formula({"2", "*", "x"});
     Trigger("mnuPrintValuesItem");
     EXPECT_EQ(program().CurrentMainWindow(), values());
-    const QStringList files = fx.printer().WrittenFiles();
+    const QStringList files = PrintedPages(fx.printer());
     ASSERT_GE(files.size(), 2);
     for (const QString& file : files) {
         const auto words = PageWords(file);
@@ -77,7 +77,7 @@ TEST_F(Output, TheRawDataPrintAsksItsWidthQuestion) {
     fx.prompter.ExpectMessage(GridPrintWidthQuestion(), AnswerYes);
     Trigger("mnuPrintDataItem");
     EXPECT_EQ(fx.prompter.LastTitle(), "Print");
-    EXPECT_TRUE(fx.printer().WrittenFiles().isEmpty());
+    EXPECT_TRUE(PrintedPages(fx.printer()).isEmpty());
     EXPECT_EQ(state().InputStatus, "");
     // No prints the column blocks page by page.
     // (more answers than blocks; those left over are taken below)
@@ -85,7 +85,7 @@ TEST_F(Output, TheRawDataPrintAsksItsWidthQuestion) {
     Trigger("mnuPrintDataItem");
     const int asked = 20 - static_cast<int>(fx.prompter.Pending());
     // Every block but the last asks; each block of 5 rows is one page.
-    EXPECT_EQ(static_cast<int>(fx.printer().WrittenFiles().size()), asked + 1);
+    EXPECT_EQ(static_cast<int>(PrintedPages(fx.printer()).size()), asked + 1);
     EXPECT_GE(asked, 2);
     while (!fx.prompter.Done()) fx.prompter.MsgBox(GridPrintWidthQuestion(), 0, {});
 }

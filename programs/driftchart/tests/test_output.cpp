@@ -26,7 +26,7 @@ TEST_F(Output, TheGraphPagePrintsTheChartAndTheResultLines) {
     Example();
     Trigger("mnuPrintGraphItem");
     EXPECT_EQ(program().CurrentMainWindow(), graph());
-    const QStringList files = fx.printer().WrittenFiles();
+    const QStringList files = PrintedPages(fx.printer());
     ASSERT_EQ(files.size(), 1);
     if (auto pages = PdfPageCount(files[0])) {
         EXPECT_EQ(*pages, 1);
@@ -47,7 +47,7 @@ TEST_F(Output, TheValuesPrintRepeatsTheResultsOnEveryPage) {
     MeanOver("1", "90");
     Trigger("mnuPrintValuesItem");
     EXPECT_EQ(program().CurrentMainWindow(), values());
-    const QStringList files = fx.printer().WrittenFiles();
+    const QStringList files = PrintedPages(fx.printer());
     ASSERT_GE(files.size(), 2);
     for (const QString& file : files) {
         const auto words = PageWords(file);
@@ -60,7 +60,7 @@ TEST_F(Output, TheValuesPrintRepeatsTheResultsOnEveryPage) {
 TEST_F(Output, TheRawDataPrintsFromTheDataWindow) {
     Open(ExampleFile());
     Trigger("mnuPrintDataItem");
-    const QStringList files = fx.printer().WrittenFiles();
+    const QStringList files = PrintedPages(fx.printer());
     ASSERT_EQ(files.size(), 1);
     EXPECT_NE(data(), nullptr);
     const auto words = PageWords(files[0]);

@@ -21,7 +21,7 @@ struct Output : DuomeanSession {
         Enter({"10", "11", "1", "1", "10", "12"});
     }
     std::optional<QString> LastPage() {
-        const QStringList files = fx.printer().WrittenFiles();
+        const QStringList files = PrintedPages(fx.printer());
         if (files.isEmpty()) return QString();
         auto text = PdfText(files.last());
         if (!text) return std::nullopt;
@@ -65,14 +65,14 @@ TEST_F(Output, ThePrintedPages) {
         if (QString(c.item) == "mnuPrintEquationsItem") {
             fx.prompter.ExpectMessage(ExplanationTooWideMessage());
             Trigger(c.item);
-            EXPECT_EQ(fx.printer().WrittenFiles().size(), static_cast<size_t>(printed));
+            EXPECT_EQ(PrintedPages(fx.printer()).size(), static_cast<size_t>(printed));
             Printer& p = fx.printer();
             p.SetOrientation(2);
             state().Page.PrintableWidth = p.PaperWidth() - 2 * 1134;
         }
         Trigger(c.item);
-        ASSERT_EQ(fx.printer().WrittenFiles().size(), static_cast<size_t>(++printed)) << c.item;
-        if (auto pages = PdfPageCount(fx.printer().WrittenFiles().last())) {
+        ASSERT_EQ(PrintedPages(fx.printer()).size(), static_cast<size_t>(++printed)) << c.item;
+        if (auto pages = PdfPageCount(PrintedPages(fx.printer()).last())) {
             EXPECT_EQ(*pages, 1);
         }
         auto page = LastPage();
@@ -87,7 +87,7 @@ TEST_F(Output, ANarrowPageRefusesTheResults) {
     fx.prompter.ExpectMessage(QString("Printable width to small for printing results on same page") + "\n\n" +
                               "          Adjust font, margins or paper orientation !");
     Trigger("mnuPrintValuesItem");
-    EXPECT_TRUE(fx.printer().WrittenFiles().isEmpty());
+    EXPECT_TRUE(PrintedPages(fx.printer()).isEmpty());
 }
 
 TEST_F(Output, TheClipboardsThreeObjects) {

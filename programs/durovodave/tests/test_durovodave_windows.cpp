@@ -234,8 +234,8 @@ TEST_F(Session, TheCommentShowsAndPrints) {
     c->Exit();
     ProgramFixture::ProcessEvents();
     Trigger("mnuPrintCommentItem");
-    ASSERT_EQ(fx.printer().WrittenFiles().size(), 1);
-    auto text = PdfText(fx.printer().WrittenFiles()[0]);
+    ASSERT_EQ(PrintedPages(fx.printer()).size(), 1);
+    auto text = PdfText(PrintedPages(fx.printer())[0]);
     if (!text) GTEST_SKIP() << "the poppler tools are not installed";
     const QString flat = Words(*text).join(" ");
     for (const char* expected : {"Comment", "1.957", "8.043", "11.96", "(two-sided)"})
@@ -246,8 +246,8 @@ TEST_F(Session, TheGraphPageHoldsBothGraphsAndTheResultLines) {
     Enter({3, "0.05", "10", "1", "12", "1"});
     Trigger("mnuPrintGraphItem");
     EXPECT_EQ(program().CurrentMainWindow(), graph());
-    ASSERT_EQ(fx.printer().WrittenFiles().size(), 1);
-    const QString file = fx.printer().WrittenFiles()[0];
+    ASSERT_EQ(PrintedPages(fx.printer()).size(), 1);
+    const QString file = PrintedPages(fx.printer())[0];
     if (auto pages = PdfPageCount(file)) {
         EXPECT_EQ(*pages, 1);
     }

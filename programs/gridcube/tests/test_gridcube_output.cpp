@@ -52,7 +52,7 @@ TEST_F(Output, EveryPrintCommandPrintsItsPages) {
             graph()->ClickAt(Centre(1, 1).x(), Centre(1, 1).y());
             ASSERT_TRUE(graph()->CellShown());
         }
-        const qsizetype before = fx.printer().WrittenFiles().size();
+        const qsizetype before = PrintedPages(fx.printer()).size();
         // The eight columns of the cells' table are wider than a portrait page: printed in blocks.
         if (QString(p.item) == "mnuPrintValuesItem")
             fx.prompter.ExpectMessage("Printable width to small for printing all columns on same page\n"
@@ -60,7 +60,7 @@ TEST_F(Output, EveryPrintCommandPrintsItsPages) {
                                       AnswerNo);
         Trigger(p.item);
         EXPECT_EQ(program().CurrentMainWindow()->Name(), p.window);
-        const QStringList files = fx.printer().WrittenFiles().mid(before);
+        const QStringList files = PrintedPages(fx.printer()).mid(before);
         ASSERT_GE(files.size(), 1);
         const auto words = AllWords(files);
         if (!words) GTEST_SKIP() << "the poppler tools are not installed";
@@ -73,7 +73,7 @@ TEST_F(Output, ALongSelectionRepeatsTheResultsOnEveryPage) {
     for (int i = 1; i <= 150; ++i) f += QByteArray::number(i) + "," + QByteArray::number(i % 7) + ",1\r\n";
     Choose(f);
     Trigger("mnuPrintSelDataItem");
-    const QStringList files = fx.printer().WrittenFiles();
+    const QStringList files = PrintedPages(fx.printer());
     ASSERT_GE(files.size(), 2);
     for (const QString& file : files) {
         const auto words = AllWords({file});

@@ -26,7 +26,7 @@ struct Output : HomosetSession {
     frmClipboard* Clip() { return program().Get<frmClipboard>("frmClipboard"); }
     void Type(const char* box, const QString& text) { Scale()->Box(box)->setText(text); }
     std::optional<QString> PageText(size_t file) {
-        auto text = PdfText(fx.printer().WrittenFiles().at(static_cast<qsizetype>(file)));
+        auto text = PdfText(PrintedPages(fx.printer()).at(static_cast<qsizetype>(file)));
         if (!text) return std::nullopt;
         return Words(*text).join(" ").replace(QRegularExpression(" ?: ?"), " : ");
     }
@@ -79,20 +79,20 @@ TEST_F(Output, DefineScaleTakesTheOrdinateOnly) {
 
 TEST_F(Output, EveryPrintCommandPrints) {
     Trigger("mnuPrintMeansGraphItem");
-    ASSERT_EQ(fx.printer().WrittenFiles().size(), 1u);
+    ASSERT_EQ(PrintedPages(fx.printer()).size(), 1u);
     EXPECT_NE(graph(), nullptr);
     Trigger("mnuPrintMeansTableItem");
-    ASSERT_EQ(fx.printer().WrittenFiles().size(), 2u);
+    ASSERT_EQ(PrintedPages(fx.printer()).size(), 2u);
     EXPECT_NE(values(), nullptr);
     EXPECT_EQ(state().ViewMode, "MeansT");
     EXPECT_FALSE(On("mnuPrintMultipleItem"));
     RunTests();
-    const size_t before = fx.printer().WrittenFiles().size();
+    const size_t before = PrintedPages(fx.printer()).size();
     Trigger("mnuPrintMultipleItem");
-    ASSERT_EQ(fx.printer().WrittenFiles().size(), before + 3) << "one job per part";
+    ASSERT_EQ(PrintedPages(fx.printer()).size(), before + 3) << "one job per part";
     EXPECT_EQ(state().ViewMode, "Homoset3");
     Trigger("mnuPrintGroupedItem");
-    ASSERT_EQ(fx.printer().WrittenFiles().size(), before + 4);
+    ASSERT_EQ(PrintedPages(fx.printer()).size(), before + 4);
     EXPECT_EQ(state().ViewMode, "Grouped");
 
     auto graphPage = PageText(0);

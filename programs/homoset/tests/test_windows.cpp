@@ -1,5 +1,6 @@
 // Homoset through its windows: the menus and their states, the title page, the data window's
 // column choice and its refusals, the tests window, the values window's views and Continue.
+#include "PdfFiles.h"
 #include "HomosetSession.h"
 #include "NumberText.h"
 #include "Printer.h"
@@ -60,7 +61,7 @@ TEST_F(Session, TheDataWindowRefusesFilesAndColumnsItCannotUse) {
               "Over which range of columns is the analysis to be carried out ?\nClick on first column");
     EXPECT_FALSE(On("mnuTests"));
     Trigger("mnuPrintDataItem");
-    EXPECT_EQ(fx.printer().WrittenFiles().size(), 1u);
+    EXPECT_EQ(PrintedPages(fx.printer()).size(), 1u);
     ASSERT_NE(data(), nullptr);
     fx.prompter.ExpectMessage("The first vector can not be the last column");
     data()->ChooseColumn(8);

@@ -89,7 +89,7 @@ struct KeepdateSession : ::testing::Test {
         a->trigger();
         ProgramFixture::ProcessEvents();
     }
-    QStringList Prints() const { return QDir(fx.PrintFolder()).entryList({"*.pdf"}, QDir::Files, QDir::Name); }
+    QStringList Prints() { return PrintedPages(fx.printer()); }
     QString PrintText(const QString& file) const {
         return PdfText(QDir(fx.PrintFolder()).filePath(file)).value_or(QString());
     }

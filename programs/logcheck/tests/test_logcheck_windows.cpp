@@ -136,7 +136,7 @@ TEST_F(LogWindows, InterpolationsShowLogsAndTheirBackTransforms) {
     emit graph()->Picture().MouseMove(1, 1.0, 1.5);
     EXPECT_DOUBLE_EQ(state().Interpolation.X, 1.0);
     ip->Send();
-    const QStringList files = fx.printer().WrittenFiles();
+    const QStringList files = PrintedPages(fx.printer());
     EXPECT_TRUE(files.isEmpty()) << "the page stays open";
 
     fx.prompter.ExpectMessage("LOD not calculated*");
@@ -150,8 +150,8 @@ TEST_F(LogWindows, InterpolationsShowLogsAndTheirBackTransforms) {
     EXPECT_EQ(xGrid.TextMatrix(5, 1), FS(24.652, 4, 9));
     ip->Send();
     ip->FormFeed();
-    ASSERT_EQ(fx.printer().WrittenFiles().size(), 1);
-    const auto text = PdfText(fx.printer().WrittenFiles()[0]);
+    ASSERT_EQ(PrintedPages(fx.printer()).size(), 1);
+    const auto text = PdfText(PrintedPages(fx.printer())[0]);
     if (!text) GTEST_SKIP() << "the poppler tools are not installed";
     const QString flat = Words(*text).join(" ");
     EXPECT_TRUE(flat.contains("Interpolation from VALIDATION OF CALIBRATION (LOG-SCALE)"));
@@ -182,7 +182,7 @@ TEST_F(LogWindows, EveryPrintCommandAndClipboardObject) {
     for (const char* item :
          {"mnuPrintGraphItem", "mnuPrintValidationItem", "mnuPrintResultsItem", "mnuPrintValuesItem"})
         Trigger(item);
-    const QStringList files = fx.printer().WrittenFiles();
+    const QStringList files = PrintedPages(fx.printer());
     ASSERT_EQ(files.size(), 4);
     const auto validation = PdfText(files[1]);
     if (validation) {

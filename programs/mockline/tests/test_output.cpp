@@ -15,7 +15,7 @@ namespace {
 
 struct MocklineOutput : MocklineSession {
     std::optional<QStringList> PageWords(int page) {
-        const QStringList files = fx.printer().WrittenFiles();
+        const QStringList files = PrintedPages(fx.printer());
         if (page >= files.size()) return QStringList();
         auto text = PdfText(files[page]);
         if (!text) return std::nullopt;
@@ -37,12 +37,12 @@ TEST_F(MocklineOutput, EachPrintCommandPrintsItsView) {
         {"mnuPrintValuesCheckItem", "Simulate Calibration: Values of Calibration Check", "Calculated"},
     };
     for (const Case& c : cases) {
-        const int before = int(fx.printer().WrittenFiles().size());
+        const int before = int(PrintedPages(fx.printer()).size());
         // The check table is wider than a portrait page: it is printed in column blocks.
         if (QString(c.item) == "mnuPrintValuesCheckItem")
             fx.prompter.ExpectMessage("Printable width to small for printing all columns on same page*", AnswerNo);
         Trigger(c.item);
-        const int after = int(fx.printer().WrittenFiles().size());
+        const int after = int(PrintedPages(fx.printer()).size());
         ASSERT_GT(after, before) << c.item;
         if (QString(c.item).startsWith("mnuPrintGraph")) {
             EXPECT_EQ(after, before + 1) << c.item;
@@ -64,9 +64,9 @@ TEST_F(MocklineOutput, EachPrintCommandPrintsItsView) {
     EXPECT_EQ(state().ViewMode, "check");
 
     // The LOD explanations under their own title.
-    const int before = int(fx.printer().WrittenFiles().size());
+    const int before = int(PrintedPages(fx.printer()).size());
     Trigger("mnuPrintCommentItem");
-    ASSERT_EQ(int(fx.printer().WrittenFiles().size()), before + 1);
+    ASSERT_EQ(int(PrintedPages(fx.printer()).size()), before + 1);
     if (auto words = PageWords(before)) {
         EXPECT_TRUE(words->join(' ').startsWith("Simulate Calibration: LOD Explanations"));
     }

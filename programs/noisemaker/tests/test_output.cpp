@@ -33,7 +33,7 @@ struct Output : NoisemakerSession {
         ASSERT_NE(graph(), nullptr);
     }
     std::optional<QString> OnlyPageText() {
-        const QStringList files = fx.printer().WrittenFiles();
+        const QStringList files = PrintedPages(fx.printer());
         EXPECT_EQ(files.size(), 1);
         if (files.size() != 1) return std::nullopt;
         if (auto pages = PdfPageCount(files[0])) {
@@ -162,7 +162,7 @@ TEST_F(Output, ANarrowPageRefusesTheEquations) {
                               "          Adjust font, margins or paper orientation !");
     Trigger("mnuPrintCommentItem");
     EXPECT_EQ(fx.prompter.LastTitle(), "Print");
-    EXPECT_TRUE(fx.printer().WrittenFiles().isEmpty());
+    EXPECT_TRUE(PrintedPages(fx.printer()).isEmpty());
 }
 
 TEST_F(Output, TheGraphPagePrintsGraphAndResultLines) {
@@ -182,7 +182,7 @@ TEST_F(Output, TheRawDataTablePrints) {
     Example();
     Trigger("mnuDispDataItem");
     Trigger("mnuPrintDataItem");
-    const QStringList files = fx.printer().WrittenFiles();
+    const QStringList files = PrintedPages(fx.printer());
     ASSERT_EQ(files.size(), 5); // 200 rows, a page for every 50 or so
     const auto text = PdfText(files[0]);
     if (!text) GTEST_SKIP() << "the poppler tools are not installed";

@@ -27,7 +27,7 @@ TEST(Output, TheTableIsPrintedWithItsTitleAndFileOnOnePage) {
     EXPECT_TRUE(r.ask().Done());
     ASSERT_NE(r.data(), nullptr);
     EXPECT_EQ(r.editor().EditMode, "Transpose"); // the window shown again keeps its mode
-    const QStringList files = r.fx.printer().WrittenFiles();
+    const QStringList files = PrintedPages(r.fx.printer());
     ASSERT_EQ(files.size(), 1);
     if (auto pages = PdfPageCount(files[0])) {
         EXPECT_EQ(*pages, 1);

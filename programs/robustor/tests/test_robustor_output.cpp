@@ -21,7 +21,7 @@ namespace {
 struct Output : RobustorSession {
     // The words of the only file printed, one page; nullopt (skipped) without the PDF tools.
     std::optional<QList<PdfWord>> OnlyPage(int pages = 1) {
-        const QStringList files = fx.printer().WrittenFiles();
+        const QStringList files = PrintedPages(fx.printer());
         EXPECT_EQ(files.size(), pages);
         if (files.isEmpty()) return QList<PdfWord>();
         if (auto n = PdfPageCount(files[0])) {
@@ -103,7 +103,7 @@ TEST_F(Output, ACommentWiderThanThePaperIsRefused) {
     fx.prompter.ExpectMessage(ExplanationTooWideMessage());
     Trigger("mnuPrintCommentItem");
     EXPECT_EQ(fx.prompter.LastTitle(), "Print");
-    EXPECT_TRUE(fx.printer().WrittenFiles().isEmpty());
+    EXPECT_TRUE(PrintedPages(fx.printer()).isEmpty());
 }
 
 TEST_F(Output, TheValuesPagesAndTheRawData) {
@@ -119,8 +119,8 @@ TEST_F(Output, TheValuesPagesAndTheRawData) {
 
     Trigger("mnuChooseItem");
     Trigger("mnuPrintDataItem");
-    ASSERT_EQ(fx.printer().WrittenFiles().size(), 2);
-    if (auto raw = PdfText(fx.printer().WrittenFiles()[1])) {
+    ASSERT_EQ(PrintedPages(fx.printer()).size(), 2);
+    if (auto raw = PdfText(PrintedPages(fx.printer())[1])) {
         EXPECT_TRUE(raw->contains("Raw Reze"));
     }
 }

@@ -21,7 +21,7 @@ namespace {
 struct Output : SpanmeterSession {
     // The text of every printed file, in order; nullopt without the PDF tools.
     std::optional<QStringList> Printed(int files) {
-        const QStringList written = fx.printer().WrittenFiles();
+        const QStringList written = PrintedPages(fx.printer());
         EXPECT_EQ(written.size(), files);
         QStringList texts;
         for (const QString& f : written) {
@@ -110,7 +110,7 @@ TEST_F(Output, TheDistancePageHasBothGraphsAtHalfHeight) {
     EXPECT_DOUBLE_EQ(r.DistanceScale.XRange / upper.UnitsPerTwipX, state().Page.GraphLengthX);
 
     Trigger("mnuPrintGraphItem");
-    const QStringList files = fx.printer().WrittenFiles();
+    const QStringList files = PrintedPages(fx.printer());
     ASSERT_EQ(files.size(), 1);
     const auto words = PdfWords(files[0]);
     if (!words) GTEST_SKIP() << "the poppler tools are not installed";

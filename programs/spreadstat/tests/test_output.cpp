@@ -30,7 +30,7 @@ struct Output : SpreadstatSession {
     // The words of every page printed, one list per file.
     std::optional<std::vector<QStringList>> Pages() {
         std::vector<QStringList> pages;
-        for (const QString& f : fx.printer().WrittenFiles()) {
+        for (const QString& f : PrintedPages(fx.printer())) {
             auto text = PdfText(f);
             if (!text) return std::nullopt;
             pages.push_back(Words(*text));
@@ -102,7 +102,7 @@ TEST_F(Output, AGraphPageForEachView) {
         EXPECT_EQ(state().ViewMode, c.view);
         ASSERT_NE(graph(), nullptr);
         EXPECT_EQ(program().CurrentMainWindow(), graph());
-        ASSERT_EQ(fx.printer().WrittenFiles().size(), static_cast<size_t>(++printed));
+        ASSERT_EQ(PrintedPages(fx.printer()).size(), static_cast<size_t>(++printed));
         auto pages = Pages();
         if (!pages) GTEST_SKIP() << "the poppler tools are not installed";
         const QStringList& words = pages->back();
@@ -130,7 +130,7 @@ TEST_F(Output, TablePagesRepeatTheResultsOnEveryPage) {
     fx.prompter.ExpectMessage(question, AnswerNo).ExpectMessage(question, AnswerNo);
     Trigger("mnuPrintValues2Item");
     EXPECT_EQ(state().ViewMode, "Stdv");
-    ASSERT_EQ(fx.printer().WrittenFiles().size(), 3u);
+    ASSERT_EQ(PrintedPages(fx.printer()).size(), 3u);
     auto pages = Pages();
     if (!pages) GTEST_SKIP() << "the poppler tools are not installed";
     for (const QStringList& words : *pages) {
@@ -145,13 +145,13 @@ TEST_F(Output, TablePagesRepeatTheResultsOnEveryPage) {
     // Yes to the question ends the printout before its first page.
     fx.prompter.ExpectMessage(question, AnswerYes);
     Trigger("mnuPrintValuesItem");
-    EXPECT_EQ(fx.printer().WrittenFiles().size(), 3u);
+    EXPECT_EQ(PrintedPages(fx.printer()).size(), 3u);
     EXPECT_TRUE(state().InputStatus.isEmpty());
 }
 
 TEST_F(Output, TheWholeMeanTableOnOnePage) {
     Trigger("mnuPrintValuesItem");
-    ASSERT_EQ(fx.printer().WrittenFiles().size(), 1u);
+    ASSERT_EQ(PrintedPages(fx.printer()).size(), 1u);
     auto pages = Pages();
     if (!pages) GTEST_SKIP() << "the poppler tools are not installed";
     const QString flat = (*pages)[0].join(" ");

@@ -223,13 +223,13 @@ TEST_F(Options, ThreeResultsOnOnePageUnderTheRegressionHeader) {
         w->ShowInput(x);
         w->Send();
     }
-    EXPECT_TRUE(fx.printer().WrittenFiles().isEmpty());
+    EXPECT_TRUE(PrintedPages(fx.printer()).isEmpty());
     EXPECT_TRUE(fx.program->IsEnabled("mnuClearItem"));
     Menu("mnuClearItem"); // ends the open page
-    ASSERT_EQ(fx.printer().WrittenFiles().size(), 1);
+    ASSERT_EQ(PrintedPages(fx.printer()).size(), 1);
     EXPECT_EQ(s().Interpolation.ModeYofX, 0);
     EXPECT_EQ(fx.program->Find("frmInterpolation"), nullptr);
-    auto text = PdfText(fx.printer().WrittenFiles()[0]);
+    auto text = PdfText(PrintedPages(fx.printer())[0]);
     if (!text) GTEST_SKIP() << "pdftotext is not installed";
     const QString t = text->simplified();
     EXPECT_EQ(t.count("Interpolation from LINEAR REGRESSION"), 1);
@@ -311,8 +311,8 @@ TEST_F(Options, LodExplanationsShowAndPrint) {
     ASSERT_NE(fx.program->Get<frmComment>("frmComment"), nullptr);
 
     Menu("mnuPrintCommentItem");
-    ASSERT_EQ(fx.printer().WrittenFiles().size(), 1);
-    auto text = PdfText(fx.printer().WrittenFiles()[0]);
+    ASSERT_EQ(PrintedPages(fx.printer()).size(), 1);
+    auto text = PdfText(PrintedPages(fx.printer())[0]);
     if (!text) GTEST_SKIP() << "pdftotext is not installed";
     const QString t = text->simplified();
     EXPECT_TRUE(t.startsWith("Linear Regression: LOD Explanations ASSUMPTIONS"));

@@ -42,7 +42,7 @@ struct PrintResults : RegressionSession {
     }
     // The only page printed, as words; nullopt (test skipped) without the PDF tools.
     std::optional<QStringList> OnlyPage() {
-        const QStringList files = fx.printer().WrittenFiles();
+        const QStringList files = PrintedPages(fx.printer());
         EXPECT_EQ(files.size(), 1);
         if (files.size() != 1) return QStringList();
         if (auto pages = PdfPageCount(files[0])) {
@@ -103,7 +103,7 @@ TEST_F(PrintResults, AWeightingCurveFailingOnPaperDropsThePageBegun) {
     fx.prompter.ExpectMessage("Plot of weighting curve:\nCalculation error for x = 0.8\n"
                               "Change function or abscissa starting point to a value slightly > 0");
     Trigger("mnuPrintGraphItem");
-    EXPECT_TRUE(fx.printer().WrittenFiles().isEmpty());
+    EXPECT_TRUE(PrintedPages(fx.printer()).isEmpty());
     EXPECT_FALSE(fx.printer().PageHasOutput());
     EXPECT_EQ(state().InputStatus, "");
 

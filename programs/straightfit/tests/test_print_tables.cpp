@@ -91,7 +91,7 @@ TEST_F(PrintTables, RawReze_PrintsBlocksAndRowPagesAsPdfFiles) {
     const FlexGrid& shown = data()->Grid();
     EXPECT_EQ(shown.TextMatrix(102, 3), "1100");
 
-    const QStringList files = fx.printer().WrittenFiles();
+    const QStringList files = PrintedPages(fx.printer());
     ASSERT_EQ(files.size(), 6);
     const int blocks[2][2] = {{1, 2}, {3, 3}};
     const int rowPages[3][2] = {{1, 40}, {41, 80}, {81, 100}};
@@ -118,7 +118,7 @@ TEST_F(PrintTables, RawReze_YesToTheWidthQuestionPrintsNothing) {
     fx.prompter.ExpectMessage(PrintWidthQuestion(), AnswerYes);
     fx.program->Item("mnuPrintDataItem")->trigger();
     EXPECT_TRUE(fx.prompter.Done());
-    EXPECT_TRUE(fx.printer().WrittenFiles().isEmpty());
+    EXPECT_TRUE(PrintedPages(fx.printer()).isEmpty());
     EXPECT_FALSE(fx.printer().PageHasOutput());
     EXPECT_EQ(fx.state.InputStatus, "");
 }
@@ -131,8 +131,8 @@ TEST_F(PrintTables, RawReze_NoColumnBesideTheRowNumbersEndsWithAMessage) {
     fx.program->Item("mnuPrintDataItem")->trigger();
     EXPECT_TRUE(fx.prompter.Done());
     // One pass over the rows with the row numbers alone.
-    ASSERT_EQ(fx.printer().WrittenFiles().size(), 1);
-    auto text = PdfText(fx.printer().WrittenFiles()[0]);
+    ASSERT_EQ(PrintedPages(fx.printer()).size(), 1);
+    auto text = PdfText(PrintedPages(fx.printer())[0]);
     if (!text) GTEST_SKIP() << "pdftotext is not installed";
     EXPECT_EQ(Words(*text).join(" "), PageWords(*data(), data()->Grid(), 1, 0, 1, 5).join(" "));
 }
@@ -188,8 +188,8 @@ TEST_F(PrintTables, DetailedResults_PrintTheTableWindowShownAnew) {
     ProgramFixture::ProcessEvents();
     EXPECT_FALSE(fx.program->IsLoaded("frmData")); // the current main window gave way
     EXPECT_EQ(ValuesWindow::loads, 1);
-    ASSERT_EQ(fx.printer().WrittenFiles().size(), 1);
-    auto text = PdfText(fx.printer().WrittenFiles()[0]);
+    ASSERT_EQ(PrintedPages(fx.printer()).size(), 1);
+    auto text = PdfText(PrintedPages(fx.printer())[0]);
     if (!text) GTEST_SKIP() << "pdftotext is not installed";
     QStringList expected = {"Linear", "Regression:", "Values", "File",     "table.dat", "N",     "3",
                             "slope",  "1.99",        "i",      "Abscissa", "Ordinate",  "Calc.", "Residuals"};

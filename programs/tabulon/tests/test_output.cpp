@@ -38,7 +38,7 @@ struct Output : ::testing::Test {
     void Trigger(const QString& item) { TriggerItem(program(), item); }
     QStringList Texts() {
         QStringList texts;
-        for (const QString& f : fx.printer().WrittenFiles()) texts << PdfText(f).value_or(QString());
+        for (const QString& f : PrintedPages(fx.printer())) texts << PdfText(f).value_or(QString());
         return texts;
     }
 };
@@ -71,7 +71,7 @@ TEST_F(Output, WidthQuestionYesStopsThePrintout) {
     fx.state.Page.PrintableWidth = 6000;
     fx.prompter.ExpectMessage(GridPrintWidthQuestion(), AnswerYes);
     Trigger("mnuPrintValuesItem");
-    EXPECT_TRUE(fx.printer().WrittenFiles().isEmpty());
+    EXPECT_TRUE(PrintedPages(fx.printer()).isEmpty());
     EXPECT_TRUE(fx.state.InputStatus.isEmpty());
 }
 
@@ -87,7 +87,7 @@ TEST_F(Output, AccuracyTableCarriesItsReferenceOrIsRefused) {
     fx.state.Page.PrintableWidth = 2000;
     fx.prompter.ExpectMessage(ReferenceTooWide);
     Trigger("mnuPrintAccuracyItem");
-    EXPECT_EQ(fx.printer().WrittenFiles().size(), 1);
+    EXPECT_EQ(PrintedPages(fx.printer()).size(), 1);
 }
 
 // The page must be as wide as the reference block in the window: one twip less and nothing is

@@ -256,7 +256,7 @@ TEST_F(Session, PrintGraphGivesOnePagePerFunction) {
         Trigger("mnuPrintGraphItem");
         EXPECT_EQ(program().CurrentMainWindow(), graph()) << item;
     }
-    const QStringList files = fx.printer().WrittenFiles();
+    const QStringList files = PrintedPages(fx.printer());
     ASSERT_EQ(files.size(), 7);
     for (const QString& f : files)
         if (auto n = PdfPageCount(f)) {

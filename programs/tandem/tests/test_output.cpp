@@ -32,7 +32,7 @@ struct Output : TandemSession {
     frmDefScale* Scale() { return program().Get<frmDefScale>("frmDefScale"); }
     frmClipboard* Clip() { return program().Get<frmClipboard>("frmClipboard"); }
     std::optional<QString> PageText(size_t file) {
-        auto text = PdfText(fx.printer().WrittenFiles().at(static_cast<qsizetype>(file)));
+        auto text = PdfText(PrintedPages(fx.printer()).at(static_cast<qsizetype>(file)));
         if (!text) return std::nullopt;
         return Words(*text).join(" ");
     }
@@ -110,17 +110,17 @@ TEST_F(Output, EveryPrintCommandPrints) {
     size_t pages = 0;
     for (const Case& c : cases) {
         Trigger(c.item);
-        ASSERT_EQ(fx.printer().WrittenFiles().size(), ++pages) << c.item;
+        ASSERT_EQ(PrintedPages(fx.printer()).size(), ++pages) << c.item;
         EXPECT_EQ(state().ViewMode, c.view);
         EXPECT_EQ(program().CurrentMainWindow()->Name(), c.window) << c.item;
     }
     Trigger("mnuDispGraphItem");
     Trigger("mnuPrintGraphItem");
-    ASSERT_EQ(fx.printer().WrittenFiles().size(), ++pages);
+    ASSERT_EQ(PrintedPages(fx.printer()).size(), ++pages);
     EXPECT_NE(graph(), nullptr);
     Trigger("mnuChooseItem");
     Trigger("mnuPrintDataItem");
-    ASSERT_EQ(fx.printer().WrittenFiles().size(), ++pages);
+    ASSERT_EQ(PrintedPages(fx.printer()).size(), ++pages);
 
     if (!PageText(0)) GTEST_SKIP() << "the poppler tools are not installed";
     for (size_t k = 0; k < std::size(cases); ++k) {

@@ -124,7 +124,7 @@ struct ThermorateSession : ::testing::Test {
         ProgramFixture::ProcessEvents();
     }
     bool Enabled(const QString& item) { return program().IsEnabled(item); }
-    QStringList Prints() const { return QDir(fx.PrintFolder()).entryList({"*.pdf"}, QDir::Files, QDir::Name); }
+    QStringList Prints() { return PrintedPages(fx.printer()); }
     QString PrintText(const QString& file) const {
         return PdfText(QDir(fx.PrintFolder()).filePath(file)).value_or(QString());
     }

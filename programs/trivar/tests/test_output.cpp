@@ -16,12 +16,12 @@ namespace {
 struct Output : TrivarSession {
     // The words of every page printed so far; empty without the PDF tools.
     QStringList PrintedWords(int page) {
-        const QStringList files = fx.printer().WrittenFiles();
+        const QStringList files = PrintedPages(fx.printer());
         if (page >= files.size()) return {};
         const auto text = PdfText(files[page]);
         return text ? Words(*text) : QStringList{};
     }
-    int Pages() const { return static_cast<int>(const_cast<Output*>(this)->fx.printer().WrittenFiles().size()); }
+    int Pages() const { return static_cast<int>(PrintedPages(const_cast<Output*>(this)->fx.printer()).size()); }
     void Press(QWidget& w) {
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), w.mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);

@@ -28,7 +28,7 @@ TEST_F(Output, EveryPrintCommandPrintsItsPage) {
     EXPECT_EQ(vs().ValuesRegression, "2");
     Trigger("mnuChooseItem");
     Trigger("mnuPrintDataItem");
-    const QStringList files = fx.printer().WrittenFiles();
+    const QStringList files = PrintedPages(fx.printer());
     ASSERT_EQ(files.size(), 4);
     const auto page = [&](int i) -> std::optional<QString> {
         if (auto n = PdfPageCount(files[i])) {

@@ -182,7 +182,7 @@ TEST_F(Session, PrintsClipboardAndTheWayBack) {
     Trigger("mnuCalcItem");
     Trigger("mnuPrintGraphItem");
     Trigger("mnuPrintValuesItem");
-    const QStringList files = fx.printer().WrittenFiles();
+    const QStringList files = PrintedPages(fx.printer());
     ASSERT_EQ(files.size(), 2);
     if (auto text = PdfText(files[0])) {
         const QString words = Words(*text).join(" ");

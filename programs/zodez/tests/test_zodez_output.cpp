@@ -23,7 +23,7 @@ struct Output : ZodezSession {
     std::optional<QStringList> AllWords(int& pages) {
         QStringList words;
         pages = 0;
-        for (const QString& file : fx.printer().WrittenFiles()) {
+        for (const QString& file : PrintedPages(fx.printer())) {
             const auto count = PdfPageCount(file);
             const auto text = PdfText(file);
             if (!count || !text) return std::nullopt;
@@ -70,7 +70,7 @@ TEST_F(Output, EveryPrintCommandPrintsItsPages) {
             ASSERT_NE(program().CurrentMainWindow(), nullptr);
             EXPECT_EQ(program().CurrentMainWindow()->objectName(), c.window) << c.item;
         }
-        const QStringList files = fx.printer().WrittenFiles();
+        const QStringList files = PrintedPages(fx.printer());
         ASSERT_EQ(files.size(), before + 1) << c.item << ": one page";
         before = files.size();
         const auto text = PdfText(files.last());
@@ -91,7 +91,7 @@ TEST_F(Output, TheResultsTableHeadsEveryPageOfALongValueTable) {
         }
     Choose(TwoColumnFile(x, y));
     Trigger("mnuPrintValuesItem");
-    const QStringList files = fx.printer().WrittenFiles();
+    const QStringList files = PrintedPages(fx.printer());
     ASSERT_GE(files.size(), 2) << "80 pairs do not fit one page";
     for (const QString& file : files) {
         const auto text = PdfText(file);
@@ -111,8 +111,8 @@ TEST_F(Output, TheGraphPageListsTheInterpolationAfterTheResults) {
     ASSERT_NE(graph(), nullptr);
     EXPECT_EQ(graph()->InterpolationGrid().TextMatrix(2, 1), FormatSignificant(0.133333333333 + 0.95 * 2.5, 4, 9));
     Trigger("mnuPrintGraphItem");
-    ASSERT_EQ(fx.printer().WrittenFiles().size(), 1);
-    const auto text = PdfText(fx.printer().WrittenFiles()[0]);
+    ASSERT_EQ(PrintedPages(fx.printer()).size(), 1);
+    const auto text = PdfText(PrintedPages(fx.printer())[0]);
     if (!text) GTEST_SKIP() << "the poppler tools are not installed";
     const QString flat = Flat(Words(*text));
     EXPECT_TRUE(flat.contains("of signal at : "));

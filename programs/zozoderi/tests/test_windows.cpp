@@ -51,7 +51,7 @@ struct Session : ::testing::Test {
         ASSERT_NE(graph(), nullptr);
     }
     QStringList PrintedWords(int file) {
-        const QStringList files = fx.printer().WrittenFiles();
+        const QStringList files = PrintedPages(fx.printer());
         if (file >= files.size()) return {};
         QStringList out;
         if (auto words = PdfWords(files[file]))
@@ -240,7 +240,7 @@ TEST_F(Session, ThePrintsAndThePageSetup) {
     EXPECT_EQ(program().CurrentMainWindow(), values());
     Trigger("mnuDispCommentItem");
     Trigger("mnuPrintCommentItem");
-    const QStringList files = fx.printer().WrittenFiles();
+    const QStringList files = PrintedPages(fx.printer());
     ASSERT_EQ(files.size(), 3);
     for (const QString& f : files)
         if (auto n = PdfPageCount(f)) {
@@ -279,7 +279,7 @@ TEST_F(Session, ACommentWiderThanThePageIsNotPrinted) {
     fx.prompter.ExpectMessage(qv::ExplanationTooWideMessage());
     Trigger("mnuPrintCommentItem");
     EXPECT_EQ(fx.prompter.LastTitle(), "Print");
-    EXPECT_TRUE(fx.printer().WrittenFiles().isEmpty());
+    EXPECT_TRUE(PrintedPages(fx.printer()).isEmpty());
 }
 
 TEST_F(Session, EveryClipboardObjectIsAPicture) {

@@ -115,7 +115,7 @@ TEST_F(Output, InterpolationTypedOnTheTraceAndSentToThePrinter) {
     Trigger("mnuClearItem");
     EXPECT_FALSE(state().Interpolation.On());
 
-    const QStringList files = fx.printer().WrittenFiles();
+    const QStringList files = PrintedPages(fx.printer());
     ASSERT_EQ(files.size(), 2);
     // The page's words (the text tool closes up double blanks).
     const auto first = PageWords(files[0]);
@@ -150,8 +150,8 @@ TEST_F(Output, TheThreePrintoutsGoToPdfPages) {
     Open(UnsortedFile());
     // The raw data from the data window, before the columns are chosen.
     Trigger("mnuPrintDataItem");
-    ASSERT_EQ(fx.printer().WrittenFiles().size(), 1);
-    if (auto words = PageWords(fx.printer().WrittenFiles()[0])) {
+    ASSERT_EQ(PrintedPages(fx.printer()).size(), 1);
+    if (auto words = PageWords(PrintedPages(fx.printer())[0])) {
         for (const char* w : {"Raw", "signal", "[min]", "80"}) EXPECT_TRUE(words->contains(w)) << w;
     }
     ChooseColumns(1, 2);
@@ -167,7 +167,7 @@ TEST_F(Output, TheThreePrintoutsGoToPdfPages) {
     int printed = 1;
     for (const Case& c : cases) {
         Trigger(c.item);
-        const QStringList files = fx.printer().WrittenFiles();
+        const QStringList files = PrintedPages(fx.printer());
         ASSERT_EQ(files.size(), ++printed) << c.item;
         if (auto pages = PdfPageCount(files.last())) {
             EXPECT_EQ(*pages, 1) << c.item;
