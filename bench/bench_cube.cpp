@@ -94,6 +94,8 @@ public:
     double TextWidth(const QString& s) const override { return s.size() * 0.01; }
     double TextHeight(const QString&) const override { return 0.02; }
     void Cls() override {}
+    void SetClip(double, double, double, double) override {}
+    void ClearClip() override {}
     long count = 0;
 
 private:

@@ -76,7 +76,7 @@ Spread ScaledSpread(std::span<const double> values, double scale, double centre,
 
 double Spread::Variance() const {
     if (Count < 2) return 0;
-    return SumOfSquares() / (Count - 1);
+    return Scale * (Scale * (ScaledSquares / (Count - 1)));
 }
 
 double Spread::StdDevOver(double divisor) const {

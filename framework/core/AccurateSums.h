@@ -51,8 +51,9 @@ struct Spread {
     double Scale = 1;            // the power of two the deviations were divided by
     double ScaledSquares = 0;    // sum of ((v - Mean) / Scale)^2
 
-    // Scale^2 ScaledSquares; overflows only where the true sum does.
-    double SumOfSquares() const { return Scale * Scale * ScaledSquares; }
+    // Scale^2 ScaledSquares, as Scale (Scale ScaledSquares): overflows only where the true sum
+    // does (the square of the scale alone would from 1E154).
+    double SumOfSquares() const { return Scale * (Scale * ScaledSquares); }
     // SumOfSquares / (Count - 1); 0 below 2 values.
     double Variance() const;
     // sqrt(Variance) without forming the square: finite for any finite values; 0 below 2 values.
@@ -80,9 +81,9 @@ struct PairSpread {
     double XScale = 1, YScale = 1;            // powers of two dividing the deviations
     double ScaledSxx = 0, ScaledSyy = 0, ScaledSxy = 0;
 
-    double Sxx() const { return XScale * XScale * ScaledSxx; }
-    double Syy() const { return YScale * YScale * ScaledSyy; }
-    double Sxy() const { return XScale * YScale * ScaledSxy; }
+    double Sxx() const { return XScale * (XScale * ScaledSxx); }
+    double Syy() const { return YScale * (YScale * ScaledSyy); }
+    double Sxy() const { return XScale * (YScale * ScaledSxy); }
     // Sxy / (sqrt Sxx sqrt Syy), taken from the scaled sums so that it neither overflows nor
     // underflows, and held within [-1, 1]; 0 when either column has no spread.
     double Correlation() const;

@@ -91,6 +91,12 @@ public:
     virtual double TextWidth(const QString& text) const = 0;
     virtual double TextHeight(const QString& text) const = 0;
     virtual void Cls() = 0;
+
+    // What is drawn from now on is cut at this rectangle, given in the present scale's units
+    // (a panel's frame), until ClearClip or a new scale: marks near a frame's edge stay inside
+    // their panel.
+    virtual void SetClip(double x1, double y1, double x2, double y2) = 0;
+    virtual void ClearClip() = 0;
 };
 
 } // namespace qv

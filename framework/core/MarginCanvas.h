@@ -34,6 +34,8 @@ public:
     double TextWidth(const QString& text) const override { return target_.TextWidth(text); }
     double TextHeight(const QString& text) const override { return target_.TextHeight(text); }
     void Cls() override;
+    void SetClip(double x1, double y1, double x2, double y2) override { target_.SetClip(x1, y1, x2, y2); }
+    void ClearClip() override { target_.ClearClip(); }
 
 private:
     void Push();

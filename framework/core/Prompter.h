@@ -26,6 +26,7 @@ struct FontSpec {
     double Size = 9;
     bool Bold = false;
     bool Italic = false;
+    bool Underline = false; // headings the texts underline
     bool operator==(const FontSpec&) const = default;
 };
 

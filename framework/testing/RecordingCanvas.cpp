@@ -17,6 +17,7 @@ RecordingCanvas::Call RecordingCanvas::Make(Kind kind) const {
     c.fillColor = FillColor;
     c.transparent = FontTransparent;
     c.font = font_;
+    c.clip = clip_;
     return c;
 }
 
@@ -45,6 +46,7 @@ const RecordingCanvas::Call* RecordingCanvas::FindText(const QString& text) cons
 }
 
 void RecordingCanvas::Scale(double x1, double y1, double x2, double y2) {
+    clip_.reset();
     Call c = Make(Kind::Scale);
     c.x1 = x1, c.y1 = y1, c.x2 = x2, c.y2 = y2;
     calls.push_back(c);
@@ -56,6 +58,7 @@ void RecordingCanvas::Scale(double x1, double y1, double x2, double y2) {
 }
 
 void RecordingCanvas::ScaleTwips() {
+    clip_.reset();
     calls.push_back(Make(Kind::ScaleTwips));
     left_ = top_ = 0;
     width_ = areaW_;
@@ -139,6 +142,31 @@ void RecordingCanvas::Tab(int col) {
     CurrentX = target;
     c.x2 = CurrentX, c.y2 = CurrentY;
     calls.push_back(c);
+}
+
+void RecordingCanvas::SetClip(double x1, double y1, double x2, double y2) {
+    clip_ = std::array<double, 4>{x1, y1, x2, y2};
+    Call c = Make(Kind::Clip);
+    c.x1 = x1, c.y1 = y1, c.x2 = x2, c.y2 = y2;
+    calls.push_back(c);
+}
+
+void RecordingCanvas::ClearClip() {
+    clip_.reset();
+    Call c = Make(Kind::Clip);
+    c.cleared = true;
+    calls.push_back(c);
+}
+
+bool RecordingCanvas::InsideClip(const Call& c) {
+    if (!c.clip) return true;
+    const auto [a, b, e, f] = *c.clip;
+    const auto in = [&](double x, double y) {
+        return x >= std::min(a, e) - 1e-9 && x <= std::max(a, e) + 1e-9 && y >= std::min(b, f) - 1e-9 &&
+               y <= std::max(b, f) + 1e-9;
+    };
+    if (c.kind == Kind::Line || c.kind == Kind::Box) return in(c.x1, c.y1) && in(c.x2, c.y2);
+    return in(c.x1, c.y1);
 }
 
 void RecordingCanvas::Cls() {

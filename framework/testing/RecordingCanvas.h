@@ -5,6 +5,7 @@
 #include "Canvas.h"
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -12,18 +13,22 @@ namespace qv {
 
 class RecordingCanvas : public Canvas {
 public:
-    enum class Kind { Scale, ScaleTwips, Font, Line, Box, Circle, PSet, Print, Tab, Cls };
+    enum class Kind { Scale, ScaleTwips, Font, Line, Box, Circle, PSet, Print, Tab, Cls, Clip };
 
     struct Call {
         Kind kind;
         // Line, Box: the two corners. Circle: centre (x1, y1), radius x2. PSet: the point.
         // Print: the position before (x1, y1) and after (x2, y2). Tab: before and after.
-        // Scale: the two corners.
+        // Scale: the two corners. Clip: the rectangle's corners (ClearClip: a Clip call with
+        // cleared set).
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         QString text;   // Print
         int column = 0; // Tab
         bool endLine = false;
         bool filled = false; // Box drawn filled in its colour
+        bool cleared = false; // Clip lifted
+        // The clip in force when the call was made (user units of its scale), if any.
+        std::optional<std::array<double, 4>> clip;
         Color color = ColorBlack;
         int width = 1;
         qv::DrawStyle style = qv::DrawStyle::Solid;
@@ -76,6 +81,11 @@ public:
     double TextWidth(const QString& text) const override;
     double TextHeight(const QString& text) const override;
     void Cls() override;
+    void SetClip(double x1, double y1, double x2, double y2) override;
+    void ClearClip() override;
+    // A call drawn inside the clip that was in force (or with none): for a Circle its centre,
+    // for a Line both ends, for a Print its position.
+    static bool InsideClip(const Call& c);
 
 private:
     Call Make(Kind kind) const;
@@ -86,6 +96,7 @@ private:
     double areaW_, areaH_;
     double left_ = 0, top_ = 0, width_, height_;
     FontSpec font_;
+    std::optional<std::array<double, 4>> clip_;
 };
 
 // Queries over recorded lines, in user units with a tolerance.

@@ -93,6 +93,19 @@ TEST(AccurateSpread, EdgesOfTheCount) {
     EXPECT_FALSE(std::isfinite(AccurateSpread(std::vector<double>{1, nan, 3}).StdDev()));
 }
 
+TEST(AccurateSpread, SumsOfSquaresStayFiniteWhereTheyAre) {
+    // Values near 1E160 with a spread of 1E145: the square of the scale alone overflows, the
+    // sum of squares (about 1E290) does not.
+    const std::vector<double> v = Scaled(Offset(1, 1E-15, 40), 1E160);
+    const Spread s = AccurateSpread(v);
+    const long double exact = ToLongDouble(ExactSumOfSquares(v));
+    EXPECT_GE(CorrectDigits(s.SumOfSquares(), exact), 12.0);
+    EXPECT_GE(CorrectDigits(s.Variance(), exact / 39), 12.0);
+    const PairSpread p = AccuratePairSpread(v, v);
+    EXPECT_GE(CorrectDigits(p.Sxx(), exact), 12.0);
+    EXPECT_GE(CorrectDigits(p.Sxy(), exact), 12.0);
+}
+
 TEST(AccurateSpread, NoSpreadIsJudgedAgainstTheDataScale) {
     const std::vector<double> base = Offset(1, 0.5, 20);
     for (const double f : {1E-60, 1.0, 1E60, 1E300}) {

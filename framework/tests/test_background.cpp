@@ -1,6 +1,9 @@
 #include "PictureBox.h"
 #include "ProgramFixture.h"
+#include "MainWindow.h"
 #include "frmBackground.h"
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 #include <random>
@@ -36,4 +39,24 @@ TEST(Background, TextFollowsTheTitlePagesFirstPaint) {
     timer.start();
     while (WhitePixels(background->Surface().Image()) == 0 && timer.elapsed() < 3000) ProgramFixture::ProcessEvents();
     EXPECT_GT(WhitePixels(background->Surface().Image()), 100);
+}
+
+// A click on the empty background (its window activated by the user) leaves the title page in
+// front; Open still shows its dialog over the title page.
+TEST(Background, AClickOnTheBackgroundLeavesTheTitlePageInFront) {
+    ProgramFixture fx{ProgramParams{}, [](Program&) { return std::vector<MenuSpec>{}; }, {}};
+    fx.Start();
+    fx.program->Main().show();
+    Form* background = fx.program->Find("frmBackground");
+    Form* title = fx.program->Find("frmTitlePage");
+    ASSERT_NE(background, nullptr);
+    ASSERT_NE(title, nullptr);
+    QMdiArea* area = fx.program->Main().Area();
+    area->setActiveSubWindow(background->SubWindow());
+    background->SubWindow()->raise();
+    for (int i = 0; i < 5; ++i) ProgramFixture::ProcessEvents();
+    const QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder);
+    ASSERT_FALSE(stack.isEmpty());
+    EXPECT_EQ(stack.last(), title->SubWindow());
+    EXPECT_EQ(area->activeSubWindow(), title->SubWindow());
 }

@@ -152,6 +152,73 @@ TEST(PainterCanvasScale, CircleRadiusIsMeasuredAlongXAndFills) {
     EXPECT_EQ(img.pixel(300, 25), qRgb(0, 0, 0));
 }
 
+// A clip keeps a panel's marks inside its frame on every kind of target: drawn, stamped, kept for
+// a printed page; a new scale lifts it.
+TEST(PainterCanvasScale, AClipCutsWhatIsDrawnAtTheFrame) {
+    const auto inkRight = [](const QImage& img, int fromX) {
+        int ink = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = fromX; x < img.width(); ++x) ink += !IsWhite(img.pixel(x, y));
+        return ink;
+    };
+    const auto inkLeft = [&](const QImage& img, int toX) {
+        int ink = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < toX; ++x) ink += !IsWhite(img.pixel(x, y));
+        return ink;
+    };
+    const auto draw = [](PainterCanvas& c, int how) {
+        c.Scale(0, 0, 200, 100);
+        c.SetClip(0, 0, 100, 100); // the left half
+        c.FillStyle = FillStyle::Solid;
+        c.FillColor = ColorBlack;
+        if (how == 0) c.Circle(100, 50, 20, ColorBlack);
+        if (how == 1) c.Marks({QPointF(100.5, 50.5), QPointF(150, 20)}, 20, ColorBlack);
+        c.Line(0, 90, 200, 90, ColorBlack);
+    };
+    for (int how = 0; how < 2; ++how) {
+        SCOPED_TRACE(how);
+        QImage img = WhiteImage(200, 100);
+        PainterCanvas c(&img);
+        draw(c, how);
+        EXPECT_GT(inkLeft(img, 100), 300);
+        EXPECT_EQ(inkRight(img, 101), 0);
+        // A new scale is a new panel: nothing is cut any more.
+        c.Scale(0, 0, 200, 100);
+        c.Line(0, 10, 200, 10, ColorBlack);
+        EXPECT_GT(inkRight(img, 101), 90);
+    }
+    // Kept as calls (a printed page) and played on a painter later: cut alike.
+    QImage page = WhiteImage(200, 100);
+    std::vector<PainterCanvas::PaintOp> ops;
+    {
+        QImage metrics = WhiteImage(200, 100);
+        PainterCanvas c(&metrics);
+        c.SetRecorder(&ops);
+        draw(c, 0);
+    }
+    QPainter p(&page);
+    for (const auto& op : ops) op(p);
+    p.end();
+    EXPECT_GT(inkLeft(page, 100), 300);
+    EXPECT_EQ(inkRight(page, 101), 0);
+}
+
+TEST(RecordingCanvasTest, RecordsTheClipOfEveryCall) {
+    RecordingCanvas c;
+    c.Scale(0, 10, 10, 0);
+    c.SetClip(0, 10, 5, 0);
+    c.Circle(4, 5, 1, ColorBlack);
+    c.Circle(6, 5, 1, ColorBlack);
+    c.ClearClip();
+    c.Circle(7, 5, 1, ColorBlack);
+    const auto circles = c.Circles();
+    ASSERT_EQ(circles.size(), 3u);
+    EXPECT_TRUE(RecordingCanvas::InsideClip(circles[0]));
+    EXPECT_FALSE(RecordingCanvas::InsideClip(circles[1]));
+    EXPECT_FALSE(circles[2].clip.has_value());
+}
+
 // ---- text ---------------------------------------------------------------------------------------
 
 // Stamped marks look like the circles they stand for, a point on a marked pixel adds nothing,
@@ -343,6 +410,24 @@ TEST(PainterCanvasText, OpaqueTextPaintsItsBackgroundBox) {
         else
             EXPECT_GT(red, 20);
     }
+}
+
+TEST(PainterCanvasText, AnUnderlinedFontDrawsItsLine) {
+    const auto rowsInked = [](bool underline) {
+        QImage img = WhiteImage(300, 60);
+        PainterCanvas c(&img);
+        c.SetFont({"Arial", 14, true, false, underline});
+        c.CurrentX = 300;
+        c.CurrentY = 150;
+        c.Print("WARN");
+        // The lowest row with ink: an underline lies below the letters' baseline.
+        int lowest = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (!IsWhite(img.pixel(x, y))) lowest = y;
+        return lowest;
+    };
+    EXPECT_GT(rowsInked(true), rowsInked(false));
 }
 
 TEST(PainterCanvasText, SymbolFontShowsTheMappedCharacters) {

@@ -296,6 +296,7 @@ QFont ToQFont(const FontSpec& spec) {
     f.setPointSizeF(spec.Size > 0 ? spec.Size : 9);
     f.setBold(spec.Bold);
     f.setItalic(spec.Italic);
+    f.setUnderline(spec.Underline);
     return f;
 }
 

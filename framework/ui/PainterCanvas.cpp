@@ -113,13 +113,17 @@ void PainterCanvas::Scale(double x1, double y1, double x2, double y2) {
     // A scale without extent maps nothing; the previous one stays.
     if (x1 == x2 || y1 == y2) return;
     userScale_ = true;
+    clip_.reset();
     left_ = x1;
     top_ = y1;
     width_ = x2 - x1;
     height_ = y2 - y1;
 }
 
-void PainterCanvas::ScaleTwips() { userScale_ = false; }
+void PainterCanvas::ScaleTwips() {
+    userScale_ = false;
+    clip_.reset();
+}
 
 double PainterCanvas::ScaleLeft() const { return userScale_ ? left_ : 0; }
 double PainterCanvas::ScaleTop() const { return userScale_ ? top_ : 0; }
@@ -154,12 +158,20 @@ QPointF PainterCanvas::FromDevice(const QPointF& pixel) const {
 
 template <class Draw> void PainterCanvas::Paint(Draw&& draw) {
     if (recorder_) {
-        recorder_->emplace_back(std::forward<Draw>(draw));
+        if (clip_)
+            recorder_->emplace_back([clip = *clip_, d = std::forward<Draw>(draw)](QPainter& p) {
+                p.setClipRect(clip);
+                d(p);
+                p.setClipping(false);
+            });
+        else
+            recorder_->emplace_back(std::forward<Draw>(draw));
         return;
     }
     if (painter_) {
         if (!painter_->isActive()) return;
         painter_->save();
+        if (clip_) painter_->setClipRect(*clip_, Qt::IntersectClip);
         draw(*painter_);
         painter_->restore();
         return;
@@ -167,7 +179,12 @@ template <class Draw> void PainterCanvas::Paint(Draw&& draw) {
     if (!device_ || device_->width() <= 0 || device_->height() <= 0) return;
     QPainter p(device_);
     if (!p.isActive()) return;
+    if (clip_) p.setClipRect(*clip_);
     draw(p);
+}
+
+void PainterCanvas::SetClip(double x1, double y1, double x2, double y2) {
+    clip_ = QRectF(ToDevice(x1, y1), ToDevice(x2, y2)).normalized();
 }
 
 void PainterCanvas::SetFont(const FontSpec& font) {
@@ -338,7 +355,7 @@ void PainterCanvas::Lines(const std::vector<QLineF>& segments, Color color) {
     // pixels, without outlining every segment as a shape.
     const QPaintDevice* device = Device();
     if (pen.width() <= 1 && device && device->devType() == QInternal::Image) pen.setCosmetic(true);
-    if (pen.isCosmetic() && pen.style() == Qt::SolidLine && pen.color().alpha() == 255 && !painter_) {
+    if (pen.isCosmetic() && pen.style() == Qt::SolidLine && pen.color().alpha() == 255 && !painter_ && !clip_) {
         WriteVerticalRuns(lines, pen.color().rgba());
         if (pen.capStyle() == Qt::SquareCap) WriteSlantedLines(lines, pen.color().rgba());
     }
@@ -427,6 +444,15 @@ void PainterCanvas::Marks(const std::vector<QPointF>& centres, double radius, Co
             if (qAlpha(line[sx]) != 0) inked.push_back({sx - half, sy - half, line[sx], unsigned(qAlpha(line[sx]))});
     }
     const int w = image->width(), h = image->height();
+    // The pixels a stamp may write: the image's, within the clip when one is set.
+    int x0 = 0, y0 = 0, x1 = w, y1 = h;
+    if (clip_) {
+        x0 = std::max(x0, int(std::ceil(clip_->left() - 0.5)));
+        y0 = std::max(y0, int(std::ceil(clip_->top() - 0.5)));
+        x1 = std::min(x1, int(std::floor(clip_->right() - 0.5)) + 1);
+        y1 = std::min(y1, int(std::floor(clip_->bottom() - 0.5)) + 1);
+        if (x0 >= x1 || y0 >= y1) return;
+    }
     std::vector<unsigned char> marked(size_t(w) * size_t(h), 0);
     const qsizetype stride = image->bytesPerLine() / 4;
     auto* pixels = reinterpret_cast<QRgb*>(image->bits());
@@ -458,12 +484,12 @@ void PainterCanvas::Marks(const std::vector<QPointF>& centres, double radius, Co
             if (seen) continue;
             seen = 1;
         }
-        const bool inside = px >= half && py >= half && px + half < w && py + half < h;
+        const bool inside = px - half >= x0 && py - half >= y0 && px + half < x1 && py + half < y1;
         QRgb* origin = pixels + qsizetype(py) * stride + px;
         for (const StampPixel& sp : inked) {
             if (!inside) {
                 const int x = px + sp.dx, y = py + sp.dy;
-                if (x < 0 || y < 0 || x >= w || y >= h) continue;
+                if (x < x0 || y < y0 || x >= x1 || y >= y1) continue;
             }
             QRgb& t = origin[qsizetype(sp.dy) * stride + sp.dx];
             if (sp.alpha == 255) {

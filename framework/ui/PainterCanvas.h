@@ -8,6 +8,7 @@
 #include <QRgb>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QRectF>
 #include <QSizeF>
 #include <array>
 #include <optional>
@@ -78,6 +79,8 @@ public:
     double TextWidth(const QString& text) const override;
     double TextHeight(const QString& text) const override;
     void Cls() override;
+    void SetClip(double x1, double y1, double x2, double y2) override;
+    void ClearClip() override { clip_.reset(); }
 
     // Width of one character column (the font's average character) in user units.
     double ColumnWidth() const;
@@ -113,6 +116,7 @@ private:
     QPaintDevice* device_ = nullptr;
     QPainter* painter_ = nullptr;
     std::vector<PaintOp>* recorder_ = nullptr;
+    std::optional<QRectF> clip_; // device pixels
     QSizeF area_; // empty: the device's size
     bool userScale_ = false;
     double left_ = 0, top_ = 0, width_ = 1, height_ = 1; // user scale

@@ -184,6 +184,12 @@ void PrinterCanvas::Tab(int col) {
 double PrinterCanvas::TextWidth(const QString& text) const { return Page().TextWidth(text); }
 double PrinterCanvas::TextHeight(const QString& text) const { return Page().TextHeight(text); }
 
+void PrinterCanvas::SetClip(double x1, double y1, double x2, double y2) { Page().SetClip(x1, y1, x2, y2); }
+
+void PrinterCanvas::ClearClip() {
+    if (printer_.page_) printer_.page_->ClearClip();
+}
+
 void PrinterCanvas::Cls() {
     // Paper cannot be wiped: what is on the page is dropped, as the classic printer did.
     printer_.KillDoc();

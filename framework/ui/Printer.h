@@ -50,6 +50,8 @@ public:
     double TextWidth(const QString& text) const override;
     double TextHeight(const QString& text) const override;
     void Cls() override;
+    void SetClip(double x1, double y1, double x2, double y2) override;
+    void ClearClip() override;
 
 private:
     friend class Printer;

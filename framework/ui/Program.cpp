@@ -277,6 +277,28 @@ void Program::OnSubWindowActivated() {
             return;
         }
     }
+    if (Form* back = Find("frmBackground"); back && active && back->SubWindow() == active) {
+        // A click on the empty background does not cover the window in front of it (the title
+        // page, a result): once the click is done the background goes back to the bottom.
+        QTimer::singleShot(0, this, [this] {
+            Form* bg = Find("frmBackground");
+            if (!bg || !bg->SubWindow() || closing_ || !main_) return;
+            QMdiSubWindow* front = nullptr;
+            const QList<QMdiSubWindow*> stack = main_->Area()->subWindowList(QMdiArea::StackingOrder);
+            for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+                if (*it != bg->SubWindow() && (*it)->isVisible()) {
+                    front = *it;
+                    break;
+                }
+            if (!front) return;
+            refronting_ = true;
+            bg->SubWindow()->lower();
+            front->raise();
+            main_->Area()->setActiveSubWindow(front);
+            refronting_ = false;
+            UpdateMenus();
+        });
+    }
 }
 
 void Program::OpenFileCommand() { OpenFileCommand(OpenDataFile); }
