@@ -146,13 +146,18 @@ TEST_F(Output, TheClipboardRefusesWhatIsNotThereAndCopiesAllSixObjects) {
     EXPECT_LT(clipboard[5].height(), clipboard[4].height());
 }
 
-TEST_F(Output, ThePrintJobSetupShowsTheColumnsPlainAndTheOrdinateFormatted) {
+TEST_F(Output, ThePrintJobSetupShowsTheColumnsFormattedAndTheOrdinatePlain) {
     Trigger("mnuSetupPrintItem");
     auto* setup = program().Get<frmSetupPrintRanges>("frmSetupPrint");
     ASSERT_NE(setup, nullptr);
-    const QStringList want = PlainXFormattedYRanges(state().Scale).Texts();
-    ASSERT_EQ(want.size(), 2);
-    EXPECT_EQ(setup->findChild<QLineEdit*>("txtXScale")->text(), want[0]);
-    EXPECT_EQ(setup->findChild<QLineEdit*>("txtYScale")->text(), want[1]);
-    EXPECT_TRUE(want[1].contains(FormatSignificant(state().Scale.YStart, 4, 9))) << want[1].toStdString();
+    const GraphScale& g = state().Scale;
+    EXPECT_EQ(setup->findChild<QLineEdit*>("txtXScale")->text(),
+              "Scaled range:  " + FormatSignificant(g.XStart, 4, 9) + " - " + FormatSignificant(g.XEnd, 4, 9));
+    EXPECT_EQ(setup->findChild<QLineEdit*>("txtYScale")->text(),
+              "Scaled range:  " + PlainNumberText(g.YStart) + " - " + PlainNumberText(g.YEnd));
+    // columns 1 to 3: the abscissa from 0 to 4; the ordinate 1 - 0.4 to 9 + 0.4
+    EXPECT_TRUE(setup->findChild<QLineEdit*>("txtXScale")->text().contains(FormatSignificant(0, 4, 9)));
+    EXPECT_TRUE(setup->findChild<QLineEdit*>("txtYScale")->text().endsWith(" - 9.4"))
+        << setup->findChild<QLineEdit*>("txtYScale")->text().toStdString();
 }
+
