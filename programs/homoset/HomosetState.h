@@ -26,7 +26,7 @@ struct GroupStatistics {
     double ChiSquareCritical = 0;
     double SSWithin = 0, SSBetween = 0, SSTotal = 0;
     double MSWithin = 0, MSBetween = 0, MSTotal = 0;
-    // sqrt(MSWithin) and sqrt(MSTotal) from the scaled sums: finite and exact where the squares
+    // sqrt(MSWithin) and sqrt(MSTotal) from the scaled sums: finite also where the squares
     // of the data's scale would not be.
     double PooledStdDev = 0, TotalStdDev = 0;
     double FValue = 0, FCritical = 0;
