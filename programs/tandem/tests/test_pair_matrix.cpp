@@ -155,3 +155,19 @@ TEST(PairMatrix, CorrelationOfScaledColumns) {
     EXPECT_GT(want.Pair(1, 2).R, 0.5);
     EXPECT_LT(want.Pair(1, 3).R, -0.3);
 }
+
+// A column whose values differ only in their last bits has no spread at its own scale: no
+// correlation is read from its rounding. A real spread near 1E-60 is one.
+TEST(PairMatrix, NoSpreadIsJudgedAtTheColumnsOwnScale) {
+    const double up = std::nextafter(1E12, 2E12), down = std::nextafter(1E12, 0.0);
+    const PairMatrix m = ComputePairMatrix(
+        MakeTable({{1, 2, 3, 4}, {1E12, up, up, down}, {1E-60, 3E-60, 2E-60, 5E-60}}), 1, 3);
+    for (int other : {1, 3}) {
+        EXPECT_EQ(m.Pair(2, other).R, 0) << other;
+        EXPECT_EQ(m.Pair(2, other).T, 0) << other;
+        EXPECT_EQ(m.Pair(2, other).P, 0.5) << other;
+    }
+    EXPECT_NEAR(m.Pair(1, 3).R, static_cast<double>(ExactCorrelation(std::vector<double>{1, 2, 3, 4},
+                                                                     std::vector<double>{1E-60, 3E-60, 2E-60, 5E-60})),
+                1E-15);
+}
