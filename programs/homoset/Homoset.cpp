@@ -183,7 +183,7 @@ void HomosetProgram::RegisterForms() {
     program.RegisterForm("frmValues", [m](Program&) { return new frmValues(*m); });
     program.RegisterForm("frmTests", [m](Program&) { return new frmTests(*m); });
     program.RegisterForm("frmDefScale", [m](Program&) { return NewDefScale(*m); });
-    // The neighbouring services' print-job window: the abscissa formatted, the ordinate plain.
+    // The print-job window with the abscissa formatted and the ordinate in plain numbers.
     program.RegisterForm("frmSetupPrint", [](Program& prog) {
         return new frmSetupPrintRanges(prog, FormattedXPlainYRanges(prog.state().Scale));
     });
