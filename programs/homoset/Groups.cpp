@@ -1,5 +1,5 @@
 #include "homoset/Groups.h"
-#include "ColumnStatistics.h"
+#include "AccurateSums.h"
 #include "Distributions.h"
 #include "GraphArithmetic.h"
 #include "NumberText.h"
@@ -8,9 +8,27 @@
 
 namespace qv::homoset {
 
+namespace {
+
+// The numeric values of column's non-empty cells, rows 1..RowCount.
+std::vector<double> GroupValues(const DataTable& table, int column) {
+    std::vector<double> v;
+    for (int row = 1; row <= table.RowCount; ++row) {
+        const Cell& cell = table.At(column, row);
+        if (!cell.IsMissing()) v.push_back(NumericValue(cell));
+    }
+    return v;
+}
+
+// ln(2^(a - b)) for two powers of two a and b: exact up to the one rounding of the product.
+double LogOfScaleRatio(double a, double b) { return (std::ilogb(a) - std::ilogb(b)) * std::log(2.0); }
+
+} // namespace
+
 GroupOutcome LoadGroups(const DataTable& table, const GroupRange& range, HomosetState& st, GraphScale& scale) {
     std::vector<int> count(static_cast<size_t>(range.LastColumn) + 1, 0);
-    double yMin = 1E30, yMax = -1E30;
+    // From the first value on: a start at +-1E30 would stand for the extremes of values beyond it.
+    double yMin = HUGE_VAL, yMax = -HUGE_VAL;
     for (int c = range.FirstColumn; c <= range.LastColumn; ++c) {
         for (int row = 1; row <= table.RowCount; ++row) {
             const Cell& cell = table.At(c, row);
@@ -23,10 +41,14 @@ GroupOutcome LoadGroups(const DataTable& table, const GroupRange& range, Homoset
         if (count[static_cast<size_t>(c)] < 2)
             return {false, "Column " + QString::number(c) + " contains less than 2 values. Select other columns"};
     }
+    // Compared with the values' own magnitude: concentrations near 1E-60 have a range as real as
+    // the same file in other units.
+    if (RangeIsNegligible(yMax - yMin, std::max(std::fabs(yMin), std::fabs(yMax))))
+        return {false, "Ordinate range is 0, end of calculations, select other vectors !"};
     const double d = (yMax - yMin) / 20;
     const double yStart = yMin - d, yEnd = yMax + d;
     const double yRange = yEnd - yStart;
-    if (!(yRange >= MinimumRange)) return {false, "Ordinate range is 0, end of calculations, select other vectors !"};
+    if (!std::isfinite(yStart) || !std::isfinite(yEnd) || !std::isfinite(yRange)) return {false, TooLargeMessage};
 
     st.Range = range;
     st.Count = std::move(count);
@@ -46,60 +68,106 @@ GroupOutcome LoadGroups(const DataTable& table, const GroupRange& range, Homoset
 }
 
 double GroupMean(const DataTable& table, const HomosetState& st, int column) {
-    const int n = st.Count[static_cast<size_t>(column)];
-    if (n < 1) return 0;
-    double sum = 0;
-    for (int row = 1; row <= table.RowCount; ++row) {
-        const Cell& cell = table.At(column, row);
-        if (!cell.IsMissing()) sum += NumericValue(cell);
-    }
-    return sum / n;
+    if (st.Count[static_cast<size_t>(column)] < 1) return 0;
+    return AccurateMean(GroupValues(table, column));
 }
 
 GroupOutcome ComputeGroupStatistics(const DataTable& table, HomosetState& st) {
     const GroupRange& g = st.Range;
+    const int k = g.GroupCount;
     const size_t size = static_cast<size_t>(g.LastColumn) + 1;
-    std::vector<double> mean(size, 0), sd(size, 0);
-    GroupStatistics s;
-    double sum = 0;
+    std::vector<double> mean(size, 0), sd(size, 0), offset(size, 0);
+    std::vector<std::vector<double>> values(size);
+    std::vector<double> all;
+    for (int c = g.FirstColumn; c <= g.LastColumn; ++c) {
+        values[static_cast<size_t>(c)] = GroupValues(table, c);
+        all.insert(all.end(), values[static_cast<size_t>(c)].begin(), values[static_cast<size_t>(c)].end());
+    }
+    // Every group about one common centre, the grand mean: its mean is then an offset known to
+    // the offset's own precision, and the groups' distances keep their digits near 1E12 as near 0.
+    const double centre = AccurateMean(all);
+    std::vector<Spread> spread(size);
+    double scale = 0; // the largest of the groups' powers of two: every sum below is divided by it
     for (int c = g.FirstColumn; c <= g.LastColumn; ++c) {
         const size_t i = static_cast<size_t>(c);
-        mean[i] = GroupMean(table, st, c);
-        sum += mean[i] * st.Count[i];
-        s.TotalCount += st.Count[i];
-        sd[i] = ColumnStdDev(table, c, mean[i], st.Count[i]);
+        spread[i] = AccurateSpread(values[i], centre);
+        if (spread[i].NoSpread())
+            return {false,
+                    "Standard deviation of group " + QString::number(c) + " is equal to zero! Select other vectors"};
+        mean[i] = spread[i].Mean;
+        offset[i] = spread[i].MeanOffset;
+        sd[i] = spread[i].StdDev();
+        scale = std::max(scale, spread[i].Scale);
     }
-    const int k = g.GroupCount;
+
+    GroupStatistics s;
+    CompensatedSum weightedOffsets, inverseDf;
+    for (int c = g.FirstColumn; c <= g.LastColumn; ++c) {
+        const size_t i = static_cast<size_t>(c);
+        s.TotalCount += spread[i].Count;
+        weightedOffsets.Add(spread[i].Count * offset[i]);
+    }
     const int n = s.TotalCount;
-    s.GrandMean = sum / n;
+    const double grandOffset = weightedOffsets.Value() / n;
+    s.GrandMean = centre + grandOffset;
     s.DfBetween = k - 1;
     s.DfWithin = n - k;
     s.DfTotal = n - 1;
+    // The sums of squares in units of scale^2, so neither overflows nor underflows on the way.
+    CompensatedSum within, between, logVar;
     for (int c = g.FirstColumn; c <= g.LastColumn; ++c) {
         const size_t i = static_cast<size_t>(c);
-        const double nu = st.Count[i] - 1;
-        s.SSWithin += nu * sd[i] * sd[i];
-        s.SSBetween += st.Count[i] * (mean[i] - s.GrandMean) * (mean[i] - s.GrandMean);
-        if (!(sd[i] > 0))
-            return {false,
-                    "Standard deviation of group " + QString::number(c) + " is equal to zero! Select other vectors"};
-        s.SumLogVar += nu * 2 * std::log(sd[i]);
-        s.SumInvDf += 1 / nu;
+        const double ratio = spread[i].Scale / scale; // a power of two, 1 but for groups far smaller
+        within.Add(ratio * ratio * spread[i].ScaledSquares);
+        const double d = (offset[i] - grandOffset) / scale;
+        between.Add(spread[i].Count * d * d);
+        const double nu = spread[i].Count - 1;
+        logVar.Add(nu * 2 * (std::log(spread[i].Scale) + 0.5 * std::log(spread[i].ScaledSquares / nu)));
+        inverseDf.Add(1 / nu);
         s.SumDf += nu;
     }
-    s.BartlettM = s.SumDf * std::log(s.SSWithin / s.SumDf) - s.SumLogVar;
+    const double ssw = within.Value(), ssb = between.Value();
+    s.SumLogVar = logVar.Value();
+    s.SumInvDf = inverseDf.Value();
+    // Bartlett's M as sum nu ln(Sp^2 / s^2): each term a ratio of variances, free of the data's
+    // scale and of the cancellation between SumDf ln Sp^2 and SumLogVar. Never below 0 (the
+    // weighted arithmetic mean of the variances is not below their geometric mean).
+    CompensatedSum m;
+    for (int c = g.FirstColumn; c <= g.LastColumn; ++c) {
+        const size_t i = static_cast<size_t>(c);
+        const double nu = spread[i].Count - 1;
+        const double ratio = (ssw / s.SumDf) / (spread[i].ScaledSquares / nu);
+        m.Add(nu * (std::log(ratio) - 2 * LogOfScaleRatio(spread[i].Scale, scale)));
+    }
+    s.BartlettM = std::max(0.0, m.Value());
     s.BartlettC = (s.SumInvDf - 1 / s.SumDf) / 3 / (k - 1) + 1;
     s.ChiSquare = s.BartlettM / s.BartlettC;
     s.ChiSquareCritical = ChiSquare95(k - 1);
-    s.SSTotal = s.SSWithin + s.SSBetween;
-    s.MSWithin = s.SSWithin / (n - k);
-    s.MSBetween = s.SSBetween / (k - 1);
-    s.MSTotal = s.SSTotal / (n - 1);
-    s.FValue = s.MSBetween / s.MSWithin;
+    // scale (scale x) rather than scale^2 x: the square of the scale may overflow where the sum
+    // does not.
+    s.SSWithin = scale * (scale * ssw);
+    s.SSBetween = scale * (scale * ssb);
+    s.SSTotal = scale * (scale * (ssw + ssb));
+    s.MSWithin = scale * (scale * (ssw / (n - k)));
+    s.MSBetween = scale * (scale * (ssb / (k - 1)));
+    s.MSTotal = scale * (scale * ((ssw + ssb) / (n - 1)));
+    s.PooledStdDev = scale * std::sqrt(ssw / (n - k));
+    s.TotalStdDev = scale * std::sqrt((ssw + ssb) / (n - 1));
+    s.FValue = (ssb / (k - 1)) / (ssw / (n - k));
     s.FCritical = FCritical95(k - 1, n - k);
+
+    // Values near 1E300 leave squares beyond the range of numbers: such figures are not shown.
+    bool finite = std::isfinite(s.GrandMean);
+    for (const double v : {s.SSWithin, s.SSBetween, s.SSTotal, s.MSWithin, s.MSBetween, s.MSTotal, s.PooledStdDev,
+                           s.TotalStdDev, s.FValue, s.BartlettM, s.ChiSquare, s.SumLogVar})
+        finite = finite && std::isfinite(v);
+    for (int c = g.FirstColumn; c <= g.LastColumn; ++c)
+        finite = finite && std::isfinite(mean[static_cast<size_t>(c)]) && std::isfinite(sd[static_cast<size_t>(c)]);
+    if (!finite) return {false, TooLargeMessage};
 
     st.Mean = std::move(mean);
     st.StdDev = std::move(sd);
+    st.MeanOffset = std::move(offset);
     st.Statistics = s;
     return {true, QString()};
 }
@@ -159,7 +227,7 @@ TestsWindowTexts BuildTestsWindow(HomosetState& st, bool bartlettLayout) {
         return w;
     }
     w.Title = "Multiple Reze Sets:  ANALYSIS OF VARIANCE (ANOVA)";
-    w.Rows.append({"over-all standard deviation", FormatSignificant(std::sqrt(s.MSTotal), 3, 8)});
+    w.Rows.append({"over-all standard deviation", FormatSignificant(s.TotalStdDev, 3, 8)});
     w.Rows.append({"variance within groups", FormatSignificant(s.MSWithin, 4, 9)});
     w.Rows.append({"(with f1 = " + QString::number(s.TotalCount - k) + " deg. of freedom)", QString()});
     w.Rows.append({"variance between groups", FormatSignificant(s.MSBetween, 4, 9)});

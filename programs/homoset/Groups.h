@@ -10,8 +10,8 @@
 
 namespace qv::homoset {
 
-// A spread of the chosen values below this leaves no ordinate to draw.
-inline constexpr double MinimumRange = 1E-14;
+// The refusal of values whose spread or sums of squares leave the range of numbers.
+inline constexpr const char* TooLargeMessage = "Values too large for the calculations, select other vectors !";
 
 // The ViewMode values of this part of the program.
 inline const QString ViewBartlett = QStringLiteral("Bartlett");
@@ -27,18 +27,23 @@ struct GroupOutcome {
 // Counts the non-empty cells of range's columns and sets the graph scale (abscissa the group
 // numbers, ordinate the values widened by 1/20 of their span each side, the suite's tick rule).
 // Refused: a column of fewer than 2 values ("Column c contains less than 2 values. Select other
-// columns", later columns not examined), then values without spread ("Ordinate range is 0, end
-// of calculations, select other vectors !"), which would leave the tick rule a logarithm of 0.
-// Only a range that passes is stored, with its counts and scale; a refusal changes nothing.
+// columns", later columns not examined), then values without a spread that can be told from their
+// rounding, at any scale ("Ordinate range is 0, end of calculations, select other vectors !"),
+// which would leave the tick rule a logarithm of 0, then a span beyond the range of numbers
+// (TooLargeMessage). Only a range that passes is stored, with its counts and scale; a refusal
+// changes nothing.
 GroupOutcome LoadGroups(const DataTable& table, const GroupRange& range, HomosetState& st, GraphScale& scale);
 
 // The mean of column's non-empty cells (the count LoadGroups stored).
 double GroupMean(const DataTable& table, const HomosetState& st, int column);
 
 // Means, standard deviations and every Bartlett and variance-analysis figure of the stored
-// range. A group whose standard deviation is not above 0 is refused ("Standard deviation of
-// group c is equal to zero! Select other vectors", c the column number); the statistics are
-// stored only when every group passes.
+// range, by the accurate sums: each group's mean as its offset from the grand mean, so the sum of
+// squares between the groups keeps its digits however far the values lie from 0, and the
+// Bartlett terms and F from the variances' ratios, so they do not depend on the data's scale.
+// A group without a spread that can be told from its rounding is refused ("Standard deviation of
+// group c is equal to zero! Select other vectors", c the column number); a figure that leaves the
+// range of numbers by TooLargeMessage. The statistics are stored only when every group passes.
 GroupOutcome ComputeGroupStatistics(const DataTable& table, HomosetState& st);
 
 // Variances homogeneous (equality counts as homogeneous), and means different (equality counts

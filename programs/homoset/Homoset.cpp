@@ -183,9 +183,9 @@ void HomosetProgram::RegisterForms() {
     program.RegisterForm("frmValues", [m](Program&) { return new frmValues(*m); });
     program.RegisterForm("frmTests", [m](Program&) { return new frmTests(*m); });
     program.RegisterForm("frmDefScale", [m](Program&) { return NewDefScale(*m); });
-    // The column numbers plain, the ordinate as Define Scale shows it.
+    // The print-job window with the abscissa formatted and the ordinate in plain numbers.
     program.RegisterForm("frmSetupPrint", [](Program& prog) {
-        return new frmSetupPrintRanges(prog, PlainXFormattedYRanges(prog.state().Scale));
+        return new frmSetupPrintRanges(prog, FormattedXPlainYRanges(prog.state().Scale));
     });
     program.RegisterForm("frmClipboard", [m](Program& prog) {
         return new frmClipboard(prog,

@@ -26,6 +26,9 @@ struct GroupStatistics {
     double ChiSquareCritical = 0;
     double SSWithin = 0, SSBetween = 0, SSTotal = 0;
     double MSWithin = 0, MSBetween = 0, MSTotal = 0;
+    // sqrt(MSWithin) and sqrt(MSTotal) from the scaled sums: finite also where the squares
+    // of the data's scale would not be.
+    double PooledStdDev = 0, TotalStdDev = 0;
     double FValue = 0, FCritical = 0;
 };
 
@@ -46,6 +49,9 @@ struct HomosetState {
     // Indexed by the file's column number (entries 0..LastColumn; the chosen ones are used).
     std::vector<int> Count;
     std::vector<double> Mean, StdDev;
+    // Each group's mean minus the grand mean as one double, to the offset's own precision: the
+    // means' distances, which their own rounding far from 0 would blur.
+    std::vector<double> MeanOffset;
     GroupStatistics Statistics;
     bool BartlettDone = false, AnovaDone = false, RangeTestDone = false;
     QString BartlettConclusion, AnovaConclusion;

@@ -70,17 +70,19 @@ int CriticalQColumn(int span) {
 
 void SortGroupsByMean(HomosetState& st) {
     const int first = st.Range.FirstColumn, last = st.Range.LastColumn;
-    std::vector<double> means;
-    for (int c = first; c <= last; ++c) means.push_back(st.Mean[At(c)]);
-    SortValues(means, static_cast<int>(means.size()));
-    // The sort is stable, so each sorted mean belongs to the first column not yet placed that
+    // By the means' offsets from the grand mean: their order is the exact means' order, also for
+    // means whose own rounding far from 0 would make them equal.
+    std::vector<double> offsets;
+    for (int c = first; c <= last; ++c) offsets.push_back(st.MeanOffset[At(c)]);
+    SortValues(offsets, static_cast<int>(offsets.size()));
+    // The sort is stable, so each sorted offset belongs to the first column not yet placed that
     // has it.
     st.SortedOrder.assign(At(last) + 1, 0);
     std::vector<bool> placed(At(last) + 1, false);
     for (int p = first; p <= last; ++p) {
-        const double m = means[At(p - first)];
+        const double m = offsets[At(p - first)];
         for (int c = first; c <= last; ++c) {
-            const double mc = st.Mean[At(c)];
+            const double mc = st.MeanOffset[At(c)];
             if (placed[At(c)] || !(mc == m || (std::isnan(mc) && std::isnan(m)))) continue;
             placed[At(c)] = true;
             st.SortedOrder[At(p)] = c;
@@ -89,11 +91,17 @@ void SortGroupsByMean(HomosetState& st) {
     }
 }
 
+double MeanDifference(const HomosetState& st, int i, int j) {
+    return st.MeanOffset[At(st.SortedOrder[At(j)])] - st.MeanOffset[At(st.SortedOrder[At(i)])];
+}
+
 double ReducedQ(const HomosetState& st, int i, int j) {
     const int a = st.SortedOrder[At(i)], b = st.SortedOrder[At(j)];
     const double na = st.Count[At(a)], nb = st.Count[At(b)];
     const GroupStatistics& s = st.Statistics;
-    return (st.Mean[At(b)] - st.Mean[At(a)]) * std::sqrt(na * nb / ((na + nb) * s.MSWithin)) /
+    // The documented (mb - ma) sqrt(na nb / ((na + nb) MSWithin)), with the pooled standard
+    // deviation for sqrt(MSWithin): no square of the data's scale is formed.
+    return MeanDifference(st, i, j) / s.PooledStdDev * std::sqrt(na * nb / (na + nb)) /
            StudentT95(s.TotalCount - st.Range.GroupCount);
 }
 
@@ -187,7 +195,7 @@ ValueTable RangeTestTable(const DataTable& table, const HomosetState& st, const 
             if (j <= i)
                 row << QString();
             else if (view == ViewRangePart1)
-                row << FormatDifference(meanAt(j) - meanAt(i), meanAt(i));
+                row << FormatDifference(MeanDifference(st, i, j), meanAt(i));
             else
                 row << FormatSignificant(ReducedQ(st, i, j), 3, 8);
         }

@@ -24,9 +24,12 @@ void FillCriticalQTable(HomosetState& st);
 int CriticalQRow(int df);
 int CriticalQColumn(int span);
 
-// SortedOrder for positions FirstColumn..LastColumn: ascending means, equal means in column
-// order (the suite's stable sort).
+// SortedOrder for positions FirstColumn..LastColumn: ascending means (by their offsets from the
+// grand mean), equal means in column order (the suite's stable sort).
 void SortGroupsByMean(HomosetState& st);
+
+// The mean at sorted position j minus the one at i, from the means' offsets.
+double MeanDifference(const HomosetState& st, int i, int j);
 
 // The reduced q of the sorted positions i < j.
 double ReducedQ(const HomosetState& st, int i, int j);

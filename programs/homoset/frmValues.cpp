@@ -15,6 +15,7 @@
 #include "homoset/RangeTest.h"
 #include "homoset/frmGraph.h"
 #include <QPushButton>
+#include <algorithm>
 
 namespace qv::homoset {
 
@@ -81,6 +82,12 @@ void frmValues::Load() {
 
     FlexGrid& g = *grdValues;
     PlaceValuesGrid(*this, g, *grdResults);
+    // The results rows as high as the table's, which keep room under their text: printed, the
+    // block's last row then stands clear of its thick bottom line as every table row does.
+    const int rowHeight = std::max(grdResults->RowHeight(1), g.RowHeight(0));
+    for (int r = 0; r < grdResults->Rows(); ++r) grdResults->SetRowHeight(r, rowHeight);
+    grdResults->SetHeight(grdResults->Rows() * rowHeight + 10);
+    g.SetTop(grdResults->Top() + grdResults->Height() + 100);
     values_ = ValuesDescription(means ? MeansTable(s.Table, st) : RangeTestTable(s.Table, st, view),
                                 means ? ViewMeansTable : view);
     FillGrid(g, values_);

@@ -1,4 +1,5 @@
 #include "tandem/PairMatrix.h"
+#include "AccurateSums.h"
 #include "ColumnStatistics.h"
 #include "Distributions.h"
 #include "NumberText.h"
@@ -48,14 +49,12 @@ Values CompleteRows(const ColumnValues& a, const ColumnValues& b) {
     return v;
 }
 
-// The mean of values; exactly their common value when all are equal, so that a constant column
-// has deviations of exactly 0 rather than the rounding left by summing (0.1 three times).
-double MeanOf(const std::vector<double>& values) {
-    const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
-    if (*lo == *hi) return *lo;
-    double sum = 0;
-    for (double v : values) sum += v;
-    return sum / static_cast<double>(values.size());
+// No spread that can be told from the values' rounding, at any scale: the root-mean-square
+// deviation (scale sqrt(scaledSquares / n)) against the largest magnitude.
+bool NoSpread(const std::vector<double>& values, double scale, double scaledSquares) {
+    double largest = 0;
+    for (const double v : values) largest = std::max(largest, std::fabs(v));
+    return RangeIsNegligible(scale * std::sqrt(scaledSquares / static_cast<double>(values.size())), largest);
 }
 
 PairStatistics PairOf(const ColumnValues& a, const ColumnValues& b) {
@@ -64,26 +63,26 @@ PairStatistics PairOf(const ColumnValues& a, const ColumnValues& b) {
     const int n = static_cast<int>(v.x.size());
     p.PairCount = n;
     if (n <= 2) return p; // R 0, T 0, P 1
-    const double mx = MeanOf(v.x), my = MeanOf(v.y);
-    double sxx = 0, syy = 0, sxy = 0;
-    for (int i = 0; i < n; ++i) {
-        const double dx = v.x[static_cast<size_t>(i)] - mx, dy = v.y[static_cast<size_t>(i)] - my;
-        sxx += dx * dx;
-        syy += dy * dy;
-        sxy += dx * dy;
-    }
-    p.Sxy = sxy;
-    if (sxx == 0 || syy == 0) {
+    // Centred sums, each column divided by a power of two near its magnitude: r comes from the
+    // scaled sums, so columns near 1E98 or 1E-99 neither overflow nor underflow.
+    const PairSpread sums = AccuratePairSpread(v.x, v.y);
+    p.Sxy = sums.Sxy();
+    if (NoSpread(v.x, sums.XScale, sums.ScaledSxx) || NoSpread(v.y, sums.YScale, sums.ScaledSyy)) {
         p.P = 0.5;
         return p;
     }
-    p.R = sxy / std::sqrt(sxx * syy);
-    if (std::fabs(p.R) >= 1) {
+    // Past the test above each scaled sum lies between about 1E-28 and 4 n, so their product
+    // neither overflows nor underflows and one square root serves: identical columns then give
+    // exactly 1 (the square root of a rounded square is the number itself), not 1 - 1E-16.
+    p.R = std::clamp(sums.ScaledSxy / std::sqrt(sums.ScaledSxx * sums.ScaledSyy), -1.0, 1.0);
+    const double r = std::fabs(p.R);
+    if (!(r < 1)) {
         p.T = PerfectT;
         p.P = PerfectP;
         return p;
     }
-    p.T = std::fabs(p.R) * std::sqrt((n - 2) / (1 - p.R * p.R));
+    // 1 - R^2 as (1 - |R|)(1 + |R|): no cancellation for |R| near 1.
+    p.T = r * std::sqrt((n - 2) / ((1 - r) * (1 + r)));
     p.P = StudentTProbability(p.T, n - 2);
     return p;
 }

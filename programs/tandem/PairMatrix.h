@@ -35,11 +35,12 @@ struct PairMatrix {
 // suite's series with pi = 3.14159; a probability the series leaves at or below 0 is 1E-10.
 double StudentTProbability(double t, int nu);
 
-// The matrix of the columns first..last. The columns' statistics skip empty cells; a pair takes
-// only the rows where both of its cells hold a value. n <= 2: R 0, T 0, P 1. A column constant
-// over the pair's rows: R 0, T 0, P 0.5 (and Sxy 0). |R| >= 1: T 9999, P 1E-9. Else
-// T = |R| sqrt((n - 2) / (1 - R^2)) and P = StudentTProbability(T, n - 2). The column choice
-// guarantees at least 2 values per column.
+// The matrix of the columns first..last, by the accurate sums (centred, scaled, compensated).
+// The columns' statistics skip empty cells; a pair takes only the rows where both of its cells
+// hold a value. n <= 2: R 0, T 0, P 1. A column without a spread that can be told from its
+// rounding over the pair's rows: R 0, T 0, P 0.5 (Sxy 0 for a constant one). |R| >= 1: T 9999,
+// P 1E-9. Else T = |R| sqrt((n - 2) / (1 - R^2)) and P = StudentTProbability(T, n - 2). The
+// column choice guarantees at least 2 values per column.
 PairMatrix ComputePairMatrix(const DataTable& table, int first, int last);
 
 // The results grid above every table: first and last column and the number of data points,

@@ -8,7 +8,9 @@
 #include "frmSetupPrintRanges.h"
 #include "homoset/frmDefScale.h"
 #include <QLineEdit>
+#include <QImage>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 using namespace qv;
 using namespace qv::homoset;
@@ -146,13 +148,63 @@ TEST_F(Output, TheClipboardRefusesWhatIsNotThereAndCopiesAllSixObjects) {
     EXPECT_LT(clipboard[5].height(), clipboard[4].height());
 }
 
-TEST_F(Output, ThePrintJobSetupShowsTheColumnsPlainAndTheOrdinateFormatted) {
+TEST_F(Output, ThePrintJobSetupShowsTheColumnsFormattedAndTheOrdinatePlain) {
     Trigger("mnuSetupPrintItem");
     auto* setup = program().Get<frmSetupPrintRanges>("frmSetupPrint");
     ASSERT_NE(setup, nullptr);
-    const QStringList want = PlainXFormattedYRanges(state().Scale).Texts();
-    ASSERT_EQ(want.size(), 2);
-    EXPECT_EQ(setup->findChild<QLineEdit*>("txtXScale")->text(), want[0]);
-    EXPECT_EQ(setup->findChild<QLineEdit*>("txtYScale")->text(), want[1]);
-    EXPECT_TRUE(want[1].contains(FormatSignificant(state().Scale.YStart, 4, 9))) << want[1].toStdString();
+    const GraphScale& g = state().Scale;
+    EXPECT_EQ(setup->findChild<QLineEdit*>("txtXScale")->text(),
+              "Scaled range:  " + FormatSignificant(g.XStart, 4, 9) + " - " + FormatSignificant(g.XEnd, 4, 9));
+    EXPECT_EQ(setup->findChild<QLineEdit*>("txtYScale")->text(),
+              "Scaled range:  " + PlainNumberText(g.YStart) + " - " + PlainNumberText(g.YEnd));
+    // columns 1 to 3: the abscissa from 0 to 4; the ordinate 1 - 0.4 to 9 + 0.4
+    EXPECT_TRUE(setup->findChild<QLineEdit*>("txtXScale")->text().contains(FormatSignificant(0, 4, 9)));
+    EXPECT_TRUE(setup->findChild<QLineEdit*>("txtYScale")->text().endsWith(" - 9.4"))
+        << setup->findChild<QLineEdit*>("txtYScale")->text().toStdString();
+}
+
+namespace {
+
+// Rows of white pixels between a printed word's lowest ink and the rule under it, on the page
+// rendered at 300 dpi: 0 when the word touches or crosses the rule.
+int InkGapUnder(const QImage& page, const PdfWord& w) {
+    const double px = 300.0 / 72;
+    const int x0 = static_cast<int>(w.XMin * px) + 1, x1 = static_cast<int>(w.XMax * px) - 1;
+    const auto dark = [&](int y) {
+        int n = 0;
+        for (int x = x0; x <= x1; ++x) n += qGray(page.pixel(x, y)) < 128;
+        return n;
+    };
+    int rule = static_cast<int>((w.YMin + w.YMax) / 2 * px);
+    while (rule < page.height() - 1 && dark(rule) < (x1 - x0 + 1) * 4 / 5) ++rule;
+    int gap = 0;
+    while (gap < rule && dark(rule - 1 - gap) == 0) ++gap;
+    return gap;
+}
+
+} // namespace
+
+// The printed results block above the means table: its rows as high as the table's, so the last
+// row's descenders keep clear of the block's thick bottom line as the others' do of their rules.
+TEST_F(Output, ThePrintedResultsBlockKeepsItsLastRowClearOfTheFrame) {
+    Trigger("mnuPrintMeansTableItem");
+    ASSERT_EQ(fx.printer().WrittenFiles().size(), 1u);
+    const QString pdf = fx.printer().WrittenFiles()[0];
+    const auto words = PdfWords(pdf);
+    QTemporaryDir dir;
+    if (!words || !Poppler("pdftoppm", {"-r", "300", "-f", "1", "-l", "1", "-png", "-singlefile", pdf,
+                                        dir.filePath("page")}))
+        GTEST_SKIP() << "the poppler tools are not installed";
+    const QImage page(dir.filePath("page.png"));
+    ASSERT_FALSE(page.isNull());
+    const auto word = [&](const QString& text) {
+        for (const PdfWord& w : *words)
+            if (w.Text == text) return w;
+        ADD_FAILURE() << text.toStdString();
+        return PdfWord{};
+    };
+    const int points = InkGapUnder(page, word("points")), grand = InkGapUnder(page, word("grand"));
+    EXPECT_GE(grand, 2);
+    EXPECT_GE(points, 2);
+    EXPECT_EQ(values()->Results().RowHeight(2), values()->Values().RowHeight(4));
 }

@@ -53,7 +53,9 @@ HomosetState StateWithMeans(std::vector<double> means, std::vector<int> counts, 
         st.StdDev.push_back(1);
         st.Statistics.TotalCount += counts[g];
     }
+    st.MeanOffset = st.Mean;
     st.Statistics.MSWithin = msWithin;
+    st.Statistics.PooledStdDev = std::sqrt(msWithin);
     return st;
 }
 

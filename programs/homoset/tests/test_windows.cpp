@@ -6,6 +6,8 @@
 #include "Printer.h"
 #include "homoset/Groups.h"
 #include "homoset/RangeTest.h"
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <cmath>
@@ -228,4 +230,48 @@ TEST_F(Session, TwentyGroupsAtMost) {
     ProgramFixture::ProcessEvents();
     ASSERT_NE(graph(), nullptr);
     EXPECT_EQ(st().Range.GroupCount, 20);
+}
+
+// The data window's frames follow a font change: captions and labels in the chosen font, each
+// frame as wide as its texts (the rounding note on one line), side by side 40 twips apart and
+// the grid under them; the proceed frame holds the longest prompt it will show.
+TEST_F(Session, TheDataWindowsFramesFollowTheFont) {
+    Open();
+    fx.prompter.ExpectInput("Input number of digits*", "3");
+    Trigger("mnuRoundItem");
+    for (double size : {10.0, 16.0}) {
+        fx.prompter.ExpectFont({"Arial", size, true, false});
+        Trigger("mnuFontsItem");
+        ProgramFixture::ProcessEvents();
+        ASSERT_NE(data(), nullptr);
+        QWidget* previous = nullptr;
+        for (const char* name : {"fraSize", "fraProceed", "fraRound"}) {
+            auto* frame = data()->findChild<QGroupBox*>(name);
+            ASSERT_NE(frame, nullptr);
+            EXPECT_EQ(frame->font().pointSizeF(), size) << name;
+            EXPECT_GE(frame->width(), QFontMetrics(frame->font()).horizontalAdvance(frame->title())) << name;
+            if (previous) {
+                EXPECT_NEAR(LeftTwipsOf(frame) - LeftTwipsOf(previous) - WidthTwipsOf(previous), 40, 15) << name;
+            }
+            previous = frame;
+        }
+        for (const char* name : {"lblRows", "lblColumns", "lblProceed", "lblRounding"}) {
+            auto* label = data()->findChild<QLabel*>(name);
+            const QFontMetrics fm(label->font());
+            EXPECT_EQ(label->font().pointSizeF(), size) << name;
+            int widest = 0;
+            for (const QString& line : label->text().split('\n')) widest = std::max(widest, fm.horizontalAdvance(line));
+            EXPECT_GE(label->width(), widest) << name << " at " << size;
+            EXPECT_GE(label->height(), fm.height() * (label->text().count('\n') + 1)) << name << " at " << size;
+            EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry())) << name << " at " << size;
+        }
+        auto* rounding = data()->findChild<QLabel*>("lblRounding");
+        EXPECT_EQ(rounding->text(), "Numbers are rounded to 3 significant digits");
+        EXPECT_LT(rounding->height(), 2 * QFontMetrics(rounding->font()).height()) << "one line";
+        // A later prompt fits the frame made for the first one.
+        auto* proceed = data()->findChild<QLabel*>("lblProceed");
+        EXPECT_GE(proceed->width(), QFontMetrics(proceed->font()).horizontalAdvance("Select column for last vector"));
+        auto* frame = data()->findChild<QGroupBox*>("fraProceed");
+        EXPECT_GE(data()->Grid().Top(), TopTwipsOf(frame) + HeightTwipsOf(frame) + 90);
+    }
 }

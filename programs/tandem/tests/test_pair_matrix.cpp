@@ -1,4 +1,5 @@
 #include "ColumnTables.h"
+#include "ExactArithmetic.h"
 #include "tandem/PairMatrix.h"
 #include <cmath>
 #include <gtest/gtest.h>
@@ -127,3 +128,46 @@ TEST(ProbabilityClass, BandsDoubleFromOnePercent) {
 }
 
 } // namespace
+
+// The same three columns in units 1E98 and 1E-99 times as large: r as for the plain columns and
+// as exact arithmetic on the scaled doubles gives it, t and p following; a square of the sums
+// would overflow or underflow.
+TEST(PairMatrix, CorrelationOfScaledColumns) {
+    const std::vector<std::vector<double>> plain = {
+        {1.2, 2.9, 3.1, 4.8, 5.0, 6.7, 7.1}, {3.0, 2.1, 4.4, 3.9, 6.2, 5.0, 5.1}, {9.1, 4.0, 7.7, 8.3, 2.2, 6.0, 5.5}};
+    const PairMatrix want = ComputePairMatrix(MakeTable(plain), 1, 3);
+    for (double factor : {1E98, 1E-99}) {
+        auto scaled = plain;
+        for (auto& column : scaled)
+            for (double& v : column) v *= factor;
+        const PairMatrix m = ComputePairMatrix(MakeTable(scaled), 1, 3);
+        for (const auto& [j, k] : {std::pair{1, 2}, {1, 3}, {2, 3}}) {
+            const PairStatistics &p = m.Pair(j, k), &w = want.Pair(j, k);
+            const auto x = scaled[static_cast<size_t>(j - 1)], y = scaled[static_cast<size_t>(k - 1)];
+            EXPECT_GE(CorrectDigits(p.R, w.R), 13) << factor << " " << j << k << ": " << p.R << " vs " << w.R;
+            EXPECT_GE(CorrectDigits(p.R, ExactCorrelation(x, y)), 14) << factor << " " << j << k;
+            EXPECT_GE(CorrectDigits(p.T, w.T), 12.5) << factor << " " << j << k;
+            EXPECT_GE(CorrectDigits(p.P, w.P), 12.5) << factor << " " << j << k;
+            EXPECT_GE(CorrectDigits(p.Sxy / factor / factor, w.Sxy), 13) << factor << " " << j << k;
+        }
+    }
+    // a positive and a negative correlation among them
+    EXPECT_GT(want.Pair(1, 2).R, 0.5);
+    EXPECT_LT(want.Pair(1, 3).R, -0.3);
+}
+
+// A column whose values differ only in their last bits has no spread at its own scale: no
+// correlation is read from its rounding. A real spread near 1E-60 is one.
+TEST(PairMatrix, NoSpreadIsJudgedAtTheColumnsOwnScale) {
+    const double up = std::nextafter(1E12, 2E12), down = std::nextafter(1E12, 0.0);
+    const PairMatrix m = ComputePairMatrix(
+        MakeTable({{1, 2, 3, 4}, {1E12, up, up, down}, {1E-60, 3E-60, 2E-60, 5E-60}}), 1, 3);
+    for (int other : {1, 3}) {
+        EXPECT_EQ(m.Pair(2, other).R, 0) << other;
+        EXPECT_EQ(m.Pair(2, other).T, 0) << other;
+        EXPECT_EQ(m.Pair(2, other).P, 0.5) << other;
+    }
+    EXPECT_NEAR(m.Pair(1, 3).R, static_cast<double>(ExactCorrelation(std::vector<double>{1, 2, 3, 4},
+                                                                     std::vector<double>{1E-60, 3E-60, 2E-60, 5E-60})),
+                1E-15);
+}
