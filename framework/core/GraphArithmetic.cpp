@@ -26,24 +26,30 @@ double FirstTick(double start, double tick) { return std::floor(std::fabs(start)
 std::vector<double> TickValues(double start, double end, double tick) {
     std::vector<double> ticks;
     if (!Finite(start, end, tick) || tick == 0) return ticks;
-    double v = FirstTick(start, tick);
-    if (!std::isfinite(v)) return ticks;
+    const double first = std::floor(std::fabs(start) / tick) * Sgn(start); // in whole intervals
+    if (!std::isfinite(first * tick)) return ticks;
     // The count is known before the loop: an axis of a million ticks, or a tick too small to
     // move v at all, is refused instead of looping.
-    const double count = (end - v) / tick;
+    const double count = (end - first * tick) / tick;
     if (!(count <= MaxTicks)) return ticks;
+    // Tick i is (first + i) intervals, one product each: a sum of intervals drifts by their
+    // rounding and loses the tick at the end (96 + 20 x 0.4 by addition is above 104). A tick
+    // within a rounding of an end counts as on it.
+    const double slack = std::fabs(tick) * 1E-9;
+    const auto beyondEnd = [&](double v) { return tick > 0 ? v > end + slack : v < end - slack; };
     for (int i = 0; i <= MaxTicks + 1; ++i) {
-        if (tick > 0 ? !(v <= end) : !(v >= end)) break;
-        if (v >= start) ticks.push_back(v);
-        const double next = v + tick;
-        if (next == v) break;
-        v = next;
+        const double v = (first + i) * tick;
+        if (beyondEnd(v)) break;
+        if (v < start - slack) continue;
+        // Numbers too coarse to tell the ticks apart give each one once.
+        if (!ticks.empty() && ticks.back() == v) continue;
+        ticks.push_back(v);
     }
     return ticks;
 }
 
 QString TickLabel(double value, double tick) {
-    // The ticks are sums of the interval, so they carry its rounding errors (0.0999999999999999,
+    // The ticks are multiples of the interval, so they carry its rounding errors (0.0999999999999999,
     // -1.4E-16 for 0): the label keeps seven digits below the interval and no more.
     int digits = 15;
     if (std::isfinite(tick) && tick != 0) {

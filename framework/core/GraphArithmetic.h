@@ -27,13 +27,14 @@ double FirstTick(double start, double tick);
 // More ticks than this on one axis cannot be drawn: the axis then gets none.
 inline constexpr int MaxTicks = 1000;
 
-// The ticks of an axis from start to end: from FirstTick, accumulated by addition while v <= end
-// (v >= end for a negative tick), each one not below start. Empty for a scale that cannot be
-// drawn (tick 0, values not finite, more than MaxTicks ticks).
+// The ticks of an axis from start to end: from FirstTick on, tick i at FirstTick + i * tick while
+// v <= end (v >= end for a negative tick), each one not below start; a tick off an end by no more
+// than a rounding error (a billionth of the interval) counts as on it. Empty for a scale that
+// cannot be drawn (tick 0, values not finite, more than MaxTicks ticks).
 std::vector<double> TickValues(double start, double end, double tick);
 
 // The label of a tick: the number's plain text made canonical by the number parser, without the
-// rounding errors the accumulated ticks carry (at most seven digits below the interval; a value
+// rounding errors the ticks carry (at most seven digits below the interval; a value
 // that is zero but for them reads "0").
 QString TickLabel(double value, double tick);
 

@@ -66,6 +66,26 @@ TEST(TickRule, FirstTicksAndTheTicksOfAnAxis) {
     }
 }
 
+TEST(TickRule, TheTicksAtTheEndsAreKept) {
+    // Twenty steps of 0.4 added from 96 end above 104 and lost the last tick; each tick is one
+    // product, and one within a rounding of an end is on it.
+    struct Case {
+        double start, end, tick;
+        size_t count;
+    };
+    const Case cases[] = {{96, 104, 0.4, 21}, {0, 1, 0.1, 11},       {-0.4, 0.4, 0.2, 5},
+                          {0.7, 2.1, 0.7, 3}, {1E-7, 9E-7, 1E-7, 9}, {-104, -96, 0.4, 21}};
+    for (const Case& c : cases) {
+        const std::vector<double> ticks = TickValues(c.start, c.end, c.tick);
+        ASSERT_EQ(ticks.size(), c.count) << c.start << " .. " << c.end;
+        EXPECT_NEAR(ticks.front(), c.start, c.tick * 1E-9) << c.start;
+        EXPECT_NEAR(ticks.back(), c.end, c.tick * 1E-9) << c.end;
+        for (size_t i = 1; i < ticks.size(); ++i) EXPECT_NEAR(ticks[i] - ticks[i - 1], c.tick, c.tick * 1E-9);
+    }
+    // A scale that ends a real step short of a tick does not get it.
+    EXPECT_EQ(TickValues(96, 103.99999, 0.4).size(), 20u);
+}
+
 TEST(TickRule, ScalesThatCannotBeDrawnEndAtOnce) {
     const struct {
         double start, end, tick;
@@ -82,11 +102,12 @@ TEST(TickRule, ScalesThatCannotBeDrawnEndAtOnce) {
 }
 
 TEST(TickRule, LabelsAreCanonicalNumbers) {
-    // Accumulated steps of 0.1 from -0.6 miss zero by a rounding error; the label still reads 0.
-    // (-0.7 itself is no tick: 0.7 / 0.1 is a little below 7.)
+    // Each tick is a multiple of 0.1, with that product's rounding (0.30000000000000004); the
+    // labels drop it. (-0.7 itself is no tick: 0.7 / 0.1 is a little below 7.)
     std::vector<double> ticks = TickValues(-0.7, 0.7, 0.1);
     ASSERT_EQ(ticks.size(), 14u);
-    EXPECT_NE(ticks[6], 0.0);
+    EXPECT_EQ(ticks[6], 0.0);
+    EXPECT_NE(ticks[9], 0.3);
     QStringList labels;
     for (double v : ticks) labels << TickLabel(v, 0.1);
     EXPECT_EQ(labels, (QStringList{"-0.6", "-0.5", "-0.4", "-0.3", "-0.2", "-0.1", "0", "0.1", "0.2", "0.3", "0.4",
