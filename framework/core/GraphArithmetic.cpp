@@ -48,6 +48,50 @@ std::vector<double> TickValues(double start, double end, double tick) {
     return ticks;
 }
 
+long long TickNumber(double value, double tick) {
+    if (!std::isfinite(value) || !std::isfinite(tick) || tick == 0) return 0;
+    const double n = std::nearbyint(value / tick);
+    // Beyond 2^62 no label is told from its neighbour anyway.
+    return std::fabs(n) < 4.6E18 ? static_cast<long long>(n) : 0;
+}
+
+std::vector<bool> TickLabelsToDraw(std::span<const double> positions, std::span<const double> extents, double gap,
+                                   long long firstNumber) {
+    const size_t n = std::min(positions.size(), extents.size());
+    std::vector<bool> draw(n, false);
+    if (n == 0) return draw;
+    const auto multipleOf = [firstNumber](size_t i, long long m) {
+        const long long k = firstNumber + static_cast<long long>(i);
+        return k % m == 0;
+    };
+    // Two drawn labels at a and b (a before b) keep their room when the half extents and the gap
+    // fit between their centres.
+    const auto apart = [&](size_t a, size_t b) {
+        return std::fabs(positions[b] - positions[a]) >= (std::fabs(extents[a]) + std::fabs(extents[b])) / 2 + gap;
+    };
+    // m grows until the labels it keeps stand apart; a step beyond the whole axis keeps one
+    // label at most, and the first one stands alone when no tick is a multiple of any step.
+    for (long long decade = 1; decade <= 100000000000000000LL; decade *= 10) {
+        for (const long long f : {1LL, 2LL, 5LL}) {
+            const long long m = f * decade;
+            std::fill(draw.begin(), draw.end(), false);
+            bool fits = true, any = false;
+            size_t last = 0;
+            for (size_t i = 0; i < n && fits; ++i) {
+                if (!multipleOf(i, m)) continue;
+                if (any && !apart(last, i)) fits = false;
+                draw[i] = true;
+                last = i;
+                any = true;
+            }
+            if (fits && any) return draw;
+        }
+    }
+    std::fill(draw.begin(), draw.end(), false);
+    draw[0] = true;
+    return draw;
+}
+
 QString TickLabel(double value, double tick) {
     // The ticks are multiples of the interval, so they carry its rounding errors (0.0999999999999999,
     // -1.4E-16 for 0): the label keeps seven digits below the interval and no more.
