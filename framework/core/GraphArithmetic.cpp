@@ -26,24 +26,74 @@ double FirstTick(double start, double tick) { return std::floor(std::fabs(start)
 std::vector<double> TickValues(double start, double end, double tick) {
     std::vector<double> ticks;
     if (!Finite(start, end, tick) || tick == 0) return ticks;
-    double v = FirstTick(start, tick);
-    if (!std::isfinite(v)) return ticks;
+    const double first = std::floor(std::fabs(start) / tick) * Sgn(start); // in whole intervals
+    if (!std::isfinite(first * tick)) return ticks;
     // The count is known before the loop: an axis of a million ticks, or a tick too small to
     // move v at all, is refused instead of looping.
-    const double count = (end - v) / tick;
+    const double count = (end - first * tick) / tick;
     if (!(count <= MaxTicks)) return ticks;
+    // Tick i is (first + i) intervals, one product each: a sum of intervals drifts by their
+    // rounding and loses the tick at the end (96 + 20 x 0.4 by addition is above 104). A tick
+    // within a rounding of an end counts as on it.
+    const double slack = std::fabs(tick) * 1E-9;
+    const auto beyondEnd = [&](double v) { return tick > 0 ? v > end + slack : v < end - slack; };
     for (int i = 0; i <= MaxTicks + 1; ++i) {
-        if (tick > 0 ? !(v <= end) : !(v >= end)) break;
-        if (v >= start) ticks.push_back(v);
-        const double next = v + tick;
-        if (next == v) break;
-        v = next;
+        const double v = (first + i) * tick;
+        if (beyondEnd(v)) break;
+        if (v < start - slack) continue;
+        // Numbers too coarse to tell the ticks apart give each one once.
+        if (!ticks.empty() && ticks.back() == v) continue;
+        ticks.push_back(v);
     }
     return ticks;
 }
 
+long long TickNumber(double value, double tick) {
+    if (!std::isfinite(value) || !std::isfinite(tick) || tick == 0) return 0;
+    const double n = std::nearbyint(value / tick);
+    // Beyond 2^62 no label is told from its neighbour anyway.
+    return std::fabs(n) < 4.6E18 ? static_cast<long long>(n) : 0;
+}
+
+std::vector<bool> TickLabelsToDraw(std::span<const double> positions, std::span<const double> extents, double gap,
+                                   long long firstNumber) {
+    const size_t n = std::min(positions.size(), extents.size());
+    std::vector<bool> draw(n, false);
+    if (n == 0) return draw;
+    const auto multipleOf = [firstNumber](size_t i, long long m) {
+        const long long k = firstNumber + static_cast<long long>(i);
+        return k % m == 0;
+    };
+    // Two drawn labels at a and b (a before b) keep their room when the half extents and the gap
+    // fit between their centres.
+    const auto apart = [&](size_t a, size_t b) {
+        return std::fabs(positions[b] - positions[a]) >= (std::fabs(extents[a]) + std::fabs(extents[b])) / 2 + gap;
+    };
+    // m grows until the labels it keeps stand apart; a step beyond the whole axis keeps one
+    // label at most, and the first one stands alone when no tick is a multiple of any step.
+    for (long long decade = 1; decade <= 100000000000000000LL; decade *= 10) {
+        for (const long long f : {1LL, 2LL, 5LL}) {
+            const long long m = f * decade;
+            std::fill(draw.begin(), draw.end(), false);
+            bool fits = true, any = false;
+            size_t last = 0;
+            for (size_t i = 0; i < n && fits; ++i) {
+                if (!multipleOf(i, m)) continue;
+                if (any && !apart(last, i)) fits = false;
+                draw[i] = true;
+                last = i;
+                any = true;
+            }
+            if (fits && any) return draw;
+        }
+    }
+    std::fill(draw.begin(), draw.end(), false);
+    draw[0] = true;
+    return draw;
+}
+
 QString TickLabel(double value, double tick) {
-    // The ticks are sums of the interval, so they carry its rounding errors (0.0999999999999999,
+    // The ticks are multiples of the interval, so they carry its rounding errors (0.0999999999999999,
     // -1.4E-16 for 0): the label keeps seven digits below the interval and no more.
     int digits = 15;
     if (std::isfinite(tick) && tick != 0) {

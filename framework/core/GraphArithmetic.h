@@ -5,6 +5,7 @@
 #include "SharedState.h"
 #include <QString>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace qv {
@@ -27,13 +28,27 @@ double FirstTick(double start, double tick);
 // More ticks than this on one axis cannot be drawn: the axis then gets none.
 inline constexpr int MaxTicks = 1000;
 
-// The ticks of an axis from start to end: from FirstTick, accumulated by addition while v <= end
-// (v >= end for a negative tick), each one not below start. Empty for a scale that cannot be
-// drawn (tick 0, values not finite, more than MaxTicks ticks).
+// The ticks of an axis from start to end: from FirstTick on, tick i at FirstTick + i * tick while
+// v <= end (v >= end for a negative tick), each one not below start; a tick off an end by no more
+// than a rounding error (a billionth of the interval) counts as on it. Empty for a scale that
+// cannot be drawn (tick 0, values not finite, more than MaxTicks ticks).
 std::vector<double> TickValues(double start, double end, double tick);
 
+// Which tick labels to draw so that no two drawn ones overlap. Label i is centred on
+// positions[i] along its axis (in order along it) and extents[i] long there (its text width on an
+// x axis, its height on a y axis, in the same units); drawn neighbours keep at least gap between
+// them. Every m-th label is drawn, m the smallest of 1, 2, 5, 10, 20, 50, ... that fits, namely
+// those whose tick number firstNumber + i is a multiple of m, so that ticks at whole multiples of
+// the interval are labelled 0, 5, 10 rather than 1, 6, 11 (firstNumber: the first tick's value
+// over the interval). At least one label is drawn; every tick is still drawn by the caller.
+std::vector<bool> TickLabelsToDraw(std::span<const double> positions, std::span<const double> extents, double gap = 0,
+                                   long long firstNumber = 0);
+// The number of a tick in whole intervals (its value over the interval, rounded), for
+// TickLabelsToDraw.
+long long TickNumber(double value, double tick);
+
 // The label of a tick: the number's plain text made canonical by the number parser, without the
-// rounding errors the accumulated ticks carry (at most seven digits below the interval; a value
+// rounding errors the ticks carry (at most seven digits below the interval; a value
 // that is zero but for them reads "0").
 QString TickLabel(double value, double tick);
 

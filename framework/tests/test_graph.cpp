@@ -66,6 +66,26 @@ TEST(TickRule, FirstTicksAndTheTicksOfAnAxis) {
     }
 }
 
+TEST(TickRule, TheTicksAtTheEndsAreKept) {
+    // Twenty steps of 0.4 added from 96 end above 104 and lost the last tick; each tick is one
+    // product, and one within a rounding of an end is on it.
+    struct Case {
+        double start, end, tick;
+        size_t count;
+    };
+    const Case cases[] = {{96, 104, 0.4, 21}, {0, 1, 0.1, 11},       {-0.4, 0.4, 0.2, 5},
+                          {0.7, 2.1, 0.7, 3}, {1E-7, 9E-7, 1E-7, 9}, {-104, -96, 0.4, 21}};
+    for (const Case& c : cases) {
+        const std::vector<double> ticks = TickValues(c.start, c.end, c.tick);
+        ASSERT_EQ(ticks.size(), c.count) << c.start << " .. " << c.end;
+        EXPECT_NEAR(ticks.front(), c.start, c.tick * 1E-9) << c.start;
+        EXPECT_NEAR(ticks.back(), c.end, c.tick * 1E-9) << c.end;
+        for (size_t i = 1; i < ticks.size(); ++i) EXPECT_NEAR(ticks[i] - ticks[i - 1], c.tick, c.tick * 1E-9);
+    }
+    // A scale that ends a real step short of a tick does not get it.
+    EXPECT_EQ(TickValues(96, 103.99999, 0.4).size(), 20u);
+}
+
 TEST(TickRule, ScalesThatCannotBeDrawnEndAtOnce) {
     const struct {
         double start, end, tick;
@@ -82,11 +102,12 @@ TEST(TickRule, ScalesThatCannotBeDrawnEndAtOnce) {
 }
 
 TEST(TickRule, LabelsAreCanonicalNumbers) {
-    // Accumulated steps of 0.1 from -0.6 miss zero by a rounding error; the label still reads 0.
-    // (-0.7 itself is no tick: 0.7 / 0.1 is a little below 7.)
+    // Each tick is a multiple of 0.1, with that product's rounding (0.30000000000000004); the
+    // labels drop it. (-0.7 itself is no tick: 0.7 / 0.1 is a little below 7.)
     std::vector<double> ticks = TickValues(-0.7, 0.7, 0.1);
     ASSERT_EQ(ticks.size(), 14u);
-    EXPECT_NE(ticks[6], 0.0);
+    EXPECT_EQ(ticks[6], 0.0);
+    EXPECT_NE(ticks[9], 0.3);
     QStringList labels;
     for (double v : ticks) labels << TickLabel(v, 0.1);
     EXPECT_EQ(labels, (QStringList{"-0.6", "-0.5", "-0.4", "-0.3", "-0.2", "-0.1", "0", "0.1", "0.2", "0.3", "0.4",
@@ -408,4 +429,85 @@ TEST_F(Drawn, SegmentsThatMissTheFrameCanBeLeftOut) {
     RecordingCanvas inside;
     DrawClippedLine(inside, f, -1, 5, 5, 5, ClipOutside::DrawNothing);
     EXPECT_DOUBLE_EQ(inside.Lines()[0].x1, 0) << "cut at the frame";
+}
+
+TEST(TickLabelsToDraw, EveryMthLabelAtRoundNumbersSoNoneOverlaps) {
+    // Ticks at 0, 1, 2, ... one unit apart; labels 0.3 long fit all, 1.5 long every second, ...
+    std::vector<double> at(12);
+    for (size_t i = 0; i < at.size(); ++i) at[i] = static_cast<double>(i);
+    const struct {
+        double extent, gap;
+        long long first;
+        std::vector<int> drawn;
+    } cases[] = {
+        {0.3, 0, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {1.0, 0, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, // touching is not overlapping
+        {1.0, 0.1, 0, {0, 2, 4, 6, 8, 10}},
+        {3.0, 0, 0, {0, 5, 10}},
+        {3.0, 0, 3, {2, 7}}, // the ticks are 3 .. 14: 5 and 10 get labels
+        {8.0, 0, 0, {0, 10}},
+        {50.0, 0, 1, {9}}, // the ticks are 1 .. 12: 10 alone
+    };
+    for (const auto& c : cases) {
+        const std::vector<double> extents(at.size(), c.extent);
+        const std::vector<bool> draw = TickLabelsToDraw(at, extents, c.gap, c.first);
+        std::vector<int> drawn;
+        for (size_t i = 0; i < draw.size(); ++i)
+            if (draw[i]) drawn.push_back(static_cast<int>(i));
+        EXPECT_EQ(drawn, c.drawn) << c.extent << " first " << c.first;
+    }
+    // A falling axis (y labels listed top down) and wider labels at one end.
+    const std::vector<double> down{4, 3, 2, 1, 0};
+    const std::vector<double> widths{0.5, 0.5, 0.5, 0.5, 2.5};
+    EXPECT_EQ(TickLabelsToDraw(down, widths, 0, 0), (std::vector<bool>{true, false, true, false, true}));
+    // No tick of 6, 7, 8 is a multiple of 5: the first label stands alone.
+    EXPECT_EQ(TickLabelsToDraw(std::vector<double>{0, 1, 2}, std::vector<double>{50, 50, 50}, 0, 6),
+              (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(TickLabelsToDraw({}, {}, 0, 0).empty());
+    EXPECT_EQ(TickNumber(96.4, 0.4), 241);
+    EXPECT_EQ(TickNumber(-0.30000000000000004, 0.1), -3);
+}
+
+TEST_F(Drawn, TicksAllDrawnTheirLabelsThinnedUntilNoneOverlaps) {
+    // 96 to 104 in steps of 0.4: 21 ticks; their labels, each some 400 twips wide, need more than
+    // the 9000 twips of the picture.
+    struct Case {
+        GraphScale scale;
+        bool xAxis;
+    };
+    const Case cases[] = {{Scale(96, 104, 0.4, 0, 1, 0.2), true}, {Scale(0, 1, 0.2, 0, 116.4, 1), false}};
+    for (const Case& k : cases) {
+        RecordingCanvas c;
+        GraphScale s = k.scale;
+        SetScreenGraphScale(c, s);
+        c.Clear();
+        if (k.xAxis)
+            DrawXTicks(c, s, TickLabels::NoOverlap);
+        else
+            DrawYTicks(c, s, TickLabels::NoOverlap);
+        const std::vector<double> ticks =
+            k.xAxis ? TickValues(s.XStart, s.XEnd, s.XTick) : TickValues(s.YStart, s.YEnd, s.YTick);
+        ASSERT_EQ(c.Lines().size(), ticks.size());
+        EXPECT_NEAR(k.xAxis ? c.Lines().back().x1 : c.Lines().back().y1, k.xAxis ? 104 : 116, 1E-9);
+        const std::vector<RecordingCanvas::Call> labels = c.Texts();
+        ASSERT_GE(labels.size(), 3u);
+        EXPECT_LT(labels.size(), ticks.size());
+        for (size_t i = 1; i < labels.size(); ++i) {
+            if (k.xAxis) {
+                const double rightOfPrevious = labels[i - 1].x1 + std::fabs(c.TextWidth(labels[i - 1].text));
+                EXPECT_GT(labels[i].x1, rightOfPrevious) << labels[i].text.toStdString();
+            } else {
+                // Drawn upwards: each label's bottom above the top of the one before.
+                const double bottom = labels[i].y1 - std::fabs(c.TextHeight(labels[i].text));
+                EXPECT_GT(bottom, labels[i - 1].y1) << labels[i].text.toStdString();
+            }
+        }
+        EXPECT_EQ(labels.front().text, k.xAxis ? "96" : "0");
+    }
+    // Labels that fit stay as before: every tick labelled.
+    RecordingCanvas all;
+    SetScreenGraphScale(all, g);
+    all.Clear();
+    DrawXTicks(all, g, TickLabels::NoOverlap);
+    EXPECT_EQ(all.TextStrings(), (QStringList{"-2", "-1", "0", "1", "2"}));
 }

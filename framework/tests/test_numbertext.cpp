@@ -1,3 +1,4 @@
+#include "DialogDefaults.h"
 #include "NumberText.h"
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
@@ -328,4 +329,55 @@ TEST(NumberText, Log10AndNumericValue) {
     EXPECT_DOUBLE_EQ(NumericValue(Cell::FromText("5.")), 5);
     EXPECT_DOUBLE_EQ(NumericValue(Cell::FromReal(0.25)), 0.25);
     EXPECT_EQ(NumericValue(Cell::Missing()), 0);
+}
+
+TEST(FormatRangeEnds, DefaultsThatCanBeAcceptedAsShown) {
+    struct Case {
+        double start, end;
+        QString shownStart, shownEnd;
+    };
+    const Case cases[] = {
+        {2.5, 7.5, " 2.500", " 7.500"},                                 // four digits suffice
+        {9.35123, 10.6487, " 9.351", " 10.65"},                         // rounded outwards within the room
+        {1E8 + 0.001, 1E8 + 0.006, " 100000000.001", " 100000000.006"}, // 1.000E+08 twice at four
+        {12.3456, 19.87, " 12.3456", " 19.87"},                         // 12.35 would drop the smallest value
+        {-12.3456, 7.5, "-12.35", " 7.500"},
+        {-12.3446, 7.5, "-12.345", " 7.500"}, // -12.34 would drop the smallest value
+        {5, 5, " 5.000", " 5.000"},           // no range: as before
+    };
+    for (const Case& c : cases) {
+        const RangeEndTexts t = FormatRangeEnds(c.start, c.end);
+        EXPECT_EQ(t.Start, c.shownStart) << c.start;
+        EXPECT_EQ(t.End, c.shownEnd) << c.end;
+    }
+    // A graph's scale a tenth wider than the limits it shows keeps four digits; two values shown
+    // side by side are only told apart.
+    EXPECT_EQ(FormatRangeEnds(0.548584, 19.451416, 1.4078, 18.5922), (RangeEndTexts{" 0.5486", " 19.45"}));
+    EXPECT_EQ(FormatRangeEnds(1E8 - 0.04, 1E8 + 0.04, 1E8 - 0.03, 1E8 + 0.03),
+              (RangeEndTexts{" 99999999.96", " 100000000.04"}));
+    EXPECT_EQ(FormatApart(1.4078, 18.5922), (RangeEndTexts{" 1.408", " 18.59"}));
+    EXPECT_EQ(FormatApart(1E8 + 0.001, 1E8 + 0.006), (RangeEndTexts{" 100000000.001", " 100000000.006"}));
+    // Beyond the formatter's magnitudes the texts are still numbers.
+    const RangeEndTexts huge = FormatRangeEnds(1.25E300, 1.75E300);
+    EXPECT_EQ(ShownValue(huge.Start), 1.25E300);
+    EXPECT_EQ(ShownValue(huge.End), 1.75E300);
+    // Whatever the values, what is shown reads back as a range holding them, a little wider at most.
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int i = 0; i < 2000; ++i) {
+        const double magnitude = std::pow(10.0, std::floor(unit(random) * 600) - 300);
+        const double start = (unit(random) - 0.3) * magnitude;
+        const double end = start + std::pow(10.0, -unit(random) * 12) * std::fabs(magnitude) * (0.5 + unit(random));
+        if (!(end > start)) continue;
+        const RangeEndTexts t = FormatRangeEnds(start, end);
+        const std::optional<double> s = ShownValue(t.Start), e = ShownValue(t.End);
+        ASSERT_TRUE(s && e) << t.Start.toStdString() << " " << t.End.toStdString();
+        EXPECT_LT(*s, *e) << start << " " << end;
+        // Fifteen digits may round inwards by half a unit in the fifteenth.
+        const double slack = std::max(std::fabs(start), std::fabs(end)) * 5E-15;
+        EXPECT_LE(*s, start + slack) << start;
+        EXPECT_GE(*e, end - slack) << end;
+        EXPECT_LE(start - *s, (end - start) / 100 + slack) << start;
+        EXPECT_LE(*e - end, (end - start) / 100 + slack) << end;
+    }
 }

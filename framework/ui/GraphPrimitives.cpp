@@ -60,18 +60,53 @@ void PrintXCaptionLeft(Canvas& c, const GraphScale& g, const QString& text) {
     PrintAt(c, g.XStart, g.YStart - 1.2 * g.YTickLength - 1.2 * H(c, text), text);
 }
 
-void DrawXTicks(Canvas& c, const GraphScale& g) {
-    for (double v : TickValues(g.XStart, g.XEnd, g.XTick)) {
-        DrawXTick(c, g, v);
-        PrintXTickLabel(c, g, v, TickLabel(v, g.XTick));
+namespace {
+enum class Along { X, Y };
+std::vector<bool> LabelsThatFit(const Canvas& c, Along along, const std::vector<double>& values,
+                                const QStringList& texts, double tick) {
+    std::vector<double> extents;
+    extents.reserve(values.size());
+    for (size_t i = 0; i < values.size(); ++i) {
+        const auto k = static_cast<qsizetype>(i);
+        extents.push_back(k >= texts.size() ? 0 : along == Along::X ? W(c, texts[k]) : H(c, texts[k]));
     }
+    const double gap = along == Along::X ? W(c, " ") : H(c, "0") / 4;
+    const long long first = values.empty() ? 0 : TickNumber(values.front(), tick);
+    return TickLabelsToDraw(values, extents, gap, first);
 }
 
-void DrawYTicks(Canvas& c, const GraphScale& g) {
-    for (double v : TickValues(g.YStart, g.YEnd, g.YTick)) {
-        DrawYTick(c, g, v);
-        PrintYTickLabel(c, g, v, TickLabel(v, g.YTick));
+void DrawTicks(Canvas& c, const GraphScale& g, Along along, TickLabels labels) {
+    const bool x = along == Along::X;
+    const double tick = x ? g.XTick : g.YTick;
+    const std::vector<double> values = x ? TickValues(g.XStart, g.XEnd, tick) : TickValues(g.YStart, g.YEnd, tick);
+    QStringList texts;
+    for (double v : values) texts << TickLabel(v, tick);
+    std::vector<bool> draw(values.size(), true);
+    if (labels == TickLabels::NoOverlap) draw = LabelsThatFit(c, along, values, texts, tick);
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (x) {
+            DrawXTick(c, g, values[i]);
+            if (draw[i]) PrintXTickLabel(c, g, values[i], texts[static_cast<qsizetype>(i)]);
+        } else {
+            DrawYTick(c, g, values[i]);
+            if (draw[i]) PrintYTickLabel(c, g, values[i], texts[static_cast<qsizetype>(i)]);
+        }
     }
+}
+} // namespace
+
+void DrawXTicks(Canvas& c, const GraphScale& g, TickLabels labels) { DrawTicks(c, g, Along::X, labels); }
+
+void DrawYTicks(Canvas& c, const GraphScale& g, TickLabels labels) { DrawTicks(c, g, Along::Y, labels); }
+
+std::vector<bool> XTickLabelsThatFit(const Canvas& c, const std::vector<double>& values, const QStringList& texts,
+                                     double tick) {
+    return LabelsThatFit(c, Along::X, values, texts, tick);
+}
+
+std::vector<bool> YTickLabelsThatFit(const Canvas& c, const std::vector<double>& values, const QStringList& texts,
+                                     double tick) {
+    return LabelsThatFit(c, Along::Y, values, texts, tick);
 }
 
 void DrawGraphAxes(Canvas& c, GraphScale& g, const QString& xTitle, const QString& yTitle, int drawWidth) {

@@ -6,6 +6,8 @@
 #include "GraphArithmetic.h"
 #include "SharedState.h"
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 namespace qv {
 
@@ -27,9 +29,20 @@ void PrintYAxisTitle(Canvas& target, const GraphScale& g, const QString& text);
 void PrintXAxisTitle(Canvas& target, const GraphScale& g, const QString& text);
 // A second caption of the x axis at the height of its title, starting at the axis's left end.
 void PrintXCaptionLeft(Canvas& target, const GraphScale& g, const QString& text);
+// Which labels an axis's ticks get: every one, or only as many as stand apart from their
+// neighbours (TickLabelsToDraw): on a short axis or a small font many labels of one interval run
+// into each other.
+enum class TickLabels { All, NoOverlap };
 // All ticks of an axis with their labels by the tick rule (none for a scale that cannot be drawn).
-void DrawXTicks(Canvas& target, const GraphScale& g);
-void DrawYTicks(Canvas& target, const GraphScale& g);
+void DrawXTicks(Canvas& target, const GraphScale& g, TickLabels labels = TickLabels::All);
+void DrawYTicks(Canvas& target, const GraphScale& g, TickLabels labels = TickLabels::All);
+// For an axis's own tick loop: which of the labels texts[i] at the tick values[i] (ticks of one
+// interval) to print so that none overlaps its neighbour, measured on the target: centred under x
+// with a blank's width between them, or centred on y with a quarter of a line between them.
+std::vector<bool> XTickLabelsThatFit(const Canvas& target, const std::vector<double>& values, const QStringList& texts,
+                                     double tick);
+std::vector<bool> YTickLabelsThatFit(const Canvas& target, const std::vector<double>& values, const QStringList& texts,
+                                     double tick);
 // The axes in the suite's order: solid lines of drawWidth, frame, tick lengths of a fiftieth of
 // the ranges (stored in g), the two titles, the x ticks, the y ticks.
 void DrawGraphAxes(Canvas& target, GraphScale& g, const QString& xTitle, const QString& yTitle, int drawWidth = 1);

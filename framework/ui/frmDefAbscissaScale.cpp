@@ -18,14 +18,16 @@ frmDefAxisScale* NewAbscissaScaleDialog(Program& program, AbscissaScaleParams pa
     p.ButtonsLeft = 2940;
     p.ButtonsTop = 1900;
     p.Note = params.Note;
-    p.Texts = [extremes = params.Extremes, scales = params.Scales] {
+    p.Texts = [extremes = params.Extremes, scales = params.Scales, ends = params.ShownEnds] {
         AxisScaleTexts texts;
         const std::array<QString, 4> e = extremes ? extremes() : std::array<QString, 4>{};
         texts.Extremes.assign(e.begin(), e.end());
         if (!scales.empty() && scales.front()) {
             const GraphScale& g = *scales.front();
-            texts.Start = FormatSignificant(g.XStart, 4, 9);
-            texts.End = FormatSignificant(g.XEnd, 4, 9);
+            const RangeEndTexts shown =
+                ends ? ends(g) : RangeEndTexts{FormatSignificant(g.XStart, 4, 9), FormatSignificant(g.XEnd, 4, 9)};
+            texts.Start = shown.Start;
+            texts.End = shown.End;
             texts.Interval = FormatSignificant(g.XTick, 4, 9);
         }
         return texts;

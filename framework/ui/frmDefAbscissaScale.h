@@ -4,6 +4,7 @@
 // can be drawn (TakeAbscissaScale) and shows the graph window again; a refused entry never
 // reaches a drawing.
 #include "AbscissaScale.h"
+#include "DialogDefaults.h"
 #include "frmDefAxisScale.h"
 #include <array>
 #include <functional>
@@ -19,6 +20,9 @@ struct AbscissaScaleParams {
     std::vector<GraphScale*> Scales;
     // The locked boxes txtXMin, txtXMax, txtLowerSD, txtUpperSD ("" leaves a box empty).
     std::function<std::array<QString, 4>()> Extremes;
+    // The texts of txtXStart and txtXEnd for the first scale (FormatRangeEnds, so that the
+    // defaults can be accepted as shown); empty: each by FormatSignificant with 4 digits in 9.
+    std::function<RangeEndTexts(const GraphScale&)> ShownEnds;
 };
 
 frmDefAxisScale* NewAbscissaScaleDialog(Program& program, AbscissaScaleParams params);

@@ -1,4 +1,6 @@
 #include "binner/Binning.h"
+#include "AccurateSums.h"
+#include "DialogDefaults.h"
 #include "Distributions.h"
 #include "GraphArithmetic.h"
 #include "NumberText.h"
@@ -26,6 +28,26 @@ std::vector<double> ColumnNumbers(const DataTable& table, int column) {
     return v;
 }
 
+// The smallest and the largest of each vector, taken from its own values (a start value of
+// 1E30 would stand for every vector of values beyond it).
+void SetExtremes(BinTable& t) {
+    t.Minimum.assign(static_cast<size_t>(t.VectorCount), 0);
+    t.Maximum.assign(static_cast<size_t>(t.VectorCount), 0);
+    for (size_t k = 0; k < static_cast<size_t>(t.VectorCount); ++k) {
+        const std::vector<double>& v = t.Values[k];
+        if (v.empty()) continue;
+        const auto [low, high] = std::minmax_element(v.begin(), v.end());
+        t.Minimum[k] = *low;
+        t.Maximum[k] = *high;
+    }
+}
+
+double LargestMagnitude(const std::vector<double>& v, int count) {
+    double m = 0;
+    for (int i = 0; i < count && i < static_cast<int>(v.size()); ++i) m = std::max(m, std::fabs(v[i]));
+    return m;
+}
+
 // Sizes every per-vector and per-class array for the current counts.
 void SizeArrays(BinTable& t) {
     const auto n = static_cast<size_t>(t.VectorCount);
@@ -40,6 +62,18 @@ void SizeArrays(BinTable& t) {
     t.HighestCount = 0;
 }
 
+const QString StatisticsNotFinite = QStringLiteral("Limits beyond the range of numbers, End of calculations");
+
+// The mean, standard deviation and limits the results show of the last vector are numbers (the
+// limits of values near 1E308 are not).
+bool ShownStatisticsAreFinite(const BinTable& t) {
+    const int last = t.Last();
+    const double m = t.Mean[last];
+    for (double v : {m, t.StdDev[last], t.SpreadLimit, t.MeanLimit, m - t.SpreadLimit, m + t.SpreadLimit})
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
 } // namespace
 
 bool BinTable::IsBinned() const {
@@ -48,8 +82,10 @@ bool BinTable::IsBinned() const {
            static_cast<int>(StdDev.size()) == VectorCount &&
            std::all_of(BinCounts.begin(), BinCounts.end(),
                        [this](const std::vector<int>& c) { return static_cast<int>(c.size()) == Bins; }) &&
-           // A binning stopped at a vector without spread is not one.
-           std::all_of(StdDev.begin(), StdDev.end(), [](double s) { return s > 0; });
+           // A binning stopped at a vector without spread is not one, nor one whose limits are
+           // beyond the range of numbers.
+           std::all_of(StdDev.begin(), StdDev.end(), [](double s) { return s > 0; }) &&
+           static_cast<int>(Mean.size()) == VectorCount && ShownStatisticsAreFinite(*this);
 }
 
 double VectorMean(const BinTable& t, int k) {
@@ -75,7 +111,12 @@ int BinVectors(BinTable& t) {
     for (int k = 0; k < t.VectorCount; ++k) {
         t.Mean[k] = VectorMean(t, k);
         t.StdDev[k] = VectorStdDev(t, k, t.Mean[k]);
-        if (t.StdDev[k] == 0) return k;
+        // No spread that can be told from the rounding of the values, judged against their own
+        // magnitude: the same column in other units gets the same answer.
+        if (RangeIsNegligible(t.StdDev[k], LargestMagnitude(t.Values[k], t.Counts[k]))) {
+            t.StdDev[k] = 0;
+            return k;
+        }
     }
     const int last = t.Last();
     const int n = t.Counts[last];
@@ -98,11 +139,12 @@ int BinVectors(BinTable& t) {
         for (int c : counts) t.HighestCount = std::max(t.HighestCount, c);
     }
 
-    double cumulative = t.LeftTail[last] * 100.0 / n;
+    CompensatedSum cumulative;
+    cumulative.Add(t.LeftTail[last] * 100.0 / n);
     for (int i = 0; i < t.Bins; ++i) {
         t.Percent[i] = static_cast<double>(t.BinCounts[last][i]) / n * 100;
-        cumulative += t.Percent[i];
-        t.CumulativePercent[i] = cumulative;
+        cumulative.Add(t.Percent[i]);
+        t.CumulativePercent[i] = cumulative.Value();
     }
     return -1;
 }
@@ -158,13 +200,7 @@ BinOutcome LoadBinVectors(SharedState& state, BinnerState& st) {
                         "Column " + QString::number(loaded.FirstColumn + k) + " contains no values" + "\n" +
                             "Choose other vector(s)",
                         BinnerNext::DataWindow);
-    loaded.Minimum.assign(static_cast<size_t>(loaded.VectorCount), 1E30);
-    loaded.Maximum.assign(static_cast<size_t>(loaded.VectorCount), -1E30);
-    for (int k = 0; k < loaded.VectorCount; ++k)
-        for (double x : loaded.Values[k]) {
-            loaded.Minimum[k] = std::min(loaded.Minimum[k], x);
-            loaded.Maximum[k] = std::max(loaded.Maximum[k], x);
-        }
+    SetExtremes(loaded);
 
     const int last = loaded.Last();
     if (st.StackMode != StackStacked) {
@@ -183,6 +219,7 @@ BinOutcome LoadBinVectors(SharedState& state, BinnerState& st) {
         return Warn(state,
                     "Std. dev of vector " + QString::number(loaded.FirstColumn + flat) + " = 0, End of calculations",
                     BinnerNext::DataWindow);
+    if (!ShownStatisticsAreFinite(loaded)) return Warn(state, StatisticsNotFinite, BinnerNext::DataWindow);
     st.Table = std::move(loaded);
     SetHistogramOrdinate(st);
     return {BinnerNext::Graph, QString()};
@@ -192,16 +229,38 @@ RangeDialogTexts LoadRangeDialog(const BinTable& t) {
     RangeDialogTexts d;
     const int last = t.Last();
     const int n = t.Counts.empty() ? 0 : t.Counts[last];
+    // With the digits that tell the values apart, and the range with those that OK takes as
+    // shown without losing a value of the vector: 1E8 + 0.001 .. 0.006 is not 1.000E+08 twice.
     if (!t.Minimum.empty()) {
-        d.Xmin = FormatSignificant(t.Minimum[last], 4, 9);
-        d.Xmax = FormatSignificant(t.Maximum[last], 4, 9);
+        const RangeEndTexts extremes = FormatApart(t.Minimum[last], t.Maximum[last]);
+        d.Xmin = extremes.Start;
+        d.Xmax = extremes.End;
+        const RangeEndTexts range = FormatRangeEnds(t.RangeStart, t.RangeEnd, t.Minimum[last], t.Maximum[last]);
+        d.RangeStart = range.Start;
+        d.RangeEnd = range.End;
+    } else {
+        d.RangeStart = FormatSignificant(t.RangeStart, 4, 9);
+        d.RangeEnd = FormatSignificant(t.RangeEnd, 4, 9);
     }
-    d.RangeStart = FormatSignificant(t.RangeStart, 4, 9);
-    d.RangeEnd = FormatSignificant(t.RangeEnd, 4, 9);
     d.Proposed = QString::number(ProposedBins(n));
     d.Selected = QString::number(t.Bins);
     d.Number = "N = " + QString::number(n);
     return d;
+}
+
+QStringList BoundaryTexts(const RangeChoice& c) {
+    QStringList parts;
+    // Four digits, or as many more as tell every boundary from its neighbours.
+    for (int digits = 4; digits <= 15; ++digits) {
+        parts.clear();
+        for (int i = 0; i <= c.Bins; ++i)
+            parts << FormatSignificant(c.RangeStart + i * c.BinWidth, digits, digits == 4 ? 9 : digits + 5);
+        bool apart = true;
+        for (qsizetype i = 1; i < parts.size() && apart; ++i)
+            apart = LeadingNumberValue(parts[i - 1]) < LeadingNumberValue(parts[i]);
+        if (apart) break;
+    }
+    return parts;
 }
 
 RangeOkOutcome RangeDialogOk(SharedState& state, const RangeEntry& entry) {
@@ -229,6 +288,10 @@ RangeOkOutcome RangeDialogOk(SharedState& state, const RangeEntry& entry) {
         return out;
     }
     c.RangeWidth = c.RangeEnd - c.RangeStart;
+    if (!std::isfinite(c.RangeWidth)) {
+        state.MsgBox("Range beyond the range of numbers. Try again", Exclamation);
+        return out;
+    }
     double bins = 0;
     if (!read(entry.Selected, bins)) {
         out.Clear = RangeField::Selected;
@@ -249,9 +312,7 @@ RangeOkOutcome RangeDialogOk(SharedState& state, const RangeEntry& entry) {
         state.MsgBox("Entry for RANGE TO is to small. Try again", Exclamation);
         return out;
     }
-    QStringList parts;
-    for (int i = 0; i <= c.Bins; ++i) parts << FormatSignificant(c.RangeStart + i * c.BinWidth, 4, 9);
-    out.Boundaries = parts.join("  --- ");
+    out.Boundaries = BoundaryTexts(c).join("  --- ");
     out.Ok = true;
     return out;
 }
@@ -268,6 +329,7 @@ BinOutcome RangeDialogAccept(SharedState& state, BinnerState& st, const RangeCho
     if (flat >= 0)
         return Warn(state, "Std. dev of vector " + QString::number(t.FirstColumn + flat) + " = 0, End of calculations",
                     BinnerNext::DataWindow);
+    if (!ShownStatisticsAreFinite(t)) return Warn(state, StatisticsNotFinite, BinnerNext::DataWindow);
     SetHistogramScales(st);
     state.ViewMode = "Binner";
     return {BinnerNext::Graph, QString()};
@@ -366,12 +428,7 @@ BinOutcome AskStack(SharedState& state, BinnerState& st) {
     single.FirstColumn = single.LastColumn = single.AnalysedColumn;
     single.Values.assign(1, ColumnNumbers(state.Table, single.AnalysedColumn));
     single.Counts.assign(1, static_cast<int>(single.Values[0].size()));
-    single.Minimum.assign(1, 1E30);
-    single.Maximum.assign(1, -1E30);
-    for (double x : single.Values[0]) {
-        single.Minimum[0] = std::min(single.Minimum[0], x);
-        single.Maximum[0] = std::max(single.Maximum[0], x);
-    }
+    SetExtremes(single);
     if (single.Counts[0] < 1 || !(single.BinWidth > 0) || BinVectors(single) >= 0) {
         t = std::move(single);
         return Warn(state, "Sxx=0, End of calculations", BinnerNext::DataWindow);

@@ -5,6 +5,7 @@
 // range dialog and the graph window call these functions and show what they return.
 #include "SharedState.h"
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace qv::binner {
@@ -39,7 +40,7 @@ struct BinTable {
 
     int Last() const { return VectorCount - 1; }
     // Binned with the current vectors and classes, every vector with spread (the arrays match
-    // VectorCount and Bins).
+    // VectorCount and Bins) and the limits of the last one numbers.
     bool IsBinned() const;
 };
 
@@ -82,7 +83,8 @@ BinOutcome LoadBinVectors(SharedState& state, BinnerState& st);
 
 // Means, standard deviations, t and limits, class counts, tails, percentages and HighestCount
 // from the current range and classes. Returns the 0-based index of the first vector without
-// spread (its binning stops there), or -1 when every vector has spread.
+// spread (RangeIsNegligible of its standard deviation against its largest magnitude; its
+// standard deviation is then 0 and its binning stops there), or -1 when every vector has spread.
 int BinVectors(BinTable& t);
 
 // The column index j of x for the current range: values at a lower boundary belong to the class
@@ -96,7 +98,8 @@ struct RangeChoice {
     double BinWidth = 0;
 };
 
-// What the dialog's fields show at load.
+// What the dialog's fields show at load: the extremes with the digits that tell them apart, the
+// range with those that let OK take it as shown without losing a value (FormatRangeEnds).
 struct RangeDialogTexts {
     QString Xmin, Xmax, RangeStart, RangeEnd, Proposed, Selected, Number;
 };
@@ -118,10 +121,15 @@ struct RangeOkOutcome {
 // without a warning of its own (the number parser's, if any; the input status is cleared); the
 // range end not above the start, fewer than 2 classes and more than MaxBins are warned.
 RangeOkOutcome RangeDialogOk(SharedState& state, const RangeEntry& entry);
+// The Bins + 1 class boundaries RangeStart + i BinWidth by FormatSignificant with 4 digits in 9
+// places, or with as many more as tell each from its neighbours.
+QStringList BoundaryTexts(const RangeChoice& choice);
 
-// Accept: commits the choice and bins every current vector again. Standard deviation 0 of the
-// last vector is warned ("Sxx=0, End of calculations") and wants the data window; otherwise the
-// histogram and probability scales are set and the graph is wanted.
+// Accept: commits the choice and bins every current vector again. No spread of the last vector
+// (a standard deviation that cannot be told from the rounding of its values) is warned ("Sxx=0,
+// End of calculations") and wants the data window, and so are limits beyond the range of numbers
+// ("Limits beyond the range of numbers, End of calculations"); otherwise the histogram and
+// probability scales are set and the graph is wanted.
 BinOutcome RangeDialogAccept(SharedState& state, BinnerState& st, const RangeChoice& choice);
 
 // The data window's grid click on column n (single: confirm as data vector; stacked: first,

@@ -1,4 +1,5 @@
 #include "binner/ClassTable.h"
+#include "AccurateSums.h"
 #include "NormalDistribution.h"
 #include "NumberText.h"
 #include <algorithm>
@@ -14,13 +15,24 @@ double ChiTerm(double observed, double expected) {
     return expected == 0 ? 0 : (observed - expected) * (observed - expected) / expected;
 }
 
-void Add(ClassSums& s, const ClassRow& r) {
-    s.Observed += r.Observed;
-    s.Percent += r.Percent;
-    s.DeltaCp += r.DeltaCp;
-    s.Expected += r.Expected;
-    s.ChiSquare += r.ChiSquare;
-}
+// The totals of rows, each column summed with compensation.
+class Totals {
+public:
+    void Add(const ClassRow& r) {
+        observed_ += r.Observed;
+        percent_.Add(r.Percent);
+        deltaCp_.Add(r.DeltaCp);
+        expected_.Add(r.Expected);
+        chiSquare_.Add(r.ChiSquare);
+    }
+    ClassSums Value() const {
+        return {observed_, percent_.Value(), deltaCp_.Value(), expected_.Value(), chiSquare_.Value()};
+    }
+
+private:
+    int observed_ = 0;
+    CompensatedSum percent_, deltaCp_, expected_, chiSquare_;
+};
 
 // The boundary as the table shows it: the offset rounded as displayed, then added.
 double ShownBoundary(const BinTable& t, int i) {
@@ -46,6 +58,7 @@ ClassTable ComputeClassTable(const BinTable& t) {
     const int n = t.Counts[last];
     const auto z = [m, s](double x) { return (x - m) / s; };
 
+    Totals totals;
     ct.Classes.resize(static_cast<size_t>(t.Bins));
     for (int i = 1; i <= t.Bins; ++i) {
         ClassRow& r = ct.Classes[i - 1];
@@ -59,9 +72,9 @@ ClassTable ComputeClassTable(const BinTable& t) {
         r.DeltaCp = NormalCdf(r.ZUpper) - NormalCdf(r.ZLower);
         r.Expected = n * r.DeltaCp;
         r.ChiSquare = ChiTerm(r.Observed, r.Expected);
-        Add(ct.ClassTotals, r);
+        totals.Add(r);
     }
-    ct.GrandTotals = ct.ClassTotals;
+    ct.ClassTotals = totals.Value();
 
     ClassRow& left = ct.Left;
     left.Upper = t.RangeStart;
@@ -71,7 +84,7 @@ ClassTable ComputeClassTable(const BinTable& t) {
     left.DeltaCp = NormalCdf(left.ZUpper);
     left.Expected = n * left.DeltaCp;
     left.ChiSquare = ChiTerm(left.Observed, left.Expected);
-    Add(ct.GrandTotals, left);
+    totals.Add(left);
 
     ClassRow& right = ct.Right;
     right.Lower = t.RangeEnd;
@@ -81,9 +94,10 @@ ClassTable ComputeClassTable(const BinTable& t) {
     right.ZLower = z(t.RangeEnd);
     right.DeltaCp = 1 - NormalCdf(right.ZLower);
     // The expected count is what the other rows leave of n.
-    right.Expected = n * (1 - ct.GrandTotals.DeltaCp);
+    right.Expected = n * (1 - totals.Value().DeltaCp);
     right.ChiSquare = ChiTerm(right.Observed, right.Expected);
-    Add(ct.GrandTotals, right);
+    totals.Add(right);
+    ct.GrandTotals = totals.Value();
     return ct;
 }
 

@@ -39,7 +39,12 @@ std::vector<GraphPoint> NormalOverlayPoints(const BinTable& t, int k, const Grap
     const double m = t.Mean[k];
     const double s = t.StdDev[k];
     const double c = t.Counts[k] * t.BinWidth / s / std::sqrt(6.285714);
-    const auto y = [&](double x) { return b + c * std::exp(-(m - x) * (m - x) / (2 * s * s)) / strips; };
+    // The deviation in units of s before it is squared: (m - x)^2 and s^2 leave the range of
+    // numbers for values near 1E200 or 1E-200, their ratio does not.
+    const auto y = [&](double x) {
+        const double z = (m - x) / s;
+        return b + c * std::exp(-z * z / 2) / strips;
+    };
     points.push_back({scale.XStart, y(scale.XStart)});
     // Steps counted, not accumulated, so that a long axis does not drift past its last point.
     for (int j = 0;; ++j) {

@@ -38,7 +38,7 @@ void DrawHistogram(Canvas& target, BinnerState& st, const DataTable& table, int 
     DrawPlotFrame(target, g);
     PrintXAxisTitle(target, g, AbscissaTitle(st, table));
     PrintYAxisTitle(target, g, "Events per bin");
-    DrawXTicks(target, g);
+    DrawXTicks(target, g, TickLabels::NoOverlap);
     if (st.StackMode != StackStacked) DrawYTicks(target, g);
     if (!t.IsBinned()) return;
 
@@ -97,7 +97,7 @@ void DrawProbabilityScale(Canvas& target, BinnerState& st, const DataTable& tabl
         const QString z = "z-Value";
         PrintAt(target, g.XEnd - W(target, z), g.YEnd - 1.5 * H(target, z), z);
     }
-    DrawXTicks(target, g);
+    DrawXTicks(target, g, TickLabels::NoOverlap);
 
     if (!stacked) {
         const double len = g.XTickLength;

@@ -1,5 +1,6 @@
 #include "binner/frmDefScaleBinner.h"
 #include "Controls.h"
+#include "DialogDefaults.h"
 #include "NumberText.h"
 #include "Program.h"
 #include "Twips.h"
@@ -61,13 +62,19 @@ void frmDefScaleBinner::Load() {
     const BinTable& t = binner_.bs.Table;
     if (t.Minimum.empty()) return;
     const auto last = static_cast<size_t>(t.Last());
-    txtXmin->setText(FormatSignificant(t.Minimum[last], 4, 9));
-    txtXmax->setText(FormatSignificant(t.Maximum[last], 4, 9));
+    const RangeEndTexts extremes = FormatApart(t.Minimum[last], t.Maximum[last]);
+    txtXmin->setText(extremes.Start);
+    txtXmax->setText(extremes.End);
     txtRangeStart->setText(PlainNumberText(t.RangeStart));
     txtRangeEnd->setText(PlainNumberText(t.RangeEnd));
     txtNumber->setText(QString::number(t.HighestCount));
-    // The ordinate is shown in the plain conversion.
     const GraphScale& g = binner_.bs.HistogramScale;
+    // The abscissa's start and end with the digits that let OK take them as shown, the classes
+    // kept in the scale.
+    const RangeEndTexts ends = FormatRangeEnds(g.XStart, g.XEnd, t.RangeStart, t.RangeEnd);
+    if (QLineEdit* box = Box("txtXStart")) box->setText(ends.Start);
+    if (QLineEdit* box = Box("txtXEnd")) box->setText(ends.End);
+    // The ordinate is shown in the plain conversion.
     const std::pair<const char*, double> plain[] = {
         {"txtYStart", g.YStart}, {"txtYEnd", g.YEnd}, {"txtYInterval", g.YTick}};
     for (auto [name, value] : plain)

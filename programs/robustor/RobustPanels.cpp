@@ -2,6 +2,7 @@
 #include "GraphArithmetic.h"
 #include "GraphPrimitives.h"
 #include "NumberText.h"
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -20,6 +21,13 @@ void PrintAt(Canvas& c, double x, double y, const QString& text) {
     c.CurrentX = x;
     c.CurrentY = y;
     c.Print(text);
+}
+
+// The left end of a text of this width centred on x, moved inside the frame where it would run
+// over an edge (on skewed data the median lies near one); a text wider than the frame starts
+// at its left edge.
+double CentredInFrame(const GraphScale& g, double x, double width) {
+    return std::max(g.XStart, std::min(x - width / 2, g.XEnd - width));
 }
 
 QString KText(double k) {
@@ -57,7 +65,7 @@ void DrawTopPanel(Canvas& c, GraphTarget kind, const SharedState& state, Robusto
     g.YTickLength = g.YRange / 50;
     PrintXAxisTitle(c, g, ColumnAxisTitle(state.Table, s.Column));
     PrintYAxisTitle(c, g, "Reze before (top), after (bottom) elimination of possible outliers");
-    DrawXTicks(c, g);
+    DrawXTicks(c, g, TickLabels::NoOverlap);
 
     DataRow(c, g, s.Values, 1.9, s.Median, s.Mean, s.SD, 1.5, true);
     // Fewer than 2 retained values have no spread: only their circles are drawn.
@@ -65,7 +73,7 @@ void DrawTopPanel(Canvas& c, GraphTarget kind, const SharedState& state, Robusto
     DataRow(c, g, s.Retained, 0.7, s.RetainedMedian, s.RetainedMean, s.RetainedSD, 0.3, retainedStatistics);
     if (retainedStatistics) {
         const QString text = QString::fromUtf8("mean ± 2 or 3 * SD");
-        PrintAt(c, s.RetainedMean - std::fabs(c.TextWidth(text)) / 2, 0.2, text);
+        PrintAt(c, CentredInFrame(g, s.RetainedMean, std::fabs(c.TextWidth(text))), 0.2, text);
         c.DrawStyle = DrawStyle::Dot;
         c.DrawWidth = 1;
         for (int j : {-3, -2, 2, 3})
@@ -81,7 +89,7 @@ void DrawTopPanel(Canvas& c, GraphTarget kind, const SharedState& state, Robusto
 
     c.DrawWidth = width;
     const QString limits = "Robustor limits for k = " + KText(s.K);
-    PrintAt(c, s.Median - std::fabs(c.TextWidth(limits)) / 2, 1.2, limits);
+    PrintAt(c, CentredInFrame(g, s.Median, std::fabs(c.TextWidth(limits))), 1.2, limits);
 }
 
 void DrawBottomPanel(Canvas& c, GraphTarget kind, const SharedState& state, RobustorState& rs) {
@@ -101,10 +109,9 @@ void DrawBottomPanel(Canvas& c, GraphTarget kind, const SharedState& state, Robu
         DrawXTick(c, g, x);
         PrintXTickLabel(c, g, x, QString::number(20 * i));
     }
-    for (double y : TickValues(g.YStart, g.YEnd, g.YTick)) {
-        DrawYTick(c, g, y);
-        PrintYTickLabel(c, g, y, TickLabel(y, g.YTick));
-    }
+    // A tick at every whole number, labelled only as densely as the labels stand apart (a score
+    // of 97 would give 117 labels one over the other).
+    DrawYTicks(c, g, TickLabels::NoOverlap);
 
     c.Line(1.05, s.EqAll, 1.05 - g.XTickLength, s.EqAll);
     if (s.NR >= 2) c.Line(1.08, s.EqRetained, 1.08 - g.XTickLength, s.EqRetained);

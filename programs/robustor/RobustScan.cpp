@@ -1,19 +1,21 @@
 #include "robustor/RobustScan.h"
+#include "AccurateSums.h"
 #include "GraphArithmetic.h"
 #include "NumberText.h"
 #include "Sorting.h"
 #include "Statistics.h"
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace qv::robustor {
 
 namespace {
 
-// A span of the values below this is no spread.
-constexpr double MinimumSpan = 1E-14;
-
 const QString RangeZeroMessage = QStringLiteral("Reze range is 0, end of calculations, select other data vector !");
+// Values near the largest number (1E308) whose scale or scores cannot be formed.
+const QString RangeNotFiniteMessage =
+    QStringLiteral("Reze range beyond the range of numbers, end of calculations, select other data vector !");
 
 std::vector<double> Sorted(std::vector<double> v) {
     SortValues(v, static_cast<int>(v.size()));
@@ -49,7 +51,8 @@ double MedianOfSorted(const std::vector<double>& sorted) {
     const size_t n = sorted.size();
     if (n == 0) return 0;
     if (n % 2 == 1) return sorted[n / 2];
-    return (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+    // The mean of the middle pair without their sum, which overflows near the largest numbers.
+    return std::midpoint(sorted[n / 2 - 1], sorted[n / 2]);
 }
 
 QString ColumnInstruction() { return QStringLiteral("Select column (vector) for analysis"); }
@@ -92,18 +95,27 @@ ScanStartOutcome StartRobustScan(SharedState& state, RobustorState& rs, int colu
     top.XStart = std::min(top.XMin - span / 20, scan.Mean - 3.1 * scan.SD);
     top.XEnd = std::max(top.XMax + span / 20, scan.Mean + 3.1 * scan.SD);
     top.XRange = top.XEnd - top.XStart;
-    // A MAD of 0 (more than half the values equal) is refused here too, before the data window
-    // goes: the graph window could not show the scan and the user would be left with neither.
-    double median = 0, mad = 0;
-    MedianAndMad(scan.SortedValues, scan.Values, median, mad);
-    if (!(top.XRange >= MinimumSpan) || !(mad > 0)) {
-        state.MsgBox(RangeZeroMessage, Exclamation);
-        return {false, ColumnInstruction()};
-    }
     top.XTick = TickInterval(top.XRange);
     top.YStart = 0;
     top.YEnd = 2;
     top.YRange = 2;
+    // A MAD of 0 (more than half the values equal) is refused here too, before the data window
+    // goes: the graph window could not show the scan and the user would be left with neither.
+    // The span is judged against the values' own magnitude, so that the same column in other
+    // units gets the same answer.
+    double median = 0, mad = 0;
+    MedianAndMad(scan.SortedValues, scan.Values, median, mad);
+    const double magnitude = std::max(std::fabs(top.XMin), std::fabs(top.XMax));
+    const bool finite = std::isfinite(span) && std::isfinite(top.XRange) && std::isfinite(mad) &&
+                        std::isfinite(scan.SD);
+    if (finite && (RangeIsNegligible(top.XRange, magnitude) || !(mad > 0))) {
+        state.MsgBox(RangeZeroMessage, Exclamation);
+        return {false, ColumnInstruction()};
+    }
+    if (!finite || !(top.XTick > 0) || !IsDrawableScale(StackedGraphWindow(top))) {
+        state.MsgBox(RangeNotFiniteMessage, Exclamation);
+        return {false, ColumnInstruction()};
+    }
     scan.K = DefaultK;
 
     RobustorState next = rs;
@@ -127,12 +139,19 @@ ScanOutcome RobustScan(SharedState& state, RobustorState& rs) {
         state.MsgBox(RangeZeroMessage, Exclamation);
         return ScanOutcome::Refused;
     }
+    std::vector<double> scores(deviations.size(), 0);
+    for (size_t i = 0; i < scores.size(); ++i) scores[i] = deviations[i] / mad;
+    // A score beyond the range of numbers (an outlier 1E300 away from values of 1E-300) cannot
+    // be drawn.
+    if (!std::all_of(scores.begin(), scores.end(), [](double u) { return std::isfinite(u); })) {
+        state.MsgBox(RangeNotFiniteMessage, Exclamation);
+        return ScanOutcome::Refused;
+    }
     s.SortedClassical = SortedDistances(s.Values, s.Mean, s.SD);
     s.Median = median;
     s.MAD = mad;
     s.Deviations = std::move(deviations);
-    s.Scores.assign(s.Deviations.size(), 0);
-    for (size_t i = 0; i < s.Scores.size(); ++i) s.Scores[i] = s.Deviations[i] / mad;
+    s.Scores = std::move(scores);
     s.SortedScores = Sorted(s.Scores);
 
     // Started empty at every run: the scan runs on every load of a window.

@@ -68,8 +68,11 @@ ScanStartOutcome ChooseRobustColumn(SharedState& state, RobustorState& rs, int c
 
 // Collects the non-empty cells of the column, their mean and SD, the top panel's scale (the
 // values' span widened by a twentieth each side and at least to mean -+ 3.1 SD) and K = 3.5,
-// then scans. A column with fewer than 5 values, no spread or a MAD of 0 is refused here, while
-// the data window is still open, with its warning; nothing of rs changes then.
+// then scans. A column with fewer than 5 values, no spread (a span that cannot be told from the
+// rounding of the values, RangeIsNegligible against their largest magnitude) or a MAD of 0 is
+// refused here, while the data window is still open, with its warning; so is one whose span is
+// beyond the range of numbers ("Reze range beyond the range of numbers, ..."). Nothing of rs
+// changes then.
 ScanStartOutcome StartRobustScan(SharedState& state, RobustorState& rs, int column);
 
 enum class ScanOutcome {

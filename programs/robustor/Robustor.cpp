@@ -126,12 +126,16 @@ void RobustorProgram::RegisterForms() {
         params.ScaleFrameCaption = "Scale Upper Graph";
         params.Note = "scale of lower graph is set automatically and needs not to be changed";
         params.Scales = {&r->rs.TopScale};
+        // Each pair with the digits that tell its two values apart; "from" and "to" with those
+        // that let OK take them as shown and keep the data in the scale.
         params.Extremes = [r] {
             const RobustScanState& s = r->rs.Scan;
             const GraphScale& g = r->rs.TopScale;
-            const auto fs = [](double v) { return FormatSignificant(v, 4, 9); };
-            return std::array<QString, 4>{fs(g.XMin), fs(g.XMax), fs(s.Mean - 3 * s.SD), fs(s.Mean + 3 * s.SD)};
+            const RangeEndTexts data = FormatApart(g.XMin, g.XMax);
+            const RangeEndTexts sd = FormatApart(s.Mean - 3 * s.SD, s.Mean + 3 * s.SD);
+            return std::array<QString, 4>{data.Start, data.End, sd.Start, sd.End};
         };
+        params.ShownEnds = [](const GraphScale& g) { return FormatRangeEnds(g.XStart, g.XEnd, g.XMin, g.XMax); };
         return NewAbscissaScaleDialog(prog, params);
     });
     program.RegisterForm("frmSetupPrint", [](Program& prog) {

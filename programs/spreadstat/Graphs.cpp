@@ -2,7 +2,9 @@
 #include "GraphArithmetic.h"
 #include "GraphPrimitives.h"
 #include "NumberText.h"
+#include <QStringList>
 #include <cmath>
+#include <vector>
 
 namespace qv::spreadstat {
 
@@ -64,7 +66,7 @@ void DrawMeanGraph(Canvas& c, SpreadstatState& st, const DataTable& table, int d
     BeginGraph(c, g, drawWidth);
     PrintXAxisTitle(c, g, ColumnText(table, s.Column, true));
     PrintYAxisTitle(c, g, ProbabilityAxisTitle);
-    DrawXTicks(c, g);
+    DrawXTicks(c, g, TickLabels::NoOverlap);
     DrawLevelTicks(c, g);
     c.Line(s.Mean, g.YStart, s.Mean, g.YEnd);
 
@@ -92,13 +94,27 @@ void DrawSdGraph(Canvas& c, SpreadstatState& st, const DataTable& table, int dra
     PrintXAxisTitle(c, g, ColumnText(table, s.Column, false) + " (long tic)");
     PrintXCaptionLeft(c, g, "Sigma (short tic)");
     PrintYAxisTitle(c, g, ProbabilityAxisTitle);
-    for (double v : TickValues(g.XStart, g.XEnd, g.XTick)) {
-        DrawLongXTick(c, g, v);
-        PrintLongTickLabel(c, g, v, TickLabel(v, g.XTick));
+    // Every tick drawn; of each row of labels only as many as stand apart (a scale of 96 to 104
+    // in steps of 0.4 has 21, a graph of two values some 90 multiples of s).
+    const std::vector<double> values = TickValues(g.XStart, g.XEnd, g.XTick);
+    QStringList labels;
+    for (double v : values) labels << TickLabel(v, g.XTick);
+    const std::vector<bool> labelled = XTickLabelsThatFit(c, values, labels, g.XTick);
+    for (size_t i = 0; i < values.size(); ++i) {
+        DrawLongXTick(c, g, values[i]);
+        if (labelled[i]) PrintLongTickLabel(c, g, values[i], labels[static_cast<qsizetype>(i)]);
     }
-    for (const SigmaTick& tick : SigmaTicks(g, s.StdDev)) {
-        DrawShortXTick(c, g, tick.Value);
-        PrintSigmaTickLabel(c, g, tick.Value, tick.Label);
+    const std::vector<SigmaTick> sigma = SigmaTicks(g, s.StdDev);
+    std::vector<double> multiples;
+    QStringList sigmaLabels;
+    for (const SigmaTick& tick : sigma) {
+        multiples.push_back(tick.Value);
+        sigmaLabels << tick.Label;
+    }
+    const std::vector<bool> sigmaLabelled = XTickLabelsThatFit(c, multiples, sigmaLabels, s.StdDev);
+    for (size_t i = 0; i < sigma.size(); ++i) {
+        DrawShortXTick(c, g, sigma[i].Value);
+        if (sigmaLabelled[i]) PrintSigmaTickLabel(c, g, sigma[i].Value, sigma[i].Label);
     }
     DrawLevelTicks(c, g);
     c.Line(s.StdDev, g.YStart, s.StdDev, g.YEnd);

@@ -1,4 +1,5 @@
 #include "spreadstat/Scale.h"
+#include "DialogDefaults.h"
 #include "NumberText.h"
 #include <optional>
 
@@ -26,7 +27,10 @@ ScaleEntryTexts ScaleEntryTextsFor(const SpreadstatState& st, const QString& vie
     const GraphScale& g = mean ? st.MeanGraphScale : st.StdvGraphScale;
     const double low = mean ? st.Stats.PopulationLimitLow : st.Stats.StdvLimitLow;
     const double high = mean ? st.Stats.PopulationLimitHigh : st.Stats.StdvLimitHigh;
-    return {FS4(low), FS4(high), FS4(g.XStart), FS4(g.XEnd), FS4(g.XTick)};
+    // The ends with the digits they need to be told apart, and the scale's to be taken as they
+    // stand without losing the outermost limits the graph shows.
+    const RangeEndTexts extremes = FormatApart(low, high), scale = FormatRangeEnds(g.XStart, g.XEnd, low, high);
+    return {extremes.Start, extremes.End, scale.Start, scale.End, FS4(g.XTick)};
 }
 
 ScaleEntryOutcome ApplyScaleEntries(SharedState& state, SpreadstatState& st, const QString& viewMode,

@@ -14,7 +14,9 @@ struct ScaleEntryTexts {
 };
 
 // The dialog's fields for the graph of viewMode ("Mean", else the standard deviation), each by
-// FormatSignificant with 4 digits in 9 places.
+// FormatSignificant with 4 digits in 9 places; the extreme values and the scale's start and end
+// with more where four would not tell them apart or would cut the scale (FormatRangeEnds), so
+// that OK takes the scale as shown.
 ScaleEntryTexts ScaleEntryTextsFor(const SpreadstatState& st, const QString& viewMode);
 
 enum class ScaleField { None, XStart, XEnd, XInterval };

@@ -1,4 +1,5 @@
 #include "spreadstat/Statistics.h"
+#include "AccurateSums.h"
 #include "GraphArithmetic.h"
 #include "NumberText.h"
 #include <algorithm>
@@ -7,6 +8,37 @@
 namespace qv::spreadstat {
 
 namespace {
+
+double LargestMagnitude(const SampleStatistics& s) {
+    double m = 0;
+    for (int i = 0; i < s.N; ++i) m = std::max(m, std::fabs(s.Values[static_cast<size_t>(i)]));
+    return m;
+}
+
+// Every statistic the graphs and tables show of the column is a number: its mean and s, and at
+// each level the limits of a value, of the mean and of s.
+bool ShownStatisticsAreFinite(const SampleStatistics& s) {
+    const auto finite = [](std::initializer_list<double> v) {
+        return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
+    };
+    if (!finite({s.Mean, s.StdDev, s.PopulationLimitLow, s.PopulationLimitHigh, s.StdvLimitLow, s.StdvLimitHigh}))
+        return false;
+    const double rootN = std::sqrt(static_cast<double>(std::max(s.N, 1)));
+    const double f = s.DegreesOfFreedom;
+    for (size_t k = 0; k < SixLevelCount; ++k) {
+        const double half = s.StudentT[k] * s.StdDev;
+        const double fU = std::sqrt(f / s.ChiSquareLower[k]), fL = std::sqrt(f / s.ChiSquareUpper[k]);
+        if (!finite({half, s.Mean + half, s.Mean - half, half / rootN, s.Mean + half / rootN, s.Mean - half / rootN, fU,
+                     fL, s.StdDev * fU, s.StdDev * fL, s.StdDev * (fU - fL)}))
+            return false;
+    }
+    return true;
+}
+
+bool ScaleIsFinite(const GraphScale& g) {
+    return std::isfinite(g.XStart) && std::isfinite(g.XEnd) && std::isfinite(g.XRange) && g.XTick > 0 &&
+           IsDrawableScale(ScreenGraphWindow(g));
+}
 
 void SetProbabilityOrdinate(GraphScale& g) {
     g.YStart = std::log10(0.002);
@@ -57,8 +89,9 @@ SpreadstatOutcome ComputeSpreadstat(SharedState& state, SpreadstatState& st) {
     mean.XStart = s.Mean - 1.1 * t6 * s.StdDev;
     mean.XEnd = s.Mean + 1.1 * t6 * s.StdDev;
     mean.XRange = mean.XEnd - mean.XStart;
-    // Also the path of s = 0: the t values then stay 0 and so does the span.
-    if (!(mean.XRange >= MinimumSpan))
+    // Also the path of s = 0: the t values then stay 0 and so does the span. A span is judged
+    // against the values' own magnitude, so the same column in other units gets the same answer.
+    if (std::isfinite(mean.XRange) && RangeIsNegligible(mean.XRange, LargestMagnitude(s)))
         return {false, "Abscissa range is 0, end of calculations, select other abscissa vector !", SelectColumnText};
     mean.XTick = TickInterval(mean.XRange);
     SetProbabilityOrdinate(mean);
@@ -72,6 +105,10 @@ SpreadstatOutcome ComputeSpreadstat(SharedState& state, SpreadstatState& st) {
     stdv.XRange = stdv.XEnd - stdv.XStart;
     stdv.XTick = TickInterval(stdv.XRange);
     SetProbabilityOrdinate(stdv);
+    // s itself is finite for any finite values; a limit or a scale beyond the largest number is
+    // no result to show.
+    if (!ShownStatisticsAreFinite(s) || !ScaleIsFinite(mean) || !ScaleIsFinite(stdv))
+        return {false, LimitsNotFinite, SelectColumnText};
 
     st.MeanGraphScale = mean;
     st.StdvGraphScale = stdv;

@@ -11,9 +11,6 @@
 
 namespace qv::spreadstat {
 
-// Spans below this are refused: the graph would show rounding noise.
-inline constexpr double MinimumSpan = 1E-14;
-
 // The six levels are 1-based in the documents; level k is at index k - 1 of every array.
 struct SampleStatistics {
     int Column = 0;
@@ -62,9 +59,15 @@ void ComputeSampleStatistics(SampleStatistics& stats);
 // Computes everything for st.Stats.Column of state.Table. On success both graph scales are set
 // and state.ViewMode = "Mean". Fewer than two values: "Less than 2 data points" / "Choose other
 // vectors", the statistics emptied as at the start, nothing else changed. A standard deviation of
-// 0 (or a span of the mean graph below MinimumSpan): the abscissa message and the prompt
-// SelectColumnText; the scales stay as they were, so no graph is drawn from the refused column.
+// 0, or a span of the mean graph that cannot be told from the rounding of the values
+// (RangeIsNegligible against their largest magnitude, so the same column in other units gets the
+// same answer): the abscissa message and the prompt SelectColumnText. A column whose statistics,
+// limits or graph scales are beyond the range of numbers (values near 1E308): LimitsNotFinite and
+// the same prompt. After a refusal the scales stay as they were, so no graph is drawn from the
+// refused column.
 SpreadstatOutcome ComputeSpreadstat(SharedState& state, SpreadstatState& st);
+inline const QString LimitsNotFinite = QStringLiteral(
+    "Confidence limits beyond the range of numbers, end of calculations, select other abscissa vector !");
 
 // Choose Vectors: both specification limits removed before the column is chosen again.
 void ResetForChooseVectors(SpreadstatState& st);

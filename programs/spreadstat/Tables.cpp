@@ -9,8 +9,12 @@ namespace {
 QString FS3(double v) { return FormatSignificant(v, 3, 8); }
 QString FS5(double v) { return FormatSignificant(v, 5, 10); }
 
-// A value relative to the mean in per cent; a mean of 0 has none.
-QString Relative(double v, double mean) { return mean == 0 ? NotCalculated : FS3(v * 100 / mean); }
+// A value relative to the mean in per cent; a mean of 0 has none, nor one so small against the
+// value that the ratio is beyond the range of numbers.
+QString Relative(double v, double mean) {
+    const double r = mean == 0 ? 0 : v * 100 / mean;
+    return mean == 0 || !std::isfinite(r) ? NotCalculated : FS3(r);
+}
 
 QString Dimension(const DataTable& table, int column) {
     return column >= 1 && column <= table.Dimensions.size() ? table.Dimensions[column - 1] : QString();
@@ -25,7 +29,8 @@ std::vector<ResultRow> MeanSdResultRows(const SpreadstatState& st, const DataTab
         {"data from column", QString::number(s.Column)},
         {"mean", FS5(s.Mean)},
         {"standard deviation", FS3(s.StdDev)},
-        {"rel. standard deviation", s.Mean == 0 ? NotCalculated : FS3(s.StdDev / s.Mean * 100) + " %"},
+        {"rel. standard deviation",
+         s.Mean == 0 || !std::isfinite(s.StdDev / s.Mean * 100) ? NotCalculated : FS3(s.StdDev / s.Mean * 100) + " %"},
         {"std. dev. of mean", FS3(sdOfMean)},
         {"number of data points", QString::number(s.N)},
     };

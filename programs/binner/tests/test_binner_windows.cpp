@@ -116,6 +116,40 @@ TEST_F(Session, TheClassTableOfTheWorkedExample) {
     EXPECT_LT(g.ColWidth(5), 3000);
 }
 
+TEST_F(Session, DialogDefaultsOfDataFarFromZeroAreTakenAsShown) {
+    // 1E8 + 0.001 .. 0.006: the range dialog showed 1.000E+08 for both ends and OK refused them.
+    Open(ColumnsFile(
+        {{"100000000.001", "100000000.002", "100000000.003", "100000000.004", "100000000.005", "100000000.006"}}));
+    Click(1, "Confirm column 1 as data vector");
+    frmRange* r = range();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Box("txtRangeStart")->text().trimmed(), "100000000.001");
+    EXPECT_EQ(r->Box("txtRangeEnd")->text().trimmed(), "100000000.006");
+    EXPECT_NE(r->Box("txtXmin")->text(), r->Box("txtXmax")->text());
+    ASSERT_TRUE(r->Ok());
+    EXPECT_TRUE(fx.prompter.Done());
+    // The boundaries read as different numbers.
+    QStringList boundaries = Words(r->Boundaries()).join(" ").split(" --- ");
+    EXPECT_EQ(boundaries.size(), 4);
+    EXPECT_EQ(boundaries.removeDuplicates(), 0);
+    r->Accept();
+    ProgramFixture::ProcessEvents();
+    ASSERT_NE(graph(), nullptr);
+    EXPECT_EQ(table().LeftTail[0], 0);
+    // The histogram's own scale dialog takes its defaults as shown too.
+    Trigger("mnuScaleItem");
+    auto* d = program().Get<frmDefScale>("frmDefScale");
+    ASSERT_NE(d, nullptr);
+    EXPECT_NE(d->Box("txtXStart")->text(), d->Box("txtXEnd")->text());
+    EXPECT_NE(d->Box("txtXmin")->text(), d->Box("txtXmax")->text());
+    const GraphScale before = binner().bs.HistogramScale;
+    ASSERT_TRUE(d->Ok());
+    EXPECT_TRUE(fx.prompter.Done());
+    const GraphScale& h = binner().bs.HistogramScale;
+    EXPECT_NEAR(h.XStart, before.XStart, before.XRange / 100);
+    EXPECT_NEAR(h.XEnd, before.XEnd, before.XRange / 100);
+}
+
 TEST_F(Session, RangeDialogRefusalsAndExitKeepTheBinning) {
     Choose();
     Trigger("mnuRangeItem");

@@ -415,4 +415,146 @@ TEST(GraphValues, NormalOverlayPeak) {
     EXPECT_NEAR(p[26].Y, 3 * 0.5 / std::sqrt(6.285714), 1E-12);
 }
 
+// A column of the doubles themselves (no text in between).
+DataTable RealColumn(const std::vector<double>& values) {
+    DataTable t;
+    t.Resize(static_cast<int>(values.size()), 1);
+    for (int r = 1; r <= t.RowCount; ++r) t.At(1, r) = Cell::FromReal(values[static_cast<size_t>(r - 1)]);
+    return t;
+}
+
+// The range dialog's defaults taken as they stand: OK and Accept.
+struct DefaultsTaken {
+    RangeDialogTexts shown;
+    RangeOkOutcome ok;
+    BinOutcome accepted;
+};
+DefaultsTaken TakeDefaults(Session& s, const std::vector<double>& values) {
+    s.state.Table = RealColumn(values);
+    s.prompter.ExpectMessage("Confirm column 1 as data vector", AnswerYes);
+    EXPECT_EQ(ChooseDataColumn(s.state, s.st, 1).Result.Next, BinnerNext::RangeDialog);
+    DefaultsTaken d;
+    d.shown = LoadRangeDialog(s.st.Table);
+    d.ok = RangeDialogOk(s.state, {d.shown.RangeStart, d.shown.RangeEnd, d.shown.Selected});
+    if (d.ok.Ok) d.accepted = RangeDialogAccept(s.state, s.st, d.ok.Choice);
+    return d;
+}
+
+TEST(RangeDialog, DefaultsCanBeAcceptedAsShown) {
+    struct Case {
+        std::vector<double> values;
+        QString from, to;
+    };
+    const Case cases[] = {
+        {Range(1, 10), " 1.000", " 10.00"}, // four digits, as ever
+        {{1E8 + 0.001, 1E8 + 0.002, 1E8 + 0.003, 1E8 + 0.004, 1E8 + 0.005, 1E8 + 0.006},
+         " 100000000.001",
+         " 100000000.006"},
+        {{12.3456, 14, 15.5, 17, 19.87}, " 12.3456", " 19.87"}, // 12.35 would leave 12.3456 out
+        {{2E30, 3E30, 4E30, 5E30, 6E30}, " 2.00E+30", " 6.00E+30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to.toStdString());
+        Session s;
+        const DefaultsTaken d = TakeDefaults(s, c.values);
+        EXPECT_EQ(d.shown.RangeStart, c.from);
+        EXPECT_EQ(d.shown.RangeEnd, c.to);
+        EXPECT_NE(d.shown.Xmin, d.shown.Xmax);
+        ASSERT_TRUE(d.ok.Ok);
+        EXPECT_TRUE(s.prompter.Done());
+        ASSERT_EQ(d.accepted.Next, BinnerNext::Graph);
+        // No value is lost to the left; the largest lies on the range's end, in the right tail.
+        const BinTable& t = s.st.Table;
+        EXPECT_EQ(t.LeftTail[0], 0);
+        EXPECT_EQ(t.RightTail[0], 1);
+        // Each class boundary is told from its neighbours.
+        const QStringList boundaries = d.ok.Boundaries.split("  --- ");
+        ASSERT_EQ(boundaries.size(), t.Bins + 1);
+        for (qsizetype i = 1; i < boundaries.size(); ++i) EXPECT_NE(boundaries[i - 1], boundaries[i]);
+    }
+}
+
+TEST(LoadBinVectors, ExtremesBeyondTheSearchStartValues) {
+    // Values all above 1E30, or all below -1E30: the extremes are theirs.
+    for (double sign : {1.0, -1.0}) {
+        Session s;
+        s.state.Table = RealColumn({2E30 * sign, 3E30 * sign, 6E30 * sign, 4E30 * sign, 5E30 * sign});
+        s.prompter.ExpectMessage("Confirm column 1 as data vector", AnswerYes);
+        ASSERT_EQ(ChooseDataColumn(s.state, s.st, 1).Result.Next, BinnerNext::RangeDialog);
+        EXPECT_EQ(s.st.Table.Minimum[0], sign > 0 ? 2E30 : -6E30);
+        EXPECT_EQ(s.st.Table.Maximum[0], sign > 0 ? 6E30 : -2E30);
+        EXPECT_EQ(s.st.Table.RangeStart, s.st.Table.Minimum[0]);
+    }
+}
+
+// The column confirmed and its default range (its smallest to its largest value) accepted with
+// the proposed classes, widened by a tenth of its magnitude where it is no range.
+BinOutcome BinWithDefaultRange(Session& s, const std::vector<double>& values, const QString& refusal = {}) {
+    s.state.Table = RealColumn(values);
+    s.prompter.ExpectMessage("Confirm column 1 as data vector", AnswerYes);
+    EXPECT_EQ(ChooseDataColumn(s.state, s.st, 1).Result.Next, BinnerNext::RangeDialog);
+    if (!refusal.isEmpty()) s.prompter.ExpectMessage(refusal);
+    const BinTable& t = s.st.Table;
+    RangeChoice c{t.RangeStart, t.RangeEnd, t.RangeWidth, t.Bins, 0};
+    if (!(c.RangeWidth > 0)) {
+        c.RangeStart -= std::fabs(c.RangeStart) / 10;
+        c.RangeEnd += std::fabs(c.RangeEnd) / 10;
+        c.RangeWidth = c.RangeEnd - c.RangeStart;
+    }
+    c.BinWidth = c.RangeWidth / c.Bins;
+    return RangeDialogAccept(s.state, s.st, c);
+}
+
+TEST(BinVectors, TheSameFileInOtherUnitsGetsTheSameDecisionsAndScaledResults) {
+    // A column with a spread, one whose spread is a rounding of its values (a few units in the
+    // last place of 1) and a constant one, at their own scale and scaled by 1E-60 and 1E60.
+    const std::vector<double> spread{9.71, 10.02, 10.4, 9.88, 10.13, 9.95, 10.6, 9.5};
+    const double ulp = std::ldexp(1.0, -52);
+    const std::vector<double> noise{1, 1 + ulp, 1 + 2 * ulp, 1, 1 + 3 * ulp};
+    const std::vector<double> constant{3.3, 3.3, 3.3, 3.3, 3.3};
+    Session unscaled;
+    ASSERT_EQ(BinWithDefaultRange(unscaled, spread).Next, BinnerNext::Graph);
+    const BinTable& b = unscaled.st.Table;
+    for (double factor : {1E-60, 1.0, 1E60}) {
+        SCOPED_TRACE(factor);
+        const auto scaled = [factor](std::vector<double> v) {
+            for (double& x : v) x *= factor;
+            return v;
+        };
+        Session s;
+        ASSERT_EQ(BinWithDefaultRange(s, scaled(spread)).Next, BinnerNext::Graph);
+        const BinTable& a = s.st.Table;
+        EXPECT_EQ(a.BinCounts, b.BinCounts);
+        EXPECT_EQ(a.LeftTail, b.LeftTail);
+        EXPECT_EQ(a.RightTail, b.RightTail);
+        for (auto [x, y] : {std::pair{a.Mean[0], b.Mean[0]},
+                            {a.StdDev[0], b.StdDev[0]},
+                            {a.BinWidth, b.BinWidth},
+                            {a.RangeStart, b.RangeStart},
+                            {s.st.HistogramScale.XTick, unscaled.st.HistogramScale.XTick}})
+            EXPECT_NEAR(x / (y * factor), 1, 1E-12);
+        const ClassTable ca = ComputeClassTable(a), cb = ComputeClassTable(b);
+        EXPECT_NEAR(ca.GrandTotals.ChiSquare, cb.GrandTotals.ChiSquare, 1E-10);
+        for (const std::vector<double>* flat : {&noise, &constant}) {
+            Session f;
+            EXPECT_EQ(BinWithDefaultRange(f, scaled(*flat), "Sxx=0, End of calculations").Next, BinnerNext::DataWindow);
+            EXPECT_TRUE(f.prompter.Done());
+            EXPECT_FALSE(f.st.Table.IsBinned());
+        }
+    }
+}
+
+TEST(RangeDialog, LimitsBeyondTheRangeOfNumbersAreRefused) {
+    // The standard deviation of these is a number, the upper limit of a value is not.
+    Session s;
+    EXPECT_EQ(BinWithDefaultRange(s, {1.5E308, 1.6E308, 1.7E308, 1.55E308, 1.65E308},
+                                  "Limits beyond the range of numbers, End of calculations")
+                  .Next,
+              BinnerNext::DataWindow);
+    EXPECT_TRUE(s.prompter.Done());
+    // Nothing of it reaches a table.
+    EXPECT_FALSE(s.st.Table.IsBinned());
+    EXPECT_TRUE(BinnerResultRows(s.st).empty());
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "GraphPrimitives.h"
 #include "RecordingCanvas.h"
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
@@ -171,6 +172,29 @@ TEST(Views, OverlaySwitchAndTitles) {
     st.StackMode = StackStacked;
     EXPECT_EQ(GraphTitle(st, "Binner"), "Stacked Histogram");
     EXPECT_EQ(GraphTitle(st, "NPS"), "Stacked Histogram: NPS");
+}
+
+TEST(DrawHistogram, ATwentiethTickKeepsItsLastTickAndLabelsApart) {
+    // A scale of 96 to 104 with a tick of 0.4, as Define Scale accepts: 21 ticks, whose labels
+    // would run into each other on a graph of 5 to 10 cm.
+    BinnerState st = Binned({{96.5, 97, 99, 100, 101.2, 103}}, 96, 104, 4);
+    GraphScale& g = st.HistogramScale;
+    g.XTick = 0.4;
+    RecordingCanvas c(5670 * 1.2, 5670 * 1.2);
+    SetScreenGraphScale(c, g);
+    DrawHistogram(c, st, Headers(1), 1);
+    std::vector<double> ticks;
+    std::vector<RecordingCanvas::Call> labels;
+    for (const auto& l : c.Lines())
+        if (l.x1 == l.x2 && l.y1 == g.YStart && std::fabs(l.y2 - (g.YStart - g.YTickLength)) < 1e-12)
+            ticks.push_back(l.x1);
+    for (const auto& t : c.Texts())
+        if (std::fabs(t.y1 - (g.YStart - 1.2 * g.YTickLength)) < 1e-12) labels.push_back(t);
+    ASSERT_EQ(ticks.size(), 21u);
+    EXPECT_NEAR(ticks.back(), 104, 1e-9);
+    ASSERT_GE(labels.size(), 3u);
+    for (size_t i = 1; i < labels.size(); ++i)
+        EXPECT_GT(labels[i].x1, labels[i - 1].x1 + std::fabs(c.TextWidth(labels[i - 1].text)));
 }
 
 } // namespace

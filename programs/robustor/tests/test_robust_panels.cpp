@@ -136,7 +136,15 @@ TEST(DrawBottomPanel, RetentionCurvesAndMarks) {
     const RobustScanState& s = p.rs.Scan;
     const QStringList texts = c.TextStrings();
     for (const char* label : {"0", "20", "40", "60", "80", "100"}) EXPECT_TRUE(texts.contains(label)) << label;
-    EXPECT_TRUE(texts.contains("116")); // y ticks 0 .. 116 under YEnd 116.4
+    // y ticks at 0 .. 116 under YEnd 116.4, every one drawn; their labels thinned so that none
+    // overlaps the next (117 of them would, on screen and on paper).
+    int yTicks = 0;
+    for (const Call& l : c.Lines())
+        if (l.x1 == 0 && l.y1 == l.y2 && Near(l.x2, -p.rs.BottomScale.XTickLength) && l.y1 >= 0) ++yTicks;
+    EXPECT_EQ(yTicks, 117);
+    EXPECT_TRUE(texts.contains("0"));
+    EXPECT_TRUE(texts.contains("110"));
+    EXPECT_FALSE(texts.contains("116"));
     EXPECT_FALSE(texts.contains("117"));
     EXPECT_NE(c.FindText("% points retained"), nullptr);
     EXPECT_NE(c.FindText("critical Robustor's k (crit. t)"), nullptr);
@@ -192,6 +200,81 @@ TEST(DrawRobustComment, LinesWithKAndTheEquivalentFactors) {
     // Every line under a heading from column 5; headings and empty lines at the left.
     EXPECT_EQ(c.Count(RecordingCanvas::Kind::Tab), 26 - 2 - 4);
     for (const Call& t : c.Of(RecordingCanvas::Kind::Tab)) EXPECT_EQ(t.column, 5);
+}
+
+// The labels of an axis stand apart on screen and on paper: y labels one above the other, the
+// x labels side by side, each from its position (top-left corner) and the target's metrics.
+void ExpectApart(const RecordingCanvas& c, const std::vector<Call>& labels, bool vertical) {
+    for (size_t i = 1; i < labels.size(); ++i) {
+        const Call& a = labels[i - 1];
+        const Call& b = labels[i];
+        if (vertical)
+            EXPECT_GT(b.y1 - std::fabs(c.TextHeight(b.text)), a.y1) << b.text.toStdString();
+        else
+            EXPECT_GT(b.x1, a.x1 + std::fabs(c.TextWidth(a.text))) << b.text.toStdString();
+    }
+}
+
+TEST(DrawBottomPanel, LabelsOfAnOutlierScaleStandApartOnScreenAndPaper) {
+    // Scores up to 97 (YEnd 116.4), and scores up to 20 (YEnd 24), from which printed labels ran
+    // into each other.
+    for (double outlier : {100.0, 23.0}) {
+        Panels q({1, 2, 3, 4, outlier});
+        for (GraphTarget kind : {GraphTarget::Screen, GraphTarget::Printer}) {
+            // The printed panel's frame is 5670 by 1418 twips (half the graph length).
+            RecordingCanvas c =
+                kind == GraphTarget::Printer ? RecordingCanvas(5670 * 1.2, 1418 * 1.4) : RecordingCanvas();
+            const ScaleCorners w = StackedGraphWindow(q.rs.BottomScale);
+            c.Scale(w.Left, w.Top, w.Right, w.Bottom);
+            DrawBottomPanel(c, kind, q.state, q.rs);
+            std::vector<Call> labels;
+            for (const Call& t : c.Texts()) {
+                bool number = false;
+                t.text.toInt(&number);
+                // Right-aligned left of the axis: the y labels.
+                if (number && Near(t.x1 + std::fabs(c.TextWidth(t.text)), -1.5 * q.rs.BottomScale.XTickLength))
+                    labels.push_back(t);
+            }
+            ASSERT_GE(labels.size(), 3u);
+            EXPECT_EQ(labels.front().text, "0");
+            ExpectApart(c, labels, true);
+        }
+    }
+}
+
+TEST(DrawTopPanel, TheLimitsLabelStaysInsideTheFrame) {
+    // On a scale that starts just left of the median (skewed data, or a scale set so) the label
+    // centred on the median would start left of the frame.
+    Panels p({1, 2, 3, 4, 100});
+    GraphScale& g = p.rs.TopScale;
+    g.XStart = 2;
+    g.XEnd = 10;
+    g.XRange = 8;
+    g.XTick = 2;
+    const RecordingCanvas c = p.Draw(true);
+    const Call* limits = c.FindText("Robustor limits for k = 3.5");
+    ASSERT_NE(limits, nullptr);
+    EXPECT_GE(limits->x1, g.XStart);
+    EXPECT_LE(limits->x1 + std::fabs(c.TextWidth(limits->text)), g.XEnd);
+    const Call* rule = c.FindText(QString::fromUtf8("mean ± 2 or 3 * SD"));
+    ASSERT_NE(rule, nullptr);
+    EXPECT_GE(rule->x1, g.XStart);
+    // A scale set to 21 ticks: every tick drawn, the labels apart.
+    g.XStart = 96;
+    g.XEnd = 104;
+    g.XRange = 8;
+    g.XTick = 0.4;
+    const RecordingCanvas many = p.Draw(true);
+    std::vector<Call> labels;
+    for (const Call& t : many.Texts())
+        if (Near(t.y1, g.YStart - 1.2 * g.YTickLength)) labels.push_back(t);
+    ASSERT_GE(labels.size(), 3u);
+    EXPECT_LT(labels.size(), 21u);
+    ExpectApart(many, labels, false);
+    int ticks = 0;
+    for (const Call& l : many.Lines())
+        if (l.x1 == l.x2 && l.y1 == g.YStart && Near(l.y2, g.YStart - g.YTickLength)) ++ticks;
+    EXPECT_EQ(ticks, 21);
 }
 
 } // namespace

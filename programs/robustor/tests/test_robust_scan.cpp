@@ -1,3 +1,4 @@
+#include "ExactArithmetic.h"
 #include "NumberText.h"
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
@@ -6,6 +7,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
+#include <span>
 #include <vector>
 
 using namespace qv;
@@ -352,6 +354,98 @@ TEST(RobustScan, HugeScoreKeepsTheTicksDrawable) {
     const GraphScale& b = s.rs.BottomScale;
     EXPECT_DOUBLE_EQ(b.YEnd, 1.2 * (1E9 - 3));
     EXPECT_LE(b.YRange / b.YTick, 1000);
+}
+
+// A column of the doubles themselves (no text in between).
+DataTable RealColumn(const std::vector<double>& values) {
+    DataTable t;
+    t.Resize(static_cast<int>(values.size()), 1);
+    for (int r = 1; r <= t.RowCount; ++r) t.At(1, r) = Cell::FromReal(values[static_cast<size_t>(r - 1)]);
+    return t;
+}
+
+TEST(StartRobustScan, MeanAndSdOfDataFarFromZeroAgainstExactArithmetic) {
+    using namespace qv::testing;
+    // Five values near 1E9 a thousandth apart and one far off them, as typed in a file.
+    const char* texts[] = {"1000000000.0012", "1000000000.0005", "1000000000.0009",
+                           "1000000000.0001", "1000000000.0010", "1000000000.0200"};
+    Session s(Cells({1, 2, 3, 4, 5, 6}));
+    for (int r = 1; r <= 6; ++r) s.state.Table.At(1, r) = Cell::FromText(texts[r - 1]);
+    ASSERT_TRUE(s.Start().Success);
+    const RobustScanState& scan = s.rs.Scan;
+    ASSERT_EQ(scan.NR, 5);
+    const auto sd = [](const std::vector<double>& v) {
+        return std::sqrt(ToLongDouble(ExactSumOfSquares(v)) / static_cast<long double>(v.size() - 1));
+    };
+    const double all = CorrectDigits(scan.SD, sd(scan.Values));
+    const double retained = CorrectDigits(scan.RetainedSD, sd(scan.Retained));
+    RecordProperty("sd_digits", QString::number(all, 'f', 1).toStdString());
+    RecordProperty("retained_sd_digits", QString::number(retained, 'f', 1).toStdString());
+    EXPECT_NEAR(static_cast<long double>(scan.SD) / sd(scan.Values), 1.0L, 1E-12L) << all << " digits";
+    EXPECT_NEAR(static_cast<long double>(scan.RetainedSD) / sd(scan.Retained), 1.0L, 1E-12L) << retained;
+    EXPECT_GE(CorrectDigits(scan.RetainedMean, ToLongDouble(ExactMean(scan.Retained))), 15);
+}
+
+TEST(StartRobustScan, TheSameFileInOtherUnitsGetsTheSameDecisionsAndScaledResults) {
+    // A column with an outlier, one whose spread is a rounding of its values (a few units in the
+    // last place of 1) and a constant one, at their own scale and scaled by 1E-60 and 1E60.
+    const std::vector<double> spread{9.71, 10.02, 10.4, 9.88, 10.13, 9.95, 14.2};
+    const double ulp = std::ldexp(1.0, -52);
+    const std::vector<double> noise{1, 1 + ulp, 1 + 2 * ulp, 1, 1 + 3 * ulp};
+    const std::vector<double> constant{3.3, 3.3, 3.3, 3.3, 3.3};
+    Session unscaled(Cells({1}));
+    unscaled.state.Table = RealColumn(spread);
+    ASSERT_TRUE(unscaled.Start().Success);
+    const RobustScanState& b = unscaled.rs.Scan;
+    ASSERT_EQ(b.NR, 6);
+    for (double factor : {1E-60, 1.0, 1E60}) {
+        SCOPED_TRACE(factor);
+        const auto scaled = [factor](std::vector<double> v) {
+            for (double& x : v) x *= factor;
+            return v;
+        };
+        Session s(Cells({1}));
+        s.state.Table = RealColumn(scaled(spread));
+        ASSERT_TRUE(s.Start().Success);
+        const RobustScanState& a = s.rs.Scan;
+        EXPECT_EQ(a.Eliminated, b.Eliminated);
+        for (auto [x, y] : {std::pair{a.Mean, b.Mean},
+                            {a.SD, b.SD},
+                            {a.Median, b.Median},
+                            {a.MAD, b.MAD},
+                            {a.RetainedSD, b.RetainedSD},
+                            {s.rs.TopScale.XStart, unscaled.rs.TopScale.XStart},
+                            {s.rs.TopScale.XTick, unscaled.rs.TopScale.XTick}})
+            EXPECT_NEAR(x / (y * factor), 1, 1E-12);
+        for (size_t i = 0; i < a.Scores.size(); ++i) EXPECT_NEAR(a.Scores[i], b.Scores[i], 1E-12 * b.Scores[i]);
+        EXPECT_NEAR(a.EqAll, b.EqAll, 1E-12);
+        EXPECT_NEAR(s.rs.BottomScale.YEnd, unscaled.rs.BottomScale.YEnd, 1E-11);
+        for (const std::vector<double>* flat : {&noise, &constant}) {
+            s.state.Table = RealColumn(scaled(*flat));
+            s.prompter.ExpectMessage(RangeZero);
+            EXPECT_FALSE(s.Start().Success);
+            EXPECT_TRUE(s.prompter.Done());
+        }
+    }
+}
+
+TEST(StartRobustScan, DataNearTheLargestNumbers) {
+    // Near 1E300 every statistic is a number; a span beyond the largest number is refused.
+    Session s(Cells({1}));
+    s.state.Table = RealColumn({1E300, 1.2E300, 0.9E300, 1.5E300, 1.1E300, 9E300});
+    ASSERT_TRUE(s.Start().Success);
+    for (double v :
+         {s.rs.Scan.SD, s.rs.Scan.RetainedSD, s.rs.TopScale.XStart, s.rs.TopScale.XEnd, s.rs.BottomScale.YEnd})
+        EXPECT_TRUE(std::isfinite(v)) << v;
+    for (const std::vector<double>& values : {std::vector<double>{1.7E308, -1.7E308, 1, 2, 3},
+                                              std::vector<double>{1E-300, 2E-300, 3E-300, 2E-300, 1E300}}) {
+        s.state.Table = RealColumn(values);
+        s.prompter.ExpectMessage(
+            "Reze range beyond the range of numbers, end of calculations, select other data vector !");
+        EXPECT_FALSE(s.Start().Success);
+        EXPECT_TRUE(s.prompter.Done());
+        EXPECT_EQ(s.rs.Scan.N, 6);
+    }
 }
 
 } // namespace

@@ -274,6 +274,28 @@ TEST_F(Session, DefineScaleTakesOnlyADrawableAbscissa) {
     EXPECT_EQ(robustor().rs.BottomScale.XEnd, bottom.XEnd);
 }
 
+TEST_F(Session, DefineScaleDefaultsOfDataFarFromZeroAreTakenAsShown) {
+    // Values a thousandth apart near 1E8: "from" and "to" read 1.000E+08 both, and OK refused them.
+    Choose(OneColumnFile(
+        {"100000000.001", "100000000.002", "100000000.003", "100000000.004", "100000000.005", "100000000.006"}));
+    const GraphScale before = robustor().rs.TopScale;
+    Trigger("mnuScaleItem");
+    auto* d = program().Get<frmDefAxisScale>("frmDefScale");
+    ASSERT_NE(d, nullptr);
+    EXPECT_NE(d->Box("txtXStart")->text(), d->Box("txtXEnd")->text());
+    EXPECT_NE(d->Box("txtXMin")->text(), d->Box("txtXMax")->text());
+    EXPECT_NE(d->Box("txtLowerSD")->text(), d->Box("txtUpperSD")->text());
+    EXPECT_TRUE(d->Ok());
+    EXPECT_TRUE(fx.prompter.Done());
+    ProgramFixture::ProcessEvents();
+    EXPECT_FALSE(program().IsLoaded("frmDefScale"));
+    const GraphScale& g = robustor().rs.TopScale;
+    EXPECT_NEAR(g.XStart, before.XStart, before.XRange / 100);
+    EXPECT_NEAR(g.XEnd, before.XEnd, before.XRange / 100);
+    EXPECT_LE(g.XStart, g.XMin);
+    EXPECT_GE(g.XEnd, g.XMax);
+}
+
 TEST_F(Session, CloseReturnsToTheLauncher) {
     Choose();
     Trigger("mnuCloseRobustorItem");

@@ -181,4 +181,69 @@ TEST_F(GraphFixture, SdGraphOfAHugeScaleDrawsBoundedTicksInsideTheFrame) {
     EXPECT_LE(shortTicks, MaxSigmaTicks);
 }
 
+// The x labels a drawing printed at one height, left to right, each right of the one before.
+void ExpectLabelsApart(const RecordingCanvas& c, double y, size_t atLeast) {
+    std::vector<RecordingCanvas::Call> row;
+    for (const auto& t : c.Texts())
+        if (std::fabs(t.y1 - y) < 1e-9) row.push_back(t);
+    ASSERT_GE(row.size(), atLeast) << y;
+    for (size_t i = 1; i < row.size(); ++i)
+        EXPECT_GT(row[i].x1, row[i - 1].x1 + std::fabs(c.TextWidth(row[i - 1].text))) << row[i].text.toStdString();
+}
+
+TEST_F(GraphFixture, TwentyOneTicksOnScreenAndPaperTheLastOneKeptTheLabelsApart) {
+    // Define Scale 96 to 104 with a tick of 0.4 (a twentieth of the range): the tick at 104 used
+    // to be lost to the sums' rounding and the 21 labels ran into each other on paper.
+    for (bool paper : {false, true}) {
+        SCOPED_TRACE(paper ? "paper" : "screen");
+        GraphScale& g = st.MeanGraphScale;
+        g.XStart = 96;
+        g.XEnd = 104;
+        g.XRange = 8;
+        g.XTick = 0.4;
+        RecordingCanvas c(paper ? 9638 : 6000, paper ? 14000 : 6000);
+        PageSetup page;
+        if (paper) {
+            SetGraphPrintFont(c, page);
+            PrinterGraphScale p;
+            c.CurrentY = 1500;
+            ASSERT_TRUE(SetPrinterGraphScale(c, 1, page, g, p));
+        } else {
+            SetScreenGraphScale(c, g);
+        }
+        DrawMeanGraph(c, st, state.Table, paper ? PrintedGraphLineWidth(page) : 1);
+        std::vector<double> ticks;
+        for (const auto& l : c.Lines())
+            if (l.x1 == l.x2 && l.y1 == g.YStart && std::fabs(l.y2 - (g.YStart - g.YTickLength)) < 1e-12)
+                ticks.push_back(l.x1);
+        ASSERT_EQ(ticks.size(), 21u);
+        EXPECT_NEAR(ticks.back(), 104, 1e-9);
+        ExpectLabelsApart(c, g.YStart - 1.2 * g.YTickLength, 3);
+        EXPECT_NE(c.FindText("96"), nullptr);
+        EXPECT_NE(c.FindText("104"), nullptr);
+    }
+}
+
+TEST_F(GraphFixture, PrintedSdGraphOfTwoValuesKeepsItsLabelsApart) {
+    // Two values: the graph reaches some 900 s, so about 90 sigma ticks under a 5670-twip axis.
+    state.Table.Resize(2, 1);
+    state.Table.At(1, 1) = Cell::FromText("4");
+    state.Table.At(1, 2) = Cell::FromText("6");
+    ASSERT_TRUE(ComputeSpreadstat(state, st).Success);
+    const GraphScale& g = st.StdvGraphScale;
+    RecordingCanvas c(9638, 14000);
+    PageSetup page;
+    SetGraphPrintFont(c, page);
+    PrinterGraphScale p;
+    c.CurrentY = 1500;
+    ASSERT_TRUE(SetPrinterGraphScale(c, 1, page, g, p));
+    DrawSdGraph(c, st, state.Table, PrintedGraphLineWidth(page));
+    int sigmaTicks = 0;
+    for (const auto& l : c.Lines())
+        if (l.x1 == l.x2 && l.y1 == g.YStart && std::fabs(l.y2 - (g.YStart - 0.5 * g.YTickLength)) < 1e-9) ++sigmaTicks;
+    EXPECT_EQ(sigmaTicks, static_cast<int>(SigmaTicks(g, st.Stats.StdDev).size()));
+    ExpectLabelsApart(c, g.YStart - 1.7 * g.YTickLength, 2); // the long ticks' labels
+    ExpectLabelsApart(c, g.YStart - 0.4 * g.YTickLength, 2); // the multiples of s
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "SharedState.h"
 #include "spreadstat/Scale.h"
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace qv;
 using namespace qv::spreadstat;
@@ -131,6 +132,47 @@ TEST(SpreadstatScale, RefusedEntriesLeaveTheScaleAndACorrectionWorks) {
     EXPECT_EQ(s.st.MeanGraphScale.XEnd, 16);
     EXPECT_EQ(s.st.MeanGraphScale.XRange, 12);
     EXPECT_EQ(s.st.MeanGraphScale.XTick, 2);
+}
+
+TEST(SpreadstatScale, TheDefaultsAreTakenAsShown) {
+    // Data a thousandth apart near 1E8 showed "1.000E+08" as both ends; OK refused them. Every
+    // column's defaults, in both views, are taken as they stand, and the scale stays what it was
+    // but for a hundredth of its range.
+    const std::vector<std::vector<double>> columns = {
+        {7, 8, 8, 9, 10, 10, 11, 12, 12, 13},
+        {1E8 + 0.001, 1E8 + 0.002, 1E8 + 0.003, 1E8 + 0.004, 1E8 + 0.005, 1E8 + 0.006},
+        {1.2E-60, 1.3E-60, 1.25E-60, 1.22E-60, 1.31E-60},
+        {1.2E60, 1.3E60, 1.25E60, 1.22E60, 1.31E60},
+    };
+    for (const std::vector<double>& values : columns) {
+        SCOPED_TRACE(values.front());
+        ScriptedPrompter prompter;
+        SharedState state{prompter};
+        SpreadstatState st;
+        state.Table.Resize(static_cast<int>(values.size()), 1);
+        for (int r = 1; r <= state.Table.RowCount; ++r)
+            state.Table.At(1, r) = Cell::FromReal(values[static_cast<size_t>(r - 1)]);
+        st.Stats.Column = 1;
+        ASSERT_TRUE(ComputeSpreadstat(state, st).Success);
+        for (const char* view : {"Mean", "Stdv"}) {
+            SCOPED_TRACE(view);
+            const SpreadstatState before = st;
+            const ScaleEntryTexts shown = ScaleEntryTextsFor(st, view);
+            EXPECT_NE(shown.XMin, shown.XMax);
+            const ScaleEntryOutcome out = ApplyScaleEntries(state, st, view, shown);
+            ASSERT_TRUE(out.Success) << shown.XStart.toStdString() << " " << shown.XEnd.toStdString() << " "
+                                     << out.Message.toStdString();
+            EXPECT_TRUE(prompter.Done());
+            const bool mean = QString(view) == "Mean";
+            const GraphScale& now = mean ? st.MeanGraphScale : st.StdvGraphScale;
+            const GraphScale& was = mean ? before.MeanGraphScale : before.StdvGraphScale;
+            EXPECT_NEAR(now.XStart, was.XStart, was.XRange / 100);
+            EXPECT_NEAR(now.XEnd, was.XEnd, was.XRange / 100);
+            // The outermost limits the graph shows stay inside it.
+            EXPECT_LE(now.XStart, mean ? st.Stats.PopulationLimitLow : st.Stats.StdvLimitLow);
+            EXPECT_GE(now.XEnd, mean ? st.Stats.PopulationLimitHigh : st.Stats.StdvLimitHigh);
+        }
+    }
 }
 
 } // namespace

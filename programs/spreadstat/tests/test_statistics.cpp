@@ -1,3 +1,5 @@
+#include "ExactArithmetic.h"
+#include "GraphArithmetic.h"
 #include "NumberText.h"
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
@@ -6,6 +8,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
+#include <span>
 #include <vector>
 
 using namespace qv;
@@ -258,6 +261,103 @@ TEST(SigmaTicks, AHugeScaleIsThinnedToDrawableTicks) {
     EXPECT_EQ(SigmaTicks(g, 1).size(), 90u);
     g.XEnd = 38;
     EXPECT_EQ(SigmaTicks(g, 1).size(), 38u);
+}
+
+// A one-column table of the doubles themselves (no text in between).
+DataTable RealColumn(const std::vector<double>& values) {
+    DataTable t;
+    t.Resize(static_cast<int>(values.size()), 1);
+    for (int r = 1; r <= t.RowCount; ++r) t.At(1, r) = Cell::FromReal(values[static_cast<size_t>(r - 1)]);
+    return t;
+}
+
+long double ExactStdDev(std::span<const double> v) {
+    using namespace qv::testing;
+    return std::sqrt(ToLongDouble(ExactSumOfSquares(v)) / static_cast<long double>(v.size() - 1));
+}
+
+std::span<const double> Used(const SampleStatistics& s) { return {s.Values.data(), static_cast<size_t>(s.N)}; }
+
+TEST(ComputeSpreadstat, MeanAndSdOfDataFarFromZeroAgainstExactArithmetic) {
+    using namespace qv::testing;
+    // Five values near 1E9 a thousandth apart, as typed in a file; values near 1E300 written out
+    // in digits, whose squares are beyond any double.
+    const auto digits = [](const char* lead, int zeros) { return QString(lead) + QString(zeros, '0'); };
+    const std::vector<std::vector<QString>> cases = {
+        {"1000000000.0012", "1000000000.0005", "1000000000.0009", "1000000000.0001", "1000000000.0010"},
+        {digits("1", 300), digits("12", 299), digits("9", 299), digits("15", 299), digits("11", 299)},
+    };
+    for (const std::vector<QString>& texts : cases) {
+        SCOPED_TRACE(texts.front().left(20).toStdString());
+        DataTable table;
+        table.Resize(static_cast<int>(texts.size()), 1);
+        for (int r = 1; r <= table.RowCount; ++r) table.At(1, r) = Cell::FromText(texts[static_cast<size_t>(r - 1)]);
+        Session s;
+        ASSERT_TRUE(s.Compute(table).Success);
+        const SampleStatistics& st = s.st.Stats;
+        const long double sd = ExactStdDev(Used(st));
+        const double correct = CorrectDigits(st.StdDev, sd);
+        RecordProperty("sd_digits", QString::number(correct, 'f', 1).toStdString());
+        EXPECT_NEAR(static_cast<long double>(st.StdDev) / sd, 1.0L, 1E-12L) << correct << " digits";
+        EXPECT_GE(CorrectDigits(st.Mean, ToLongDouble(ExactMean(Used(st)))), 15);
+        // Every scale a finite, drawable one.
+        for (const GraphScale* g : {&s.st.MeanGraphScale, &s.st.StdvGraphScale}) {
+            EXPECT_TRUE(std::isfinite(g->XStart) && std::isfinite(g->XEnd) && g->XTick > 0);
+            EXPECT_TRUE(IsDrawableScale(ScreenGraphWindow(*g)));
+        }
+    }
+}
+
+TEST(ComputeSpreadstat, LimitsBeyondTheRangeOfNumbersAreRefused) {
+    // s of these is finite, t s is not: nothing can be shown, the scales stay as they were.
+    const auto digits = [](const char* lead, int zeros) { return QString(lead) + QString(zeros, '0'); };
+    const std::vector<QString> texts = {digits("17", 307), digits("16", 307), digits("15", 307)};
+    DataTable table;
+    table.Resize(3, 1);
+    for (int r = 1; r <= 3; ++r) table.At(1, r) = Cell::FromText(texts[static_cast<size_t>(r - 1)]);
+    Session s;
+    ASSERT_TRUE(s.Compute(ColumnTable(TenValues)).Success);
+    const GraphScale before = s.st.MeanGraphScale;
+    const SpreadstatOutcome out = s.Compute(table);
+    EXPECT_FALSE(out.Success);
+    EXPECT_EQ(out.Message, LimitsNotFinite);
+    EXPECT_EQ(out.ProceedText, SelectColumnText);
+    EXPECT_TRUE(std::isfinite(s.st.Stats.StdDev));
+    EXPECT_EQ(s.st.MeanGraphScale.XStart, before.XStart);
+    EXPECT_EQ(s.st.MeanGraphScale.XEnd, before.XEnd);
+}
+
+TEST(ComputeSpreadstat, TheSameFileInOtherUnitsGetsTheSameDecisionsAndScaledResults) {
+    // A column with a spread, one whose spread is a rounding of its values (a few units in the
+    // last place of 1) and a constant one, at their own scale and scaled by 1E-60 and 1E60.
+    const std::vector<double> spread{9.71, 10.02, 10.4, 9.88, 10.13, 9.95};
+    const double ulp = std::ldexp(1.0, -52);
+    const std::vector<double> noise{1, 1 + ulp, 1 + 2 * ulp, 1, 1 + 3 * ulp};
+    const std::vector<double> constant{3.3, 3.3, 3.3, 3.3};
+    const QString noRange = "Abscissa range is 0, end of calculations, select other abscissa vector !";
+    Session unscaled;
+    ASSERT_TRUE(unscaled.Compute(RealColumn(spread)).Success);
+    for (double factor : {1E-60, 1.0, 1E60}) {
+        SCOPED_TRACE(factor);
+        const auto scaled = [factor](std::vector<double> v) {
+            for (double& x : v) x *= factor;
+            return v;
+        };
+        Session s;
+        ASSERT_TRUE(s.Compute(RealColumn(scaled(spread))).Success);
+        const SampleStatistics& a = s.st.Stats;
+        const SampleStatistics& b = unscaled.st.Stats;
+        EXPECT_NEAR(a.Mean / (b.Mean * factor), 1, 1E-13);
+        EXPECT_NEAR(a.StdDev / (b.StdDev * factor), 1, 1E-12);
+        EXPECT_NEAR(s.st.MeanGraphScale.XStart / (unscaled.st.MeanGraphScale.XStart * factor), 1, 1E-12);
+        EXPECT_NEAR(s.st.StdvGraphScale.XEnd / (unscaled.st.StdvGraphScale.XEnd * factor), 1, 1E-12);
+        EXPECT_NEAR(s.st.MeanGraphScale.XTick / (unscaled.st.MeanGraphScale.XTick * factor), 1, 1E-12);
+        for (const std::vector<double>* flat : {&noise, &constant}) {
+            const SpreadstatOutcome out = s.Compute(RealColumn(scaled(*flat)));
+            EXPECT_FALSE(out.Success);
+            EXPECT_EQ(out.Message, noRange);
+        }
+    }
 }
 
 } // namespace
