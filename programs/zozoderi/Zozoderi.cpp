@@ -20,8 +20,7 @@ ProgramParams ZozoderiParams() {
     p.Name = "Zozoderi";
     p.MainWindowName = "mdiVarezivi";
     p.Caption = "Simulate Measurement Series";
-    // The two explanations stand one above the other (the blanks of the second line are as wide
-    // as the head of the first in the title page's proportional font).
+    // The two explanations stand one above the other, both at column 18.
     p.FeatureLines = {
         "-  Simulate series of N normally distributed measurements x(0,1);",
         "    N = 20 is default, N = 200 is upper limit",
@@ -38,8 +37,8 @@ ProgramParams ZozoderiParams() {
         "-  Select other p-values from list",
         "   (available p: 0.002, 0.01, 0.02, 0.05, 0.1, 0.2 for a two-sided test)",
         "",
-        "-  Explanations:  CL : confidence limits(p)",
-        "                   SD : standard deviation",
+        "-  Explanations:\t18CL : confidence limits(p)",
+        "\t18SD : standard deviation",
     };
     p.ReferenceLine = "   (available p: 0.002, 0.01, 0.02, 0.05, 0.1, 0.2 for a two-sided test)";
     p.FeatureTextGap = 200;
@@ -54,6 +53,21 @@ ProgramParams ZozoderiParams() {
 }
 
 ZozoderiProgram::ZozoderiProgram(Program& program) : ProgramModule(program) {}
+
+namespace {
+
+// The explanation keeps itself in front of the program's windows, but not of the clipboard
+// dialog: that was asked for after it and is to be seen whole while it is open.
+class ExplanationWindow : public frmComment {
+public:
+    ExplanationWindow(Program& program, CommentParams params) : frmComment(program, std::move(params)), p_(program) {}
+    bool KeepsInFront() const override { return !p_.IsLoaded("frmClipboard"); }
+
+private:
+    Program& p_;
+};
+
+} // namespace
 
 std::vector<MenuSpec> ZozoderiProgram::Menus() {
     Program* p = &program();
@@ -157,7 +171,7 @@ void ZozoderiProgram::RegisterForms() {
                              },
                              font,
                              [width] { return *width; }};
-        return new frmComment(prog, params);
+        return new ExplanationWindow(prog, params);
     });
     program.RegisterForm("frmClipboard", [](Program& prog) {
         return new frmClipboard(
