@@ -11,6 +11,7 @@
 #include "zozoderi/Views.h"
 #include "zozoderi/frmGraph.h"
 #include "zozoderi/frmValues.h"
+#include <QTimer>
 #include <memory>
 
 namespace qv::zozoderi {
@@ -65,6 +66,19 @@ public:
 
 private:
     Program& p_;
+};
+
+// Once the clipboard dialog is gone the explanation, when open, is in front again.
+class ClipboardDialog : public frmClipboard {
+public:
+    using frmClipboard::frmClipboard;
+    void Unloading() override {
+        frmClipboard::Unloading();
+        Program* p = &program();
+        QTimer::singleShot(0, p, [p] {
+            if (p->IsLoaded("frmComment")) p->Show("frmComment");
+        });
+    }
 };
 
 } // namespace
@@ -174,8 +188,8 @@ void ZozoderiProgram::RegisterForms() {
         return new ExplanationWindow(prog, params);
     });
     program.RegisterForm("frmClipboard", [](Program& prog) {
-        return new frmClipboard(
-            prog, {"top graph", "middle graph", "bottom graph", "values"}, [&prog](frmClipboard& dialog) {
+        return new ClipboardDialog(
+            prog, QStringList{"top graph", "middle graph", "bottom graph", "values"}, [&prog](frmClipboard& dialog) {
                 CopyObjectToClipboard(prog, dialog,
                                       {PictureObject("frmGraph", "picGraph3"), PictureObject("frmGraph", "picGraph2"),
                                        PictureObject("frmGraph", "picGraph"),

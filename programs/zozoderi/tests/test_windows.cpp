@@ -329,7 +329,8 @@ TEST_F(Session, TheTitlePageExplanationsStartInOneColumn) {
 }
 
 // Copy to Clipboard over the explanation window: the dialog comes to the front and stays there
-// while it is open, also after a copy has shown another window; the explanation stays open.
+// while it is open, also after a copy has shown another window; then the explanation is in front
+// again.
 TEST_F(Session, TheClipboardDialogComesInFrontOfTheExplanation) {
     StartSeries();
     Trigger("mnuDispCommentItem");
@@ -349,7 +350,8 @@ TEST_F(Session, TheClipboardDialogComesInFrontOfTheExplanation) {
     EXPECT_EQ(front(), d->SubWindow());
     d->Exit();
     ProgramFixture::ProcessEvents();
-    EXPECT_NE(program().Find("frmComment"), nullptr);
+    ASSERT_NE(program().Find("frmComment"), nullptr);
+    EXPECT_EQ(front(), program().Find("frmComment")->SubWindow());
 }
 
 TEST_F(Session, EveryClipboardObjectIsAPicture) {
