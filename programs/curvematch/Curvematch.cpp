@@ -92,9 +92,10 @@ MenuStateTable CurvematchProgram::MenuStates() const {
             const QStringList saveOn = modified ? save : QStringList{};
             const QStringList saveOff = modified ? QStringList{} : save;
             // The data window: the formula's items only once there are values (the method
-            // deviation's item with them: before a choice it would evaluate no points).
-            const QStringList chosen = {"mnuFunctionItem", "mnuStdvItem", "mnuDisplay", "mnuDispGraphItem",
-                                        "mnuDispValuesItem"};
+            // deviation's item with them: before a choice it would evaluate no points); the
+            // clipboard's pictures with them, being the graph and values windows' own.
+            const QStringList chosen = {"mnuFunctionItem",  "mnuStdvItem",       "mnuDisplay",
+                                        "mnuDispGraphItem", "mnuDispValuesItem", "mnuClipboardItem"};
             table.push_back({ViewName("frmData", attached, modified),
                              common + QStringList{"mnuPrintDataItem"} + saveOn + (attached ? chosen : QStringList{}),
                              QStringList{"mnuOpenItem", "mnuScaleItem", "mnuResidualsItem", "mnuPrintGraphItem",
@@ -106,13 +107,13 @@ MenuStateTable CurvematchProgram::MenuStates() const {
                 {ViewName("frmGraph", attached, modified),
                  common +
                      QStringList{"mnuScaleItem", "mnuFunctionItem", "mnuStdvItem", "mnuResidualsItem", "mnuDisplay",
-                                 "mnuDispValuesItem", "mnuPrintGraphItem", "mnuPrintValuesItem"} +
+                                 "mnuDispValuesItem", "mnuPrintGraphItem", "mnuPrintValuesItem", "mnuClipboardItem"} +
                      saveOn + dataFile,
                  QStringList{"mnuOpenItem", "mnuDispGraphItem", "mnuPrintDataItem"} + saveOff + noDataFile});
             table.push_back({ViewName("frmValues", attached, modified),
                              common +
                                  QStringList{"mnuFunctionItem", "mnuStdvItem", "mnuDisplay", "mnuDispGraphItem",
-                                             "mnuPrintGraphItem", "mnuPrintValuesItem"} +
+                                             "mnuPrintGraphItem", "mnuPrintValuesItem", "mnuClipboardItem"} +
                                  saveOn + dataFile,
                              QStringList{"mnuOpenItem", "mnuScaleItem", "mnuResidualsItem", "mnuDispValuesItem",
                                          "mnuPrintDataItem"} +

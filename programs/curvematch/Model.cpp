@@ -1,4 +1,5 @@
 #include "curvematch/Model.h"
+#include "AccurateSums.h"
 #include "CompletePairs.h"
 #include "GraphArithmetic.h"
 #include "NumberText.h"
@@ -52,24 +53,46 @@ void AskMethodDeviation(SharedState& state, CurvematchState& cm) {
 }
 
 bool EvaluateModel(SharedState& state, CurvematchState& cm) {
-    double sum = 0;
-    cm.ComputedY.assign(static_cast<size_t>(cm.PointCount), 0.0);
-    for (int i = 0; i < cm.PointCount; ++i) {
-        cm.ComputedY[i] = EvaluateUserFunction(cm.Function, cm.PointX[i], state);
+    const auto n = static_cast<size_t>(std::max(cm.PointCount, 0));
+    // Committed only when every point has its value: a failing formula leaves no mixture of
+    // two formulas' values behind.
+    std::vector<double> computed(n), residuals(n);
+    for (size_t i = 0; i < n; ++i) {
+        computed[i] = EvaluateUserFunction(cm.Function, cm.PointX[i], state);
+        if (state.InputStatus != "Error") {
+            residuals[i] = cm.PointY[i] - computed[i];
+            if (!std::isfinite(residuals[i])) state.InputStatus = "Error";
+        }
         if (state.InputStatus == "Error") {
             state.MsgBox("Calculation error for x = " + PlainNumberText(cm.PointX[i]) + ". Function must be changed",
                          Exclamation, "Define Function");
             return false;
         }
-        const double r = cm.PointY[i] - cm.ComputedY[i];
-        sum += r * r;
     }
-    cm.ResidualVariance = sum / (cm.PointCount - 1);
+    const double divisor = static_cast<double>(cm.PointCount - 1);
+    cm.ComputedY = std::move(computed);
+    const MeanSquare ms = MeanSquareOver(residuals, divisor);
+    cm.ResidualVariance = ms.Value;
+    cm.ResidualSD = ms.Root;
     state.RoadState = "Calc";
     return true;
 }
 
-double ResidualStdDev(const CurvematchState& cm) { return std::sqrt(cm.ResidualVariance); }
+MeanSquare MeanSquareOver(std::span<const double> residuals, double divisor) {
+    double largest = 0;
+    for (const double r : residuals) largest = std::max(largest, std::fabs(r));
+    if (!(largest > 0) || !(divisor > 0)) return {};
+    const double scale = PowerOfTwoScale(largest);
+    CompensatedSum squares;
+    for (const double r : residuals) {
+        const double u = r / scale;
+        squares.Add(u * u);
+    }
+    const double q = squares.Value() / divisor;
+    return {scale * scale * q, scale * std::sqrt(q)};
+}
+
+double ResidualStdDev(const CurvematchState& cm) { return cm.ResidualSD; }
 
 std::vector<std::pair<QString, QString>> FitResultRows(const SharedState& state, const CurvematchState& cm) {
     return {

@@ -6,6 +6,7 @@
 #include "SharedState.h"
 #include "UserFunction.h"
 #include <QString>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct CurvematchState {
     std::vector<int> PointRow;
     double MethodStdDev = 0; // kept across files
     double ResidualVariance = 0;
+    // Its root, formed from the scaled residuals: finite where the variance itself would overflow.
+    double ResidualSD = 0;
     double ResidualPosition = 0, ResidualFactor = 1;
     UserFunction Function;
 };
@@ -40,8 +43,17 @@ PairsOutcome CollectPairs(SharedState& state, CurvematchState& cm);
 void AskMethodDeviation(SharedState& state, CurvematchState& cm);
 
 // The formula at every point and the residual variance (divided by N - 1); RoadState "Calc".
-// On a point where the formula fails the box names its x and InputStatus stays "Error".
+// On a point where the formula fails, or its residual leaves the number range, the box names its
+// x, InputStatus stays "Error" and the values and the variance of the last evaluation stay.
 bool EvaluateModel(SharedState& state, CurvematchState& cm);
+
+// sum of r^2 / divisor and its root, the residuals divided by a power of two near the largest
+// of them and their squares summed with compensation: no square overflows or underflows, and the
+// root is finite for any finite residuals (the mean square itself may overflow).
+struct MeanSquare {
+    double Value = 0, Root = 0;
+};
+MeanSquare MeanSquareOver(std::span<const double> residuals, double divisor);
 
 double ResidualStdDev(const CurvematchState& cm);
 

@@ -1,4 +1,5 @@
 #include "driftchart/Drift.h"
+#include "AccurateSums.h"
 #include "CompletePairs.h"
 #include "ComputedColumn.h"
 #include "GraphArithmetic.h"
@@ -19,13 +20,14 @@ QString YPromptText(int xColumn) {
 namespace {
 
 // One axis of the chart: a twentieth of the data's span beyond each end and the tick rule. A
-// span of exactly 0 has no axis.
+// span that cannot be told from the rounding of the values (also one of 0) has no axis, nor has
+// one beyond the number range.
 bool ScaleAxis(double min, double max, double& start, double& end, double& range, double& tick) {
     const AxisSpan span = WidenedByTwentieth(min, max);
     start = span.Start;
     end = span.End;
     range = end - start;
-    if (range == 0 || !std::isfinite(range)) return false;
+    if (!std::isfinite(range) || RangeIsNegligible(range, std::max(std::fabs(min), std::fabs(max)))) return false;
     tick = TickInterval(range);
     return true;
 }
@@ -76,38 +78,59 @@ SeriesOutcome LoadDriftSeries(SharedState& state, DriftchartState& d) {
     // The sums of an earlier series do not belong to these points.
     d.CumulativeSums.clear();
     d.MeanDefined = false;
+    d.SeriesXColumn = state.XColumn;
+    d.SeriesYColumn = state.YColumn;
     return {true, {}, 2};
 }
 
 double RoundHalfEven(double value) { return std::nearbyint(value); }
 
-double MeanOverRange(std::span<const double> values, double first, double last) {
+RangeMean PreciseMeanOverRange(std::span<const double> values, double first, double last) {
     const auto n = static_cast<double>(values.size());
-    if (n == 0) return 0;
+    if (n == 0) return {};
     const double f = std::clamp(RoundHalfEven(first), 1.0, n);
     const double l = std::clamp(RoundHalfEven(last), f, n);
-    double sum = 0;
-    for (auto i = static_cast<size_t>(f); i <= static_cast<size_t>(l); ++i) sum += values[i - 1];
-    return sum / (l - f + 1);
+    const Spread s = AccurateSpread(values.subspan(static_cast<size_t>(f) - 1, static_cast<size_t>(l - f) + 1));
+    // Centre + MeanOffset is the mean to twice a double's digits; Centre - Mean is exact.
+    return {s.Mean, (s.Centre - s.Mean) + s.MeanOffset};
 }
 
-namespace {
-double ValueOf(const QString& formatted) { return LeadingNumberValue(formatted); }
-} // namespace
+double MeanOverRange(std::span<const double> values, double first, double last) {
+    return PreciseMeanOverRange(values, first, last).Mean;
+}
 
-void ComputeCumulativeSums(const GraphScale& scale, DriftchartState& d) {
+bool ComputeCumulativeSums(const GraphScale& scale, DriftchartState& d) {
     const auto n = static_cast<size_t>(std::max(d.PointCount, 0));
     d.CumulativeSums.assign(n, 0);
-    double s = 0, max = 0, min = 0;
+    CompensatedSum s;
+    double max = 0, min = 0;
+    const double m = d.ReferenceMean;
     for (size_t i = 0; i < n && i < d.PointY.size(); ++i) {
-        s += d.PointY[i] - d.ReferenceMean;
-        d.CumulativeSums[i] = s;
-        max = std::max(max, s);
-        min = std::min(min, s);
+        // y - m with its rounding error (two-sum), so no digit of the deviation is lost.
+        const double y = d.PointY[i], e = y - m, z = e - y;
+        s.Add(e);
+        s.Add((y - (e - z)) + (-m - z));
+        s.Add(-d.MeanRest);
+        const double v = s.Value();
+        if (!std::isfinite(v)) {
+            d.CumulativeSums.clear();
+            return false;
+        }
+        d.CumulativeSums[i] = v;
+        max = std::max(max, v);
+        min = std::min(min, v);
     }
     // Sums that never leave 0 have no span to scale: the trace keeps its own size.
-    d.TraceFactor = max > min ? ValueOf(FormatSignificant(0.45 * scale.YRange / (max - min), 3, 10)) : 1;
-    d.TraceOffset = ValueOf(FormatSignificant(d.ReferenceMean, 5, 10));
+    const double factor = 0.45 * scale.YRange / (max - min);
+    d.TraceFactor = max > min && std::isfinite(factor) ? LeadingNumberValue(FormatSignificant(factor, 3, 10)) : 1;
+    // The trace's zero on the mean line: an offset rounded to a few digits would put the trace
+    // beside the mean, or out of the frame, for data with more digits before their spread.
+    d.TraceOffset = d.ReferenceMean;
+    return true;
+}
+
+QString CumulativeSumsRangeMessage() {
+    return QString("The cumulative sums exceed the number range.") + "\n" + "Choose other vectors";
 }
 
 QString NoMeanChoiceMessage() {
@@ -131,7 +154,7 @@ void Refuse(SharedState& state, const QString& text) { state.MsgBox(text, Exclam
 } // namespace
 
 MeanOutcome DefineMean(SharedState& state, DriftchartState& d, const MeanEntries& e) {
-    double mean = 0;
+    double mean = 0, rest = 0;
     DriftchartState next = d;
     if (e.Choice == MeanChoice::Evaluated) {
         const auto first = EntryValue(state, e.First);
@@ -152,8 +175,10 @@ MeanOutcome DefineMean(SharedState& state, DriftchartState& d, const MeanEntries
         }
         next.MeanFirst = *first;
         next.MeanLast = *last;
-        mean =
-            MeanOverRange(std::span<const double>(d.PointY.data(), static_cast<size_t>(d.PointCount)), *first, *last);
+        const RangeMean m = PreciseMeanOverRange(
+            std::span<const double>(d.PointY.data(), static_cast<size_t>(d.PointCount)), *first, *last);
+        mean = m.Mean;
+        rest = m.Rest;
     } else if (e.Choice == MeanChoice::Predefined) {
         const auto value = EntryValue(state, e.Value);
         if (!value) return {false, "txtValue"};
@@ -171,7 +196,11 @@ MeanOutcome DefineMean(SharedState& state, DriftchartState& d, const MeanEntries
         return {};
     }
     next.ReferenceMean = mean;
-    ComputeCumulativeSums(state.Scale, next);
+    next.MeanRest = rest;
+    if (!ComputeCumulativeSums(state.Scale, next)) {
+        state.MsgBox(CumulativeSumsRangeMessage(), Exclamation, "Define Mean");
+        return {};
+    }
     next.MeanDefined = true;
     d = std::move(next);
     return {true, {}};
@@ -216,10 +245,10 @@ bool AskDriftTrace(SharedState& state, DriftchartState& d) {
     return true;
 }
 
-std::vector<std::pair<QString, QString>> DriftResultRows(const SharedState& state, const DriftchartState& d) {
+std::vector<std::pair<QString, QString>> DriftResultRows(const SharedState&, const DriftchartState& d) {
     return {
-        {"abscissa is column", QString::number(state.XColumn)},
-        {"ordinate is column", QString::number(state.YColumn)},
+        {"abscissa is column", QString::number(d.SeriesXColumn)},
+        {"ordinate is column", QString::number(d.SeriesYColumn)},
         {"number of data points", QString::number(d.PointCount)},
         {"mean", FormatSignificant(d.ReferenceMean, 5, 10)},
         {"factor for driftchart trace", PlainNumberText(d.TraceFactor)},
@@ -229,11 +258,11 @@ std::vector<std::pair<QString, QString>> DriftResultRows(const SharedState& stat
 
 std::vector<std::vector<QString>> DriftValuesTexts(const SharedState& state, const DriftchartState& d) {
     const DataTable& t = state.Table;
-    const bool index = state.XColumn < 1;
-    const QString xHeader = index ? QString("Index") : t.Headers.value(state.XColumn - 1);
-    const QString xDimension = index ? QString() : t.Dimensions.value(state.XColumn - 1);
-    const QString yHeader = t.Headers.value(state.YColumn - 1);
-    const QString yDimension = t.Dimensions.value(state.YColumn - 1);
+    const bool index = d.SeriesXColumn < 1;
+    const QString xHeader = index ? QString("Index") : t.Headers.value(d.SeriesXColumn - 1);
+    const QString xDimension = index ? QString() : t.Dimensions.value(d.SeriesXColumn - 1);
+    const QString yHeader = t.Headers.value(d.SeriesYColumn - 1);
+    const QString yDimension = t.Dimensions.value(d.SeriesYColumn - 1);
     std::vector<std::vector<QString>> rows = {
         {"i ", "Abscissa x(i)", "Ordinate y(i)", "Driftchart(i)"},
         {"", xHeader, yHeader, yHeader},

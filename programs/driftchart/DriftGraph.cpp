@@ -18,7 +18,7 @@ QString AxisTitle(const DataTable& t, int column) {
 void DrawDriftChart(Canvas& c, bool onPaper, SharedState& state, const DriftchartState& d) {
     GraphScale& g = state.Scale;
     const int lineWidth = onPaper ? PrintedLineWidth(state.Page) : 1;
-    DrawGraphAxes(c, g, AxisTitle(state.Table, state.XColumn), AxisTitle(state.Table, state.YColumn), lineWidth);
+    DrawGraphAxes(c, g, AxisTitle(state.Table, d.SeriesXColumn), AxisTitle(state.Table, d.SeriesYColumn), lineWidth);
 
     const size_t n = std::min({static_cast<size_t>(std::max(d.PointCount, 0)), d.PointX.size(), d.PointY.size()});
     std::vector<QPointF> inside;

@@ -139,6 +139,10 @@ void DriftchartProgram::ColumnsChosen() {
         if (auto* data = program().Get<frmDriftData>("frmData"))
             if (!out.Proceed.isEmpty()) data->SetProceed(out.Proceed);
         s.DataWindowStep = out.Step;
+        // The refused columns end the earlier chart: none of its commands stays on.
+        st.MeanDefined = false;
+        st.CumulativeSums.clear();
+        program().UpdateMenus();
         return;
     }
     program().Unload("frmData");

@@ -1,4 +1,5 @@
 #include "reze/Transforms.h"
+#include "AccurateSums.h"
 #include "NumberText.h"
 #include "Statistics.h"
 #include "reze/TableEdit.h"
@@ -83,7 +84,8 @@ double ClipToDigit(double u, int digit) {
     return u < 0 ? -v : v;
 }
 
-std::optional<double> ColumnTransform(const QString& mode, double u, double c1, double c2, std::mt19937_64& rng) {
+std::optional<double> ColumnTransform(const QString& mode, double u, double c1, double c2, std::mt19937_64& rng,
+                                      double meanRest) {
     double v;
     if (mode == "Log") {
         if (!(u > 0)) return std::nullopt;
@@ -116,7 +118,7 @@ std::optional<double> ColumnTransform(const QString& mode, double u, double c1, 
         v = (1 + z * c1 / 100) * u;
     } else if (mode == "ND") {
         if (c2 == 0) return std::nullopt;
-        v = (u - c1) / c2;
+        v = ((u - c1) - meanRest) / c2;
     } else {
         return std::nullopt;
     }
@@ -152,24 +154,26 @@ std::vector<double> ColumnValues(const DataTable& table, int column) {
     return values;
 }
 
-QString NormalizeRefusal(const DataTable& table, int column, double& mean, double& spread) {
+QString NormalizeRefusal(const DataTable& table, int column, double& mean, double& spread, double* meanRest) {
     const std::vector<double> values = ColumnValues(table, column);
-    const int n = static_cast<int>(values.size());
-    if (n == 0) return "Column " + QString::number(column) + " holds no values to normalize.";
-    const double m = MeanOfValues(values, n);
-    const double s = StdDevOfValues(values, m, n);
-    if (!(s > 0) || !std::isfinite(s))
+    if (values.empty()) return "Column " + QString::number(column) + " holds no values to normalize.";
+    const Spread s = AccurateSpread(values);
+    const double sd = s.StdDev();
+    if (s.NoSpread() || !(sd > 0) || !std::isfinite(sd) || !std::isfinite(s.Mean))
         return "The values of column " + QString::number(column) +
                " do not vary (standard deviation 0): they cannot be normalized.";
-    mean = m;
-    spread = s;
+    mean = s.Mean;
+    spread = sd;
+    // Centre + MeanOffset is the mean to twice a double's digits; Centre - Mean is exact.
+    if (meanRest) *meanRest = (s.Centre - s.Mean) + s.MeanOffset;
     return QString();
 }
 
 bool TransformColumn(DataTable& table, const QString& mode, int source, int result, double& c1, double& c2,
                      std::mt19937_64& rng, QString* why) {
+    double meanRest = 0;
     if (mode == "ND") {
-        const QString refusal = NormalizeRefusal(table, source, c1, c2);
+        const QString refusal = NormalizeRefusal(table, source, c1, c2, &meanRest);
         if (!refusal.isEmpty()) {
             if (why) *why = refusal;
             return false;
@@ -179,7 +183,7 @@ bool TransformColumn(DataTable& table, const QString& mode, int source, int resu
         const Cell& u = table.At(source, i);
         Cell out;
         if (!u.IsMissing())
-            if (const auto v = ColumnTransform(mode, NumericValue(u), c1, c2, rng))
+            if (const auto v = ColumnTransform(mode, NumericValue(u), c1, c2, rng, meanRest))
                 out = Cell::FromReal(ComputedCellOf(*v).Value);
         table.At(result, i) = out;
     }

@@ -23,8 +23,10 @@ const TransformSpec* FindTransform(const QString& mode);
 
 // The transform of one value u; nullopt outside the function's domain or where the result is
 // no finite real. c1: the constant (10 to the digit for Clip, the mean for ND), c2: the spread
-// (ND). Noise draws from rng.
-std::optional<double> ColumnTransform(const QString& mode, double u, double c1, double c2, std::mt19937_64& rng);
+// (ND), meanRest: what the exact mean has beyond c1's last digit (ND: u - c1 - meanRest, so the
+// normalised values of data far from 0 keep their digits). Noise draws from rng.
+std::optional<double> ColumnTransform(const QString& mode, double u, double c1, double c2, std::mt19937_64& rng,
+                                      double meanRest = 0);
 
 // u cut down (towards minus infinity) to a multiple of 10^-digit, on its shortest decimal
 // form: 2.3 at two decimals stays 2.3, 2.57 at one gives 2.5, -2.57 gives -2.6.
@@ -50,7 +52,9 @@ std::vector<double> ColumnValues(const DataTable& table, int column);
 bool TransformColumn(DataTable& table, const QString& mode, int source, int result, double& c1, double& c2,
                      std::mt19937_64& rng, QString* why = nullptr);
 
-// Why ND cannot normalise a column ("" when it can); mean and spread are set when it can.
-QString NormalizeRefusal(const DataTable& table, int column, double& mean, double& spread);
+// Why ND cannot normalise a column ("" when it can): no values, or a spread that cannot be told
+// from the values' rounding, whatever their scale. mean and spread (by the accurate sums) are set
+// when it can, and meanRest, when given, to what the exact mean has beyond mean's last digit.
+QString NormalizeRefusal(const DataTable& table, int column, double& mean, double& spread, double* meanRest = nullptr);
 
 } // namespace qv::reze

@@ -109,7 +109,9 @@ MenuStateTable VuvuvorProgram::MenuStates() const {
                       {"mnuOpenItem", "mnuScaleItem", "mnuResidualsItem", "mnuPrintGraphItem", "mnuPrintValuesItem",
                        "mnuClipboardItem"}};
     Switch(data, save, modified);
-    Switch(data, choices + QStringList{"mnuDisplay", "mnuDispGraphItem", "mnuDispValuesItem"}, !open);
+    // After refused columns no series is left to compute or show.
+    Switch(data, choices + QStringList{"mnuDisplay", "mnuDispGraphItem", "mnuDispValuesItem"},
+           !open && z.PointCount() > 0);
     data.Off += QStringList{"mnuDispDataItem"};
 
     const auto results = [&](const QString& window) {
@@ -171,6 +173,7 @@ void VuvuvorProgram::ColumnsChosen() {
     const PairsOutcome outcome = ReadVectorPair(s, z);
     if (!outcome.Success) {
         ColumnsRefused(program(), outcome.Proceed, outcome.Step);
+        program().UpdateMenus();
         return;
     }
     program().SwitchMainWindow("frmGraph");
@@ -246,6 +249,8 @@ void VuvuvorProgram::Calculate() {
         ShowResultWindow();
         return;
     }
+    // The window in front keeps the vector it shows; no formula is to be mended.
+    if (error == VectorError::Range) return;
     program().Unload(program().CurrentMainWindow());
     z.FormulaKind = error == VectorError::Data ? 1 : 2;
     OpenEditor();

@@ -4,6 +4,7 @@
 #include "RandomNumbers.h"
 #include "ScalePairs.h"
 #include "Statistics.h"
+#include <cmath>
 
 namespace qv::vuvuvor {
 
@@ -30,14 +31,21 @@ PairsOutcome ReadVectorPair(SharedState& state, ZadavarState& z) {
     z.PointX.assign(pairs.X.begin(), pairs.X.begin() + static_cast<std::ptrdiff_t>(n));
     z.PointY.assign(pairs.Y.begin(), pairs.Y.begin() + static_cast<std::ptrdiff_t>(n));
     z.PointRow.assign(pairs.Rows.begin(), pairs.Rows.begin() + static_cast<std::ptrdiff_t>(n));
+    // Refused columns leave no series: nothing of them, nor of the earlier choice, is shown.
+    const auto refuse = [&z](PairsOutcome out) {
+        z.PointX.clear();
+        z.PointY.clear();
+        z.PointRow.clear();
+        return out;
+    };
     if (pairs.Count <= 2) {
         state.MsgBox(QString("Less than 3 data points") + "\n" + "Choose other vectors", Exclamation);
-        return {};
+        return refuse({});
     }
     const ScaleOutcome scale = ScalePairs(state, z.PointX, z.PointY, XPromptText());
     if (!scale.Success) {
         // This program's x prompt offers no row number.
-        return {false, scale.Step == 1 ? XPromptText() : scale.Proceed, scale.Step};
+        return refuse({false, scale.Step == 1 ? XPromptText() : scale.Proceed, scale.Step});
     }
     z.ResidualPosition = (state.Scale.YStart + state.Scale.YEnd) / 2;
     z.ResidualFactor = 1;
@@ -100,11 +108,23 @@ VectorError NewDataVector(SharedState& state, ZadavarState& z, const UniformSour
         if (g.Failed >= 0) return Fail(state, VectorError::SD, z.PointX[static_cast<size_t>(g.Failed)]);
         sd = g.Values;
     }
-    for (size_t i = 0; i < n; ++i) y[i] += sd[i] * NormalQuantile(next());
+    for (size_t i = 0; i < n; ++i) {
+        y[i] += sd[i] * NormalQuantile(next());
+        // A value beyond the number range would be shown and attached as no number at all.
+        if (!std::isfinite(y[i])) {
+            state.MsgBox(NewValueRangeMessage(z.PointX[i]), Exclamation);
+            return VectorError::Range;
+        }
+    }
     z.NewY = std::move(y);
     state.InputStatus.clear();
     MoveRoad(state, RoadEvent::Computed);
     return VectorError::None;
+}
+
+QString NewValueRangeMessage(double x) {
+    return "The new value for x = " + PlainNumberText(x) + " exceeds the number range." + "\n" +
+           "Choose a smaller standard deviation or another function";
 }
 
 std::vector<ComputedValue> NewValuesOf(const ZadavarState& z) {

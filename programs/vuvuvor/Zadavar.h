@@ -37,7 +37,7 @@ struct PairsOutcome {
 };
 // The complete pairs of state.XColumn and state.YColumn in row order, each with its row; the
 // scale by a twentieth of the spans; the residual plot in the middle with factor 1. Both
-// formulas are emptied and no new vector is left.
+// formulas are emptied and no new vector is left; refused columns leave no points either.
 PairsOutcome ReadVectorPair(SharedState& state, ZadavarState& z);
 
 // "Orig-" or "Func-", then "Fixed" or "Var", from the two choices.
@@ -48,12 +48,15 @@ using UniformSource = std::function<double()>;
 // The process's one generator.
 UniformSource SharedUniforms(SharedState& state);
 
-enum class VectorError { None, Data, SD };
+enum class VectorError { None, Data, SD, Range };
 // A new vector in z.ZadavarMode, every z drawn from next. Only a vector complete at every point
 // replaces NewY (RoadState "Calc"); on a formula that cannot be evaluated, an empty one of the
 // kind in use included, its box is shown, InputStatus is "ErrorD" or "ErrorS" and NewY and
-// RoadState keep what they had.
+// RoadState keep what they had. A new value beyond the number range is refused alike (Range,
+// NewValueRangeMessage; no formula is to blame, InputStatus stays clear).
 VectorError NewDataVector(SharedState& state, ZadavarState& z, const UniformSource& next);
+
+QString NewValueRangeMessage(double x);
 
 // The new values with the rows of their points, for the attach.
 std::vector<ComputedValue> NewValuesOf(const ZadavarState& z);

@@ -1,4 +1,5 @@
 #include "zozoderi/Series.h"
+#include "AccurateSums.h"
 #include "Distributions.h"
 #include "GraphArithmetic.h"
 #include "NumberText.h"
@@ -6,7 +7,6 @@
 #include "Statistics.h"
 #include <algorithm>
 #include <cmath>
-#include <span>
 
 namespace qv::zozoderi {
 
@@ -33,10 +33,13 @@ void DigitizeSeries(SeriesState& z, std::mt19937_64& rng) {
 void RunningStatistics(SeriesState& z) {
     z.M.assign(Size(z), 0);
     z.S.assign(Size(z), 0);
-    const std::span<const double> x(z.X.data() + 1, static_cast<size_t>(z.N));
-    for (int n = 2; n <= z.N; ++n) {
-        z.M[n] = MeanOfValues(x, n);
-        z.S[n] = StdDevOfValues(x, z.M[n], n);
+    // One pass: each prefix's mean and spread from the running compensated sums.
+    RunningSpread prefix;
+    for (int n = 1; n <= z.N; ++n) {
+        prefix.Add(z.X[static_cast<size_t>(n)]);
+        if (n < 2) continue;
+        z.M[n] = prefix.Mean();
+        z.S[n] = prefix.StdDev();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "zozoderi/Views.h"
 #include "zozoderi/frmGraph.h"
 #include "zozoderi/frmValues.h"
+#include <QTimer>
 #include <memory>
 
 namespace qv::zozoderi {
@@ -20,8 +21,7 @@ ProgramParams ZozoderiParams() {
     p.Name = "Zozoderi";
     p.MainWindowName = "mdiVarezivi";
     p.Caption = "Simulate Measurement Series";
-    // The two explanations stand one above the other (the blanks of the second line are as wide
-    // as the head of the first in the title page's proportional font).
+    // The two explanations stand one above the other, both at column 18.
     p.FeatureLines = {
         "-  Simulate series of N normally distributed measurements x(0,1);",
         "    N = 20 is default, N = 200 is upper limit",
@@ -38,8 +38,8 @@ ProgramParams ZozoderiParams() {
         "-  Select other p-values from list",
         "   (available p: 0.002, 0.01, 0.02, 0.05, 0.1, 0.2 for a two-sided test)",
         "",
-        "-  Explanations:  CL : confidence limits(p)",
-        "                   SD : standard deviation",
+        "-  Explanations:\t18CL : confidence limits(p)",
+        "\t18SD : standard deviation",
     };
     p.ReferenceLine = "   (available p: 0.002, 0.01, 0.02, 0.05, 0.1, 0.2 for a two-sided test)";
     p.FeatureTextGap = 200;
@@ -54,6 +54,34 @@ ProgramParams ZozoderiParams() {
 }
 
 ZozoderiProgram::ZozoderiProgram(Program& program) : ProgramModule(program) {}
+
+namespace {
+
+// The explanation keeps itself in front of the program's windows, but not of the clipboard
+// dialog: that was asked for after it and is to be seen whole while it is open.
+class ExplanationWindow : public frmComment {
+public:
+    ExplanationWindow(Program& program, CommentParams params) : frmComment(program, std::move(params)), p_(program) {}
+    bool KeepsInFront() const override { return !p_.IsLoaded("frmClipboard"); }
+
+private:
+    Program& p_;
+};
+
+// Once the clipboard dialog is gone the explanation, when open, is in front again.
+class ClipboardDialog : public frmClipboard {
+public:
+    using frmClipboard::frmClipboard;
+    void Unloading() override {
+        frmClipboard::Unloading();
+        Program* p = &program();
+        QTimer::singleShot(0, p, [p] {
+            if (p->IsLoaded("frmComment")) p->Show("frmComment");
+        });
+    }
+};
+
+} // namespace
 
 std::vector<MenuSpec> ZozoderiProgram::Menus() {
     Program* p = &program();
@@ -157,11 +185,11 @@ void ZozoderiProgram::RegisterForms() {
                              },
                              font,
                              [width] { return *width; }};
-        return new frmComment(prog, params);
+        return new ExplanationWindow(prog, params);
     });
     program.RegisterForm("frmClipboard", [](Program& prog) {
-        return new frmClipboard(
-            prog, {"top graph", "middle graph", "bottom graph", "values"}, [&prog](frmClipboard& dialog) {
+        return new ClipboardDialog(
+            prog, QStringList{"top graph", "middle graph", "bottom graph", "values"}, [&prog](frmClipboard& dialog) {
                 CopyObjectToClipboard(prog, dialog,
                                       {PictureObject("frmGraph", "picGraph3"), PictureObject("frmGraph", "picGraph2"),
                                        PictureObject("frmGraph", "picGraph"),

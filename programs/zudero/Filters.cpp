@@ -1,4 +1,5 @@
 #include "zudero/Filters.h"
+#include "AccurateSums.h"
 #include "NumberText.h"
 #include <cmath>
 
@@ -63,26 +64,17 @@ bool FilterFitsSeries(const FilterSettings& f, int n) {
 
 namespace {
 
-// A running sum that keeps the rounding error of every addition, so that a window slid over
-// 32767 points ends as exact as one summed afresh.
-struct CompensatedSum {
-    double sum = 0, error = 0;
-    void Add(double v) {
-        const double t = sum + v;
-        error += std::fabs(sum) >= std::fabs(v) ? (sum - t) + v : (v - t) + sum;
-        sum = t;
-    }
-    double Value() const { return sum + error; }
-};
+// Box-car blocks are means by the accurate sums; a Savitzky-Golay window, whose weights add up to
+// 1, is taken of the deviations from the window's middle value with that value added back at the
+// end, so that data far from 0 (1E9 + a spread of 1E-3) keeps the digits its deviations carry:
+// only the last place of the result is rounded.
 
 void BoxCar(std::span<const double> x, std::span<const double> y, int width, SmoothedSeries& s) {
     const size_t n = y.size(), b = static_cast<size_t>(width);
     s.BlockCount = static_cast<int>(n / b);
     s.BlockEdges.push_back(x[0]);
     for (size_t start = 0; start + b <= n; start += b) {
-        double sum = 0;
-        for (size_t j = start; j < start + b; ++j) sum += y[j];
-        const double mean = sum / width;
+        const double mean = AccurateMean(y.subspan(start, b));
         for (size_t j = start; j < start + b; ++j) s.SmoothedY[j] = mean;
         s.BlockMeans.push_back(mean);
         s.BlockEdges.push_back(x[start + b - 1]);
@@ -91,7 +83,9 @@ void BoxCar(std::span<const double> x, std::span<const double> y, int width, Smo
 
 void MovingAverage(std::span<const double> y, int width, SmoothedSeries& s) {
     const size_t n = y.size(), b = static_cast<size_t>(width), h = b / 2;
-    // Slid rather than summed per window: a wide window on a long series stays interactive.
+    // Slid rather than summed per window, so a wide window on a long series stays interactive.
+    // The compensated slide keeps each window's sum to its last place whatever the offset and
+    // the trend of the data (a fixed centre would cost a trending series its digits).
     CompensatedSum window;
     for (size_t j = 0; j < b; ++j) window.Add(y[j]);
     for (size_t i = h; i + h < n; ++i) {
@@ -109,21 +103,21 @@ void SavitzkyGolay(std::span<const double> y, const FilterSettings& f, SmoothedS
     const int m = f.HalfWidth, size = w.Size(), c = m + 1;
     const int n = static_cast<int>(y.size());
     const auto point = [&](int i) { return y[static_cast<size_t>(i - 1)]; }; // 1-based
+    // Row r of the window starting at point first (read backwards for the right edge), about
+    // the window's middle value.
+    const auto smooth = [&](int r, int first, int step) {
+        const double centre = point(first + step * m);
+        CompensatedSum sum;
+        for (int j = 1; j <= size; ++j) sum.Add(w.At(r, j) * (point(first + step * (j - 1)) - centre));
+        return centre + sum.Value();
+    };
     for (int r = 1; r <= m; ++r) {
-        double left = 0, right = 0;
-        for (int j = 1; j <= size; ++j) {
-            left += w.At(r, j) * point(j);
-            // The last window read backwards, so that the left edge's rows serve.
-            right += w.At(r, j) * point(n - j + 1);
-        }
-        s.SmoothedY[static_cast<size_t>(r - 1)] = left;
-        s.SmoothedY[static_cast<size_t>(n - r)] = right;
+        s.SmoothedY[static_cast<size_t>(r - 1)] = smooth(r, 1, 1);
+        // The last window read backwards, so that the left edge's rows serve.
+        s.SmoothedY[static_cast<size_t>(n - r)] = smooth(r, n, -1);
     }
-    for (int first = 1; first <= n - 2 * m; ++first) {
-        double sum = 0;
-        for (int j = 1; j <= size; ++j) sum += w.At(c, j) * point(first + j - 1);
-        s.SmoothedY[static_cast<size_t>(first + m - 1)] = sum;
-    }
+    for (int first = 1; first <= n - 2 * m; ++first)
+        s.SmoothedY[static_cast<size_t>(first + m - 1)] = smooth(c, first, 1);
 }
 
 } // namespace
@@ -142,6 +136,7 @@ std::optional<SmoothedSeries> SmoothSeries(std::span<const double> x, std::span<
         MovingAverage(y, f.FilterWidth, s);
     else
         SavitzkyGolay(y, f, s);
+    s.Applied = f;
     return s;
 }
 

@@ -56,6 +56,7 @@ struct SmoothedSeries {
     std::vector<double> BlockMeans;
     std::vector<double> BlockEdges;
     SavitzkyGolayWeights Weights; // Savitzky-Golay only
+    FilterSettings Applied;       // the filter these values were made with
 };
 
 // Whether the settings can be applied to a series of pointCount points: a chosen type, a width
@@ -77,6 +78,12 @@ struct ZuderoState {
     QString SelectMode; // what the filter dialog shows: "Type" or "Order"; "" until first opened
     SmoothedSeries Smoothing;
     int PointCount() const { return static_cast<int>(PointX.size()); }
+    // The present series has been smoothed: what the windows show of a filter is Smoothing's
+    // (its Applied settings), never a choice that was not applied to these points.
+    bool Smoothed() const {
+        return !Smoothing.Applied.FilterType.isEmpty() && !PointX.empty() &&
+               Smoothing.SmoothedY.size() == PointX.size();
+    }
 };
 
 // Smooths the program's series with its filter and replaces every output; RoadState "Calc".

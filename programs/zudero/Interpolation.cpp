@@ -20,7 +20,8 @@ std::pair<int, int> TracedRange(const ZuderoState& z) {
 
 std::optional<InterpolatedY> InterpolateSmoothedY(const ZuderoState& z, double x) {
     const SmoothedSeries& s = z.Smoothing;
-    if (z.Filter.FilterType == FilterBoxCar) {
+    if (!z.Smoothed()) return std::nullopt;
+    if (s.Applied.FilterType == FilterBoxCar) {
         if (s.BlockCount < 1 || s.BlockEdges.size() < static_cast<size_t>(s.BlockCount) + 1) return std::nullopt;
         const auto count = static_cast<size_t>(s.BlockCount);
         if (x < s.BlockEdges[0]) return InterpolatedY{s.BlockEdges[0], s.BlockMeans[0]};
@@ -43,7 +44,7 @@ std::optional<InterpolatedY> InterpolateSmoothedY(const ZuderoState& z, double x
 
 std::vector<double> InterpolateSmoothedX(const ZuderoState& z, double yStar) {
     std::vector<double> found;
-    if (z.Filter.FilterType == FilterBoxCar) return found;
+    if (!z.Smoothed() || z.Smoothing.Applied.FilterType == FilterBoxCar) return found;
     const auto [lo, hi] = TracedRange(z);
     if (lo < 0) return found;
     const auto& y = z.Smoothing.SmoothedY;
@@ -59,7 +60,8 @@ std::vector<double> InterpolateSmoothedX(const ZuderoState& z, double yStar) {
 }
 
 QStringList InterpolationPrintHead(const SharedState& state, const ZuderoState& z) {
-    const FilterSettings& f = z.Filter;
+    // The filter of the trace the values are read from.
+    const FilterSettings& f = z.Smoothed() ? z.Smoothing.Applied : z.Filter;
     QString filter = "Selected filter type = " + f.FilterType + ";  filter width = " + QString::number(f.FilterWidth);
     if (f.FilterType == FilterSavitzkyGolay)
         filter += f.PolynomialOrder == 3 ? ";  filter type = cubic" : ";  filter type = quadratic";

@@ -12,6 +12,8 @@ SeriesOutcome PrepareSeries(SharedState& state, ZuderoState& z) {
     const CompletePairs pairs = CollectCompletePairs(state.Table, state.XColumn, state.YColumn, true);
     const auto n = static_cast<size_t>(pairs.Count);
     const std::vector<int> order = SortedOrder(std::span<const double>(pairs.X.data(), n));
+    // The series of the earlier choice goes, with its smoothing, whether these columns are taken
+    // or not: no result of it stays to be shown for columns it was not made from.
     z.PointX.resize(n);
     z.PointY.resize(n);
     z.PointRow.resize(n);
@@ -22,12 +24,18 @@ SeriesOutcome PrepareSeries(SharedState& state, ZuderoState& z) {
         z.PointRow[i] = pairs.Rows[k];
     }
     z.Smoothing = SmoothedSeries{};
+    const auto refuse = [&z](SeriesOutcome out) {
+        z.PointX.clear();
+        z.PointY.clear();
+        z.PointRow.clear();
+        return out;
+    };
     if (pairs.Count <= 4) {
         state.MsgBox(QString("Less than 5 data points") + "\n" + "Choose other vectors", Exclamation);
-        return {};
+        return refuse({});
     }
     const ScaleOutcome scale = ScalePairs(state, z.PointX, z.PointY, XPromptText());
-    if (!scale.Success) return {false, scale.Proceed, scale.Step};
+    if (!scale.Success) return refuse({false, scale.Proceed, scale.Step});
     // Equal abscissas would give a filter's step trace no width; the extremes keep their values.
     z.TieShift = (state.Scale.XMax - state.Scale.XMin) / 100000;
     for (size_t i = 0; i + 1 < n; ++i)

@@ -21,7 +21,8 @@ struct SeriesOutcome {
 };
 // The points of state.XColumn (0: the row number) and state.YColumn, sorted stably by
 // abscissa, equal abscissas separated by TieShift, the graph scale from the unshifted
-// extremes. Once a filter type was chosen the series is smoothed with it at once.
+// extremes. Once a filter type was chosen the series is smoothed with it at once. The earlier
+// series and its smoothing are gone afterwards; a refusal leaves no series at all.
 SeriesOutcome PrepareSeries(SharedState& state, ZuderoState& z);
 
 // The smoothed values with the rows of their points, for the attach; a point without a value

@@ -5,7 +5,8 @@ namespace qv::zudero {
 
 SmoothTrace SmoothTraceOf(const ZuderoState& z) {
     SmoothTrace t;
-    const QString& type = z.Filter.FilterType;
+    if (!z.Smoothed()) return t;
+    const QString& type = z.Smoothing.Applied.FilterType;
     const int n = z.PointCount();
     if (type == FilterNone) {
         for (int i = 1; i < n; ++i) t.Segments.push_back({z.PointX[i - 1], z.PointY[i - 1], z.PointX[i], z.PointY[i]});
@@ -39,6 +40,7 @@ SmoothTrace SmoothTraceOf(const ZuderoState& z) {
 
 std::vector<TraceSegment> ResidualBars(const ZuderoState& z, double base, double factor) {
     std::vector<TraceSegment> bars;
+    if (!z.Smoothed()) return bars;
     const auto& y = z.Smoothing.SmoothedY;
     for (size_t i = 0; i < y.size() && i < z.PointX.size(); ++i)
         if (y[i]) bars.push_back({z.PointX[i], base, z.PointX[i], base + (z.PointY[i] - *y[i]) * factor});
@@ -52,8 +54,9 @@ std::vector<std::pair<QString, QString>> SmoothResultRows(const SharedState& sta
         {"ordinate is column", QString::number(state.YColumn)},
         {"number of data points", QString::number(z.PointCount())},
     };
-    const FilterSettings& f = z.Filter;
-    if (!f.FilterType.isEmpty()) {
+    // The filter the shown values were made with; a choice not applied to this series has none.
+    const FilterSettings& f = z.Smoothing.Applied;
+    if (z.Smoothed()) {
         rows.push_back({});
         rows.push_back({"Filter type", f.FilterType});
         rows.push_back({"Filter width", QString::number(f.FilterWidth)});

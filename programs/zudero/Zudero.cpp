@@ -101,6 +101,10 @@ MenuStateTable ZuderoProgram::MenuStates() const {
     const bool dataFile = DataFileOffered(s.RoadState);
     const bool typed = !type.isEmpty();
     const bool order = type == FilterSavitzkyGolay;
+    // What needs smoothed values of the present series: a type chosen but not applied to it
+    // (its width refused or cancelled) offers none of them.
+    const bool smoothed = z.Smoothed();
+    const bool series = z.PointCount() > 0;
     const QStringList save = {"mnuSaveItem", "mnuSaveAsItem"};
     const QStringList interpolate = {"mnuInterpolateYItem", "mnuInterpolateXItem"};
 
@@ -110,29 +114,29 @@ MenuStateTable ZuderoProgram::MenuStates() const {
     Switch(data, save, modified);
     // Once smoothed values were attached the filter and the results are at hand from here.
     Switch(data,
-           {"mnuFilterItem", "mnuWidthItem", "mnuDisplay", "mnuDispGraphItem", "mnuDispValuesItem", "mnuPrintGraphItem",
-            "mnuPrintValuesItem"},
-           dataFile);
-    Switch(data, {"mnuTypeItem"}, dataFile && order);
+           {"mnuFilterItem", "mnuWidthItem", "mnuDisplay", "mnuDispGraphItem", "mnuPrintGraphItem", "mnuClipboardItem"},
+           dataFile && series);
+    Switch(data, {"mnuDispValuesItem", "mnuPrintValuesItem"}, dataFile && smoothed);
+    Switch(data, {"mnuTypeItem"}, dataFile && series && order);
     data.Off += QStringList{"mnuDispDataItem"};
 
     MenuStateRow graph{"frmGraph",
                        {"mnuCloseFileItem", "mnuData", "mnuOptions", "mnuScaleItem", "mnuFilterItem", "mnuDisplay",
-                        "mnuOutput", "mnuPrintGraphItem"},
+                        "mnuOutput", "mnuPrintGraphItem", "mnuClipboardItem"},
                        {"mnuOpenItem", "mnuDispGraphItem", "mnuPrintDataItem"}};
     Switch(graph, save, modified);
     Switch(graph, {"mnuDispDataItem"}, dataFile);
-    Switch(graph, QStringList{"mnuResidualsItem", "mnuDispValuesItem", "mnuPrintValuesItem"} + interpolate, typed);
+    Switch(graph, QStringList{"mnuResidualsItem", "mnuDispValuesItem", "mnuPrintValuesItem"} + interpolate, smoothed);
     Switch(graph, {"mnuWidthItem"}, typed && type != FilterNone);
     Switch(graph, {"mnuTypeItem"}, order);
     Switch(graph, {"mnuClearItem"}, s.Interpolation.On());
 
     MenuStateRow values{
         "frmValues",
-        QStringList{"mnuCloseFileItem", "mnuData", "mnuOptions", "mnuFilterItem", "mnuWidthItem", "mnuDisplay",
-                    "mnuDispGraphItem", "mnuOutput", "mnuPrintGraphItem", "mnuPrintValuesItem"} +
-            interpolate,
+        {"mnuCloseFileItem", "mnuData", "mnuOptions", "mnuFilterItem", "mnuWidthItem", "mnuDisplay", "mnuDispGraphItem",
+         "mnuOutput", "mnuPrintGraphItem", "mnuClipboardItem"},
         {"mnuOpenItem", "mnuScaleItem", "mnuResidualsItem", "mnuClearItem", "mnuDispValuesItem", "mnuPrintDataItem"}};
+    Switch(values, QStringList{"mnuPrintValuesItem"} + interpolate, smoothed);
     Switch(values, save, modified);
     Switch(values, {"mnuDispDataItem"}, dataFile);
     Switch(values, {"mnuTypeItem"}, order);
@@ -201,12 +205,14 @@ bool ZuderoProgram::CanClose() { return CanCloseEditable(program()); }
 
 void ZuderoProgram::ColumnsChosen() {
     SharedState& s = program().state();
+    // An interpolation belongs to the trace it was read from: it ends with the earlier series.
+    EndInterpolation();
     const SeriesOutcome outcome = PrepareSeries(s, z);
     if (!outcome.Success) {
         ColumnsRefused(program(), outcome.Proceed, outcome.Step);
+        program().UpdateMenus();
         return;
     }
-    extras.Crossings.clear();
     program().Unload("frmData");
     if (outcome.AskWidth) {
         // The width kept from a longer series does not fit this one.
@@ -269,35 +275,58 @@ void ZuderoProgram::Residuals() {
 }
 
 namespace {
-double StartValue(const std::vector<std::optional<double>>& y, size_t i) {
-    return i < y.size() && y[i] ? *y[i] : 0; // no value counts as 0
+// Point i with its smoothed value, or the trace's value nearest to it where it has none.
+std::optional<InterpolatedY> StartValue(const ZuderoState& z, size_t i) {
+    const auto& y = z.Smoothing.SmoothedY;
+    if (i < y.size() && y[i]) return InterpolatedY{z.PointX[i], *y[i]};
+    return i < z.PointX.size() ? InterpolateSmoothedY(z, z.PointX[i]) : std::nullopt;
 }
 } // namespace
 
 void ZuderoProgram::InterpolateY() {
-    const size_t n = z.PointX.size();
-    if (n == 0) return;
-    const size_t mid = std::max<size_t>(1, n / 2) - 1;
+    if (!z.Smoothed()) return;
+    const size_t mid = std::max<size_t>(1, z.PointX.size() / 2) - 1;
+    // The middle point's smoothed value; a point the filter gave none (a wide moving average)
+    // starts at the nearest end of the traced range instead of a 0 nobody computed.
+    const auto start = StartValue(z, mid);
+    if (!start) return;
     StartInterpolation(program(), true);
     InterpolationState& ip = program().state().Interpolation;
-    ip.X = z.PointX[mid];
-    ip.Y = StartValue(z.Smoothing.SmoothedY, mid);
+    ip.X = start->X;
+    ip.Y = start->Y;
     ShowInterpolated(ip.X);
 }
 
 void ZuderoProgram::InterpolateX() {
     SharedState& s = program().state();
-    if (z.Filter.FilterType == FilterBoxCar) {
+    if (!z.Smoothed()) return;
+    if (z.Smoothing.Applied.FilterType == FilterBoxCar) {
         s.MsgBox("Interpolation x=f(y*) not possible if filter is box car", Exclamation, "Interpolation x = f(y*)");
         return;
     }
-    if (z.PointX.empty()) return;
+    // The first point that has a smoothed value, where the trace is at y*.
+    const auto start = StartValue(z, 0);
+    if (!start) return;
     StartInterpolation(program(), false);
     InterpolationState& ip = s.Interpolation;
-    ip.Y = StartValue(z.Smoothing.SmoothedY, 0);
-    ip.X = z.PointX[0];
-    extras.Crossings = {z.PointX[0]};
+    ip.Y = start->Y;
+    ip.X = start->X;
+    extras.Crossings = {start->X};
     ShowInterpolated(ip.Y);
+}
+
+void ZuderoProgram::EndInterpolation() {
+    InterpolationState& ip = program().state().Interpolation;
+    if (ip.PageOpen()) {
+        Printer& printer = program().printer();
+        printer.canvas().ScaleTwips();
+        printer.EndPage();
+    }
+    ip.ModeYofX = 0;
+    ip.ModeXofY = 0;
+    ip.Ready = 0;
+    program().Unload("frmInterpolation");
+    extras.Crossings.clear();
 }
 
 void ZuderoProgram::InterpolateAtX(double x) {

@@ -53,6 +53,8 @@ private:
     void SmoothAndShow();
     // The graph window's picture and interpolation grid, and the value in the window's box.
     void ShowInterpolated(double value);
+    // Both interpolation modes off, an open interpolation page ended, the window gone.
+    void EndInterpolation();
 };
 
 } // namespace qv::zudero

@@ -1,5 +1,6 @@
 // The formula against the data without windows: the points, the method deviation, the
 // evaluation, the results rows and the comment.
+#include "ExactArithmetic.h"
 #include "NumberText.h"
 #include "ScriptedPrompter.h"
 #include "TestTables.h"
@@ -7,6 +8,7 @@
 #include "curvematch/Model.h"
 #include <cmath>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace qv;
 using namespace qv::curvematch;
@@ -104,6 +106,92 @@ TEST(Evaluation, AFailingPointNamesItsX) {
     EXPECT_EQ(w.s.InputStatus, "Error");
     EXPECT_EQ(w.s.RoadState, "Open");
     EXPECT_TRUE(w.p.Done());
+}
+
+namespace {
+
+// The formula's tokens.
+UserFunction FormulaOf(std::initializer_list<const char*> tokens) {
+    UserFunction fn;
+    for (const char* t : tokens) fn.Tokens[static_cast<size_t>(fn.Count++)] = t;
+    return fn;
+}
+
+// sqrt(sum (y - Y)^2 / (n - 1)) of the doubles evaluated, without rounding but the last.
+long double ExactResidualStdDev(const CurvematchState& cm) {
+    mpq_class sum = 0;
+    for (int i = 0; i < cm.PointCount; ++i) {
+        const mpq_class r = qv::testing::Exact(cm.PointY[i]) - qv::testing::Exact(cm.ComputedY[i]);
+        sum += r * r;
+    }
+    return std::sqrt(qv::testing::ToLongDouble(sum / (cm.PointCount - 1)));
+}
+
+} // namespace
+
+// The residual standard deviation against exact arithmetic on the same doubles: data far from 0
+// whose formula carries the offset, and residuals whose squares leave a double's range.
+TEST(Evaluation, TheResidualSpreadAgainstExactArithmetic) {
+    struct Case {
+        const char* name;
+        double offset, scale;
+        UserFunction formula;
+    };
+    const Case cases[] = {
+        {"plain", 0, 1, FormulaOf({"2", "*", "x"})},
+        {"1E9 + 2x", 1E9, 1, FormulaOf({"1000000000", "+", "2", "*", "x"})},
+        {"scaled by 1E200", 0, 1E200, FormulaOf({"2", "*", "x"})},
+        {"scaled by 1E-200", 0, 1E-200, FormulaOf({"2", "*", "x"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPrompter p;
+        SharedState s{p};
+        CurvematchState cm;
+        std::mt19937_64 rng(3);
+        std::uniform_real_distribution<double> noise(-1E-3, 1E-3);
+        for (int i = 1; i <= 50; ++i) {
+            cm.PointX.push_back(c.scale * i);
+            cm.PointY.push_back(c.offset + c.scale * (2 * i + noise(rng)));
+        }
+        cm.PointCount = 50;
+        cm.Function = c.formula;
+        ASSERT_TRUE(EvaluateModel(s, cm));
+        const long double exact = ExactResidualStdDev(cm);
+        EXPECT_GE(qv::testing::CorrectDigits(ResidualStdDev(cm), exact), 15);
+        EXPECT_TRUE(std::isfinite(ResidualStdDev(cm)));
+        EXPECT_GT(ResidualStdDev(cm), 0);
+    }
+}
+
+TEST(Evaluation, AFailedEvaluationKeepsTheLastOne) {
+    Session w(Example(), 1, 2);
+    ASSERT_TRUE(CollectPairs(w.s, w.cm).Success);
+    TwoX(w.cm.Function);
+    ASSERT_TRUE(EvaluateModel(w.s, w.cm));
+    const std::vector<double> computed = w.cm.ComputedY;
+    const double sd = ResidualStdDev(w.cm);
+    // 1 / (x - 3) has no value at the third point: no mixture of the two formulas' values.
+    w.cm.Function = FormulaOf({"1", "/", "(", "x", "-", "3", ")"});
+    w.p.ExpectMessage("Calculation error for x = 3. Function must be changed");
+    EXPECT_FALSE(EvaluateModel(w.s, w.cm));
+    EXPECT_EQ(w.cm.ComputedY, computed);
+    EXPECT_EQ(ResidualStdDev(w.cm), sd);
+    EXPECT_TRUE(w.p.Done());
+
+    // A residual beyond the number range has no square: refused at its point as well.
+    ScriptedPrompter p;
+    SharedState s{p};
+    CurvematchState far;
+    far.PointX = {1, 2, 1E308};
+    far.PointY = {1, 3, 1E308};
+    far.PointCount = 3;
+    far.Function = FormulaOf({"0", "-", "x"});
+    p.ExpectMessage("Calculation error for x = " + PlainNumberText(1E308) + ". Function must be changed");
+    EXPECT_FALSE(EvaluateModel(s, far));
+    EXPECT_EQ(s.InputStatus, "Error");
+    EXPECT_TRUE(far.ComputedY.empty());
+    EXPECT_TRUE(p.Done());
 }
 
 TEST(Pairs, TheRowNumberAsAbscissaKeepsTheRowsOfThePoints) {

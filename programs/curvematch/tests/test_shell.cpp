@@ -230,3 +230,34 @@ TEST_F(Shell, TheColumnChoiceRefusesAndRestarts) {
     EXPECT_EQ(Proceed(), "Column 1 is independent variable x.\nSelect column for stochastic variable y");
     EXPECT_FALSE(program().IsLoaded("frmDefFunction"));
 }
+
+// The example scaled by 1E-60 and by 1E60: the same refusal of a constant ordinate, the same
+// comment, the residual standard deviation scaled; after the refusal the data window offers no
+// picture of the earlier graph.
+TEST_F(Shell, TheSameFileScaledGivesTheSameDecisionsAndScaledResults) {
+    const double y[] = {2.1, 3.9, 6.2, 7.8, 10.1};
+    for (const double scale : {1E-60, 1.0, 1E60}) {
+        SCOPED_TRACE(scale);
+        const auto text = [scale](double v) { return QByteArray::number(v * scale, 'g', 17); };
+        QByteArray file = "5,3\r\n\"x\",\"[s]\",\"signal\",\"[mAU]\",\"blank\",\"[mAU]\"\r\n";
+        for (int i = 0; i < 5; ++i) file += text(i + 1) + "," + text(y[i]) + "," + text(5) + "\r\n";
+        Open(file);
+        fx.prompter.ExpectMessage("Confirm column 1 as independent variable x", AnswerYes)
+            .ExpectMessage("Confirm column 3 as stochastic variable y", AnswerYes)
+            .ExpectMessage("Ordinate range is 0, end of calculations, select other ordinate vector !");
+        data()->ChooseColumnOrRow(1);
+        data()->ChooseColumnOrRow(3);
+        EXPECT_EQ(state().DataWindowStep, 2);
+        EXPECT_FALSE(On("mnuClipboardItem"));
+        fx.prompter.ExpectMessage("Confirm column 2 as stochastic variable y", AnswerYes)
+            .ExpectInput(kMethodPrompt, QString::number(0.1 * scale, 'g', 17));
+        data()->ChooseColumnOrRow(2);
+        ProgramFixture::ProcessEvents();
+        Formula({"2", "*", "x"});
+        ASSERT_NE(graph(), nullptr);
+        EXPECT_NEAR(ResidualStdDev(cm().st) / scale, 0.165831, 1e-6);
+        EXPECT_TRUE(graph()->Comment()->text().contains("Try to improve the fit !"));
+        EXPECT_TRUE(On("mnuClipboardItem"));
+        Trigger("mnuCloseFileItem");
+    }
+}

@@ -1,10 +1,16 @@
 // The series, the mean over a range, the cumulative sums with the default trace, frmMean's and
 // the trace dialog's checks.
+#include "ExactArithmetic.h"
+#include "GraphArithmetic.h"
+#include "RecordingCanvas.h"
 #include "ScriptedPrompter.h"
 #include "TestTables.h"
 #include "driftchart/Drift.h"
+#include "driftchart/DriftGraph.h"
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 
 using namespace qv;
@@ -31,6 +37,30 @@ struct Session {
 
 DataTable OneToFive() { return TableOf({{"1", "2", "3", "4", "5"}, {"1", "2", "3", "4", "5"}}); }
 
+// x = 1 .. n and the given y, as 17-digit texts.
+DataTable SeriesTable(const std::vector<double>& y) {
+    std::vector<std::string> xs, ys;
+    for (size_t i = 0; i < y.size(); ++i) {
+        xs.push_back(std::to_string(i + 1));
+        ys.push_back(QString::number(y[i], 'g', 17).toStdString());
+    }
+    std::vector<const char*> x, v;
+    for (size_t i = 0; i < y.size(); ++i) {
+        x.push_back(xs[i].c_str());
+        v.push_back(ys[i].c_str());
+    }
+    return TableOf({x, v});
+}
+
+// offset + spread * u, u uniform in [0, 1) from a fixed seed.
+std::vector<double> Noisy(double offset, double spread, int n) {
+    std::mt19937_64 rng(17);
+    std::uniform_real_distribution<double> u(0, 1);
+    std::vector<double> y;
+    for (int i = 0; i < n; ++i) y.push_back(offset + spread * u(rng));
+    return y;
+}
+
 } // namespace
 
 TEST(Driftchart, TheWorkedExample) {
@@ -55,7 +85,7 @@ TEST(Driftchart, TheMeanOverAllPointsEndsTheSumsAtZero) {
     ASSERT_TRUE(t.Mean("1", "7").Accepted);
     EXPECT_NEAR(t.d.ReferenceMean, 6.1 / 7, 1e-12);
     EXPECT_NEAR(t.d.CumulativeSums.back(), 0, 1e-12);
-    // The trace's last point lies on the mean line (the offset is the mean in 5 digits).
+    // The trace's last point lies on the mean line (the offset is the mean).
     EXPECT_NEAR(t.d.CumulativeSums.back() * t.d.TraceFactor + t.d.TraceOffset, t.d.ReferenceMean, 1e-5);
 }
 
@@ -278,4 +308,104 @@ TEST(Driftchart, TheLargestTableLoadsSortsAndSums) {
     EXPECT_TRUE(std::is_sorted(t.d.PointX.begin(), t.d.PointX.end()));
     ASSERT_TRUE(t.Mean("1", QString::number(n)).Accepted);
     EXPECT_NEAR(t.d.CumulativeSums.back(), 0, 1e-6);
+}
+
+// The mean over a range and the cumulative sums about it against exact arithmetic on the same
+// doubles, for data with more digits before its spread than the sums have after it: the worst
+// sum's error is measured against the largest sum.
+TEST(Driftchart, MeanAndSumsAgainstExactArithmetic) {
+    struct Case {
+        const char* name;
+        std::vector<double> y;
+        int first, last;
+    };
+    const std::vector<Case> cases = {
+        {"1E9 + 1E-3 spread, mean over all", Noisy(1E9, 1E-3, 40), 1, 40},
+        {"1E9 + 1E-3 spread, mean over points 5 to 24", Noisy(1E9, 1E-3, 40), 5, 24},
+        {"12345.55 to 12345.72", {12345.55, 12345.60, 12345.63, 12345.66, 12345.70, 12345.72}, 1, 6},
+        {"1E12 + 0.1 spread, 2001 points", Noisy(1E12, 0.1, 2001), 1, 2001},
+        {"about 0", Noisy(-1, 2, 30), 1, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session t(SeriesTable(c.y), 1, 2);
+        t.Load();
+        ASSERT_TRUE(t.Mean(QString::number(c.first), QString::number(c.last)).Accepted);
+        const std::span<const double> range(c.y.data() + c.first - 1, static_cast<size_t>(c.last - c.first + 1));
+        const mpq_class mean = qv::testing::ExactMean(range);
+        EXPECT_GE(qv::testing::CorrectDigits(t.d.ReferenceMean, qv::testing::ToLongDouble(mean)), 15.9);
+        mpq_class sum = 0;
+        long double largest = 0, worst = 0;
+        for (size_t i = 0; i < c.y.size(); ++i) {
+            sum += qv::testing::Exact(c.y[i]) - mean;
+            const long double exact = qv::testing::ToLongDouble(sum);
+            largest = std::max(largest, std::fabs(exact));
+            worst = std::max(worst, std::fabs(t.d.CumulativeSums[i] - exact));
+        }
+        const double digits = worst == 0 ? 99 : -std::log10(static_cast<double>(worst / largest));
+        EXPECT_GE(digits, 15) << "worst " << static_cast<double>(worst) << " of " << static_cast<double>(largest);
+    }
+}
+
+// The trace's zero lies on the mean line, whatever the digits before the data's spread: with the
+// default factor and offset the whole trace is drawn inside the frame and ends on the mean.
+TEST(Driftchart, TheTraceLiesInTheFrameWithItsZeroOnTheMeanLine) {
+    const std::vector<std::vector<double>> cases = {
+        {12345.55, 12345.60, 12345.63, 12345.66, 12345.70, 12345.72},
+        {1E9 + 0.1, 1E9 + 0.2, 1E9 + 0.3, 1E9 + 0.4, 1E9 + 0.5},
+        {1, 2, 3, 4, 5},
+    };
+    for (const std::vector<double>& y : cases) {
+        SCOPED_TRACE(y.front());
+        Session t(SeriesTable(y), 1, 2);
+        t.Load();
+        ASSERT_TRUE(t.Mean("1", QString::number(y.size())).Accepted);
+        EXPECT_EQ(t.d.TraceOffset, t.d.ReferenceMean);
+        const GraphScale& g = t.s.Scale;
+        RecordingCanvas c;
+        c.Scale(g.XStart - 0.15 * g.XRange, g.YEnd + 0.075 * g.YRange, g.XStart + 1.05 * g.XRange,
+                g.YEnd - 1.125 * g.YRange);
+        DrawDriftChart(c, false, t.s, t.d);
+        const auto lines = c.Lines();
+        ASSERT_GE(lines.size(), y.size() - 1);
+        // The trace is drawn last, one segment per neighbouring pair, none cut.
+        const std::vector<RecordingCanvas::Call> trace(lines.end() - static_cast<long>(y.size() - 1), lines.end());
+        for (size_t i = 0; i < trace.size(); ++i) {
+            EXPECT_DOUBLE_EQ(trace[i].x1, static_cast<double>(i + 1));
+            EXPECT_DOUBLE_EQ(trace[i].x2, static_cast<double>(i + 2));
+            for (const double v : {trace[i].y1, trace[i].y2}) {
+                EXPECT_GT(v, g.YStart);
+                EXPECT_LT(v, g.YEnd);
+            }
+        }
+        // The last sum is 0: the trace ends on the mean line.
+        EXPECT_NEAR(trace.back().y2, t.d.ReferenceMean, 1E-9 * g.YRange);
+    }
+}
+
+// The same file scaled by 1E-60 and by 1E60: the same refusal of a constant ordinate, the same
+// trace factor, the mean, the sums and the offset scaled.
+TEST(Driftchart, TheSameFileScaledGivesTheSameDecisionsAndScaledResults) {
+    const std::vector<double> y = {0.31, 0.27, 0.35, 0.29, 0.44, 0.41, 0.47, 0.40};
+    Session one(SeriesTable(y), 1, 2);
+    one.Load();
+    ASSERT_TRUE(one.Mean("2", "5").Accepted);
+    for (const double scale : {1E-60, 1E60}) {
+        SCOPED_TRACE(scale);
+        std::vector<double> scaled, constant(y.size(), 7 * scale);
+        for (const double v : y) scaled.push_back(v * scale);
+        Session flat(SeriesTable(constant), 1, 2);
+        flat.p.ExpectMessage("Ordinate range is 0, end of calculations, select other ordinate vector !");
+        EXPECT_FALSE(LoadDriftSeries(flat.s, flat.d).Success);
+        EXPECT_TRUE(flat.p.Done());
+
+        Session t(SeriesTable(scaled), 1, 2);
+        t.Load();
+        ASSERT_TRUE(t.Mean("2", "5").Accepted);
+        EXPECT_EQ(t.d.TraceFactor, one.d.TraceFactor);
+        EXPECT_NEAR(t.d.ReferenceMean / scale, one.d.ReferenceMean, 1E-15);
+        EXPECT_NEAR(t.d.TraceOffset / scale, one.d.TraceOffset, 1E-15);
+        for (size_t i = 0; i < y.size(); ++i)
+            EXPECT_NEAR(t.d.CumulativeSums[i] / scale, one.d.CumulativeSums[i], 1E-15) << i;
+    }
 }

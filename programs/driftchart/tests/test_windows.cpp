@@ -273,3 +273,33 @@ TEST_F(Windows, ScaleRoundingAndTheCloseCommands) {
     Trigger("mnuCloseDriftchartItem");
     EXPECT_TRUE(fx.quitCalled);
 }
+
+// A new choice of columns: while it is under way the chart is still the one of its own columns;
+// a refused choice ends it, and with it the trace command.
+TEST_F(Windows, ARefusedChoiceEndsTheEarlierChart) {
+    Open("5,3\r\n\"x\",\"[d]\",\"level\",\"[mg/l]\",\"flat\",\"[mg/"
+         "l]\"\r\n1,1,7\r\n2,2,7\r\n3,3,7\r\n4,4,7\r\n5,5,7\r\n");
+    ChooseColumns(1, 2);
+    MeanOver("1", "5");
+    ASSERT_NE(graph(), nullptr);
+    Trigger("mnuChooseItem");
+    fx.prompter.ExpectMessage("Confirm column 2 as independent variable x", AnswerYes);
+    data()->ChooseColumnOrRow(2);
+    ASSERT_TRUE(On("mnuTraceItem"));
+    fx.prompter.ExpectInput(offsetPrompt, "3").ExpectInput(factorPrompt, "1");
+    Trigger("mnuTraceItem");
+    ASSERT_NE(graph(), nullptr);
+    EXPECT_EQ(Result(0), "1");
+    EXPECT_EQ(Result(1), "2");
+
+    Trigger("mnuChooseItem");
+    fx.prompter.ExpectMessage("Confirm column 1 as independent variable x", AnswerYes)
+        .ExpectMessage("Confirm column 3 as stochastic variable y", AnswerYes)
+        .ExpectMessage("Ordinate range is 0, end of calculations, select other ordinate vector !");
+    data()->ChooseColumnOrRow(1);
+    data()->ChooseColumnOrRow(3);
+    ProgramFixture::ProcessEvents();
+    EXPECT_EQ(program().CurrentMainWindow(), data());
+    EXPECT_FALSE(On("mnuTraceItem"));
+    EXPECT_FALSE(dc().st.MeanDefined);
+}

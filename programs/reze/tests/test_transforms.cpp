@@ -1,4 +1,5 @@
 // The column transforms against values worked out by hand.
+#include "ExactArithmetic.h"
 #include "NumberText.h"
 #include "RezeFile.h"
 #include "ScriptedPrompter.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace qv;
 using namespace qv::reze;
@@ -152,6 +154,57 @@ TEST(Transforms, NormalizeRefusesColumnsWithoutValuesOrSpread) {
     ASSERT_TRUE(TransformColumn(t, "ND", 1, 2, c1, c2, rng));
     EXPECT_DOUBLE_EQ(c1, 2.5);
     EXPECT_NEAR(c2, 1.290994, 1E-6);
+}
+
+// Normalising data far from 0 and data scaled by 1E-60 and 1E60, against exact arithmetic on
+// the same doubles: the spread to 13 digits, each normalised value to 1E-12 before it is cut to
+// the digits the cell shows, and the stored cells right to those digits. A column whose spread
+// cannot be told from its values' rounding is refused at every scale.
+TEST(Transforms, NormalizeKeepsTheDigitsOfDataFarFromZeroAtAnyScale) {
+    std::mt19937_64 rng(9);
+    std::uniform_real_distribution<double> u(0, 1);
+    std::vector<double> base(12);
+    for (double& v : base) v = u(rng);
+    struct Case {
+        const char* name;
+        double offset, spread, scale;
+    };
+    for (const Case& c : {Case{"1E9 + 1E-3 spread", 1E9, 1E-3, 1}, Case{"12345.6 + 0.01 spread", 12345.6, 0.01, 1},
+                          Case{"scaled by 1E-60", 3, 1, 1E-60}, Case{"scaled by 1E60", 3, 1, 1E60}}) {
+        SCOPED_TRACE(c.name);
+        DataTable t;
+        t.Resize(12, 2);
+        std::vector<double> values;
+        for (int i = 1; i <= 12; ++i) {
+            values.push_back((c.offset + c.spread * base[static_cast<size_t>(i - 1)]) * c.scale);
+            t.At(1, i) = Cell::FromReal(values.back());
+            // One unit in the 16th digit: no spread to tell from rounding.
+            t.At(2, i) = Cell::FromReal(c.scale * (5 + (i % 2) * 5E-16));
+        }
+        double mean = 0, spread = 0, rest = 0;
+        EXPECT_EQ(NormalizeRefusal(t, 2, mean, spread, &rest),
+                  "The values of column 2 do not vary (standard deviation 0): they cannot be normalized.");
+        ASSERT_EQ(NormalizeRefusal(t, 1, mean, spread, &rest), "");
+        const mpq_class exactMean = qv::testing::ExactMean(values);
+        const long double exactSd = std::sqrt(qv::testing::ToLongDouble(qv::testing::ExactSumOfSquares(values)) / 11);
+        EXPECT_GE(qv::testing::CorrectDigits(spread, exactSd), 13);
+        std::mt19937_64 unused(1);
+        for (const double v : values) {
+            const long double exact = qv::testing::ToLongDouble(qv::testing::Exact(v) - exactMean) / exactSd;
+            const auto z = ColumnTransform("ND", v, mean, spread, unused, rest);
+            ASSERT_TRUE(z.has_value());
+            EXPECT_NEAR(*z, exact, 1E-12);
+        }
+        TableBackup backup;
+        ASSERT_TRUE(AddTableColumn(t, backup));
+        double c1 = 0, c2 = 0;
+        ASSERT_TRUE(TransformColumn(t, "ND", 1, 3, c1, c2, unused));
+        for (int i = 1; i <= 12; ++i) {
+            const long double exact =
+                qv::testing::ToLongDouble(qv::testing::Exact(values[static_cast<size_t>(i - 1)]) - exactMean) / exactSd;
+            EXPECT_EQ(t.At(3, i), Cell::FromReal(ComputedCellOf(static_cast<double>(exact)).Value)) << i;
+        }
+    }
 }
 
 TEST(Transforms, LongAndOutOfRangeResultsAreShownAsStored) {

@@ -110,6 +110,57 @@ TEST_F(Zadavar, FixedNoiseFromTheInjectedUniforms) {
     EXPECT_EQ(s.RoadState, "Calc");
 }
 
+// A new value beyond the number range is neither shown nor attached: refused at its point, the
+// previous vector kept, no formula blamed.
+TEST_F(Zadavar, ANewValueBeyondTheNumberRangeIsRefused) {
+    z.DataCalculation = "Original";
+    z.NoiseSDType = "Fixed";
+    z.FixedSD = 0.5;
+    z.ZadavarMode = ModeOf(z);
+    ASSERT_EQ(NewDataVector(s, z, Sequence({0.975})), VectorError::None);
+    const std::vector<double> kept = z.NewY;
+    z.FixedSD = 1E308;
+    p.ExpectMessage(NewValueRangeMessage(1));
+    EXPECT_EQ(NewDataVector(s, z, Sequence({0.975})), VectorError::Range);
+    EXPECT_EQ(z.NewY, kept);
+    EXPECT_EQ(s.InputStatus, "");
+    EXPECT_TRUE(p.Done());
+}
+
+// The same columns scaled by 1E-60 and by 1E60, with the noise's SD scaled alike: the same
+// refusal of a constant ordinate, the new vector scaled.
+TEST_F(Zadavar, TheSameColumnsScaledGiveTheSameDecisionsAndScaledVectors) {
+    std::vector<double> reference;
+    for (const double scale : {1.0, 1E-60, 1E60}) {
+        SCOPED_TRACE(scale);
+        ScriptedPrompter prompter;
+        SharedState state{prompter};
+        state.Table = Columns({{1 * scale, 2 * scale, 3 * scale, 4 * scale},
+                               {10 * scale, 10.5 * scale, 9 * scale, 9.5 * scale},
+                               {5 * scale, 5 * scale, 5 * scale, 5 * scale}});
+        state.XColumn = 1;
+        state.YColumn = 3;
+        ZadavarState v;
+        prompter.ExpectMessage("Ordinate range is 0, end of calculations, select other ordinate vector !");
+        EXPECT_FALSE(ReadVectorPair(state, v).Success);
+        EXPECT_EQ(v.PointCount(), 0);
+        state.YColumn = 2;
+        ASSERT_TRUE(ReadVectorPair(state, v).Success);
+        v.DataCalculation = "Original";
+        v.NoiseSDType = "Fixed";
+        v.FixedSD = 0.5 * scale;
+        v.ZadavarMode = ModeOf(v);
+        ASSERT_EQ(NewDataVector(state, v, Sequence({0.975, 0.1, 0.6})), VectorError::None);
+        for (size_t i = 0; i < 4; ++i) {
+            if (scale == 1.0)
+                reference.push_back(v.NewY[i]);
+            else
+                EXPECT_NEAR(v.NewY[i] / scale, reference[i], 1E-13) << i;
+        }
+        EXPECT_TRUE(prompter.Done());
+    }
+}
+
 TEST_F(Zadavar, FormulaThenVariableNoise) {
     // f(x) = 2 * x, g(x) = x: Y' = 2x + x z.
     Formula(z.DataFormula, {"2", "*", "x"});

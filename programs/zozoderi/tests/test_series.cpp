@@ -1,10 +1,12 @@
 #include "Distributions.h"
+#include "ExactArithmetic.h"
 #include "GraphArithmetic.h"
 #include "RandomNumbers.h"
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
 #include "Statistics.h"
 #include "zozoderi/Series.h"
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -107,6 +109,46 @@ TEST(NewSeries, KeepsTheTables) {
     EXPECT_EQ(after.T, before.T);
     EXPECT_EQ(after.ChiLo, before.ChiLo);
     EXPECT_EQ(after.ChiHi, before.ChiHi);
+}
+
+// Every prefix's mean (to the data's magnitude) and standard deviation (relative) against exact
+// arithmetic on the same doubles: the
+// simulated series, the same far from 0 (a coarse digitizer's readings near 1E9), a series whose
+// first value is an outlier, and equal values, which have no spread at all.
+TEST(RunningStatistics, EachPrefixAgainstExactArithmetic) {
+    std::mt19937_64 rng(11);
+    std::vector<double> normal(201), far(201), outlier(201), equal(201, 0.25);
+    for (int i = 1; i <= 200; ++i) {
+        normal[i] = NormalQuantile(UniformOpen01(rng));
+        far[i] = 1E9 + 1E-3 * normal[i];
+        outlier[i] = i == 1 ? 1E4 : normal[i];
+    }
+    struct Case {
+        const char* name;
+        std::vector<double> x;
+        double meanDigits, sdDigits;
+    };
+    // The outlier costs what its distance from the mean takes from the sums of deviations from it.
+    for (const Case& c : {Case{"normal", normal, 15.5, 15}, Case{"1E9 + 1E-3 z", far, 15.5, 15},
+                          Case{"first value 1E4", outlier, 15, 13}, Case{"equal", equal, 99, 99}}) {
+        SCOPED_TRACE(c.name);
+        SeriesState z;
+        z.N = 200;
+        z.X = c.x;
+        RunningStatistics(z);
+        for (int n = 2; n <= 200; ++n) {
+            const std::span<const double> prefix(c.x.data() + 1, static_cast<size_t>(n));
+            const long double mean = qv::testing::ToLongDouble(qv::testing::ExactMean(prefix));
+            const long double sd =
+                std::sqrt(qv::testing::ToLongDouble(qv::testing::ExactSumOfSquares(prefix)) / (n - 1));
+            // A mean near 0 is told to the data's own magnitude.
+            const long double largest = std::fabs(*std::max_element(
+                prefix.begin(), prefix.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); }));
+            const long double error = std::fabs(z.M[n] - mean) / largest;
+            ASSERT_GE(error == 0 ? 99.0 : -std::log10(static_cast<double>(error)), c.meanDigits) << n;
+            ASSERT_GE(qv::testing::CorrectDigits(z.S[n], sd), c.sdDigits) << n;
+        }
+    }
 }
 
 // An injected generator gives the series of its draws: NormalQuantile of open uniforms.

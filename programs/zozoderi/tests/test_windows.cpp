@@ -1,6 +1,7 @@
 // Zozoderi through its real forms: the menus and their states, the commands, the graph and
 // values windows, the probability dialog, printing and the clipboard.
 #include "FlexGrid.h"
+#include "MainWindow.h"
 #include "NumberText.h"
 #include "PdfFiles.h"
 #include "PictureBox.h"
@@ -10,6 +11,7 @@
 #include "frmComment.h"
 #include "frmSetProbab.h"
 #include "frmSetupPrint.h"
+#include "frmTitlePage.h"
 #include "zozoderi/Views.h"
 #include "zozoderi/Zozoderi.h"
 #include "zozoderi/frmGraph.h"
@@ -17,6 +19,8 @@
 #include <QAction>
 #include <QImage>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -280,6 +284,74 @@ TEST_F(Session, ACommentWiderThanThePageIsNotPrinted) {
     Trigger("mnuPrintCommentItem");
     EXPECT_EQ(fx.prompter.LastTitle(), "Print");
     EXPECT_TRUE(PrintedPages(fx.printer()).isEmpty());
+}
+
+// The title page's two explanations stand one above the other: "SD" under "CL" at column 18.
+TEST_F(Session, TheTitlePageExplanationsStartInOneColumn) {
+    auto* page = program().Get<frmTitlePage>("frmTitlePage");
+    ASSERT_NE(page, nullptr);
+    const QImage image = page->Surface().Image();
+    const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    const auto rowInk = [&](int y) {
+        for (int x = 0; x < image.width(); ++x)
+            if (dark(x, y)) return true;
+        return false;
+    };
+    // The last two bands of text rows from the bottom: the two explanation lines.
+    std::vector<std::pair<int, int>> bands;
+    for (int y = image.height() - 1; y >= 0 && bands.size() < 2; --y) {
+        if (!rowInk(y)) continue;
+        int top = y;
+        while (top > 0 && rowInk(top - 1)) --top;
+        bands.push_back({top, y});
+        y = top;
+    }
+    ASSERT_EQ(bands.size(), 2u);
+    // The columns with ink in a band, left to right.
+    const auto inkColumns = [&](std::pair<int, int> band) {
+        std::vector<int> xs;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = band.first; y <= band.second; ++y)
+                if (dark(x, y)) {
+                    xs.push_back(x);
+                    break;
+                }
+        return xs;
+    };
+    const std::vector<int> sd = inkColumns(bands[0]), cl = inkColumns(bands[1]);
+    ASSERT_FALSE(sd.empty());
+    ASSERT_GE(cl.size(), 2u);
+    // "CL" begins after the widest gap of the first line, the tab's.
+    size_t after = 1;
+    for (size_t i = 1; i < cl.size(); ++i)
+        if (cl[i] - cl[i - 1] > cl[after] - cl[after - 1]) after = i;
+    EXPECT_LE(std::abs(sd.front() - cl[after]), 1) << "SD at " << sd.front() << ", CL at " << cl[after];
+}
+
+// Copy to Clipboard over the explanation window: the dialog comes to the front and stays there
+// while it is open, also after a copy has shown another window; then the explanation is in front
+// again.
+TEST_F(Session, TheClipboardDialogComesInFrontOfTheExplanation) {
+    StartSeries();
+    Trigger("mnuDispCommentItem");
+    ASSERT_NE(program().Find("frmComment"), nullptr);
+    const auto front = [&] {
+        const QList<QMdiSubWindow*> order = program().Main().Area()->subWindowList(QMdiArea::StackingOrder);
+        return order.isEmpty() ? nullptr : order.last();
+    };
+    Trigger("mnuClipboardItem");
+    auto* d = program().Get<frmClipboard>("frmClipboard");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(front(), d->SubWindow());
+    d->SelectOption(4); // the values window comes up for the copy
+    d->Ok();
+    ProgramFixture::ProcessEvents();
+    ASSERT_EQ(clipboard.size(), 1u);
+    EXPECT_EQ(front(), d->SubWindow());
+    d->Exit();
+    ProgramFixture::ProcessEvents();
+    ASSERT_NE(program().Find("frmComment"), nullptr);
+    EXPECT_EQ(front(), program().Find("frmComment")->SubWindow());
 }
 
 TEST_F(Session, EveryClipboardObjectIsAPicture) {

@@ -1,9 +1,11 @@
+#include "ExactArithmetic.h"
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
 #include "zudero/Filters.h"
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <random>
 #include <vector>
 
 using namespace qv;
@@ -38,18 +40,23 @@ SmoothedSeries Smooth(const std::vector<double>& x, const std::vector<double>& y
     return s ? *s : SmoothedSeries{};
 }
 
-} // namespace
-
 // Rows 1 .. m + 1 of every window the width question admits, each over one common denominator.
 // Reference: the exact least-squares projection onto the polynomials of order o at offsets
 // -m .. m, computed in rational arithmetic (A (A'A)^-1 A'); the centre rows are the published
 // Savitzky-Golay coefficients, m = 3 o = 2 reducing to (-2, 3, 6, 7, 6, 3, -2)/21.
-TEST(SavitzkyGolayWeights, ExactFractionsForEveryWindow) {
-    struct Case {
-        int m, o, denominator;
-        std::vector<std::vector<int>> rows;
-    };
-    const std::vector<Case> cases = {
+struct ExactWindow {
+    int m, o, denominator;
+    std::vector<std::vector<int>> rows;
+    // Row r (1 .. 2m + 1), column j as a fraction; the rows below the centre are those above read
+    // backwards.
+    mpq_class At(int r, int j) const {
+        const int size = 2 * m + 1;
+        if (r > m + 1) return At(size + 1 - r, size + 1 - j);
+        return mpq_class(rows[static_cast<size_t>(r - 1)][static_cast<size_t>(j - 1)], denominator);
+    }
+};
+const std::vector<ExactWindow>& ExactWindows() {
+    static const std::vector<ExactWindow> windows = {
         {2, 2, 35, {{31, 9, -3, -5, 3}, {9, 13, 12, 6, -5}, {-3, 12, 17, 12, -3}}},
         {2, 3, 70, {{69, 4, -6, 4, -1}, {4, 54, 24, -16, 4}, {-6, 24, 34, 24, -6}}},
         {3,
@@ -98,8 +105,15 @@ TEST(SavitzkyGolayWeights, ExactFractionsForEveryWindow) {
           {-102, 72, 172, 212, 206, 168, 112, 52, 2, -24, -12},
           {-72, 18, 88, 138, 168, 178, 168, 138, 88, 18, -72}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "m = " << c.m << ", o = " << c.o);
+    return windows;
+}
+
+} // namespace
+
+// The weights of every window against the exact fractions.
+TEST(SavitzkyGolayWeights, ExactFractionsForEveryWindow) {
+    for (const ExactWindow& c : ExactWindows()) {
+        SCOPED_TRACE(::testing::Message() << "m = " << c.m << ", o = " << c.o);
         const SavitzkyGolayWeights w = SavitzkyGolayWeightTable(c.m, c.o);
         const int size = 2 * c.m + 1;
         ASSERT_EQ(w.Size(), size);
@@ -145,7 +159,7 @@ TEST(SmoothSeries, SavitzkyGolayReproducesPolynomialsOfItsOrder) {
         std::function<double(double)> f;
     };
     for (const Case& c : std::vector<Case>{{5, 2, quadratic}, {11, 2, quadratic}, {7, 3, cubic}, {11, 3, cubic}}) {
-        SCOPED_TRACE(testing::Message() << "width " << c.width << ", order " << c.order);
+        SCOPED_TRACE(::testing::Message() << "width " << c.width << ", order " << c.order);
         const std::vector<double> x = Abscissas(25);
         const std::vector<double> y = Sampled(x, c.f);
         const SmoothedSeries s = Smooth(x, y, Filter(FilterSavitzkyGolay, c.width, c.order));
@@ -253,6 +267,62 @@ TEST(SmoothSeries, MovingAverageOnTheLargestSeriesStaysExact) {
     EXPECT_FALSE(s.SmoothedY[n - width / 2].has_value());
 }
 
+// Every smoothed value against exact arithmetic on the same doubles (the exact fractions for the
+// Savitzky-Golay weights), on data far from 0 and on a steep trend: the error stays within what
+// the last place of the window's values leaves open (an edge row's sum of values 1E6 apart near 0
+// cannot be told closer than they are), so no digit the data carry is lost.
+TEST(SmoothSeries, EverySmoothedValueToTheLastPlaceOfItsData) {
+    std::mt19937_64 rng(5);
+    std::uniform_real_distribution<double> u(0, 1);
+    std::vector<double> far, trend;
+    for (int i = 0; i < 60; ++i) {
+        far.push_back(1E9 + 1E-3 * u(rng));
+        trend.push_back(1E6 * i + u(rng));
+    }
+    const int n = 60;
+    const std::vector<double> x = Abscissas(n);
+    for (const auto& [name, y] : {std::pair{"1E9 + 1E-3 spread", far}, std::pair{"trend to 6E7", trend}}) {
+        SCOPED_TRACE(name);
+        double worst = 0;
+        // The error in units of the last place of the largest value of points first .. first + count - 1.
+        const auto note = [&](const std::optional<double>& v, const mpq_class& exact, int first, int count) {
+            ASSERT_TRUE(v.has_value());
+            double largest = 0;
+            for (int j = first; j < first + count; ++j)
+                largest = std::max(largest, std::fabs(y[static_cast<size_t>(j)]));
+            const double ulp = std::nextafter(largest, INFINITY) - largest;
+            worst = std::max(worst, static_cast<double>(std::fabs(*v - qv::testing::ToLongDouble(exact)) / ulp));
+        };
+        const auto mean = [&](int first, int count) {
+            return qv::testing::ExactMean(
+                std::span<const double>(y).subspan(static_cast<size_t>(first), static_cast<size_t>(count)));
+        };
+        const SmoothedSeries box = Smooth(x, y, Filter(FilterBoxCar, 7));
+        for (int i = 0; i < 56; ++i) note(box.SmoothedY[static_cast<size_t>(i)], mean(i / 7 * 7, 7), i / 7 * 7, 7);
+        const SmoothedSeries average = Smooth(x, y, Filter(FilterMovingAverage, 11));
+        for (int i = 5; i + 5 < n; ++i) note(average.SmoothedY[static_cast<size_t>(i)], mean(i - 5, 11), i - 5, 11);
+        for (const ExactWindow& w : ExactWindows()) {
+            const SmoothedSeries s = Smooth(x, y, Filter(FilterSavitzkyGolay, 2 * w.m + 1, w.o));
+            const int size = 2 * w.m + 1;
+            for (int i = 1; i <= n; ++i) {
+                // The point's window and its row, as the filter takes them (0-based first point).
+                const int first = i <= w.m ? 0 : i > n - w.m ? n - size : i - w.m - 1;
+                mpq_class exact = 0;
+                for (int j = 1; j <= size; ++j) {
+                    if (i <= w.m)
+                        exact += w.At(i, j) * qv::testing::Exact(y[static_cast<size_t>(j - 1)]);
+                    else if (i > n - w.m)
+                        exact += w.At(n - i + 1, j) * qv::testing::Exact(y[static_cast<size_t>(n - j)]);
+                    else
+                        exact += w.At(w.m + 1, j) * qv::testing::Exact(y[static_cast<size_t>(first + j - 1)]);
+                }
+                note(s.SmoothedY[static_cast<size_t>(i - 1)], exact, first, size);
+            }
+        }
+        EXPECT_LE(worst, 2.0);
+    }
+}
+
 // Settings that cannot be applied to the series are refused before a point is read: no type
 // yet, a width beyond the points (one kept from a longer series), an even moving average, a
 // Savitzky-Golay window without its order or with a width that is not 2m + 1.
@@ -281,8 +351,8 @@ TEST(SmoothSeries, RefusesSettingsThatDoNotFitTheSeries) {
         {oddMismatch, 20, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.filter.FilterType.toStdString() << " width " << c.filter.FilterWidth
-                                        << " order " << c.filter.PolynomialOrder << " on " << c.n);
+        SCOPED_TRACE(::testing::Message() << c.filter.FilterType.toStdString() << " width " << c.filter.FilterWidth
+                                          << " order " << c.filter.PolynomialOrder << " on " << c.n);
         EXPECT_EQ(FilterFitsSeries(c.filter, c.n), c.fits);
         const std::vector<double> x = Abscissas(c.n), y(static_cast<size_t>(c.n), 1.0);
         EXPECT_EQ(SmoothSeries(x, y, c.filter).has_value(), c.fits);
@@ -350,7 +420,7 @@ TEST(FilterWidth, CheckOfOneValue) {
         {FilterBoxCar, 1e12, 12, false, 0, 0, range},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.type.toStdString() << " " << c.value << " of " << c.n);
+        SCOPED_TRACE(::testing::Message() << c.type.toStdString() << " " << c.value << " of " << c.n);
         const FilterWidthCheck check = CheckFilterWidth(c.type, c.value, c.n);
         EXPECT_EQ(check.Accepted, c.accepted);
         EXPECT_EQ(check.Message, c.message);

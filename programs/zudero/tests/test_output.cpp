@@ -9,6 +9,8 @@
 #include "frmClipboard.h"
 #include "frmInterpolation.h"
 #include "zudero/SmoothGraph.h"
+#include "zudero/SmoothTrace.h"
+#include <QFile>
 
 using namespace qv;
 using namespace qv::zudero;
@@ -212,4 +214,121 @@ TEST_F(Output, CloseZuderoAsksTheSaveQuestionAndReturnsToTheLauncher) {
     fx.prompter.ExpectMessage(kSaveQuestion, AnswerNo);
     Trigger("mnuCloseSmoothItem");
     EXPECT_TRUE(fx.quitCalled);
+}
+
+// Savitzky-Golay 11 cubic on the sample, Close File, a 7-point file: the kept width does not fit
+// and its question is cancelled. Nothing of the earlier smoothing is shown or offered: no filter
+// rows, no trace, no interpolation or values; the earlier interpolation has ended. A width that
+// fits then smooths the new series.
+TEST_F(Output, ACancelledWidthLeavesNoResultOfTheEarlierSeries) {
+    QFile sample(QUORVANE_SAMPLES "/Zudero.dat");
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    Open(sample.readAll(), "Zudero.dat");
+    ChooseColumns(1, 2);
+    Golay("11", 2);
+    ASSERT_EQ(Column(graph()->Results(), 1).mid(4), QStringList({"Savitzky-Golay", "11", "cubic"}));
+    Trigger("mnuInterpolateYItem");
+    ASSERT_TRUE(state().Interpolation.On());
+    Trigger("mnuCloseFileItem");
+
+    Open(UnsortedFile());
+    fx.prompter.ExpectMessage("Confirm column 1 as independent variable x", AnswerYes)
+        .ExpectMessage("Confirm column 2 as stochastic variable y", AnswerYes)
+        .ExpectMessage("The filter width does not fit the 7 data points.\nChoose the filter width again")
+        .ExpectInput(kGolayWidth, "");
+    data()->ChooseColumnOrRow(1);
+    data()->ChooseColumnOrRow(2);
+    ProgramFixture::ProcessEvents();
+    ASSERT_NE(graph(), nullptr);
+    EXPECT_TRUE(fx.prompter.Done());
+    EXPECT_FALSE(zu().z.Smoothed());
+    EXPECT_EQ(Column(graph()->Results(), 0),
+              QStringList({"abscissa is column", "ordinate is column", "number of data points"}));
+    EXPECT_FALSE(state().Interpolation.On());
+    EXPECT_EQ(interpolation(), nullptr);
+    EXPECT_TRUE(graph()->Interpol().isHidden());
+    EXPECT_TRUE(graph()->AttachButton()->isHidden());
+    for (const char* item :
+         {"mnuInterpolateYItem", "mnuInterpolateXItem", "mnuResidualsItem", "mnuDispValuesItem", "mnuPrintValuesItem"})
+        EXPECT_FALSE(On(item)) << item;
+    for (const char* item : {"mnuFilterItem", "mnuWidthItem", "mnuTypeItem"}) EXPECT_TRUE(On(item)) << item;
+    // The raw points alone: seven open circles, no trace.
+    RecordingCanvas c;
+    c.Scale(0, 0, 1, 1);
+    DrawSmoothGraph(c, false, state(), zu().z, zu().extras);
+    size_t dots = 0;
+    for (const auto& k : c.Circles()) dots += k.fillStyle == FillStyle::Solid;
+    EXPECT_EQ(dots, 0u);
+
+    fx.prompter.ExpectInput(kGolayWidth, "5");
+    Trigger("mnuWidthItem");
+    ASSERT_NE(select(), nullptr);
+    select()->SelectOption(2);
+    select()->Ok();
+    ProgramFixture::ProcessEvents();
+    EXPECT_EQ(Column(graph()->Results(), 1).mid(4), QStringList({"Savitzky-Golay", "5", "cubic"}));
+    EXPECT_TRUE(On("mnuInterpolateYItem"));
+}
+
+// A type chosen and its width cancelled: the graph keeps the filter its values were made with.
+TEST_F(Output, TheShownFilterIsTheOneTheValuesWereMadeWith) {
+    Open(WaveFile(20));
+    ChooseColumns(1, 2);
+    Filter(1);
+    fx.prompter.ExpectInput(kBoxWidth, "");
+    Filter(2);
+    EXPECT_EQ(zu().z.Filter.FilterType, FilterBoxCar);
+    program().ReloadCurrentMainWindow();
+    EXPECT_EQ(Column(graph()->Results(), 1).mid(4), QStringList({"none", "1"}));
+    EXPECT_EQ(SmoothTraceOf(zu().z).Segments.size(), 19u); // the raw points joined
+}
+
+// A moving average as wide as the series has one smoothed point: both interpolations start on
+// it, never on a value no filter gave.
+TEST_F(Output, InterpolationsStartOnASmoothedValue) {
+    Open(WaveFile(9));
+    ChooseColumns(1, 2);
+    fx.prompter.ExpectInput(kAverageWidth, "9");
+    Filter(3);
+    const double only = *zu().z.Smoothing.SmoothedY[4];
+    Trigger("mnuInterpolateYItem");
+    EXPECT_EQ(graph()->Interpol().TextMatrix(1, 1), FormatSignificant(5, 4, 9));
+    EXPECT_EQ(graph()->Interpol().TextMatrix(2, 1), FormatSignificant(only, 4, 9));
+    Trigger("mnuInterpolateXItem");
+    EXPECT_EQ(graph()->Interpol().TextMatrix(1, 1), FormatSignificant(only, 4, 9));
+    EXPECT_EQ(graph()->Interpol().TextMatrix(2, 1), FormatSignificant(5, 4, 9));
+}
+
+// The same file scaled by 1E-60 and by 1E60: the same refusal of a constant ordinate, the same
+// filter questions, the smoothed values scaled.
+TEST_F(Output, TheSameFileScaledGivesTheSameDecisionsAndScaledResults) {
+    std::vector<double> reference;
+    for (const double scale : {1.0, 1E-60, 1E60}) {
+        SCOPED_TRACE(scale);
+        QByteArray file = "12,3\r\n\"t\",\"[s]\",\"y\",\"[mV]\",\"flat\",\"[mV]\"\r\n";
+        for (int i = 1; i <= 12; ++i)
+            file += QByteArray::number(i * scale, 'g', 17) + "," +
+                    QByteArray::number((10 + std::sin(i / 2.0)) * scale, 'g', 17) + "," +
+                    QByteArray::number(3 * scale, 'g', 17) + "\r\n";
+        Open(file);
+        fx.prompter.ExpectMessage("Confirm column 1 as independent variable x", AnswerYes)
+            .ExpectMessage("Confirm column 3 as stochastic variable y", AnswerYes)
+            .ExpectMessage("Ordinate range is 0, end of calculations, select other ordinate vector !");
+        data()->ChooseColumnOrRow(1);
+        data()->ChooseColumnOrRow(3);
+        EXPECT_EQ(state().DataWindowStep, 2);
+        fx.prompter.ExpectMessage("Confirm column 2 as stochastic variable y", AnswerYes);
+        data()->ChooseColumnOrRow(2);
+        ProgramFixture::ProcessEvents();
+        if (scale == 1.0) Golay("7", 1);
+        ASSERT_TRUE(zu().z.Smoothed());
+        for (size_t i = 0; i < 12; ++i) {
+            const double v = *zu().z.Smoothing.SmoothedY[i] / scale;
+            if (scale == 1.0)
+                reference.push_back(v);
+            else
+                EXPECT_NEAR(v, reference[i], 1E-13) << i;
+        }
+        Trigger("mnuCloseFileItem");
+    }
 }

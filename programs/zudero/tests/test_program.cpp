@@ -213,3 +213,22 @@ TEST_F(Road, ANewFileAfterAnAttachStartsWithTheColumnChoice) {
     ChooseColumns(1, 2);
     EXPECT_EQ(graph()->Results().TextMatrix(4, 1), "none");
 }
+
+TEST_F(Road, ARefusedChoiceAfterAnAttachLeavesNothingOfTheEarlierSeries) {
+    Open("6,3\r\n\"t\",\"[s]\",\"y\",\"[mV]\",\"flat\",\"[mV]\"\r\n1,1,4\r\n2,3,4\r\n3,2,4\r\n4,5,4\r\n5,4,4\r\n6,6,"
+         "4\r\n");
+    ChooseColumns(1, 2);
+    Filter(1);
+    Attach();
+    ASSERT_EQ(state().RoadState, "Complete");
+    EXPECT_TRUE(On("mnuDispGraphItem"));
+    fx.prompter.ExpectMessage("Confirm column 3 as stochastic variable y", AnswerYes)
+        .ExpectMessage("Ordinate range is 0, end of calculations, select other ordinate vector !");
+    data()->Grid().ClickCell(4, 3);
+    ProgramFixture::ProcessEvents();
+    EXPECT_EQ(program().CurrentMainWindow(), data());
+    EXPECT_EQ(zu().z.PointCount(), 0);
+    for (const char* item : {"mnuDisplay", "mnuDispGraphItem", "mnuDispValuesItem", "mnuPrintGraphItem",
+                             "mnuPrintValuesItem", "mnuClipboardItem", "mnuFilterItem"})
+        EXPECT_FALSE(On(item)) << item;
+}
