@@ -62,7 +62,8 @@ void BM_GraphRedraw(benchmark::State& bs) {
 }
 BENCHMARK(BM_GraphRedraw)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-// The same points as one anti-aliased circle each, as a printer page gets them.
+// The same 10,000 points as one Circle call each, as most programs draw their points, beside
+// the same points handed over at once as stamped marks.
 void BM_GraphRedrawCircles(benchmark::State& bs) {
     Graph graph;
     for (auto _ : bs) {
@@ -70,17 +71,36 @@ void BM_GraphRedrawCircles(benchmark::State& bs) {
         graph.picture.Cls();
         SetScreenGraphScale(c, graph.g);
         c.FillStyle = FillStyle::Solid;
+        c.FillColor = c.ForeColor;
         for (size_t i = 0; i < graph.x.size(); ++i)
             if (IsInsideFrame(graph.x[i], graph.y[i], graph.g))
                 c.Circle(graph.x[i], graph.y[i], graph.g.XRange / 200, c.ForeColor);
     }
 }
-BENCHMARK(BM_GraphRedrawCircles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphRedrawCircles)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BM_GraphRedrawMarks(benchmark::State& bs) {
+    Graph graph;
+    for (auto _ : bs) {
+        Canvas& c = graph.picture.canvas();
+        graph.picture.Cls();
+        SetScreenGraphScale(c, graph.g);
+        c.FillStyle = FillStyle::Solid;
+        c.FillColor = c.ForeColor;
+        std::vector<QPointF> marks;
+        for (size_t i = 0; i < graph.x.size(); ++i)
+            if (IsInsideFrame(graph.x[i], graph.y[i], graph.g)) marks.emplace_back(graph.x[i], graph.y[i]);
+        c.Marks(marks, graph.g.XRange / 200, c.ForeColor);
+    }
+}
+BENCHMARK(BM_GraphRedrawMarks)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return qv::bench::RunWithFigures(argc, argv, {}, {{"BM_GraphRedraw/repeats:5", 8.0}});
+    return qv::bench::RunWithFigures(argc, argv,
+                                     {{"BM_GraphRedrawCircles/repeats:5", "BM_GraphRedrawMarks/repeats:5", 3.0}},
+                                     {{"BM_GraphRedraw/repeats:5", 8.0}});
 }

@@ -264,13 +264,72 @@ TEST(PainterCanvasScale, MarksAreStampedCirclesOncePerPixel) {
     }
     QImage one = WhiteImage(200, 100);
     {
-        PainterCanvas c(&one);
+        QPainter painter(&one);
+        PainterCanvas c(&painter);
+        c.SetArea(QSizeF(200, 100));
         c.Scale(0, 0, 200, 100);
         c.FillStyle = FillStyle::Solid;
         c.FillColor = RGB(200, 0, 0);
         c.Circle(centres[1].x(), centres[1].y(), 4.5, RGB(200, 0, 0));
     }
     EXPECT_EQ(painted, one);
+}
+
+// Circles drawn one call each on a screen picture are stamped: they look like the painter's
+// circles (to a quarter of a pixel of their centres), one on a marked pixel adds nothing, and
+// anything drawn in between is covered again by the next circle. Dots and one-pixel segments
+// written straight into the picture are the painter's pixels.
+TEST(PainterCanvasScale, CircleCallsOnAPictureAreStampedAsThePainterDrawsThem) {
+    const std::vector<QPointF> centres = {{20.3, 20.9}, {60.72, 30.11}, {61.3, 70.5}, {140.05, 50.6}, {199, 99}};
+    const auto draw = [&](Canvas& c) {
+        c.Scale(0, 0, 200, 100); // one unit a pixel
+        c.FillStyle = FillStyle::Solid;
+        c.FillColor = RGB(0, 0, 160);
+        c.DrawWidth = 1;
+        for (const QPointF& p : centres) c.Circle(p.x(), p.y(), 3.5, RGB(200, 0, 0));
+        c.Line(10, 5, 190, 95, RGB(0, 120, 0));
+        c.Line(100, 2, 100, 98, RGB(0, 120, 0));
+        c.PSet(5.5, 90.2, RGB(0, 0, 0));
+        c.Circle(100.2, 50.2, 3.5, RGB(200, 0, 0)); // over both lines
+    };
+    QImage stamped = WhiteImage(200, 100), painted = WhiteImage(200, 100);
+    {
+        PainterCanvas c(&stamped);
+        draw(c);
+    }
+    {
+        QPainter painter(&painted);
+        PainterCanvas c(&painter);
+        c.SetArea(QSizeF(200, 100));
+        draw(c);
+    }
+    int ink = 0, far = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const QRgb a = stamped.pixel(x, y), b = painted.pixel(x, y);
+            if (!IsWhite(b)) ++ink;
+            const int d =
+                std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            if (d > 100) ++far;
+        }
+    EXPECT_GT(ink, 300);
+    EXPECT_LE(far, 8) << "only edge pixels of a circle a quarter pixel away may differ";
+    // The last circle covers the lines' crossing as the painter's does.
+    EXPECT_EQ(stamped.pixel(100, 50), painted.pixel(100, 50));
+    EXPECT_EQ(stamped.pixel(5, 90), qRgb(0, 0, 0));
+    // A second circle on a marked pixel adds nothing, where an antialiased edge drawn twice
+    // would darken.
+    QImage twice = stamped;
+    {
+        PainterCanvas c(&twice);
+        c.Scale(0, 0, 200, 100);
+        c.FillStyle = FillStyle::Solid;
+        c.FillColor = RGB(0, 0, 160);
+        c.Circle(20.3, 20.9, 3.5, RGB(200, 0, 0));
+        const QImage once = twice.copy();
+        c.Circle(20.35, 20.95, 3.5, RGB(200, 0, 0));
+        EXPECT_EQ(twice, once);
+    }
 }
 
 // Vertical segments written straight into a screen image set the pixels the raster engine sets

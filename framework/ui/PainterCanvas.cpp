@@ -157,6 +157,7 @@ QPointF PainterCanvas::FromDevice(const QPointF& pixel) const {
 // ---- drawing ----------------------------------------------------------------------------------
 
 template <class Draw> void PainterCanvas::Paint(Draw&& draw) {
+    EndMarkRun();
     if (recorder_) {
         if (clip_)
             recorder_->emplace_back([clip = *clip_, d = std::forward<Draw>(draw)](QPainter& p) {
@@ -184,6 +185,7 @@ template <class Draw> void PainterCanvas::Paint(Draw&& draw) {
 }
 
 void PainterCanvas::SetClip(double x1, double y1, double x2, double y2) {
+    EndMarkRun();
     clip_ = QRectF(ToDevice(x1, y1), ToDevice(x2, y2)).normalized();
 }
 
@@ -212,6 +214,19 @@ QString PainterCanvas::Shown(const QString& text) const { return IsSymbolFont(fo
 void PainterCanvas::Line(double x1, double y1, double x2, double y2, Color color) {
     if (DrawStyle == qv::DrawStyle::Transparent) return;
     const QPointF a = ToDevice(x1, y1), b = ToDevice(x2, y2);
+    // A one-pixel solid segment on a screen picture (a bar per point) is written as the raster
+    // engine would draw it, without a painter for each.
+    if (DrawWidth <= 1 && DrawStyle == qv::DrawStyle::Solid && !painter_ && !recorder_ && !clip_ && a != b && device_ &&
+        device_->devType() == QInternal::Image) {
+        std::vector<QLineF> one{QLineF(a, b)};
+        const QRgb rgb = ToQColor(color).rgba();
+        WriteVerticalRuns(one, rgb);
+        if (!one.empty()) WriteSlantedLines(one, rgb);
+        if (one.empty()) {
+            EndMarkRun();
+            return;
+        }
+    }
     const QPen pen = StyledPen(Device(), color, DrawWidth, DrawStyle);
     Paint([a, b, pen](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing, false);
@@ -337,6 +352,7 @@ void PainterCanvas::WriteSlantedLines(std::vector<QLineF>& lines, QRgb rgb) cons
 }
 
 void PainterCanvas::Lines(const std::vector<QLineF>& segments, Color color) {
+    EndMarkRun();
     if (DrawStyle == qv::DrawStyle::Transparent || segments.empty()) return;
     // One painter and one pen for all: per segment they cost more than the drawing.
     std::vector<QLineF> lines;
@@ -387,10 +403,127 @@ void PainterCanvas::Box(double x1, double y1, double x2, double y2, Color color,
     });
 }
 
+const PainterCanvas::CircleStamp& PainterCanvas::StampFor(double radius, const QPen& pen, const QBrush& brush,
+                                                          int phaseX, int phaseY) {
+    for (const CircleStamp& s : stamps_)
+        if (s.radius == radius && s.phaseX == phaseX && s.phaseY == phaseY && s.pen == pen && s.brush == brush) return s;
+    if (stamps_.size() >= 256) { // a graph uses a few dozen; a long session no more
+        stamps_.clear();
+        lastStamps_.fill(-1);
+    }
+    CircleStamp s{radius, pen, brush, phaseX, phaseY, {}};
+    const int half = int(std::ceil(radius + pen.widthF())) + 2;
+    const int size = 2 * half + 1;
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(pen);
+        p.setBrush(brush);
+        p.drawEllipse(QPointF(half + phaseX / 4.0, half + phaseY / 4.0), radius, radius);
+    }
+    for (int sy = 0; sy < size; ++sy) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(sy));
+        for (int sx = 0; sx < size; ++sx)
+            if (qAlpha(line[sx]) != 0) s.inked.push_back({sx - half, sy - half, line[sx], unsigned(qAlpha(line[sx]))});
+    }
+    stamps_.push_back(std::move(s));
+    run_.stamp = nullptr; // the vector may have moved the stamps
+    return stamps_.back();
+}
+
+namespace {
+
+// Source over of a premultiplied stamp pixel onto a target pixel: every channel of the target
+// times (255 - alpha) / 255, rounded to nearest, two channels a multiplication.
+inline void Blend(QRgb& t, QRgb rgb, unsigned alpha) {
+    if (alpha == 255) {
+        t = rgb;
+        return;
+    }
+    const unsigned keep = 255 - alpha;
+    unsigned rb = (t & 0xff00ffu) * keep + 0x800080u;
+    rb = ((rb + ((rb >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+    unsigned ag = ((t >> 8) & 0xff00ffu) * keep + 0x800080u;
+    ag = (ag + ((ag >> 8) & 0xff00ffu)) & 0xff00ff00u;
+    t = rgb + (ag | rb);
+}
+
+} // namespace
+
+bool PainterCanvas::StampCircle(const QPointF& centre, double radius, Color color) {
+    QImage* image = !painter_ && !recorder_ && device_ && device_->devType() == QInternal::Image
+                        ? static_cast<QImage*>(device_)
+                        : nullptr;
+    if (!image || image->isNull() ||
+        (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied) ||
+        !std::isfinite(radius) || radius > 64 || !std::isfinite(centre.x()) || !std::isfinite(centre.y()) ||
+        std::abs(centre.x()) > 1E6 || std::abs(centre.y()) > 1E6)
+        return false;
+    // The centre to the nearest quarter of a pixel: the stamp drawn for that place within its
+    // pixel.
+    const double qx = std::round(centre.x() * 4), qy = std::round(centre.y() * 4);
+    const int px = int(std::floor(qx / 4)), py = int(std::floor(qy / 4));
+    const int phaseX = int(qx) - 4 * px, phaseY = int(qy) - 4 * py;
+    const CircleStyle style{radius, color, FillColor, DrawWidth, DrawStyle, FillStyle};
+    if (!(style == lastStyle_)) {
+        lastStyle_ = style;
+        lastStamps_.fill(-1);
+    }
+    int& index = lastStamps_[size_t(phaseY * 4 + phaseX)];
+    if (index < 0 || size_t(index) >= stamps_.size()) {
+        const QPen pen =
+            DrawStyle == qv::DrawStyle::Transparent ? QPen(Qt::NoPen) : StyledPen(Device(), color, DrawWidth, DrawStyle);
+        const QBrush brush = FillStyle == qv::FillStyle::Solid ? QBrush(ToQColor(FillColor)) : QBrush(Qt::NoBrush);
+        const CircleStamp& made = StampFor(radius, pen, brush, phaseX, phaseY);
+        index = int(&made - stamps_.data());
+    }
+    const CircleStamp& stamp = stamps_[size_t(index)];
+    const int w = image->width(), h = image->height();
+    uchar* bits = image->bits(); // detaches a shared image before anything is written
+    if (run_.stamp != &stamp || run_.bits != bits || run_.w != w || run_.h != h) {
+        if (run_.w != w || run_.h != h || run_.seen.size() != size_t(w) * size_t(h)) {
+            run_.seen.assign(size_t(w) * size_t(h), 0);
+            run_.generation = 0;
+        }
+        if (++run_.generation == 0) {
+            std::fill(run_.seen.begin(), run_.seen.end(), 0);
+            run_.generation = 1;
+        }
+        run_.stamp = &stamp;
+        run_.bits = bits;
+        run_.w = w;
+        run_.h = h;
+    }
+    if (px >= 0 && py >= 0 && px < w && py < h) {
+        uint32_t& seen = run_.seen[size_t(py) * size_t(w) + size_t(px)];
+        if (seen == run_.generation) return true;
+        seen = run_.generation;
+    }
+    int x0 = 0, y0 = 0, x1 = w, y1 = h;
+    if (clip_) {
+        x0 = std::max(x0, int(std::ceil(clip_->left() - 0.5)));
+        y0 = std::max(y0, int(std::ceil(clip_->top() - 0.5)));
+        x1 = std::min(x1, int(std::floor(clip_->right() - 0.5)) + 1);
+        y1 = std::min(y1, int(std::floor(clip_->bottom() - 0.5)) + 1);
+    }
+    const qsizetype stride = image->bytesPerLine() / 4;
+    auto* pixels = reinterpret_cast<QRgb*>(bits);
+    for (const StampPixel& sp : stamp.inked) {
+        const int x = px + sp.dx, y = py + sp.dy;
+        if (x < x0 || y < y0 || x >= x1 || y >= y1) continue;
+        Blend(pixels[qsizetype(y) * stride + x], sp.rgb, sp.alpha);
+    }
+    return true;
+}
+
 void PainterCanvas::Circle(double x, double y, double radius, Color color) {
     // The radius is measured along x, so the circle stays round on any scale.
     const QPointF c = ToDevice(x, y);
     const double r = std::abs(radius / UnitsPerPixelX());
+    // On a picture of its own (a screen graph) a mark per point is stamped, as Marks does.
+    if (StampCircle(c, r, color)) return;
     const QPen pen = DrawStyle == qv::DrawStyle::Transparent ? QPen(Qt::NoPen) : StyledPen(Device(), color, DrawWidth, DrawStyle);
     const QBrush brush = FillStyle == qv::FillStyle::Solid ? QBrush(ToQColor(FillColor)) : QBrush(Qt::NoBrush);
     Paint([c, r, pen, brush](QPainter& p) {
@@ -402,6 +535,7 @@ void PainterCanvas::Circle(double x, double y, double radius, Color color) {
 }
 
 void PainterCanvas::Marks(const std::vector<QPointF>& centres, double radius, Color color) {
+    EndMarkRun();
     QImage* image =
         !painter_ && device_ && device_->devType() == QInternal::Image ? static_cast<QImage*>(device_) : nullptr;
     const bool stampable =
@@ -432,11 +566,6 @@ void PainterCanvas::Marks(const std::vector<QPointF>& centres, double radius, Co
         p.drawEllipse(QPointF(half + 0.5, half + 0.5), r, r);
     }
     // Only the stamp's inked pixels are blended.
-    struct StampPixel {
-        int dx, dy;
-        QRgb rgb;
-        unsigned alpha;
-    };
     std::vector<StampPixel> inked;
     for (int sy = 0; sy < size; ++sy) {
         const QRgb* line = reinterpret_cast<const QRgb*>(stamp.constScanLine(sy));
@@ -492,18 +621,7 @@ void PainterCanvas::Marks(const std::vector<QPointF>& centres, double radius, Co
                 if (x < x0 || y < y0 || x >= x1 || y >= y1) continue;
             }
             QRgb& t = origin[qsizetype(sp.dy) * stride + sp.dx];
-            if (sp.alpha == 255) {
-                t = sp.rgb;
-                continue;
-            }
-            // Source over: every channel of the target times (255 - alpha) / 255, rounded to
-            // nearest, two channels a multiplication.
-            const unsigned keep = 255 - sp.alpha;
-            unsigned rb = (t & 0xff00ffu) * keep + 0x800080u;
-            rb = ((rb + ((rb >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
-            unsigned ag = ((t >> 8) & 0xff00ffu) * keep + 0x800080u;
-            ag = (ag + ((ag >> 8) & 0xff00ffu)) & 0xff00ff00u;
-            t = sp.rgb + (ag | rb);
+            Blend(t, sp.rgb, sp.alpha);
         }
     }
 }
@@ -512,6 +630,20 @@ void PainterCanvas::PSet(double x, double y, Color color) {
     const QPointF c = ToDevice(x, y);
     const int width = DrawWidth;
     const QColor q = ToQColor(color);
+    // A one-pixel dot on a screen picture is written straight into it.
+    QImage* image = !painter_ && !recorder_ && device_ && device_->devType() == QInternal::Image
+                        ? static_cast<QImage*>(device_)
+                        : nullptr;
+    if (width <= 1 && image && !image->isNull() &&
+        (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied)) {
+        EndMarkRun();
+        if (!std::isfinite(c.x()) || !std::isfinite(c.y())) return;
+        const double fx = std::floor(c.x()), fy = std::floor(c.y());
+        if (fx < 0 || fy < 0 || fx >= image->width() || fy >= image->height()) return;
+        if (clip_ && !clip_->contains(QPointF(fx + 0.5, fy + 0.5))) return;
+        image->setPixel(int(fx), int(fy), q.rgb());
+        return;
+    }
     Paint([c, width, q](QPainter& p) {
         if (width <= 1) {
             p.fillRect(QRectF(std::floor(c.x()), std::floor(c.y()), 1, 1), q);

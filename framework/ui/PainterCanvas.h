@@ -6,7 +6,9 @@
 #include <QLineF>
 #include <QPointF>
 #include <QRgb>
+#include <QBrush>
 #include <QFont>
+#include <QPen>
 #include <QFontMetricsF>
 #include <QRectF>
 #include <QSizeF>
@@ -80,7 +82,10 @@ public:
     double TextHeight(const QString& text) const override;
     void Cls() override;
     void SetClip(double x1, double y1, double x2, double y2) override;
-    void ClearClip() override { clip_.reset(); }
+    void ClearClip() override {
+        EndMarkRun();
+        clip_.reset();
+    }
 
     // Width of one character column (the font's average character) in user units.
     double ColumnWidth() const;
@@ -94,6 +99,38 @@ private:
     };
     DeviceMapping Mapping() const;
     void WriteVerticalRuns(std::vector<QLineF>& lines, QRgb rgb) const;
+    // The pixels a mark inks, with their colours, around its middle pixel.
+    struct StampPixel {
+        int dx, dy;
+        QRgb rgb;
+        unsigned alpha;
+    };
+    // One circle as the painter draws it: its radius, pen and fill, and where its centre lies
+    // within its pixel (in quarters), drawn once and kept.
+    struct CircleStamp {
+        double radius;
+        QPen pen;
+        QBrush brush;
+        int phaseX, phaseY;
+        std::vector<StampPixel> inked;
+    };
+    const CircleStamp& StampFor(double radius, const QPen& pen, const QBrush& brush, int phaseX, int phaseY);
+    // A circle stamped straight into the image, false where it must be painted.
+    bool StampCircle(const QPointF& centre, double radius, Color color);
+    // The styles of the last circle, with its stamps by place within the pixel: points of one
+    // graph share them, so a point costs no pen or lookup.
+    struct CircleStyle {
+        double radius = -1;
+        Color color = 0, fillColor = 0;
+        int width = 0;
+        qv::DrawStyle style = qv::DrawStyle::Solid;
+        qv::FillStyle fill = qv::FillStyle::Transparent;
+        bool operator==(const CircleStyle&) const = default;
+    };
+    CircleStyle lastStyle_;
+    std::array<int, 16> lastStamps_{};
+    // Something else is drawn: a mark at a pixel already marked must be stamped again.
+    void EndMarkRun() { run_.stamp = nullptr; }
     void WriteSlantedLines(std::vector<QLineF>& lines, QRgb rgb) const;
     struct TextMetrics {
         const QPaintDevice* device;
@@ -117,6 +154,16 @@ private:
     QPainter* painter_ = nullptr;
     std::vector<PaintOp>* recorder_ = nullptr;
     std::optional<QRectF> clip_; // device pixels
+    std::vector<CircleStamp> stamps_;
+    // Circles one after the other with one stamp: the pixels their centres fell on, so that a
+    // second circle on a marked pixel (thousands of points on a small picture) adds nothing.
+    struct MarkRun {
+        const CircleStamp* stamp = nullptr;
+        const uchar* bits = nullptr;
+        int w = 0, h = 0;
+        std::vector<uint32_t> seen;
+        uint32_t generation = 0;
+    } run_;
     QSizeF area_; // empty: the device's size
     bool userScale_ = false;
     double left_ = 0, top_ = 0, width_ = 1, height_ = 1; // user scale

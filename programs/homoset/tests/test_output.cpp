@@ -188,8 +188,8 @@ int InkGapUnder(const QImage& page, const PdfWord& w) {
 // row's descenders keep clear of the block's thick bottom line as the others' do of their rules.
 TEST_F(Output, ThePrintedResultsBlockKeepsItsLastRowClearOfTheFrame) {
     Trigger("mnuPrintMeansTableItem");
-    ASSERT_EQ(fx.printer().WrittenFiles().size(), 1u);
-    const QString pdf = fx.printer().WrittenFiles()[0];
+    ASSERT_EQ(PrintedPages(fx.printer()).size(), 1u);
+    const QString pdf = PrintedPages(fx.printer())[0];
     const auto words = PdfWords(pdf);
     QTemporaryDir dir;
     if (!words || !Poppler("pdftoppm", {"-r", "300", "-f", "1", "-l", "1", "-png", "-singlefile", pdf,
