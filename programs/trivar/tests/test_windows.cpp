@@ -2,8 +2,11 @@
 // design with corrections, the limits, the result windows and the Options menu.
 #include "MainWindow.h"
 #include "NumberText.h"
+#include "PictureBox.h"
 #include "TrivarSession.h"
 #include "frmTitlePage.h"
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 using namespace qv;
 using namespace qv::trivar;
@@ -334,4 +337,29 @@ TEST_F(Windows, ACorrectionBeyondTheRangeOfNumbersKeepsTheDesignInForce) {
     ProgramFixture::ProcessEvents();
     ASSERT_NE(Graph(), nullptr);
     EXPECT_EQ(Graph()->findChild<FlexGrid*>("grdResults")->TextMatrix(6, 0), "Res. std. dev.");
+}
+
+// The interpolation window stands beside the graphs, not over the target graph, and stays in
+// front only while the graph window is the one shown.
+TEST_F(Windows, TheInterpolationWindowKeepsClearOfTheGraphsAndBehindTheTables) {
+    Analyse();
+    Menu("mnuInterpolationItem");
+    frmInterpolation* w = Interpolation();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(Graph(), nullptr);
+    const QRect window = w->SubWindow()->frameGeometry();
+    for (int k = 0; k < 4; ++k) {
+        const PictureBox& pic = Graph()->Picture(k);
+        const QRect graph(pic.mapTo(program().Main().Area()->viewport(), QPoint(0, 0)), pic.size());
+        EXPECT_FALSE(window.intersects(graph)) << k;
+    }
+    EXPECT_TRUE(w->KeepsInFront());
+
+    Menu("mnuDispEffectsItem");
+    ASSERT_NE(Values(), nullptr);
+    EXPECT_FALSE(w->KeepsInFront());
+    const QList<QMdiSubWindow*> order = program().Main().Area()->subWindowList(QMdiArea::StackingOrder);
+    EXPECT_GT(order.indexOf(Values()->SubWindow()), order.indexOf(w->SubWindow()));
+    Menu("mnuDispGraphItem");
+    EXPECT_TRUE(w->KeepsInFront());
 }
