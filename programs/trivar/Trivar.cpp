@@ -237,8 +237,10 @@ void TrivarProgram::ComputeModel() {
 
 namespace {
 // A value beyond a double's range is never shown: the analysis is refused instead.
-const QString ModelBeyondRange = QStringLiteral("The effects of these levels and results lie beyond the range of numbers");
-const QString WalkBeyondRange = QStringLiteral("The model's values within these limits lie beyond the range of numbers");
+const QString ModelBeyondRange =
+    QStringLiteral("The effects of these levels and results lie beyond the range of numbers");
+const QString WalkBeyondRange =
+    QStringLiteral("The model's values within these limits lie beyond the range of numbers");
 } // namespace
 
 bool TrivarProgram::Search() {

@@ -142,8 +142,12 @@ TEST(TrivarGraph, EqualResultsDrawASoundTargetGraph) {
         }
     }
     // On paper the frame of the target graph lies within the printable width, below the top.
-    const auto toTwipsX = [&](double x) { return (x - paper.ScaleLeft()) / paper.ScaleWidth() * paper.AreaWidthTwips(); };
-    const auto toTwipsY = [&](double y) { return (y - paper.ScaleTop()) / paper.ScaleHeight() * paper.AreaHeightTwips(); };
+    const auto toTwipsX = [&](double x) {
+        return (x - paper.ScaleLeft()) / paper.ScaleWidth() * paper.AreaWidthTwips();
+    };
+    const auto toTwipsY = [&](double y) {
+        return (y - paper.ScaleTop()) / paper.ScaleHeight() * paper.AreaHeightTwips();
+    };
     ASSERT_EQ(paper.Boxes().size(), 1u);
     const RecordingCanvas::Call frame = paper.Boxes()[0];
     EXPECT_GE(toTwipsX(frame.x1), page.OffsetLeft);

@@ -282,7 +282,9 @@ TEST_F(Windows, EqualResultsGetTargetLimitsTheDialogAccepts) {
     for (const auto& code : RunCodes())
         rows << QString("\"%1\",\"%2\",\"%3\",\"5\"").arg(code[0]).arg(code[1]).arg(code[2]);
     Open(Design(rows), "equal.dat");
-    ChooseColumns({1, 2, 3, 4}, [&] { fx.prompter.ExpectInput("What is the typical standard deviation of the results of h4", "0.5"); });
+    ChooseColumns({1, 2, 3, 4}, [&] {
+        fx.prompter.ExpectInput("What is the typical standard deviation of the results of h4", "0.5");
+    });
     ASSERT_NE(Limits(), nullptr);
     EXPECT_EQ(Limits()->Box("txtNewXFrom")->text(), "4.75");
     EXPECT_EQ(Limits()->Box("txtNewXto")->text(), "5.25");
@@ -304,7 +306,8 @@ TEST_F(Windows, AnEffectBeyondTheRangeOfNumbersIsRefused) {
     Open(Design(rows), "tiny.dat");
     ChooseColumns({1, 2, 3, 4}, [&] {
         fx.prompter.ExpectInput("What is the typical standard deviation of the results of h4", "0.5");
-        fx.prompter.ExpectMessage("The effects of these levels and results lie beyond the range of numbers\nChange data");
+        fx.prompter.ExpectMessage(
+            "The effects of these levels and results lie beyond the range of numbers\nChange data");
     });
     ASSERT_NE(Data(), nullptr);
     EXPECT_EQ(Data()->ProceedText(), "Select column for 1st parameter");
