@@ -39,8 +39,9 @@ QString FormatStorageLife(double value, const TimeUnit& unit);
 // fills the storage-life columns of every set and ends the time axis at the data or the limit.
 bool ApplyTimeUnit(SharedState& state, ThermorateState& st, std::optional<int> option);
 
-// Continue of the time-point window: fewer than 3 time points, or points without spread (no
-// line can be searched along them), give the refusal's text; nullopt when they can be used.
+// Continue of the time-point window: fewer than 3 time points, points without a spread that can
+// be told from their rounding (no line can be searched along them) or so far apart that their
+// sum of squares overflows give the refusal's text; nullopt when they can be used.
 std::optional<QString> InterpolationTimesRefusal(const std::vector<double>& times);
 
 // The slope the rate-temperature line gives at a temperature in °C: -exp(A + B / (T + 273.16)).
