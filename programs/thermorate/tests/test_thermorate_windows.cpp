@@ -39,7 +39,7 @@ TEST_F(Session, EveryWindowSwitchesItsMenus) {
     check("data window", {{"mnuOpenItem", false},
                           {"mnuRoundItem", true},
                           {"mnuChooseItem", true},
-                          {"mnuTimeItem", false},
+                          {"mnuTimeItem", true},
                           {"mnuScaleItem", false},
                           {"mnuDisplay", false},
                           {"mnuPrintDataItem", true},
@@ -158,6 +158,39 @@ TEST_F(Session, TimeDialogNeedsAUnitThenFillsTheLivesAndShowsBothGraphs) {
     ASSERT_NE(timeDialog(), nullptr);
     EXPECT_EQ(timeDialog()->SelectedOption(), 0);
     timeDialog()->Exit();
+}
+
+// "Define Time Dimension" works from the data window: before there are results its OK keeps the
+// unit (the computation asks for it again, its limit kept) and the entry goes on; with results
+// from an earlier computation it completes them and shows the graphs.
+TEST_F(Session, TheTimeUnitIsChosenFromTheDataWindow) {
+    Open(StudyFile());
+    Trigger("mnuTimeItem");
+    ASSERT_NE(timeDialog(), nullptr);
+    timeDialog()->SelectOption(1);
+    timeDialog()->Ok();
+    ProgramFixture::ProcessEvents();
+    EXPECT_EQ(timeDialog(), nullptr);
+    ASSERT_NE(data(), nullptr);
+    EXPECT_EQ(program().CurrentMainWindow(), data());
+    EXPECT_EQ(st().Unit.TimeUnitName, "weeks");
+    EXPECT_EQ(st().Unit.TimeLimit, 260);
+    for (const char* t : {"25", "40", "60"}) Type(t);
+    ASSERT_NE(timeDialog(), nullptr);
+    EXPECT_EQ(st().Unit.TimeUnitName, "");
+    EXPECT_EQ(st().Unit.TimeLimit, 260);
+    timeDialog()->Exit();
+
+    Trigger("mnuChooseItem"); // the data window again, the results of the computation kept
+    ASSERT_NE(data(), nullptr);
+    Trigger("mnuTimeItem");
+    ASSERT_NE(timeDialog(), nullptr);
+    timeDialog()->SelectOption(0);
+    timeDialog()->Ok();
+    ProgramFixture::ProcessEvents();
+    ASSERT_NE(graph(), nullptr);
+    EXPECT_EQ(st().Unit.TimeUnitName, "months");
+    EXPECT_EQ(st().Results.At(2, ColLife95), 12);
 }
 
 TEST_F(Session, RateGraphShowsTheActivationEnergyAndItsBars) {
