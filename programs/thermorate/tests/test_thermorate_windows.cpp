@@ -193,6 +193,32 @@ TEST_F(Session, TheTimeUnitIsChosenFromTheDataWindow) {
     EXPECT_EQ(st().Results.At(2, ColLife95), 12);
 }
 
+// Four rows with an empty cell in each set leave the study three times a set: the fourth time
+// point typed adds a row, and the window grows with it instead of hiding it behind a scroll bar.
+TEST_F(Session, TheTimePointGridGrowsWithItsRows) {
+    Open(ColumnsFile({{"0", "3", "6", "9"}, {"100", "99", "", "97"}, {"0", "", "6", "9"}, {"100", "98", "96", "94"}}));
+    for (const char* t : {"25", "40"}) Type(t);
+    ASSERT_NE(timeDialog(), nullptr);
+    timeDialog()->SelectOption(0);
+    timeDialog()->Ok();
+    ProgramFixture::ProcessEvents();
+    Trigger("mnuInterpolateYItem");
+    ASSERT_NE(timePoints(), nullptr);
+    FlexGrid& g = timePoints()->Grid();
+    EXPECT_EQ(g.Rows(), 4); // three complete pairs a set
+    for (const char* t : {"0", "3", "6", "9"}) {
+        timePoints()->Entry().setText(t);
+        timePoints()->TimeEntered();
+    }
+    ProgramFixture::ProcessEvents();
+    ASSERT_EQ(g.Rows(), 5);
+    EXPECT_EQ(Column(g, g.Cols() - 1).mid(1), (QStringList{"0", "3", "6", "9"}));
+    EXPECT_EQ(g.ScrollBars() & 2, 0) << "a vertical scroll bar";
+    EXPECT_GE(g.Height(), g.Rows() * g.RowHeight(1));
+    EXPECT_GE(timePoints()->HeightTwips(), g.Top() + g.Height());
+    EXPECT_TRUE(g.RowIsVisible(4));
+}
+
 TEST_F(Session, RateGraphShowsTheActivationEnergyAndItsBars) {
     Study();
     RecordingCanvas c;
