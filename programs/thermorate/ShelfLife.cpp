@@ -51,6 +51,9 @@ void StorageLifeSearch(ThermorateState& st) {
 
 namespace {
 
+const QString SlopeBeyondRange =
+    QStringLiteral("The slope at this temperature lies beyond the range of numbers! Enter other temperature");
+
 QString StrText(double v) { return (v < 0 ? QString() : QStringLiteral(" ")) + PlainNumberText(v); }
 
 } // namespace
@@ -158,6 +161,12 @@ TypedTemperatureOutcome EnterInterpolationTemperature(SharedState& state, Thermo
     const double t = parsed && !parsed->isEmpty() ? parsed->toDouble() : 0.0;
     if (const auto refusal = TemperatureRefusal(t)) {
         state.MsgBox(*refusal, Exclamation);
+        out.ClearBox = true;
+        return out;
+    }
+    // Near -273.16 °C the rate line's exponent can leave the range of numbers.
+    if (!std::isfinite(InterpolatedSlopeAt(st, t))) {
+        state.MsgBox(SlopeBeyondRange, Exclamation);
         out.ClearBox = true;
         return out;
     }

@@ -73,7 +73,8 @@ struct TypedTemperatureOutcome {
 };
 // The typed temperature as it stands (not rounded; empty counts as 0). An unreadable entry gets
 // the parser's warning (status cleared again); one at or below -273.16 °C is refused with
-// TemperatureRefusal's box, as its kelvin value would divide by 0 or be negative.
+// TemperatureRefusal's box, as its kelvin value would divide by 0 or be negative; one at which
+// the rate line's slope is not a number (close above it) is refused with a box of its own.
 TypedTemperatureOutcome EnterInterpolationTemperature(SharedState& state, ThermorateState& st, const QString& text);
 
 // (y - Y) / Y in per cent as the values tables show it; "not calc." for y = 0 or Y = 0.

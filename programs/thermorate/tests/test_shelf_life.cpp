@@ -227,6 +227,21 @@ TEST_F(ShelfLife, TheSampleStudyFromFileToStorageLives) {
     EXPECT_EQ(st.AssayTimeScale.XMax, 24);
 }
 
+// A rate line that rises as the temperature falls has a slope beyond the range of numbers close
+// above -273.16 °C: refused, nothing interpolated, the earlier result kept.
+TEST_F(ShelfLife, ATemperatureWhoseSlopeIsNoNumberIsRefused) {
+    st.Results.Rows.resize(2);
+    st.RateIntercept = 22;
+    st.RateSlope = 7290;
+    st.InterpolationTimes = {0, 3, 6};
+    st.SelectedTemperature = 25;
+    prompter.ExpectMessage("The slope at this temperature lies beyond the range of numbers! Enter other temperature");
+    const TypedTemperatureOutcome out = EnterInterpolationTemperature(state, st, "-273");
+    EXPECT_TRUE(out.ClearBox);
+    EXPECT_FALSE(out.Result);
+    EXPECT_EQ(st.SelectedTemperature, 25);
+}
+
 TEST_F(ShelfLife, ATemperatureTypedOrDraggedGivesTheLivesThere) {
     Compute(ExampleStudy, ExampleTemperatures);
     ASSERT_TRUE(ApplyTimeUnit(state, st, Months));
