@@ -99,12 +99,14 @@ void frmInterpolation::Load() {
     const int height = top + 810 + 500;
     SetSizeTwips(width, height);
     // In the strip left of the graphs, which it would otherwise cover: below the tables there
-    // when it fits, else at the strip's foot.
+    // when it fits, else at the strip's foot. Both windows are placed by their frames; the graph
+    // window's tables stand below its caption.
     if (const auto* graph = program().Get<frmGraph>("frmGraph")) {
-        const int left = std::max(0, (graph->GraphsLeft() - width) / 2);
-        int top = graph->TablesBottom() + 200;
-        if (top + height > graph->HeightTwips()) top = std::max(0, graph->HeightTwips() - height);
-        MoveTwips(graph->LeftTwips() + left, graph->TopTwips() + top);
+        const int caption = static_cast<int>(PixelsToTwipsY(graph->y()));
+        const int left = graph->LeftTwips() + std::max(0, (graph->GraphsLeft() - width) / 2);
+        const int foot = graph->TopTwips() + graph->HeightTwips() - height;
+        const int top = std::min(graph->TopTwips() + caption + graph->TablesBottom() + 200, foot);
+        MoveTwips(left, std::max(graph->TopTwips(), top));
     } else {
         MoveTwips(0, std::max(0, s.ScreenHeight - height - 1500));
     }

@@ -356,6 +356,9 @@ TEST_F(Windows, TheInterpolationWindowKeepsClearOfTheGraphsAndBehindTheTables) {
         const QRect graph(pic.mapTo(program().Main().Area()->viewport(), QPoint(0, 0)), pic.size());
         EXPECT_FALSE(window.intersects(graph)) << k;
     }
+    // Nor over the interpolation table it updates.
+    const FlexGrid& opt = Graph()->Opt();
+    EXPECT_FALSE(window.intersects(QRect(opt.mapTo(program().Main().Area()->viewport(), QPoint(0, 0)), opt.size())));
     EXPECT_TRUE(w->KeepsInFront());
 
     Menu("mnuDispEffectsItem");
