@@ -1,4 +1,5 @@
 #include "keepdate/ShelfLifeSearch.h"
+#include "AccurateSums.h"
 #include "Distributions.h"
 #include "GraphArithmetic.h"
 #include "NumberText.h"
@@ -10,6 +11,9 @@ namespace qv::keepdate {
 using thermorate::BoundSide;
 
 namespace {
+
+const QString LineBeyondRange =
+    QStringLiteral("The line cannot be calculated, its values lie beyond the range of numbers! Select other vectors");
 
 QString ContentStepPrompt(int timeColumn) {
     return "Column " + QString::number(timeColumn) + " is independent variable x." + "\n" +
@@ -67,8 +71,13 @@ CollectOutcome CollectAndFit(SharedState& state, KeepdateState& st) {
         g.YMin = std::min(g.YMin, st.Pairs.Assay[size_t(i)]);
         g.YMax = std::max(g.YMax, st.Pairs.Assay[size_t(i)]);
     }
-    if (!thermorate::FitStabilityLine(st.Pairs, thermorate::SxxLimit, st.Line)) {
+    switch (thermorate::FitStabilityLine(st.Pairs, st.Line)) {
+    case thermorate::StabilityFit::Fitted: break;
+    case thermorate::StabilityFit::NoSpread:
         state.MsgBox("Sxx=0, End of calculations", Exclamation);
+        return CollectOutcome::SxxZero;
+    case thermorate::StabilityFit::BeyondRange:
+        state.MsgBox(LineBeyondRange, Exclamation);
         return CollectOutcome::SxxZero;
     }
     return CollectOutcome::Fitted;
@@ -105,7 +114,7 @@ SearchOutcome StorageLifeSearch2(SharedState& state, KeepdateState& st) {
     g.XStart = -m / 20;
     g.XEnd = m + m / 20;
     g.XRange = g.XEnd - g.XStart;
-    if (g.XRange < 1E-14) {
+    if (RangeIsNegligible(g.XRange, std::max(std::fabs(g.XStart), std::fabs(g.XEnd)))) {
         state.MsgBox("Abscissa range is 0, end of calculations, select other abscissa vector !", Exclamation);
         state.DataWindowStep = 1;
         st.ZeroRangeReported = true;
@@ -124,7 +133,7 @@ SearchOutcome StorageLifeSearch2(SharedState& state, KeepdateState& st) {
     g.YStart = low - (high - low) / 20;
     g.YEnd = high + (high - low) / 20;
     g.YRange = g.YEnd - g.YStart;
-    if (g.YRange < 1E-14) {
+    if (RangeIsNegligible(g.YRange, std::max(std::fabs(g.YStart), std::fabs(g.YEnd)))) {
         state.MsgBox("Ordinate range is 0, end of calculations, select other ordinate vector !", Exclamation);
         st.ZeroRangeReported = true;
         return SearchOutcome::ZeroRange;

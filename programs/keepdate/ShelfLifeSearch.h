@@ -45,14 +45,17 @@ bool ChooseEvaluationMode(KeepdateState& st, std::optional<int> mode);
 
 enum class CollectOutcome { Fitted, TooFewPairs, SxxZero };
 // The complete pairs of the chosen columns in row order, their extremes and the line, which stops
-// at Sxx below 1E-14. Fewer than 3 pairs or such an Sxx are refused with their boxes.
+// at times without a spread the fit can tell from their rounding (at any scale of the times).
+// Fewer than 3 pairs or such times are refused with their boxes; a line whose values are not
+// numbers (data near the ends of a double's range) with a box of its own, as SxxZero.
 CollectOutcome CollectAndFit(SharedState& state, KeepdateState& st);
 
 enum class SearchOutcome { Done, SlopeRefused, ZeroRange };
 // The storage lives to both limits, step 1 up to the time limit + 3, along the lower bound of a
 // main component or the upper bound of an impurity; then the time and content axes. A slope of
-// the wrong sign is refused with its box and InputStatus "Error"; a time or content range of 0
-// with its box and ZeroRangeReported (a time range of 0 also sets state.DataWindowStep 1).
+// the wrong sign is refused with its box and InputStatus "Error"; a time or content range that
+// cannot be told from the rounding of its ends (RangeIsNegligible) with its box and
+// ZeroRangeReported (a time range of 0 also sets state.DataWindowStep 1).
 SearchOutcome StorageLifeSearch2(SharedState& state, KeepdateState& st);
 
 // Keepdate's OK in the time-unit dialog.

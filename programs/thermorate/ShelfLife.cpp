@@ -1,4 +1,5 @@
 #include "thermorate/ShelfLife.h"
+#include "AccurateSums.h"
 #include "Distributions.h"
 #include "GraphArithmetic.h"
 #include "NumberText.h"
@@ -50,6 +51,9 @@ void StorageLifeSearch(ThermorateState& st) {
 
 namespace {
 
+const QString SlopeBeyondRange =
+    QStringLiteral("The slope at this temperature lies beyond the range of numbers! Enter other temperature");
+
 QString StrText(double v) { return (v < 0 ? QString() : QStringLiteral(" ")) + PlainNumberText(v); }
 
 } // namespace
@@ -86,8 +90,9 @@ bool ApplyTimeUnit(SharedState& state, ThermorateState& st, std::optional<int> o
 
 std::optional<QString> InterpolationTimesRefusal(const std::vector<double>& times) {
     if (times.size() < 3) return QString("Less than 3 time values defined.") + "\n" + "Add some other values";
-    const auto [lo, hi] = std::minmax_element(times.begin(), times.end());
-    if (!(*hi > *lo)) return QStringLiteral("Time points must differ");
+    const Spread spread = AccurateSpread(times);
+    if (!std::isfinite(spread.SumOfSquares())) return QStringLiteral("Time points lie beyond the range of numbers");
+    if (spread.NoSpread()) return QStringLiteral("Time points must differ");
     return std::nullopt;
 }
 
@@ -106,24 +111,20 @@ InterpolationOutcome InterpolateStorageLife(SharedState& state, ThermorateState&
     const std::vector<double>& times = st.InterpolationTimes;
     const int n = int(times.size());
     if (n < 3 || st.Results.SetCount() < 1) return InterpolationOutcome::NoSpread;
-    double mean = 0;
-    for (double t : times) mean += t;
-    mean /= n;
-    double sxx = 0;
-    for (double t : times) sxx += (t - mean) * (t - mean);
-    if (!(sxx > 0)) return InterpolationOutcome::NoSpread;
+    const Spread spread = AccurateSpread(times);
+    if (spread.NoSpread() || !std::isfinite(spread.SumOfSquares())) return InterpolationOutcome::NoSpread;
 
-    double s2 = 0, a = 0;
+    // The mean residual variance and the mean intercept of all sets.
+    std::vector<double> variances, intercepts;
     for (int i = 1; i <= st.Results.SetCount(); ++i) {
-        s2 += st.Results.At(i, ColS2);
-        a += st.Results.At(i, ColIntercept);
+        variances.push_back(st.Results.At(i, ColS2));
+        intercepts.push_back(st.Results.At(i, ColIntercept));
     }
-    s2 /= st.Results.SetCount();
-    a /= st.Results.SetCount();
+    const double s2 = AccurateMean(variances), a = AccurateMean(intercepts);
     RegressionState l;
     l.n = n;
-    l.xm = mean;
-    l.Sxx = sxx;
+    l.xm = spread.Mean;
+    l.Sxx = spread.SumOfSquares();
     l.s2 = s2;
     l.a = a;
     l.b = st.InterpolatedSlope;
@@ -160,6 +161,12 @@ TypedTemperatureOutcome EnterInterpolationTemperature(SharedState& state, Thermo
     const double t = parsed && !parsed->isEmpty() ? parsed->toDouble() : 0.0;
     if (const auto refusal = TemperatureRefusal(t)) {
         state.MsgBox(*refusal, Exclamation);
+        out.ClearBox = true;
+        return out;
+    }
+    // Near -273.16 °C the rate line's exponent can leave the range of numbers.
+    if (!std::isfinite(InterpolatedSlopeAt(st, t))) {
+        state.MsgBox(SlopeBeyondRange, Exclamation);
         out.ClearBox = true;
         return out;
     }

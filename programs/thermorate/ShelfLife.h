@@ -39,8 +39,9 @@ QString FormatStorageLife(double value, const TimeUnit& unit);
 // fills the storage-life columns of every set and ends the time axis at the data or the limit.
 bool ApplyTimeUnit(SharedState& state, ThermorateState& st, std::optional<int> option);
 
-// Continue of the time-point window: fewer than 3 time points, or points without spread (no
-// line can be searched along them), give the refusal's text; nullopt when they can be used.
+// Continue of the time-point window: fewer than 3 time points, points without a spread that can
+// be told from their rounding (no line can be searched along them) or so far apart that their
+// sum of squares overflows give the refusal's text; nullopt when they can be used.
 std::optional<QString> InterpolationTimesRefusal(const std::vector<double>& times);
 
 // The slope the rate-temperature line gives at a temperature in °C: -exp(A + B / (T + 273.16)).
@@ -72,7 +73,8 @@ struct TypedTemperatureOutcome {
 };
 // The typed temperature as it stands (not rounded; empty counts as 0). An unreadable entry gets
 // the parser's warning (status cleared again); one at or below -273.16 °C is refused with
-// TemperatureRefusal's box, as its kelvin value would divide by 0 or be negative.
+// TemperatureRefusal's box, as its kelvin value would divide by 0 or be negative; one at which
+// the rate line's slope is not a number (close above it) is refused with a box of its own.
 TypedTemperatureOutcome EnterInterpolationTemperature(SharedState& state, ThermorateState& st, const QString& text);
 
 // (y - Y) / Y in per cent as the values tables show it; "not calc." for y = 0 or Y = 0.

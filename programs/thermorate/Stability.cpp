@@ -1,4 +1,5 @@
 #include "thermorate/Stability.h"
+#include "AccurateSums.h"
 #include "Distributions.h"
 #include "GraphArithmetic.h"
 #include "LineFit.h"
@@ -13,6 +14,8 @@ namespace {
 
 const QString AllTemperaturesEqual =
     QStringLiteral("All temperatures are equal, activation energy cannot be calculated");
+const QString DataBeyondRange =
+    QStringLiteral("The times or assays lie beyond the range of numbers! Select other vectors");
 
 RateFitOutcome Refuse(SharedState& state, const QString& text, bool error) {
     state.MsgBox(text, Exclamation);
@@ -76,7 +79,7 @@ PairList ExtractColumnPair(const DataTable& table, int timeColumn, int assayColu
     return pairs;
 }
 
-bool FitStabilityLine(const PairList& pairs, double sxxThreshold, RegressionState& line) {
+StabilityFit FitStabilityLine(const PairList& pairs, RegressionState& line) {
     const LineFitOutcome fit = FitWeightedLine(pairs.Time, pairs.Assay);
     line.n = fit.n;
     line.xm = fit.xm;
@@ -84,9 +87,22 @@ bool FitStabilityLine(const PairList& pairs, double sxxThreshold, RegressionStat
     line.Sxx = fit.Sxx;
     line.Syy = fit.Syy;
     line.Sxy = fit.Sxy;
-    if (fit.Degenerate || fit.Sxx < sxxThreshold || !(fit.Sxx > 0)) return false;
-    line = LineStatistics(fit, OneSidedT95Index);
-    return true;
+    const bool sumsFinite = std::isfinite(fit.xm) && std::isfinite(fit.ym) && std::isfinite(fit.Sxx) &&
+                            std::isfinite(fit.Syy) && std::isfinite(fit.Sxy) &&
+                            std::isfinite(fit.Sxx + fit.n * fit.xm * fit.xm);
+    if (fit.n >= 3 && !sumsFinite) return StabilityFit::BeyondRange;
+    if (fit.Degenerate)
+        return fit.n >= 3 && !std::isfinite(fit.s2) ? StabilityFit::BeyondRange : StabilityFit::NoSpread;
+    const RegressionState l = LineStatistics(fit, OneSidedT95Index);
+    for (const double v : {l.a, l.b, l.s2, l.r2, l.Vb, l.Va, l.CIa, l.CIb})
+        if (!std::isfinite(v)) return StabilityFit::BeyondRange;
+    line = l;
+    return StabilityFit::Fitted;
+}
+
+QString BeyondRangeRefusal(int set) {
+    return "The line of data set " + QString::number(set) +
+           " cannot be calculated, its values lie beyond the range of numbers! Select other vectors";
 }
 
 double RateTickInterval(double span) {
@@ -132,17 +148,18 @@ RateFitOutcome ComputeRateTemperatureFit(SharedState& state, ThermorateState& st
     g.XStart = time.Min - (time.Max - time.Min) / 20;
     g.XEnd = time.Max + (time.Max - time.Min) / 20;
     g.XRange = g.XEnd - g.XStart;
-    if (g.XRange == 0) {
+    g.YStart = assay.Min - (assay.Max - assay.Min) / 20;
+    g.YEnd = assay.Max + (assay.Max - assay.Min) / 10;
+    g.YRange = g.YEnd - g.YStart;
+    if (!std::isfinite(g.XRange) || !std::isfinite(g.YRange)) return Refuse(state, DataBeyondRange, true);
+    if (RangeIsNegligible(g.XRange, std::max(std::fabs(g.XStart), std::fabs(g.XEnd)))) {
         RateFitOutcome out =
             Refuse(state, "Abscissa range is 0, end of calculations, select other abscissa vector !", false);
         out.ProceedText = "Select column for independent variable x";
         return out;
     }
     g.XTick = TickInterval(g.XRange);
-    g.YStart = assay.Min - (assay.Max - assay.Min) / 20;
-    g.YEnd = assay.Max + (assay.Max - assay.Min) / 10;
-    g.YRange = g.YEnd - g.YStart;
-    if (g.YRange == 0) {
+    if (RangeIsNegligible(g.YRange, std::max(std::fabs(g.YStart), std::fabs(g.YEnd)))) {
         RateFitOutcome out =
             Refuse(state, "Ordinate range is 0, end of calculations, select other ordinate vector !", false);
         out.ProceedText = "Column " + QString::number(st.ValuesTimeColumn) + " is independent variable x." + "\n" +
@@ -153,7 +170,9 @@ RateFitOutcome ComputeRateTemperatureFit(SharedState& state, ThermorateState& st
 
     for (int i = 1; i <= st.SetCount; ++i) {
         st.Pairs = ExtractColumnPair(table, 2 * i - 1, 2 * i);
-        if (!FitStabilityLine(st.Pairs, 0, st.Line) || st.Line.Sxx < SxxLimit) {
+        const StabilityFit fit = FitStabilityLine(st.Pairs, st.Line);
+        if (fit == StabilityFit::BeyondRange) return Refuse(state, BeyondRangeRefusal(i), true);
+        if (fit == StabilityFit::NoSpread) {
             RateFitOutcome out = Refuse(state,
                                         "Sxx=0, end of calculations, at least one of the abscissa vectors has a range "
                                         "of 0, select other abscissa vectors !",
@@ -180,6 +199,8 @@ RateFitOutcome ComputeRateTemperatureFit(SharedState& state, ThermorateState& st
         row[ColSxx - 1] = l.Sxx;
         row[ColMeanTime - 1] = l.xm;
         row[ColInverseKelvin - 1] = 1 / (KelvinOffset + st.StorageTemperatures[size_t(i - 1)]);
+        if (!std::all_of(row.begin(), row.end(), [](double v) { return std::isfinite(v); }))
+            return Refuse(state, BeyondRangeRefusal(i), true);
     }
 
     // All sets at one temperature (or all rate limits equal) leave the rate graph without a
@@ -190,7 +211,10 @@ RateFitOutcome ComputeRateTemperatureFit(SharedState& state, ThermorateState& st
         rate.Add(row[ColLnRatePlus - 1]);
         rate.Add(row[ColLnRateMinus - 1]);
     }
-    if (!(inverse.Max > inverse.Min) || !(rate.Max > rate.Min)) return Refuse(state, AllTemperaturesEqual, true);
+    const auto noSpread = [](const Extremes& e) {
+        return RangeIsNegligible(e.Max - e.Min, std::max(std::fabs(e.Min), std::fabs(e.Max)));
+    };
+    if (noSpread(inverse) || noSpread(rate)) return Refuse(state, AllTemperaturesEqual, true);
 
     std::vector<double> x, y;
     for (const auto& row : st.Results.Rows) {

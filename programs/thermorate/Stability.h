@@ -18,9 +18,6 @@ inline constexpr double KelvinOffset = 273.16;
 // The gas constant in kJ per mol and kelvin, with these digits.
 inline constexpr double GasConstant = 0.008317;
 
-// Below this Sxx a set's time column has no spread the fit can use.
-inline constexpr double SxxLimit = 1E-14;
-
 // Complete (time, content) pairs of two columns in row order.
 struct PairList {
     std::vector<double> Time, Assay;
@@ -94,11 +91,21 @@ QString FirstTemperaturePrompt();
 // either column leaves the row out.
 PairList ExtractColumnPair(const DataTable& table, int timeColumn, int assayColumn);
 
+// How a line fit of a set ended.
+enum class StabilityFit {
+    Fitted,
+    NoSpread,   // fewer than 3 pairs, or times without a spread the fit can tell from their rounding
+    BeyondRange // a sum or a result of the line is not a number (values near the ends of a double's range)
+};
 // Fits the pairs by the suite's line fit, with t the one-sided 95 % t and its half-widths.
-// n, the means and the sums are always stored in line; when Sxx is below sxxThreshold (or not
-// above 0, or the fit finds no spread) the fit stops there: the other results keep their former
-// values and false is returned. Needs at least 3 pairs.
-bool FitStabilityLine(const PairList& pairs, double sxxThreshold, RegressionState& line);
+// n, the means and the sums are always stored in line. Times without spread are those the line
+// fit itself refuses: Sxx not above NegligibleSpread^2 times the sum of the squared times, the
+// same at every scale of the times. On NoSpread and BeyondRange the other results keep their
+// former values.
+StabilityFit FitStabilityLine(const PairList& pairs, RegressionState& line);
+
+// The refusal of a set whose line cannot be calculated in doubles.
+QString BeyondRangeRefusal(int set);
 
 // The rate abscissa's tick interval: p = 10^Int(log10(span)/1.0000001), r = span/p: p/2 for
 // 1 <= r <= 2, 2p for 5 <= r <= 10, else p. 0 for a span that has no ticks.
@@ -120,8 +127,9 @@ struct RateFitOutcome {
 
 // Fills the results table, the rate-temperature line and both graph scales from the table and
 // the typed temperatures; empties the time unit's name. On the refusals that send the entry back
-// to set 1 (a slope or a slope limit of 0, all temperatures or rate limits equal) InputStatus is
-// "Error"; the others (fewer than 3 pairs, a range of 0, Sxx below SxxLimit) set no status.
+// to set 1 (a slope or a slope limit of 0, all temperatures or rate limits equal, results beyond
+// the range of numbers) InputStatus is "Error"; the others (fewer than 3 pairs, a range of 0,
+// times without spread) set no status. Every "range of 0" test is scale-free (RangeIsNegligible).
 RateFitOutcome ComputeRateTemperatureFit(SharedState& state, ThermorateState& st);
 
 // Refusal of a temperature that has no kelvin value above 0; nullopt when it is one.

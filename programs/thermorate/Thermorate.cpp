@@ -118,7 +118,6 @@ std::vector<MenuSpec> ThermorateProgram::Menus() {
 }
 
 namespace {
-const char* const kDataWithResults = "frmData with results";
 const char* const kInterpolatingGraph = "frmGraph interpolating";
 const char* const kResultsView = "frmValues Results";
 const char* const kValuesView = "frmValues Values";
@@ -127,9 +126,9 @@ const char* const kValuesView = "frmValues Values";
 MenuStateTable ThermorateProgram::MenuStates() const {
     const QStringList resultOutputs = {"mnuPrintGraphItem", "mnuPrintResultsItem", "mnuPrintValuesItem",
                                        "mnuClipboardItem"};
-    const QStringList dataOn = {"mnuCloseFileItem",    "mnuData",          "mnuRoundItem", "mnuChooseItem",
-                                "mnuOptions",          "mnuFontsItem",     "mnuOutput",    "mnuPrintDataItem",
-                                "mnuSetupPrinterItem", "mnuSetupPrintItem"};
+    const QStringList dataOn = {
+        "mnuCloseFileItem", "mnuData",   "mnuRoundItem",     "mnuChooseItem",       "mnuOptions",       "mnuFontsItem",
+        "mnuTimeItem",      "mnuOutput", "mnuPrintDataItem", "mnuSetupPrinterItem", "mnuSetupPrintItem"};
     const QStringList dataOff =
         QStringList{"mnuOpenItem", "mnuScaleItem", "mnuInterpolateYItem", "mnuClearItem", "mnuDisplay"} + resultOutputs;
     const QStringList resultsOn = QStringList{"mnuCloseFileItem",    "mnuData",          "mnuChooseItem",
@@ -143,9 +142,8 @@ MenuStateTable ThermorateProgram::MenuStates() const {
     const QStringList valuesOn = resultsOn + QStringList{"mnuDispGraphItem"};
     const QStringList valuesOff = resultsOff + QStringList{"mnuScaleItem", "mnuClearItem"};
     return {
-        // The time unit completes results: it is offered once there are some.
-        {"frmData", dataOn, dataOff + QStringList{"mnuTimeItem"}},
-        {kDataWithResults, dataOn + QStringList{"mnuTimeItem"}, dataOff},
+        // The time unit can be chosen before there are results to complete.
+        {"frmData", dataOn, dataOff},
         {"frmGraph", graphOn, graphOff + QStringList{"mnuClearItem"}},
         {kInterpolatingGraph, graphOn + QStringList{"mnuClearItem"}, graphOff},
         {kResultsView, valuesOn + QStringList{"mnuDispValuesItem"}, valuesOff + QStringList{"mnuDispResultsItem"}},
@@ -154,7 +152,6 @@ MenuStateTable ThermorateProgram::MenuStates() const {
 }
 
 QString ThermorateProgram::MenuView(const QString& window) const {
-    if (window == "frmData" && st.Results.SetCount() > 0) return kDataWithResults;
     if (window == "frmGraph" && st.InterpolationMode > 0) return kInterpolatingGraph;
     if (window == "frmValues") return program().state().ViewMode == "Values" ? kValuesView : kResultsView;
     return window;
@@ -234,13 +231,14 @@ void ThermorateProgram::SetTemperaturesCommand() {
 
 void ThermorateProgram::ShowTimeDialog() { program().Show("frmTime"); }
 
-void ThermorateProgram::TimeCommand() {
-    if (st.Results.SetCount() == 0) return; // nothing to complete yet (the item is off then)
-    program().Show("frmTime");
-}
+void ThermorateProgram::TimeCommand() { program().Show("frmTime"); }
 
 void ThermorateProgram::TimeDialogOk(std::optional<int> option) {
-    if (st.Results.SetCount() == 0) return;
+    if (st.Results.SetCount() == 0) {
+        // Nothing to complete yet: the unit is kept and the data window goes on with the entry.
+        if (ChooseTimeUnit(st.Unit, option, state())) program().Unload("frmTime");
+        return;
+    }
     if (!ApplyTimeUnit(state(), st, option)) return; // the dialog stays for a unit
     program().Unload("frmTime");
     program().SwitchMainWindow("frmGraph");

@@ -34,9 +34,10 @@ public:
     void SetTemperaturesCommand();
     // The last temperature entered and the fit done: the time-unit dialog in front.
     void ShowTimeDialog();
-    // OK of the time-unit dialog.
+    // OK of the time-unit dialog: with results they are completed and the graphs shown; before
+    // any (from the data window) the unit is kept for the entry to go on.
     void TimeDialogOk(std::optional<int> option);
-    // "Define Time Dimension": only once there are results to complete.
+    // "Define Time Dimension": the time-unit dialog, from the data window on.
     void TimeCommand();
 
     void DisplayGraph();

@@ -108,11 +108,8 @@ void frmInterpolation::Load() {
     const int buttonsTop = 200;
     PlaceTwips(cmdContinue, 200 + frameWidth + 300, buttonsTop, 1300, 450);
     PlaceTwips(cmdExit, 200 + frameWidth + 300, buttonsTop + 650, 1300, 450);
-    int width = LeftTwipsOf(cmdExit) + WidthTwipsOf(cmdExit) + 200;
-    if (g.Width() + 100 > width) width = g.Width() + 100;
-    width = std::min(width, s.ScreenWidth - 60);
-    const int height = std::min(gridTop + g.Height() + 450, s.ScreenHeight - 1050);
-    SetGeometryTwips(std::max(0, (s.ScreenWidth - width) / 2 - 50), 0, width, height);
+    const QSize size = SizeForGrid();
+    SetGeometryTwips(std::max(0, (s.ScreenWidth - size.width()) / 2 - 50), 0, size.width(), size.height());
     FitGridToForm(*this, g);
     g.show();
 
@@ -120,6 +117,16 @@ void frmInterpolation::Load() {
     st.InterpolationTimes.clear();
     txtTime->clear();
     txtTime->setFocus();
+}
+
+QSize frmInterpolation::SizeForGrid() const {
+    const SharedState& s = thermorate_.program().state();
+    const FlexGrid& g = *grdData;
+    int width = LeftTwipsOf(cmdExit) + WidthTwipsOf(cmdExit) + 200;
+    if (g.Width() + 100 > width) width = g.Width() + 100;
+    width = std::min(width, s.ScreenWidth - 60);
+    const int height = std::min(g.Top() + g.Height() + 450, s.ScreenHeight - 1050);
+    return {width, height};
 }
 
 void frmInterpolation::Deactivated() { program().Show(Name()); }
@@ -144,6 +151,9 @@ void frmInterpolation::TimeEntered() {
         g.SetTextMatrix(entered_, 0, "Time " + QString::number(entered_));
         FitGridColumnsAll(*this, g, 0, g.Cols() - 1);
         FitGridSize(g);
+        // The window grows with the grid, up to the screen, so the new row is not hidden.
+        const QSize size = SizeForGrid();
+        SetSizeTwips(size.width(), size.height());
         FitGridToForm(*this, g);
     }
     g.SetTextMatrix(entered_, g.Cols() - 1, PlainNumberText(t));

@@ -3,6 +3,7 @@
 // column for the assumed ones, typed into the green box one by one; Continue needs three that
 // differ.
 #include "Form.h"
+#include <QSize>
 
 class QGroupBox;
 class QLineEdit;
@@ -35,6 +36,10 @@ public:
     int EnteredTimeCount() const { return entered_; }
 
 private:
+    // The window's size for the grid as it stands: wide enough for it and the buttons, as high as
+    // its rows, at most the screen's room.
+    QSize SizeForGrid() const;
+
     ThermorateProgram& thermorate_;
     int entered_ = 0;
     QGroupBox* fraComment;

@@ -1,23 +1,36 @@
 #include "trivar/Ascent.h"
+#include "AccurateSums.h"
 #include "NumberText.h"
 #include <algorithm>
+#include <cmath>
 
 namespace qv::trivar {
+
+LimitPair WidenedLimits(double lower, double upper) {
+    const double largest = std::max(std::fabs(lower), std::fabs(upper));
+    if (!RangeIsNegligible(upper - lower, largest) || !std::isfinite(largest)) return {lower, upper};
+    const double centre = lower + (upper - lower) / 2;
+    const double half = largest > 0 ? largest / 20 : 0.5;
+    return {centre - half, centre + half};
+}
 
 OptimizationLimits DesignLimits(const FactorValues& low, const FactorValues& high, const RunValues& results) {
     OptimizationLimits l;
     l.Lower = low;
     l.Upper = high;
-    l.TargetLower = *std::min_element(results.begin(), results.end());
-    l.TargetUpper = *std::max_element(results.begin(), results.end());
+    const LimitPair target = WidenedLimits(*std::min_element(results.begin(), results.end()),
+                                           *std::max_element(results.begin(), results.end()));
+    l.TargetLower = target.Lower;
+    l.TargetUpper = target.Upper;
     return l;
 }
 
 AxisWindow LimitWindow(double lower, double upper) {
-    const double margin = (upper - lower) / 20;
+    const LimitPair l = WidenedLimits(lower, upper);
+    const double margin = (l.Upper - l.Lower) / 20;
     AxisWindow w;
-    w.Start = lower - margin;
-    w.End = upper + margin;
+    w.Start = l.Lower - margin;
+    w.End = l.Upper + margin;
     w.Range = w.End - w.Start;
     return w;
 }
@@ -87,6 +100,7 @@ AscentOutcome SearchSteepestAscent(const ReducedModel& model, const DesignGeomet
                 for (int l = 0; l < GridValuesPerSide; ++l) {
                     const double c = side[2].At(l);
                     const double r = ModelValue(model, Deviation{a, b, c});
+                    if (!std::isfinite(r)) out.ModelFinite = false;
                     if (r > best) {
                         best = r;
                         bestPoint = {a, b, c};
@@ -106,6 +120,13 @@ AscentOutcome SearchSteepestAscent(const ReducedModel& model, const DesignGeomet
         out.TargetWindow.Range = out.TargetWindow.End - out.TargetWindow.Start;
     }
     return out;
+}
+
+bool AscentOutcome::Finite() const {
+    if (!ModelFinite) return false;
+    for (const AscentStep& s : Steps)
+        if (!std::isfinite(s.A) || !std::isfinite(s.B) || !std::isfinite(s.C) || !std::isfinite(s.R)) return false;
+    return std::isfinite(WorkingUpperTarget) && std::isfinite(TargetWindow.Start) && std::isfinite(TargetWindow.Range);
 }
 
 double InterpolateModel(const ReducedModel& model, const DesignGeometry& design, const FactorValues& point) {

@@ -15,10 +15,22 @@ struct OptimizationLimits {
     double TargetLower = 0, TargetUpper = 0;
 };
 
-// The limits of a new analysis: the factors' levels and the smallest and largest result.
+// A lower and an upper limit.
+struct LimitPair {
+    double Lower = 0, Upper = 0;
+};
+// Limits that cannot be told apart from their own rounding (eight equal results) span nothing a
+// graph could show or the limits dialog accept: they are widened to the value less and plus a
+// twentieth of its magnitude (0.5 about 0), so that the span keeps the scale of the data. Other
+// limits come back as they are.
+LimitPair WidenedLimits(double lower, double upper);
+
+// The limits of a new analysis: the factors' levels and the smallest and largest result, those
+// widened when all results are equal.
 OptimizationLimits DesignLimits(const FactorValues& low, const FactorValues& high, const RunValues& results);
 
-// The abscissa of one graph: its limits widened by a twentieth of their span on each side.
+// The abscissa of one graph: its limits (widened as above when they span nothing) and a
+// twentieth of their span on each side.
 struct AxisWindow {
     double Start = 0, End = 1, Range = 1;
     // Strictly inside: a value on an edge is not drawn and a mouse there is not evaluated.
@@ -55,6 +67,11 @@ struct AscentOutcome {
     AscentStep Final;
     double WorkingUpperTarget = 0; // the upper target limit, raised to a final R above it
     AxisWindow TargetWindow;       // the target graph, its end following a raised limit
+    bool ModelFinite = true;       // every model value of the grids was a number
+
+    // Every model value, every step and the target graph are numbers: a model far beyond the design (limits typed
+    // wide) can overflow.
+    bool Finite() const;
 };
 
 // Points per side of the box searched at each step.

@@ -1,6 +1,8 @@
 #include "trivar/Effects.h"
+#include "AccurateSums.h"
 #include "NumberText.h" // PlainNumberText
 #include "Statistics.h" // MeanOfValues
+#include <algorithm>
 #include <cmath>
 
 namespace qv::trivar {
@@ -11,6 +13,13 @@ namespace {
 const std::array<std::vector<int>, RunCount>& EffectFactors() {
     static const std::array<std::vector<int>, RunCount> f{{{}, {0}, {1}, {2}, {0, 1}, {0, 2}, {1, 2}, {0, 1, 2}}};
     return f;
+}
+
+// The sign of run j in effect k: the product of the signs of the effect's factors at that run.
+int Sign(int run, int effect) {
+    int sign = 1;
+    for (int f : EffectFactors()[effect]) sign *= RunCodes()[run][f] ? 1 : -1;
+    return sign;
 }
 
 double Component(const Deviation& d, int factor) { return factor == 0 ? d.A : factor == 1 ? d.B : d.C; }
@@ -63,36 +72,60 @@ double MeanOfResults(const RunValues& results) { return MeanOfValues(results, Ru
 
 ReducedModel ComputeEffects(const DesignGeometry& design, const RunValues& results, double threshold) {
     ReducedModel m;
+    std::array<bool, RunCount> kept{};
     for (int k = 1; k < RunCount; ++k) {
         const std::vector<int>& factors = EffectFactors()[k];
-        double sum = 0;
-        for (int j = 0; j < RunCount; ++j) {
-            int sign = 1;
-            for (int f : factors) sign *= RunCodes()[j][f] ? 1 : -1;
-            sum += sign * results[j];
-        }
-        m.Effect[k] = sum / 4;
-        // E/rA, 2E/(rA rB), 4E/(rA rB rC): the coded coefficient E/2 per unit of each half range.
-        double ranges = 1;
-        for (int f : factors) ranges *= design.Range[f];
-        m.Specific[k] = m.Effect[k] * (1 << (factors.size() - 1)) / ranges;
-        m.Coefficient[k] = std::fabs(m.Effect[k] / 2) > threshold ? m.Specific[k] : 0;
+        // The signed sum of eight results that may agree in most of their digits: each result
+        // is divided by 4 first (exact) and the sum compensated, so the effect keeps the digits
+        // in which the results differ.
+        CompensatedSum sum;
+        for (int j = 0; j < RunCount; ++j) sum.Add(Sign(j, k) * (results[j] / 4));
+        m.Effect[k] = sum.Value();
+        // E/rA, 2E/(rA rB), 4E/(rA rB rC): the coded coefficient E/2 per unit of each half
+        // range, divided range by range so that no product of ranges over- or underflows.
+        double specific = m.Effect[k] * (1 << (factors.size() - 1));
+        for (int f : factors) specific /= design.Range[f];
+        m.Specific[k] = specific;
+        kept[k] = std::fabs(m.Effect[k] / 2) > threshold;
+        m.Coefficient[k] = kept[k] ? m.Specific[k] : 0;
     }
     m.Constant = MeanOfResults(results);
-    double squares = 0;
+    // The eight effects reproduce the eight results exactly, so a result less its model value is
+    // the sum of the terms left out, each of them taken from the results again: (1/8) times the
+    // signed results of every dropped effect. A model that keeps every term that is not 0 has
+    // residuals of exactly 0, and the others are free of the cancellation of y - model.
     for (int j = 0; j < RunCount; ++j) {
-        m.Residual[j] = results[j] - ModelValue(m, design.Runs[j]);
-        squares += m.Residual[j] * m.Residual[j];
+        CompensatedSum residual;
+        for (int k = 1; k < RunCount; ++k) {
+            if (kept[k] || m.Effect[k] == 0) continue;
+            for (int i = 0; i < RunCount; ++i) residual.Add(Sign(j, k) * Sign(i, k) * (results[i] / 8));
+        }
+        m.Residual[j] = residual.Value();
     }
-    m.ResidualVariance = squares / 7;
+    // The squares about 0 (the residuals' mean is 0 but for rounding), scaled so that none
+    // overflows: the spread about the mean plus the mean's own share.
+    const Spread r = AccurateSpread(m.Residual, 0.0);
+    const double offset = r.MeanOffset / r.Scale;
+    const double squares = r.ScaledSquares + r.Count * offset * offset;
+    m.ResidualVariance = r.Scale * r.Scale * squares / 7;
+    m.ResidualStdDev = r.Scale * std::sqrt(squares / 7);
     return m;
 }
 
+bool ReducedModel::Finite() const {
+    const auto finite = [](const RunValues& v) {
+        return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
+    };
+    return finite(Effect) && finite(Specific) && finite(Coefficient) && finite(Residual) && std::isfinite(Constant) &&
+           std::isfinite(ResidualStdDev);
+}
+
 double ModelValue(const ReducedModel& model, const Deviation& d) {
-    double r = model.Constant;
+    CompensatedSum r;
+    r.Add(model.Constant);
     for (int k = 1; k < RunCount; ++k)
-        if (model.Coefficient[k] != 0) r += model.Coefficient[k] * TermProduct(d, k);
-    return r;
+        if (model.Coefficient[k] != 0) r.Add(model.Coefficient[k] * TermProduct(d, k));
+    return r.Value();
 }
 
 double ModelValue(const ReducedModel& model, const DesignGeometry& design, int run) {

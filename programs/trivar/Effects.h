@@ -54,6 +54,11 @@ struct ReducedModel {
     double Constant = 0;         // mean of the eight results
     RunValues Residual{};        // result - model value at each run
     double ResidualVariance = 0; // sum of the squared residuals / 7
+    double ResidualStdDev = 0;   // its square root, formed without the squares' overflow
+
+    // Every value the windows show is a number: results or ranges at the ends of a double's
+    // range can make an effect, a specific effect or a residual overflow.
+    bool Finite() const;
 };
 
 // A term stays in the model when its coded coefficient |E/2|, the coefficient of the model in

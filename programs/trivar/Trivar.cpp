@@ -235,10 +235,32 @@ void TrivarProgram::ComputeModel() {
     st.Model = ComputeEffects(st.Design, st.Input.Results, st.Threshold);
 }
 
-void TrivarProgram::Search() {
-    st.Windows.Target = LimitWindow(st.Limits.TargetLower, st.Limits.TargetUpper);
-    st.Ascent = SearchSteepestAscent(st.Model, st.Design, st.Limits, st.TargetUpperAsSet, st.Windows.Target);
-    st.Windows.Target = st.Ascent.TargetWindow;
+namespace {
+// A value beyond a double's range is never shown: the analysis is refused instead.
+const QString ModelBeyondRange =
+    QStringLiteral("The effects of these levels and results lie beyond the range of numbers");
+const QString WalkBeyondRange =
+    QStringLiteral("The model's values within these limits lie beyond the range of numbers");
+} // namespace
+
+bool TrivarProgram::Search() {
+    const AxisWindow target = LimitWindow(st.Limits.TargetLower, st.Limits.TargetUpper);
+    const AscentOutcome walk = SearchSteepestAscent(st.Model, st.Design, st.Limits, st.TargetUpperAsSet, target);
+    if (!walk.Finite()) return false;
+    st.Windows.Target = walk.TargetWindow;
+    st.Ascent = walk;
+    return true;
+}
+
+void TrivarProgram::SearchAndShowGraph() {
+    if (Search()) {
+        ShowGraphWindow();
+        return;
+    }
+    // No walk to show: the limits are asked for again.
+    st.Ascent = AscentOutcome{};
+    state().MsgBox(WalkBeyondRange + "\n" + "Change limits", Exclamation);
+    program().Show("frmDefScale");
 }
 
 namespace {
@@ -257,16 +279,27 @@ void SetPrintScale(SharedState& s, const AxisWindow& a) {
 void TrivarProgram::RunFactorAnalysis() {
     Program& p = program();
     SharedState& s = p.state();
+    DesignInput input = st.Input;
+    std::array<QString, 4> headers = st.Headers, dimensions = st.Dimensions;
     if (ChoosingColumns()) {
         const DesignReadOutcome read = ReadFileDesign(s, s.Table, st.Columns);
         if (!read.Accepted) return;
-        st.Input = read.Input;
+        input = read.Input;
         const int columns[] = {st.Columns.A, st.Columns.B, st.Columns.C, st.Columns.Results};
         for (int k = 0; k < 4; ++k) {
-            st.Headers[k] = s.Table.Headers.value(columns[k] - 1);
-            st.Dimensions[k] = s.Table.Dimensions.value(columns[k] - 1);
+            headers[k] = s.Table.Headers.value(columns[k] - 1);
+            dimensions[k] = s.Table.Dimensions.value(columns[k] - 1);
         }
     }
+    if (st.S == 0 && AskStandardDeviation(s, st.S, headers[3])) st.Threshold = SignificanceThreshold(st.S);
+    // Checked before anything is stored: a refused design leaves the data window as it was.
+    if (!ComputeEffects(PrepareDesign(input.Low, input.High), input.Results, st.Threshold).Finite()) {
+        s.MsgBox(ModelBeyondRange + "\n" + "Change data", Exclamation);
+        return;
+    }
+    st.Input = input;
+    st.Headers = headers;
+    st.Dimensions = dimensions;
     if (st.DesignEntryState != "Change") {
         st.Limits = DesignLimits(st.Input.Low, st.Input.High, st.Input.Results);
         st.TargetLowerAsSet = st.Limits.TargetLower;
@@ -277,15 +310,14 @@ void TrivarProgram::RunFactorAnalysis() {
     p.Unload("frmData");
     p.Unload("frmData2");
     p.Unload(p.CurrentMainWindow());
-    if (st.S == 0 && AskStandardDeviation(s, st.S, st.Headers[3])) st.Threshold = SignificanceThreshold(st.S);
     ComputeModel();
     if (st.DesignEntryState == "New") {
+        st.Ascent = AscentOutcome{};
         p.Show("frmBackground");
         p.Show("frmDefScale");
         return;
     }
-    Search();
-    ShowGraphWindow();
+    SearchAndShowGraph();
 }
 
 void TrivarProgram::ExperimentalValuesCommand() {
@@ -297,24 +329,38 @@ void TrivarProgram::ExperimentalValuesCommand() {
 
 void TrivarProgram::StandardDeviationCommand() {
     SharedState& s = program().state();
+    const double before = st.S, threshold = st.Threshold;
     if (AskStandardDeviation(s, st.S, st.Headers[3])) st.Threshold = SignificanceThreshold(st.S);
+    if (!ComputeEffects(st.Design, st.Input.Results, st.Threshold).Finite()) {
+        s.MsgBox(ModelBeyondRange + "\n" + "Change data", Exclamation);
+        st.S = before;
+        st.Threshold = threshold;
+        return;
+    }
     ComputeModel();
-    Search();
-    ShowGraphWindow();
+    SearchAndShowGraph();
 }
 
 void TrivarProgram::LimitsCommand() { program().Show("frmDefScale"); }
 
-void TrivarProgram::LimitsAccepted(const OptimizationLimits& limits) {
+bool TrivarProgram::LimitsAccepted(const OptimizationLimits& limits) {
     Program& p = program();
+    const TrivarState before = st;
     st.Limits = limits;
     st.TargetLowerAsSet = limits.TargetLower;
     st.TargetUpperAsSet = limits.TargetUpper;
     st.Windows = LimitWindows(st.Limits);
+    if (!Search()) {
+        // The limits in force stay; the dialog stays (or comes back) for others.
+        st = before;
+        p.state().MsgBox(WalkBeyondRange + "\n" + "Change limits", Exclamation);
+        p.Show("frmDefScale");
+        return false;
+    }
     SetPrintScale(p.state(), st.Windows.Factor[0]);
-    Search();
     p.Unload("frmDefScale");
     ShowGraphWindow();
+    return true;
 }
 
 void TrivarProgram::InterpolationCommand() {

@@ -69,8 +69,9 @@ public:
     void LimitsCommand();
     void InterpolationCommand();
     void ClearInterpolationCommand();
-    // The limits dialog's OK passed: the limits in force and the walk done anew.
-    void LimitsAccepted(const OptimizationLimits& limits);
+    // The limits dialog's OK passed: the limits in force and the walk done anew. A walk whose
+    // values are not all numbers is refused (message, the limits and the dialog stay): false.
+    bool LimitsAccepted(const OptimizationLimits& limits);
     // Display menu.
     void ShowGraphWindow();
     void ShowTableWindow(const QString& viewMode);
@@ -84,8 +85,11 @@ public:
     // so that another printout does not land on it.
     void EndInterpolationPage();
 
-    // The walk on the model and the limits in force.
-    void Search();
+    // The walk on the model and the limits in force; false (nothing changed) when its values
+    // are not all numbers.
+    bool Search();
+    // The walk and the graph window; a walk refused as above asks for the limits again.
+    void SearchAndShowGraph();
     // Effects and model from the input in force.
     void ComputeModel();
     // The file label's text.

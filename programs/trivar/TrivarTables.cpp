@@ -28,7 +28,7 @@ TableDescription LevelsTable(const TrivarState& st) {
         t.SetText(r, 2, st.Dimensions[3]);
     }
     t.SetText(5, 3, PlainNumberText(st.S));
-    t.SetText(6, 3, FormatSignificant(std::sqrt(st.Model.ResidualVariance), 3, 8));
+    t.SetText(6, 3, FormatSignificant(st.Model.ResidualStdDev, 3, 8));
     t.AlignAll(CellAlign::CenterCenter);
     RuleAsOneHeaderTable(t);
     return t;

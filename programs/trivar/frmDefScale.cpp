@@ -95,8 +95,7 @@ bool frmDefScale::Ok() {
         }
         return false;
     }
-    module_.LimitsAccepted(outcome.Limits);
-    return true;
+    return module_.LimitsAccepted(outcome.Limits);
 }
 
 void frmDefScale::Exit() {

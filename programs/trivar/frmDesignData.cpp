@@ -224,6 +224,7 @@ void frmDesignData::EnterText(const QString& text) {
 void frmDesignData::Ok() {
     SharedState& s = program().state();
     TrivarState& st = module_.st;
+    const TrivarState before = st;
     const std::optional<RunValues> results = AcceptTypedEntry(s, st.Entry);
     if (!results) return;
     st.Input.Results = *results;
@@ -235,6 +236,14 @@ void frmDesignData::Ok() {
         st.Limits.TargetUpper = st.TargetUpperAsSet;
     }
     module_.RunFactorAnalysis();
+    if (program().Find("frmData") == this) {
+        // The analysis refused the results: the design in force stays as it was (s as asked),
+        // the typed values stay in the grid for their correction.
+        const double sd = st.S, threshold = st.Threshold;
+        st = before;
+        st.S = sd;
+        st.Threshold = threshold;
+    }
 }
 
 void frmDesignData::Exit() {

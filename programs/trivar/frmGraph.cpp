@@ -73,6 +73,13 @@ const TableDescription* frmGraph::Table(const QString& grid) const {
 
 QString frmGraph::ModelText() const { return lblModel->text(); }
 
+int frmGraph::GraphsLeft() const { return LeftTwipsOf(pictures_[0]); }
+
+int frmGraph::TablesBottom() const {
+    const FlexGrid* last = grdOpt->isHidden() ? grdResults2 : grdOpt;
+    return last->Top() + last->Height();
+}
+
 void frmGraph::Load() {
     SharedState& s = program().state();
     TrivarState& st = module_.st;

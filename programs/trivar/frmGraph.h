@@ -28,6 +28,10 @@ public:
     PictureBox& Picture(int graph) { return *pictures_[static_cast<size_t>(graph)]; }
     QString ModelText() const;
     FlexGrid& Opt() { return *grdOpt; }
+    // The left edge of the first graph and the bottom of the tables beside it (window twips):
+    // the interpolation window stands in that strip, not over the graphs.
+    int GraphsLeft() const;
+    int TablesBottom() const;
 
 private:
     void DrawGraphs();

@@ -8,6 +8,7 @@
 #include "TablePrinting.h"
 #include "TextMeasure.h"
 #include "trivar/Trivar.h"
+#include "trivar/frmGraph.h"
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,18 +98,29 @@ void frmInterpolation::Load() {
     const int width = commentWidth + 200;
     const int height = top + 810 + 500;
     SetSizeTwips(width, height);
-    MoveTwips(std::max(0, s.ScreenWidth - width - 400), std::max(0, s.ScreenHeight - height - 1500));
+    // In the strip left of the graphs, which it would otherwise cover: below the tables there
+    // when it fits, else at the strip's foot. Both windows are placed by their frames; the graph
+    // window's tables stand below its caption.
+    if (const auto* graph = program().Get<frmGraph>("frmGraph")) {
+        const int caption = static_cast<int>(PixelsToTwipsY(graph->y()));
+        const int left = graph->LeftTwips() + std::max(0, (graph->GraphsLeft() - width) / 2);
+        const int foot = graph->TopTwips() + graph->HeightTwips() - height;
+        const int top = std::min(graph->TopTwips() + caption + graph->TablesBottom() + 200, foot);
+        MoveTwips(left, std::max(graph->TopTwips(), top));
+    } else {
+        MoveTwips(0, std::max(0, s.ScreenHeight - height - 1500));
+    }
     st.InterpolationReady = true;
     txtInput[0]->setFocus();
 }
 
-bool frmInterpolation::KeepsInFront() const { return module_.st.InterpolationMode > 0; }
-
-void frmInterpolation::Deactivated() {
-    Program& p = program();
-    if (module_.st.InterpolationMode > 0 && p.CurrentMainWindow() && p.CurrentMainWindow()->Name() == "frmGraph")
-        p.Show(Name());
+bool frmInterpolation::KeepsInFront() const {
+    // Over the graph window only: the table window and the others may come in front of it.
+    const Form* current = module_.program().CurrentMainWindow();
+    return module_.st.InterpolationMode > 0 && current && current->Name() == "frmGraph";
 }
+
+void frmInterpolation::Deactivated() { program().Show(Name()); }
 
 bool frmInterpolation::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress)

@@ -201,8 +201,14 @@ TEST_F(Keepdate, TooFewPairsAndNoTimeSpreadAreRefused) {
     st.ContentColumn = 2;
     prompter.ExpectMessage("Less than 3 data points\nChoose other vectors");
     EXPECT_EQ(CollectAndFit(state, st), CollectOutcome::TooFewPairs);
-    state.Table = TableOf({{1, 1, 1 + 1E-8}, {100, 99, 98}}); // Sxx about 7E-17
+    // Times a few units of their last digit apart: no spread the fit can tell from their rounding.
+    state.Table = TableOf({{1, 1, 1 + 1E-14}, {100, 99, 98}});
     prompter.ExpectMessage("Sxx=0, End of calculations");
+    EXPECT_EQ(CollectAndFit(state, st), CollectOutcome::SxxZero);
+    // Times whose Sxx overflows are refused as such, not as a range of 0.
+    state.Table = TableOf({{0, 1E200, 2E200}, {100, 99, 98}});
+    prompter.ExpectMessage(
+        "The line cannot be calculated, its values lie beyond the range of numbers! Select other vectors");
     EXPECT_EQ(CollectAndFit(state, st), CollectOutcome::SxxZero);
 }
 
@@ -282,3 +288,33 @@ TEST_F(Keepdate, TheBoundIsDrawnInOneUnitSegmentsOrAtMostOnePerPixelColumn) {
 }
 
 } // namespace
+
+// The worked example with its times scaled by 1E-60 and by 1E60: the line is fitted and the
+// graph's axes formed in both (no absolute threshold refuses the small times), with the line's
+// results scaled: slope by 1/factor, its variance by 1/factor^2, the rest unchanged. The storage
+// lives are searched in whole time units and so are not scale-free.
+TEST_F(Keepdate, TheExampleWithItsTimesScaledGivesTheSameLineScaled) {
+    Fit(Times, Assays, MainComponent);
+    const RegressionState plain = st.Line;
+    const auto relative = [](double v, double expected) {
+        return std::fabs(v - expected) <= 1e-12 * std::fabs(expected);
+    };
+    for (double f : {1E-60, 1E60}) {
+        SCOPED_TRACE(f);
+        Column times = Times;
+        for (auto& t : times) *t *= f;
+        Fit(times, Assays, MainComponent);
+        const RegressionState& l = st.Line;
+        EXPECT_TRUE(relative(l.b * f, plain.b));
+        EXPECT_TRUE(relative(l.a, plain.a));
+        EXPECT_TRUE(relative(l.s2, plain.s2));
+        EXPECT_TRUE(relative(l.r2, plain.r2));
+        EXPECT_TRUE(relative(l.Vb * f * f, plain.Vb));
+        EXPECT_TRUE(relative(l.Va, plain.Va));
+        EXPECT_EQ(l.t, plain.t);
+        EXPECT_EQ(ApplyTimeUnit(state, st, Months).Then, TimeDialogOutcome::Graph);
+        EXPECT_FALSE(st.ZeroRangeReported);
+        EXPECT_GT(st.Scale.XRange, 0);
+        EXPECT_GT(st.Scale.YRange, 0);
+    }
+}

@@ -1,6 +1,7 @@
 // The storage-life search and its text, the time unit's OK and the interpolation at any
 // temperature.
 #include "Distributions.h"
+#include "ExactArithmetic.h"
 #include "ScriptedPrompter.h"
 #include "StabilityFixtures.h"
 #include "thermorate/ShelfLife.h"
@@ -122,6 +123,32 @@ TEST(InterpolationTimesRefusal, NeedsThreeTimesThatDiffer) {
     EXPECT_EQ(InterpolationTimesRefusal({6, 6, 6, 6}).value_or(""), "Time points must differ");
     EXPECT_FALSE(InterpolationTimesRefusal({0, 3, 6}));
     EXPECT_FALSE(InterpolationTimesRefusal({6, 6, 7}));
+    // A spread is judged against the times' size.
+    EXPECT_EQ(InterpolationTimesRefusal({1E6, 1E6, 1E6 + 1E-9}).value_or(""), "Time points must differ");
+    EXPECT_FALSE(InterpolationTimesRefusal({1E-60, 2E-60, 3E-60}));
+    EXPECT_EQ(InterpolationTimesRefusal({0, 1E200, 2E200}).value_or(""), "Time points lie beyond the range of numbers");
+}
+
+// Assumed time points far from 0 and sets whose results differ in their last digits: the mean
+// time, Sxx, the mean residual variance and the mean intercept against exact rational arithmetic.
+TEST_F(ShelfLife, TheInterpolatedLineKeepsTheDigitsOfItsSums) {
+    using qv::testing::CorrectDigits;
+    using qv::testing::ToLongDouble;
+    const std::vector<double> intercepts{100.00000000000003, 99.99999999999997, 100.00000000000011};
+    const std::vector<double> variances{0.0021, 0.0033, 0.0047};
+    st.Results.Rows.resize(3);
+    for (int i = 1; i <= 3; ++i) {
+        st.Results.At(i, ColIntercept) = intercepts[size_t(i - 1)];
+        st.Results.At(i, ColS2) = variances[size_t(i - 1)];
+    }
+    st.Unit = {"months", 60};
+    st.InterpolationTimes = {1E6 + 0.1, 1E6 + 0.35, 1E6 + 0.6, 1E6 + 1.15};
+    st.InterpolatedSlope = -1E-9;
+    ASSERT_EQ(InterpolateStorageLife(state, st), InterpolationOutcome::Shown);
+    EXPECT_GE(CorrectDigits(st.Line.xm, ToLongDouble(qv::testing::ExactMean(st.InterpolationTimes))), 15);
+    EXPECT_GE(CorrectDigits(st.Line.Sxx, ToLongDouble(qv::testing::ExactSumOfSquares(st.InterpolationTimes))), 14);
+    EXPECT_GE(CorrectDigits(st.Line.s2, ToLongDouble(qv::testing::ExactMean(variances))), 15);
+    EXPECT_GE(CorrectDigits(st.MeanIntercept, ToLongDouble(qv::testing::ExactMean(intercepts))), 15);
 }
 
 TEST_F(ShelfLife, InterpolationAsksOnlyWhenTheThirdTimeIsBelowZero) {
@@ -198,6 +225,21 @@ TEST_F(ShelfLife, TheSampleStudyFromFileToStorageLives) {
         EXPECT_EQ(st.Results.At(i, ColLife90), lives[i - 1][1]) << i;
     }
     EXPECT_EQ(st.AssayTimeScale.XMax, 24);
+}
+
+// A rate line that rises as the temperature falls has a slope beyond the range of numbers close
+// above -273.16 °C: refused, nothing interpolated, the earlier result kept.
+TEST_F(ShelfLife, ATemperatureWhoseSlopeIsNoNumberIsRefused) {
+    st.Results.Rows.resize(2);
+    st.RateIntercept = 22;
+    st.RateSlope = 7290;
+    st.InterpolationTimes = {0, 3, 6};
+    st.SelectedTemperature = 25;
+    prompter.ExpectMessage("The slope at this temperature lies beyond the range of numbers! Enter other temperature");
+    const TypedTemperatureOutcome out = EnterInterpolationTemperature(state, st, "-273");
+    EXPECT_TRUE(out.ClearBox);
+    EXPECT_FALSE(out.Result);
+    EXPECT_EQ(st.SelectedTemperature, 25);
 }
 
 TEST_F(ShelfLife, ATemperatureTypedOrDraggedGivesTheLivesThere) {

@@ -108,20 +108,36 @@ TEST(ExtractColumnPair, SkipsRowsWithAnEmptyCellInEitherColumn) {
     EXPECT_EQ(p.Assay, (std::vector<double>{100, 97, 96}));
 }
 
-TEST(FitStabilityLine, TheSxxThresholdDecidesWhetherANarrowTimeSpreadIsFitted) {
-    // Sxx about 6.7E-17: a line for the threshold 0, none for 1E-14.
-    const PairList narrow{{1, 1, 1 + 1E-8}, {100, 99, 98}};
-    RegressionState line;
-    line.b = 42;
-    EXPECT_TRUE(FitStabilityLine(narrow, 0, line));
-    EXPECT_NE(line.b, 42);
-    RegressionState kept;
-    kept.b = 42;
-    EXPECT_FALSE(FitStabilityLine(narrow, SxxLimit, kept));
-    EXPECT_EQ(kept.b, 42); // the results stay as they were
-    EXPECT_GT(kept.Sxx, 0);
-    EXPECT_LT(kept.Sxx, SxxLimit);
-    EXPECT_EQ(kept.n, 3);
+// Times without spread are judged against the times' own size, as the line fit does: a spread of
+// 1E-8 about 1 is one, a few units in the last place of 1E6 are none, at every scale of the times.
+// Sums beyond the range of doubles are told apart from a missing spread.
+TEST(FitStabilityLine, TimesWithoutSpreadAreJudgedAtTheirOwnScale) {
+    const struct {
+        std::vector<double> times;
+        StabilityFit fit;
+        bool scaled;
+    } cases[] = {
+        {{1, 1, 1 + 1E-8}, StabilityFit::Fitted, true},
+        {{1E6, 1E6, 1E6 + 1E-9}, StabilityFit::NoSpread, true},
+        {{6, 6, 6}, StabilityFit::NoSpread, true},
+        {{1E200, 2E200, 3E200}, StabilityFit::BeyondRange, false},
+    };
+    for (const auto& c : cases)
+        for (double scale : {1.0, 1E-60, 1E60}) {
+            if (!c.scaled && scale != 1) continue;
+            SCOPED_TRACE(::testing::Message() << c.times[2] << " x " << scale);
+            PairList pairs{c.times, {100, 99, 98}};
+            for (double& t : pairs.Time) t *= scale;
+            RegressionState line;
+            line.b = 42;
+            EXPECT_EQ(FitStabilityLine(pairs, line), c.fit);
+            EXPECT_EQ(line.n, 3);
+            const double d = c.times[2] - c.times[0];
+            if (c.fit == StabilityFit::Fitted)
+                EXPECT_NEAR(line.b * scale, -1.5 / d, 1e-6 / d);
+            else
+                EXPECT_EQ(line.b, 42); // the results stay as they were
+        }
 }
 
 TEST_F(Thermorate, RefusalsOfTheComputation) {
@@ -157,6 +173,13 @@ TEST_F(Thermorate, RefusalsOfTheComputation) {
          {StudyTimes, fall, StudyTimes, {100, 98, 96, 94, 92}},
          {40, 40},
          "All temperatures are equal, activation energy cannot be calculated",
+         "Error",
+         false},
+        // Sxx of times near 1E200 overflows: no line, and no "range of 0" claimed either.
+        {"times beyond the range of numbers",
+         {{0, 1E200, 2E200, 3E200, 4E200}, fall, StudyTimes, fall},
+         {25, 40},
+         BeyondRangeRefusal(1),
          "Error",
          false},
         // Two exact lines of one slope: no spread of the rate limits either.
@@ -256,3 +279,47 @@ TEST_F(Thermorate, StoppingTheReaderStillSetsTheSetCount) {
 }
 
 } // namespace
+
+// The example study with its times scaled by 1E-60 and by 1E60 (the assays and temperatures as
+// they are): the same decisions, each set's results scaled as its times are (slopes by 1/factor,
+// Sxx by factor^2, their logarithms shifted by -ln factor) and the activation energy unchanged.
+TEST_F(Thermorate, TheStudyWithItsTimesScaledGivesTheSameResultsScaled) {
+    Load(ExampleStudy, ExampleTemperatures);
+    ASSERT_TRUE(ComputeRateTemperatureFit(state, st).Success);
+    const ThermorateState plain = st;
+    const auto relative = [](double v, double expected) {
+        return std::fabs(v - expected) <= 1e-12 * std::fabs(expected);
+    };
+    for (double f : {1E-60, 1E60}) {
+        SCOPED_TRACE(f);
+        std::vector<Column> scaled = ExampleStudy;
+        for (size_t c = 0; c < scaled.size(); c += 2)
+            for (auto& t : scaled[c]) *t *= f;
+        ThermorateState s2;
+        st = s2;
+        Load(scaled, ExampleTemperatures);
+        ASSERT_TRUE(ComputeRateTemperatureFit(state, st).Success);
+        EXPECT_EQ(state.InputStatus, "");
+        const double shift = -std::log(f);
+        for (int i = 1; i <= 3; ++i) {
+            const auto at = [&](const ThermorateState& s, int col) { return s.Results.At(i, col); };
+            EXPECT_EQ(at(st, ColN), at(plain, ColN));
+            EXPECT_TRUE(relative(at(st, ColIntercept), at(plain, ColIntercept))) << i;
+            EXPECT_TRUE(relative(at(st, ColSlope) * f, at(plain, ColSlope))) << i;
+            EXPECT_TRUE(relative(at(st, ColS2), at(plain, ColS2))) << i;
+            EXPECT_TRUE(relative(at(st, ColVb) * f * f, at(plain, ColVb))) << i;
+            EXPECT_TRUE(relative(at(st, ColVa), at(plain, ColVa))) << i;
+            EXPECT_TRUE(relative(at(st, ColSxx) / f / f, at(plain, ColSxx))) << i;
+            EXPECT_TRUE(relative(at(st, ColMeanTime) / f, at(plain, ColMeanTime))) << i;
+            for (int col : {ColLnRate, ColLnRatePlus, ColLnRateMinus})
+                EXPECT_NEAR(at(st, col), at(plain, col) + shift, 1e-12 * std::fabs(shift)) << i << " " << col;
+        }
+        EXPECT_TRUE(relative(st.RateSlope, plain.RateSlope));
+        EXPECT_NEAR(st.RateIntercept, plain.RateIntercept + shift, 1e-12 * std::fabs(shift));
+        EXPECT_TRUE(relative(ActivationEnergy(st.RateSlope), ActivationEnergy(plain.RateSlope)));
+        EXPECT_TRUE(relative(st.AssayTimeScale.XStart / f, plain.AssayTimeScale.XStart));
+        EXPECT_TRUE(relative(st.AssayTimeScale.XRange / f, plain.AssayTimeScale.XRange));
+        EXPECT_EQ(st.AssayTimeScale.YRange, plain.AssayTimeScale.YRange);
+        EXPECT_TRUE(relative(st.RateTemperatureScale.XRange, plain.RateTemperatureScale.XRange));
+    }
+}

@@ -39,7 +39,7 @@ TEST_F(Session, EveryWindowSwitchesItsMenus) {
     check("data window", {{"mnuOpenItem", false},
                           {"mnuRoundItem", true},
                           {"mnuChooseItem", true},
-                          {"mnuTimeItem", false},
+                          {"mnuTimeItem", true},
                           {"mnuScaleItem", false},
                           {"mnuDisplay", false},
                           {"mnuPrintDataItem", true},
@@ -158,6 +158,65 @@ TEST_F(Session, TimeDialogNeedsAUnitThenFillsTheLivesAndShowsBothGraphs) {
     ASSERT_NE(timeDialog(), nullptr);
     EXPECT_EQ(timeDialog()->SelectedOption(), 0);
     timeDialog()->Exit();
+}
+
+// "Define Time Dimension" works from the data window: before there are results its OK keeps the
+// unit (the computation asks for it again, its limit kept) and the entry goes on; with results
+// from an earlier computation it completes them and shows the graphs.
+TEST_F(Session, TheTimeUnitIsChosenFromTheDataWindow) {
+    Open(StudyFile());
+    Trigger("mnuTimeItem");
+    ASSERT_NE(timeDialog(), nullptr);
+    timeDialog()->SelectOption(1);
+    timeDialog()->Ok();
+    ProgramFixture::ProcessEvents();
+    EXPECT_EQ(timeDialog(), nullptr);
+    ASSERT_NE(data(), nullptr);
+    EXPECT_EQ(program().CurrentMainWindow(), data());
+    EXPECT_EQ(st().Unit.TimeUnitName, "weeks");
+    EXPECT_EQ(st().Unit.TimeLimit, 260);
+    for (const char* t : {"25", "40", "60"}) Type(t);
+    ASSERT_NE(timeDialog(), nullptr);
+    EXPECT_EQ(st().Unit.TimeUnitName, "");
+    EXPECT_EQ(st().Unit.TimeLimit, 260);
+    timeDialog()->Exit();
+
+    Trigger("mnuChooseItem"); // the data window again, the results of the computation kept
+    ASSERT_NE(data(), nullptr);
+    Trigger("mnuTimeItem");
+    ASSERT_NE(timeDialog(), nullptr);
+    timeDialog()->SelectOption(0);
+    timeDialog()->Ok();
+    ProgramFixture::ProcessEvents();
+    ASSERT_NE(graph(), nullptr);
+    EXPECT_EQ(st().Unit.TimeUnitName, "months");
+    EXPECT_EQ(st().Results.At(2, ColLife95), 12);
+}
+
+// Four rows with an empty cell in each set leave the study three times a set: the fourth time
+// point typed adds a row, and the window grows with it instead of hiding it behind a scroll bar.
+TEST_F(Session, TheTimePointGridGrowsWithItsRows) {
+    Open(ColumnsFile({{"0", "3", "6", "9"}, {"100", "99", "", "97"}, {"0", "", "6", "9"}, {"100", "98", "96", "94"}}));
+    for (const char* t : {"25", "40"}) Type(t);
+    ASSERT_NE(timeDialog(), nullptr);
+    timeDialog()->SelectOption(0);
+    timeDialog()->Ok();
+    ProgramFixture::ProcessEvents();
+    Trigger("mnuInterpolateYItem");
+    ASSERT_NE(timePoints(), nullptr);
+    FlexGrid& g = timePoints()->Grid();
+    EXPECT_EQ(g.Rows(), 4); // three complete pairs a set
+    for (const char* t : {"0", "3", "6", "9"}) {
+        timePoints()->Entry().setText(t);
+        timePoints()->TimeEntered();
+    }
+    ProgramFixture::ProcessEvents();
+    ASSERT_EQ(g.Rows(), 5);
+    EXPECT_EQ(Column(g, g.Cols() - 1).mid(1), (QStringList{"0", "3", "6", "9"}));
+    EXPECT_EQ(g.ScrollBars() & 2, 0) << "a vertical scroll bar";
+    EXPECT_GE(g.Height(), g.Rows() * g.RowHeight(1));
+    EXPECT_GE(timePoints()->HeightTwips(), g.Top() + g.Height());
+    EXPECT_TRUE(g.RowIsVisible(4));
 }
 
 TEST_F(Session, RateGraphShowsTheActivationEnergyAndItsBars) {

@@ -236,3 +236,70 @@ TEST_F(Trivar, InterpolationValues) {
     EXPECT_NEAR(InterpolateModel(m, d, {80, 6, 10}), 70.36, 1e-12);
     EXPECT_NEAR(InterpolateModel(m, d, {75, 4, 10}), 62.03 + 0.41325 * 5 - 2.3325 - 0.1865 * 5, 1e-12);
 }
+
+// The sample with its levels, results and s scaled by 1E-60 and by 1E60 keeps every decision
+// (the terms kept, the steps and where the walk stops) and gives every result scaled: effects,
+// constant, residuals and steps by the factor, specific effects of one, two and three factors by
+// 1, 1/factor and 1/factor^2.
+TEST(ScaleFree, TheSampleScaledKeepsItsDecisionsAndScalesItsResults) {
+    struct Analysis {
+        ReducedModel Model;
+        AscentOutcome Walk;
+    };
+    const auto analyse = [](double f) {
+        FactorValues low, high;
+        RunValues y;
+        for (int k = 0; k < FactorCount; ++k) low[k] = SampleLow[k] * f, high[k] = SampleHigh[k] * f;
+        for (int j = 0; j < RunCount; ++j) y[j] = SampleYields[j] * f;
+        const DesignGeometry d = PrepareDesign(low, high);
+        Analysis a;
+        a.Model = ComputeEffects(d, y, SignificanceThreshold(0.5 * f));
+        OptimizationLimits l = DesignLimits(low, high, y);
+        l.Upper = {100 * f, 10 * f, 20 * f}; // room to pass the upper target 75
+        a.Walk = SearchSteepestAscent(a.Model, d, l, 75 * f, LimitWindow(l.TargetLower, 75 * f));
+        return a;
+    };
+    const Analysis plain = analyse(1);
+    ASSERT_EQ(plain.Walk.Steps.size(), 2u);
+    const auto near = [](double scaled, double value, double f, double magnitude) {
+        return std::fabs(scaled - value * f) <= 1e-13 * std::fabs(magnitude * f);
+    };
+    for (double f : {1E-60, 1E60}) {
+        SCOPED_TRACE(f);
+        const Analysis a = analyse(f);
+        for (int k = 1; k < RunCount; ++k) {
+            EXPECT_EQ(a.Model.Coefficient[k] == 0, plain.Model.Coefficient[k] == 0) << k;
+            EXPECT_TRUE(near(a.Model.Effect[k], plain.Model.Effect[k], f, plain.Model.Effect[k])) << k;
+            const double unit = k < 4 ? 1 : k < 7 ? 1 / f : 1 / f / f;
+            EXPECT_TRUE(near(a.Model.Specific[k], plain.Model.Specific[k], unit, plain.Model.Specific[k])) << k;
+        }
+        EXPECT_TRUE(near(a.Model.Constant, plain.Model.Constant, f, plain.Model.Constant));
+        for (int j = 0; j < RunCount; ++j)
+            EXPECT_TRUE(near(a.Model.Residual[j], plain.Model.Residual[j], f, plain.Model.ResidualStdDev)) << j;
+        EXPECT_TRUE(near(a.Model.ResidualStdDev, plain.Model.ResidualStdDev, f, plain.Model.ResidualStdDev));
+        ASSERT_EQ(a.Walk.Steps.size(), plain.Walk.Steps.size());
+        for (size_t s = 0; s < a.Walk.Steps.size(); ++s) {
+            const AscentStep &p = plain.Walk.Steps[s], &q = a.Walk.Steps[s];
+            EXPECT_TRUE(near(q.A, p.A, f, p.A) && near(q.B, p.B, f, p.B) && near(q.C, p.C, f, p.C)) << s;
+            EXPECT_TRUE(near(q.R, p.R, f, p.R)) << s;
+        }
+        EXPECT_TRUE(near(a.Walk.WorkingUpperTarget, plain.Walk.WorkingUpperTarget, f, plain.Walk.WorkingUpperTarget));
+        EXPECT_TRUE(near(a.Walk.TargetWindow.Range, plain.Walk.TargetWindow.Range, f, plain.Walk.TargetWindow.Range));
+    }
+}
+
+// Eight equal results: limits and window widened by a twentieth of their value, at any scale.
+TEST(LimitWindows, EqualLimitsAreWidenedToTheirOwnScale) {
+    for (double v : {5.0, -5E-60, 5E60}) {
+        const LimitPair l = WidenedLimits(v, v);
+        EXPECT_DOUBLE_EQ(l.Lower, v - std::fabs(v) / 20) << v;
+        EXPECT_DOUBLE_EQ(l.Upper, v + std::fabs(v) / 20) << v;
+        const AxisWindow w = LimitWindow(v, v);
+        EXPECT_TRUE(w.Contains(v)) << v;
+        EXPECT_NEAR(w.Range, 1.1 * std::fabs(v) / 10, 1e-14 * std::fabs(v)) << v;
+    }
+    EXPECT_EQ(WidenedLimits(0, 0).Lower, -0.5);
+    EXPECT_EQ(WidenedLimits(0, 0).Upper, 0.5);
+    // Limits that differ are kept, however close.
+    EXPECT_EQ(WidenedLimits(1E-60, 1.5E-60).Upper, 1.5E-60);
+}

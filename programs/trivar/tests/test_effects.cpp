@@ -1,4 +1,5 @@
 // Effects, specific effects and the reduced model of the 2^3 design.
+#include "ExactArithmetic.h"
 #include "TrivarFixtures.h"
 #include "trivar/Effects.h"
 #include <cmath>
@@ -115,4 +116,83 @@ TEST(ModelText, WrapsAfterTheTermThatPassesTheEdge) {
     ASSERT_EQ(edged.size(), 4);
     EXPECT_EQ(edged[0], QString::fromUtf8("1•A + 2•B ")); // + 3•C would end at 1600
     EXPECT_EQ(edged.join(""), ModelLineText(coef).mid(5));
+}
+
+namespace {
+
+// The factors of effect k (0 "none" .. 7 "ABC") and the sign of run j in it.
+int EffectSign(int j, int k) {
+    static const std::vector<int> factors[RunCount] = {{}, {0}, {1}, {2}, {0, 1}, {0, 2}, {1, 2}, {0, 1, 2}};
+    int sign = 1;
+    for (int f : factors[k]) sign *= RunCodes()[j][f] ? 1 : -1;
+    return sign;
+}
+
+mpq_class ExactEffect(const RunValues& y, int k) {
+    mpq_class sum = 0;
+    for (int j = 0; j < RunCount; ++j) sum += EffectSign(j, k) * qv::testing::Exact(y[j]);
+    return sum / 4;
+}
+
+// y - the model of the kept terms at run j, the mean and the effects taken exactly.
+mpq_class ExactResidual(const RunValues& y, const RunValues& coefficient, int j) {
+    mpq_class model = qv::testing::ExactMean(y);
+    for (int k = 1; k < RunCount; ++k)
+        if (coefficient[k] != 0) model += EffectSign(j, k) * ExactEffect(y, k) / 2;
+    return qv::testing::Exact(y[j]) - model;
+}
+
+} // namespace
+
+// Results near 1E6 + 1 that differ in their last five digits: the signed sums of eight such
+// values, the specific effects, the mean and the residuals keep the digits the doubles carry,
+// against exact rational arithmetic on the same doubles. With every term kept the model
+// reproduces the results and every residual is exactly 0.
+TEST(Effects, ResultsFarFromZeroKeepTheirDigits) {
+    using qv::testing::CorrectDigits;
+    using qv::testing::Exact;
+    using qv::testing::ToLongDouble;
+    const RunValues y{1000001.3071, 1000001.8124, 1000001.1597, 1000001.4461,
+                      1000001.9283, 1000001.5512, 1000001.2238, 1000001.7745};
+    const DesignGeometry d = PrepareDesign(SampleLow, SampleHigh);
+    // 0 keeps every term; 0.05 keeps A, AB and AC (coded coefficients 0.24, 0.089, -0.077) and
+    // drops B, C, BC and ABC (0.004 .. 0.026).
+    for (double threshold : {0.0, 0.05}) {
+        SCOPED_TRACE(threshold);
+        const ReducedModel m = ComputeEffects(d, y, threshold);
+        int dropped = 0;
+        for (int k = 1; k < RunCount; ++k) {
+            const mpq_class e = ExactEffect(y, k);
+            EXPECT_GE(CorrectDigits(m.Effect[k], ToLongDouble(e)), 15) << k;
+            // S = E 2^(m-1) over the product of the ranges of its m factors.
+            mpq_class s = e;
+            int factors = 0;
+            for (int f = 0; f < FactorCount; ++f)
+                if (EffectSign(f + 1, k) != EffectSign(0, k)) {
+                    s /= Exact(d.Range[f]);
+                    ++factors;
+                }
+            s *= 1 << (factors - 1);
+            EXPECT_GE(CorrectDigits(m.Specific[k], ToLongDouble(s)), 15) << k;
+            dropped += m.Coefficient[k] == 0;
+        }
+        EXPECT_EQ(dropped, threshold == 0 ? 0 : 4);
+        EXPECT_GE(CorrectDigits(m.Constant, ToLongDouble(qv::testing::ExactMean(y))), 15);
+        mpq_class squares = 0;
+        for (int j = 0; j < RunCount; ++j) {
+            const mpq_class r = ExactResidual(y, m.Coefficient, j);
+            squares += r * r;
+            if (threshold == 0)
+                EXPECT_EQ(m.Residual[j], 0) << j;
+            else
+                EXPECT_GE(CorrectDigits(m.Residual[j], ToLongDouble(r)), 14) << j;
+        }
+        if (threshold == 0) {
+            EXPECT_EQ(m.ResidualVariance, 0);
+            EXPECT_EQ(m.ResidualStdDev, 0);
+        } else {
+            EXPECT_GE(CorrectDigits(m.ResidualVariance, ToLongDouble(squares / 7)), 14);
+            EXPECT_GE(CorrectDigits(m.ResidualStdDev, std::sqrt(ToLongDouble(squares / 7))), 14);
+        }
+    }
 }

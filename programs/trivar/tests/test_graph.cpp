@@ -1,4 +1,5 @@
 // The four graphs and their printed row, on a recording canvas.
+#include "NumberText.h"
 #include "RecordingCanvas.h"
 #include "TrivarFixtures.h"
 #include "trivar/Output.h"
@@ -101,4 +102,60 @@ TEST(TrivarGraph, ThePrintedRowStartsAtTheMarginInLandscapeAndIsCentredInPortrai
                         1500 + 0.075 * page.GraphLengthY + 2 * page.GraphLengthY / 21, 1e-6);
         }
     }
+}
+
+// Eight equal results: the target graph is drawn in a window of their own scale, on screen and
+// on the page: the runs and steps inside the frame, the caption and the limits centred over it,
+// all within the printed graph's place on the page.
+TEST(TrivarGraph, EqualResultsDrawASoundTargetGraph) {
+    TrivarState st = SampleState();
+    st.Input.Results.fill(5);
+    st.Model = ComputeEffects(st.Design, st.Input.Results, SignificanceThreshold(0.5));
+    st.Limits = DesignLimits(SampleLow, SampleHigh, st.Input.Results);
+    st.Windows = LimitWindows(st.Limits);
+    st.Ascent = SearchSteepestAscent(st.Model, st.Design, st.Limits, st.Limits.TargetUpper, st.Windows.Target);
+    st.Windows.Target = st.Ascent.TargetWindow;
+    const AxisWindow& w = st.Windows.Target;
+    ASSERT_GT(w.Range, 0);
+
+    PageSetup page;
+    page.GraphLengthX = 8000;
+    page.GraphLengthY = 5670;
+    page.OffsetLeft = 1134;
+    page.PrintableWidth = 9638;
+    RecordingCanvas screen(3000, 12000), paper(11906, 16838);
+    screen.Scale(w.Start, 19, w.End, -2);
+    paper.CurrentY = 1500;
+    SetTrivarPrinterScale(paper, 1, page, st, 3);
+    for (RecordingCanvas* c : {&screen, &paper}) {
+        DrawTargetGraph(*c, st, false);
+        EXPECT_EQ(FilledMarks(*c, 1, 8).size(), 8u);
+        EXPECT_EQ(FilledMarks(*c, 9, 18).size(), st.Ascent.Steps.size());
+        for (const auto& mark : FilledMarks(*c, 1, 18)) EXPECT_TRUE(w.Contains(mark.x1)) << mark.x1;
+        const QString limits =
+            FormatSignificant(4.75, 4, 9) + "  ...  " + FormatSignificant(st.Ascent.WorkingUpperTarget, 4, 9);
+        for (const QString& text : {st.Headers[3] + "  " + st.Dimensions[3], limits}) {
+            const auto* t = c->FindText(text);
+            ASSERT_NE(t, nullptr) << text.toStdString() << " in " << c->TextStrings().join("|").toStdString();
+            EXPECT_NEAR(t->x1 + c->TextWidth(text) / 2, (w.Start + w.End) / 2, 1e-9 * w.Range);
+            EXPECT_GE(t->x1, w.Start);
+        }
+    }
+    // On paper the frame of the target graph lies within the printable width, below the top.
+    const auto toTwipsX = [&](double x) {
+        return (x - paper.ScaleLeft()) / paper.ScaleWidth() * paper.AreaWidthTwips();
+    };
+    const auto toTwipsY = [&](double y) {
+        return (y - paper.ScaleTop()) / paper.ScaleHeight() * paper.AreaHeightTwips();
+    };
+    ASSERT_EQ(paper.Boxes().size(), 1u);
+    const RecordingCanvas::Call frame = paper.Boxes()[0];
+    EXPECT_GE(toTwipsX(frame.x1), page.OffsetLeft);
+    EXPECT_LE(toTwipsX(frame.x2), page.OffsetLeft + page.PrintableWidth);
+    EXPECT_GT(toTwipsY(frame.y2), 1500);
+    const auto* caption = paper.FindText(FormatSignificant(4.75, 4, 9) + "  ...  " +
+                                         FormatSignificant(st.Ascent.WorkingUpperTarget, 4, 9));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_GT(toTwipsX(caption->x1), toTwipsX(frame.x1));
+    EXPECT_GT(toTwipsY(caption->y1), 1500);
 }

@@ -1,8 +1,12 @@
 // The program through its forms: the title page, a design file and its column choice, a typed
 // design with corrections, the limits, the result windows and the Options menu.
 #include "MainWindow.h"
+#include "NumberText.h"
+#include "PictureBox.h"
 #include "TrivarSession.h"
 #include "frmTitlePage.h"
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 using namespace qv;
 using namespace qv::trivar;
@@ -254,4 +258,114 @@ TEST_F(Windows, CloseReturnsToTheLauncher) {
     EXPECT_DOUBLE_EQ(st().S, 0.5); // s stays for the run
     Menu("mnuCloseTrivarItem");
     EXPECT_TRUE(fx.quitCalled);
+}
+
+// With s = 0 every term that is not 0 stays: the model reproduces the results, so the residuals
+// and their standard deviation are 0, not the rounding of the results.
+TEST_F(Windows, WithoutAStandardDeviationTheModelLeavesNoResidual) {
+    Analyse("0");
+    const FlexGrid* levels = Graph()->findChild<FlexGrid*>("grdResults");
+    ASSERT_NE(levels, nullptr);
+    EXPECT_EQ(levels->TextMatrix(6, 0), "Res. std. dev.");
+    EXPECT_EQ(levels->TextMatrix(6, 3), "0");
+    Menu("mnuDispEffectsItem");
+    ASSERT_NE(Values(), nullptr);
+    const FlexGrid& e = Values()->Values();
+    EXPECT_EQ(e.TextMatrix(7, 0), "Deviation");
+    EXPECT_EQ(Row(e, 7).mid(1), QStringList(8, "0"));
+}
+
+// Eight equal results span nothing: the target limits are widened about them, so that the limits
+// dialog accepts what it shows and the target graph has a window to draw them in.
+TEST_F(Windows, EqualResultsGetTargetLimitsTheDialogAccepts) {
+    QStringList rows{"\"60\",\"4\",\"10\",\"\"", "\"80\",\"6\",\"20\",\"\""};
+    for (const auto& code : RunCodes())
+        rows << QString("\"%1\",\"%2\",\"%3\",\"5\"").arg(code[0]).arg(code[1]).arg(code[2]);
+    Open(Design(rows), "equal.dat");
+    ChooseColumns({1, 2, 3, 4}, [&] {
+        fx.prompter.ExpectInput("What is the typical standard deviation of the results of h4", "0.5");
+    });
+    ASSERT_NE(Limits(), nullptr);
+    EXPECT_EQ(Limits()->Box("txtNewXFrom")->text(), "4.75");
+    EXPECT_EQ(Limits()->Box("txtNewXto")->text(), "5.25");
+    ASSERT_TRUE(Limits()->Ok());
+    ProgramFixture::ProcessEvents();
+    ASSERT_NE(Graph(), nullptr);
+    EXPECT_GT(st().Windows.Target.Range, 0);
+    EXPECT_TRUE(st().Windows.Target.Contains(5));
+}
+
+// Results near 1E98 over levels 1E-99 apart make the specific effect of ABC (4E over the
+// product of the three ranges) overflow: the design is refused before anything is stored.
+TEST_F(Windows, AnEffectBeyondTheRangeOfNumbersIsRefused) {
+    QStringList rows{"\"0\",\"0\",\"0\",\"\"", "\"1E-99\",\"1E-99\",\"1E-99\",\"\""};
+    const char* y[] = {"1E+98", "2E+98", "3E+98", "4E+98", "5E+98", "6E+98", "7E+98", "9E+98"};
+    int j = 0;
+    for (const auto& code : RunCodes())
+        rows << QString("\"%1\",\"%2\",\"%3\",\"%4\"").arg(code[0]).arg(code[1]).arg(code[2]).arg(y[j++]);
+    Open(Design(rows), "tiny.dat");
+    ChooseColumns({1, 2, 3, 4}, [&] {
+        fx.prompter.ExpectInput("What is the typical standard deviation of the results of h4", "0.5");
+        fx.prompter.ExpectMessage(
+            "The effects of these levels and results lie beyond the range of numbers\nChange data");
+    });
+    ASSERT_NE(Data(), nullptr);
+    EXPECT_EQ(Data()->ProceedText(), "Select column for 1st parameter");
+    EXPECT_FALSE(program().IsLoaded("frmDefScale"));
+    EXPECT_FALSE(program().IsLoaded("frmGraph"));
+    EXPECT_EQ(st().Input.Results, RunValues{});
+}
+
+// Corrected results of +/-1.7E+308 with the sign of A make the effect of A (eight of them over 4)
+// overflow: refused, the data window stays with the typed values, the design in force is kept.
+TEST_F(Windows, ACorrectionBeyondTheRangeOfNumbersKeepsTheDesignInForce) {
+    Analyse();
+    const RunValues before = st().Input.Results;
+    Menu("mnuChangeItem");
+    frmDesignData* d = Data();
+    ASSERT_NE(d, nullptr);
+    const QString huge = "17" + QString(307, '0'); // 1.7E+308 (exponents have two digits)
+    for (int j = 0; j < RunCount; ++j) {
+        d->ClickCell(3 + j, 4);
+        d->EnterText(RunCodes()[j][0] ? huge : "-" + huge);
+    }
+    fx.prompter.ExpectMessage("The effects of these levels and results lie beyond the range of numbers\nChange data");
+    d->Ok();
+    ProgramFixture::ProcessEvents();
+    ASSERT_EQ(Data(), d);
+    EXPECT_EQ(NumericValue(Cell::FromText(d->Grid().TextMatrix(4, 4))), 1.7E308);
+    EXPECT_EQ(st().Input.Results, before);
+    EXPECT_EQ(st().DesignEntryState, "Change");
+    d->Exit();
+    ProgramFixture::ProcessEvents();
+    ASSERT_NE(Graph(), nullptr);
+    EXPECT_EQ(Graph()->findChild<FlexGrid*>("grdResults")->TextMatrix(6, 0), "Res. std. dev.");
+}
+
+// The interpolation window stands beside the graphs, not over the target graph, and stays in
+// front only while the graph window is the one shown.
+TEST_F(Windows, TheInterpolationWindowKeepsClearOfTheGraphsAndBehindTheTables) {
+    Analyse();
+    Menu("mnuInterpolationItem");
+    frmInterpolation* w = Interpolation();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(Graph(), nullptr);
+    const QRect window = w->SubWindow()->frameGeometry();
+    for (int k = 0; k < 4; ++k) {
+        const PictureBox& pic = Graph()->Picture(k);
+        const QRect graph(pic.mapTo(program().Main().Area()->viewport(), QPoint(0, 0)), pic.size());
+        EXPECT_FALSE(window.intersects(graph)) << k;
+    }
+    // Nor over the interpolation table it updates.
+    const FlexGrid& opt = Graph()->Opt();
+    EXPECT_FALSE(window.intersects(QRect(opt.mapTo(program().Main().Area()->viewport(), QPoint(0, 0)), opt.size())));
+    EXPECT_TRUE(w->KeepsInFront());
+
+    Menu("mnuDispEffectsItem");
+    ASSERT_NE(Values(), nullptr);
+    EXPECT_FALSE(w->KeepsInFront());
+    const QList<QMdiSubWindow*> order = program().Main().Area()->subWindowList(QMdiArea::StackingOrder);
+    EXPECT_GT(order.indexOf(Values()->SubWindow()), order.indexOf(w->SubWindow()));
+    Menu("mnuDispGraphItem");
+    EXPECT_TRUE(w->KeepsInFront());
 }
