@@ -101,7 +101,8 @@ Form* ShowFormForPrint(Program& program, const QString& windowName) {
     return window;
 }
 
-static void PrintHeading(Canvas& printer, const PageSetup& page, const QWidget& window, bool withFile) {
+static void PrintHeading(Canvas& printer, const PageSetup& page, const QWidget& window, bool withFile,
+                         const QString& fileText = {}) {
     printer.CurrentY = page.OffsetTop;
     if (auto* title = window.findChild<QLabel*>("lblTitle")) {
         SetPrinterFont(printer, LabelFont(title));
@@ -111,7 +112,7 @@ static void PrintHeading(Canvas& printer, const PageSetup& page, const QWidget& 
         printer.CurrentY += 100;
         if (auto* file = window.findChild<QLabel*>("lblFile")) {
             SetPrinterFont(printer, LabelFont(file));
-            PrintCentered(printer, page, file->text());
+            PrintCentered(printer, page, fileText.isEmpty() ? file->text() : fileText);
         }
     }
     printer.CurrentY += 400;
@@ -311,7 +312,7 @@ void PrintPagedTable(SharedState& state, PrintTarget& printer, const QWidget& wi
             PrintWholeTable(c, t, state.Page, *head.Grid, *head.Table, head.ThinColumnRules, head.ThinRules);
             c.CurrentY = t.TableBottom + 300;
         } else {
-            PrintTitleAndFileLabels(c, state.Page, window);
+            PrintHeading(c, state.Page, window, true, head.FileText);
         }
         if (head.BeforeTable) head.BeforeTable(c);
         GridPageOptions options;
@@ -330,12 +331,13 @@ void PrintRawDataTable(SharedState& state, PrintTarget& printer, const QWidget& 
 }
 
 bool PrintRawDataTable(Program& program, const QString& windowName, const QString& gridName,
-                       const QString& widthQuestion) {
+                       const QString& widthQuestion, const QString& fileText) {
     Form* window = ShowFormForPrint(program, windowName);
     FlexGrid* grid = GridOf(window, gridName);
     if (!grid) return false;
     PagedTableHead head;
     head.WidthQuestion = widthQuestion;
+    head.FileText = fileText;
     PrintPagedTable(program.state(), program.printer(), *window, *grid, TableOf(*window, gridName, *grid, DataTableOf),
                     head);
     return true;

@@ -89,6 +89,9 @@ struct PagedTableHead {
     // the frame and the rules after whole columns start under them; the rows and the other rules
     // keep their places.
     int RowsAboveFrame = 0;
+    // Without a head table: the text of the heading's file line in place of the window's lblFile
+    // (a window that shows one table under the labels of two files); empty: lblFile's text.
+    QString FileText = {};
 };
 
 // A described table on as many pages as it needs, at the grid's widths and heights: column
@@ -102,9 +105,9 @@ void PrintPagedTable(SharedState& state, PrintTarget& printer, const QWidget& wi
 // column 0) on as many pages as it needs. The window is shown already (ShowFormForPrint).
 void PrintRawDataTable(SharedState& state, PrintTarget& printer, const QWidget& window, const FlexGrid& grid);
 // The Output menu's raw-data printout: shows the window and prints its grid. false when the
-// window or its grid is not there.
+// window or its grid is not there. fileText: the heading's file line (PagedTableHead::FileText).
 bool PrintRawDataTable(Program& program, const QString& windowName = "frmData", const QString& gridName = "grdData",
-                       const QString& widthQuestion = {});
+                       const QString& widthQuestion = {}, const QString& fileText = {});
 
 // The regression's table of detailed results: the results grid (two columns) whole at the head of
 // every page, the values grid 300 twips below it paged as above, its row-0 header merged over

@@ -1,6 +1,7 @@
 #include "logcheck/LogValidation.h"
 #include "Interpolation.h"
 #include "NumberText.h"
+#include <algorithm>
 
 namespace qv::logcheck {
 
@@ -43,8 +44,17 @@ zodez::ValidationOutcome RunLogValidation(SharedState& state, zodez::ValidationS
             y.push_back(Log10(*yv));
         }
     }
-    return zodez::ValidatePairs(state, v, std::move(x), std::move(y),
-                                "Logarithmic data: Sxx=0, end of calculations, select other abscissa vector !");
+    const zodez::ValidationOutcome outcome =
+        zodez::ValidatePairs(state, v, std::move(x), std::move(y),
+                             "Logarithmic data: Sxx=0, end of calculations, select other abscissa vector !");
+    // The results are in logarithms: the table in memory says so in its two columns' units (its
+    // cells stay the raw values), and so do its windows when they show it again. A refused run
+    // changes nothing.
+    if (outcome.Success && state.Table.Dimensions.size() >= std::max(state.XColumn, state.YColumn)) {
+        state.Table.Dimension(state.XColumn) = LogXDimension;
+        state.Table.Dimension(state.YColumn) = LogYDimension;
+    }
+    return outcome;
 }
 
 zodez::TableColumns LogTableColumns(const SharedState& state) {

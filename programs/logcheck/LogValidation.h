@@ -1,8 +1,8 @@
 #pragma once
 // Logcheck's run: Zodez's validation on the decimal logarithms of both columns, so a
 // calibration over several decades is validated as log10 y = a + b log10 x. Every result is in
-// log10 units; the data table keeps its raw values and its units, and the log dimensions live
-// here.
+// log10 units; the data table keeps its raw values, and a run gives its two columns the log
+// dimensions.
 #include "SharedState.h"
 #include "zodez/Results.h"
 #include "zodez/Validation.h"
@@ -11,7 +11,7 @@
 
 namespace qv::logcheck {
 
-// The dimensions of the two axes after the transform; the table's own units stay as they are.
+// The dimensions of the two axes after the transform.
 inline const QString LogXDimension = QStringLiteral("[logX]");
 inline const QString LogYDimension = QStringLiteral("[logY]");
 
@@ -20,7 +20,9 @@ inline const QString LogYDimension = QStringLiteral("[logY]");
 // before its y: "Value " + the value + " is <=0! Select other vector for abscissa" or
 // "... for ordinate", and the x column is asked again), then log10 of both validated by
 // Zodez's steps with "Logarithmic data: Sxx=0, ..." for a line without spread. The scale is
-// taken from the logarithms themselves, however large or small.
+// taken from the logarithms themselves, however large or small. A run that succeeds gives the
+// two columns the dimensions LogXDimension and LogYDimension in state.Table; a refused one
+// leaves the table as it was.
 zodez::ValidationOutcome RunLogValidation(SharedState& state, zodez::ValidationState& v);
 
 // The value tables' columns: "Log(" + header + ")", the log dimensions, and every data value

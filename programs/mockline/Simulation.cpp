@@ -1,4 +1,5 @@
 #include "mockline/Simulation.h"
+#include "AccurateSums.h"
 #include "GraphArithmetic.h"
 #include "LineFit.h"
 #include "NumberText.h"
@@ -39,10 +40,14 @@ double NoisyValue(const SimulationAssumptions& a, double x, double sd, const Uni
 
 namespace {
 
+double Square(double v) { return v * v; }
+
 void ScaleAxis(const std::vector<double>& v, double& min, double& max, double& start, double& end, double& range,
                double& tick) {
-    min = 1E30;
-    max = -1E30;
+    // From the values themselves: a start of +-1E30 would stand for the extreme of values
+    // beyond it.
+    min = v.empty() ? 0 : v.front();
+    max = min;
     for (double x : v) {
         min = std::min(min, x);
         max = std::max(max, x);
@@ -88,31 +93,39 @@ bool ComputeSimulationWeights(SimulatedCalibration& c, SimulationAssumptions& a,
     const int N = c.TotalPoints, m = a.RepeatsPerSolution;
     if (N < 1 || m < 1 || static_cast<int>(c.X.size()) < N) return false;
     std::vector<double> w(size_t(N), 1.0);
+    // The weights 1/s^2 are taken as (smallest s / s)^2, which the normalisation to N makes the
+    // same weights: no square of a tiny or huge SD leaves the reals.
+    double smallest = 1;
     if (a.Weighted) {
+        std::vector<double> sd;
         for (int i = 1; i * m <= N; ++i) {
             const double x = c.X[size_t(i * m - 1)];
             std::optional<double> s = NoiseSd(a, x, state);
             if (s) s = std::max(*s, a.MinimumWeightSd);
-            if (!s || !(*s > 0) || !std::isfinite(1 / (*s * *s))) {
+            if (!s || !(*s > 0) || !std::isfinite(*s)) {
                 state.MsgBox("Calculation error for x = " + PlainNumberText(x) + ". Function must be changed",
                              Exclamation, "Define Function");
                 state.InputStatus = "Error";
                 return false;
             }
-            for (int j = 1; j <= m; ++j) w[size_t((i - 1) * m + j - 1)] = 1 / (*s * *s);
+            sd.push_back(*s);
         }
+        if (!sd.empty()) smallest = *std::min_element(sd.begin(), sd.end());
+        for (size_t i = 0; i < sd.size(); ++i)
+            for (int j = 0; j < m; ++j) w[i * size_t(m) + size_t(j)] = Square(smallest / sd[i]);
     }
-    double sum = 0;
-    for (double v : w) sum += v;
-    const double factor = a.Weighted ? N / sum : 1.0;
-    double newSum = 0;
+    CompensatedSum sum;
+    for (double v : w) sum.Add(v);
+    const double factor = a.Weighted ? N / sum.Value() : 1.0;
+    CompensatedSum newSum;
     for (double& v : w) {
         v *= factor;
-        newSum += v;
+        newSum.Add(v);
     }
     c.Weights = std::move(w);
-    c.WeightFactor = factor;
-    c.WeightSum = newSum;
+    // N / the sum of the 1/s^2 themselves.
+    c.WeightFactor = a.Weighted ? factor / smallest / smallest : 1.0;
+    c.WeightSum = newSum.Value();
     return true;
 }
 

@@ -32,8 +32,12 @@ void Paint(QWidget* w, Color c) {
     w->setStyleSheet(QString("background-color: %1;").arg(ColorCss(c)));
 }
 
+// The box shows a stored dimension without the brackets the Accept puts round it; one typed
+// in the data window is stored as typed and shown so when it has none.
 QString Trimmed(const QString& dimension) {
-    return dimension.size() < 2 ? QString() : dimension.mid(1, dimension.size() - 2);
+    if (dimension.startsWith('[') && dimension.endsWith(']') && dimension.size() >= 2)
+        return dimension.mid(1, dimension.size() - 2);
+    return dimension;
 }
 
 QString CountText(int v) { return QString::number(v); }

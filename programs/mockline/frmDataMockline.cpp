@@ -13,7 +13,7 @@ namespace {
 
 constexpr Color ColorEntryCell = 0x80FFFF;
 
-// A dimension is its brackets and what stands between them.
+// No dimension: none at all, or the brackets of an empty entry in the assumptions.
 bool DimensionEmpty(const QString& d) { return d.isEmpty() || d == "[]"; }
 
 } // namespace
@@ -84,12 +84,12 @@ void frmDataMockline::EntryEntered() {
         const int row = step == 1 || step == 3 ? 1 : 2;
         const int col = step <= 2 ? c - 1 : c;
         grdData->SetCellBackColor(row, col, grdData->BackColorFixed());
-        // Dimensions keep their brackets, as every table stores them.
+        // Dimensions are stored as typed: "[mg/l]" stays "[mg/l]".
         switch (step) {
         case 1: t.Header(c - 1) = a.ConcHeader = text; break;
-        case 2: t.Dimensions[c - 2] = a.ConcDimension = "[" + text + "]"; break;
+        case 2: t.Dimensions[c - 2] = a.ConcDimension = text; break;
         case 3: t.Header(c) = a.SignalHeader = text; break;
-        case 4: t.Dimensions[c - 1] = a.SignalDimension = "[" + text + "]"; break;
+        case 4: t.Dimensions[c - 1] = a.SignalDimension = text; break;
         }
         ml_.ms.Draft.ConcHeader = a.ConcHeader;
         ml_.ms.Draft.ConcDimension = a.ConcDimension;

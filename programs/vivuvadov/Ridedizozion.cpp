@@ -1,4 +1,5 @@
 #include "vivuvadov/Ridedizozion.h"
+#include "AccurateSums.h"
 #include "GraphArithmetic.h"
 #include "LineFit.h"
 #include "NumberText.h"
@@ -28,15 +29,24 @@ void Pairs(const DataTable& table, int xColumn, int yColumn, std::vector<double>
     }
 }
 
+// The extremes of both sets from their own values: a start of +-1E30 would stand for the
+// extreme of values beyond it.
 void Extremes(const std::vector<double>& a, const std::vector<double>& b, double& min, double& max) {
-    min = 1E30;
-    max = -1E30;
+    min = HUGE_VAL;
+    max = -HUGE_VAL;
     for (const std::vector<double>* v : {&a, &b})
         for (double x : *v) {
             min = std::min(min, x);
             max = std::max(max, x);
         }
 }
+
+// A range that cannot be told from the rounding of the values it spans.
+bool NoRange(double range, double min, double max) {
+    return RangeIsNegligible(range, std::max(std::fabs(min), std::fabs(max)));
+}
+
+QString ParallelLines() { return QStringLiteral("The regression lines are parallel, no intersection"); }
 
 // A residual SD that cannot be told from the rounding of the data's own values.
 bool NoResidualSpread(const RegressionState& line, double largestY) {
@@ -47,49 +57,60 @@ bool NoResidualSpread(const RegressionState& line, double largestY) {
 
 RegressionState FitRegressionLine(std::span<const double> x, std::span<const double> y, int probabilityIndex) {
     const LineFitOutcome fit = FitWeightedLine(x, y);
-    if (fit.Degenerate || fit.Sxx < ZeroSpread) {
+    if (fit.Degenerate) {
         RegressionState line;
         line.n = static_cast<int>(x.size());
-        line.Sxx = fit.Degenerate ? 0 : fit.Sxx;
         line.Syy = fit.Syy;
         return line;
     }
     return LineStatistics(fit, probabilityIndex);
 }
 
+double LineAt(const RegressionState& line, double x) { return line.ym + line.b * (x - line.xm); }
+
 double XHalfWidth(const RegressionState& line, double y) {
     const double b2 = Square(line.b);
     return line.t * std::sqrt(line.s2 / b2 * (1.0 / line.n + Square(y - line.ym) / (b2 * line.Sxx)));
 }
 
-double OverlapDensity(const RegressionState& line1, const RegressionState& line2, double ys, double x) {
-    const double y1 = YFromX(line1, x), y2 = YFromX(line2, x);
+double OverlapDensity(const RegressionState& line1, const RegressionState& line2, double ys, double x, double refS1,
+                      double refS2) {
+    const double y1 = LineAt(line1, x), y2 = LineAt(line2, x);
     const double s1 = MeanSe(line1, x), s2 = MeanSe(line2, x);
     const double B = line1.t * s1 + line2.t * s2;
-    double sum = 0;
+    CompensatedSum sum;
     for (int i = 0; i <= 200; ++i) {
         const double y = ys - B + i * (B / 100);
-        sum += std::exp(-0.5 * (Square((y - y1) / s1) + Square((y - y2) / s2)));
+        sum.Add(std::exp(-0.5 * (Square((y - y1) / s1) + Square((y - y2) / s2))));
     }
-    return sum / (s1 * s2);
+    // Divided by s1 s2 as ratios, so that neither the product nor the quotient leaves the reals.
+    return sum.Value() * (refS1 / s1) * (refS2 / s2);
 }
 
 Ridedizozion RidedizozionLimits(const RegressionState& line1, const RegressionState& line2) {
     Ridedizozion r;
-    r.X = (line2.a - line1.a) / (line1.b - line2.b);
-    r.Y = YFromX(line1, r.X);
+    // (a2 - a1)/(b1 - b2) from line 1's centre: the difference of the lines there over the
+    // difference of their slopes.
+    const double offset = (LineAt(line2, line1.xm) - line1.ym) / (line1.b - line2.b);
+    r.X = line1.xm + offset;
+    // Line 1 there, from the offset itself: the crossing's own rounding far from 0 stays out.
+    r.Y = line1.ym + line1.b * offset;
     const double w = XHalfWidth(line2, r.Y) + XHalfWidth(line1, r.Y);
     r.HalfWidth = w;
     r.Table.resize(OverlapRows);
+    const double refS1 = MeanSe(line1, r.X), refS2 = MeanSe(line2, r.X);
     for (int i = 0; i < OverlapRows; ++i) {
         OverlapRow& row = r.Table[size_t(i)];
         row.X = r.X - w + i * (2 * w / (OverlapRows - 1));
-        row.Density = OverlapDensity(line1, line2, r.Y, row.X);
+        row.Density = OverlapDensity(line1, line2, r.Y, row.X, refS1, refS2);
     }
     // The sum lags one row: row i holds the densities of the rows before it.
     r.Table[0].Cumulative = 0;
-    for (int i = 1; i < OverlapRows; ++i)
-        r.Table[size_t(i)].Cumulative = r.Table[size_t(i - 1)].Cumulative + r.Table[size_t(i - 1)].Density;
+    CompensatedSum running;
+    for (int i = 1; i < OverlapRows; ++i) {
+        running.Add(r.Table[size_t(i - 1)].Density);
+        r.Table[size_t(i)].Cumulative = running.Value();
+    }
     const double total = r.Table.back().Cumulative;
     for (int i = 1; i < OverlapRows; ++i) r.Table[size_t(i)].Cumulative = 100 * r.Table[size_t(i)].Cumulative / total;
     const double p = line1.p;
@@ -122,8 +143,14 @@ QString CrossingRefusal(const RegressionState& line1, const RegressionState& lin
         const double largest = std::max(std::fabs(l.ym), std::fabs(l.a)) + std::fabs(l.b) * std::fabs(l.xm);
         if (NoResidualSpread(l, largest)) return "Residual std. dev. of regression " + QString::number(k) + " is zero";
     }
-    if (line1.b == line2.b) return "The regression lines are parallel, no intersection";
+    if (line1.b == line2.b) return ParallelLines();
     return {};
+}
+
+bool CrossingBeyondTheReals(const Ridedizozion& r) {
+    for (double v : {r.X, r.Y, r.HalfWidth, r.LowerLimit, r.UpperLimit, r.LowerPercent, r.UpperPercent})
+        if (!std::isfinite(v)) return true;
+    return false;
 }
 
 RunOutcome RunRidedizozion(SharedState& state, VivuvadovState& vs) {
@@ -146,7 +173,7 @@ RunOutcome RunRidedizozion(SharedState& state, VivuvadovState& vs) {
     g.XStart = g.XMin - dx;
     g.XEnd = g.XMax + dx;
     g.XRange = g.XEnd - g.XStart;
-    if (g.XRange < ZeroSpread) {
+    if (NoRange(g.XRange, g.XMin, g.XMax)) {
         state.MsgBox("Abscissa range is 0, end of calculations, select other abscissa vector !", Exclamation);
         state.DataWindowStep = 1;
         // Regression 1's columns index the first table, which the data window must show.
@@ -163,7 +190,7 @@ RunOutcome RunRidedizozion(SharedState& state, VivuvadovState& vs) {
     g.YStart = g.YMin - dy;
     g.YEnd = g.YMax + dy;
     g.YRange = g.YEnd - g.YStart;
-    if (g.YRange < ZeroSpread) {
+    if (NoRange(g.YRange, g.YMin, g.YMax)) {
         state.MsgBox("Ordinate range is 0, end of calculations, select other ordinate vector !", Exclamation);
         // The step stays at regression 2's ordinate, so the label names regression 2's abscissa.
         vs.ProceedText = "Regression 2:\nColumn " + QString::number(vs.X2Column) + " is independent variable x." +
@@ -176,14 +203,23 @@ RunOutcome RunRidedizozion(SharedState& state, VivuvadovState& vs) {
     const RegressionState line2 = FitRegressionLine(x2, y2, state.ProbabilityIndex);
     QString refusal;
     const RegressionState* lines[] = {&line1, &line2};
+    const std::vector<double>* ys[] = {&y1, &y2};
     for (int k = 1; k <= 2 && refusal.isEmpty(); ++k) {
         const QString name = "Regression " + QString::number(k) + ": ";
-        if (lines[k - 1]->Sxx < ZeroSpread)
+        // Both against the values' own size: x or y whose spread cannot be told from their
+        // rounding, as the fit and the ranges above judge it.
+        if (lines[k - 1]->f < 1)
             refusal = name + "Sxx=0, End of calculations";
-        else if (lines[k - 1]->Syy < ZeroSpread)
+        else if (AccurateSpread(*ys[k - 1]).NoSpread())
             refusal = name + "Syy=0, End of calculations";
     }
     if (refusal.isEmpty()) refusal = CrossingRefusal(line1, line2);
+    Ridedizozion crossing;
+    if (refusal.isEmpty()) {
+        crossing = RidedizozionLimits(line1, line2);
+        // Lines so nearly parallel that they meet beyond the reals have no intersection to show.
+        if (CrossingBeyondTheReals(crossing)) refusal = ParallelLines();
+    }
     if (!refusal.isEmpty()) {
         state.MsgBox(refusal, Exclamation);
         out.Result = RunOutcome::ShowFileChoice;
@@ -195,7 +231,7 @@ RunOutcome RunRidedizozion(SharedState& state, VivuvadovState& vs) {
     vs.Y2 = std::move(y2);
     vs.Line1 = line1;
     vs.Line2 = line2;
-    vs.Crossing = RidedizozionLimits(line1, line2);
+    vs.Crossing = std::move(crossing);
     g.XTickLength = g.XRange / 50;
     g.YTickLength = g.YRange / 50;
     state.Scale = g;

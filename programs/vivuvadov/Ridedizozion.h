@@ -14,12 +14,10 @@ namespace qv::vivuvadov {
 
 // Rows of the overlap table.
 inline constexpr int OverlapRows = 500;
-// Sums of squares and ranges below this are taken as no spread at all.
-inline constexpr double ZeroSpread = 1E-14;
 
 struct OverlapRow {
     double X = 0;          // abscissa
-    double Density = 0;    // overlap density at X
+    double Density = 0;    // overlap density at X, as OverlapDensity gives it at the crossing's SEs
     double Cumulative = 0; // per cent of the densities of the rows before
 };
 
@@ -46,24 +44,36 @@ struct VivuvadovState {
 };
 
 // The unweighted line through the pairs with the t of probabilityIndex (the suite's line fit).
-// Sxx below ZeroSpread, or a line the fit refuses, leaves Sxx as found and no statistics.
+// A line the fit refuses (x without spread against their own size) has no statistics: f = 0.
 RegressionState FitRegressionLine(std::span<const double> x, std::span<const double> y, int probabilityIndex);
+
+// The fitted line at x, taken from its centre: ym + b (x - xm). Far from 0 this keeps the
+// digits that a + b x loses to the cancellation of a against b x.
+double LineAt(const RegressionState& line, double x);
 
 // Half-width of the confidence interval of the abscissa read off the line at ordinate y:
 // t sqrt(s^2/b^2 (1/n + (y - ym)^2/(b^2 Sxx))).
 double XHalfWidth(const RegressionState& line, double y);
 
 // The overlap density at x: the two lines' distributions of their mean y at x, multiplied and
-// summed over 201 ordinates from ys - B to ys + B (B = t1 s1 + t2 s2), divided by s1 s2.
-double OverlapDensity(const RegressionState& line1, const RegressionState& line2, double ys, double x);
+// summed over 201 ordinates from ys - B to ys + B (B = t1 s1 + t2 s2), divided by s1 s2. Only
+// the shape of the densities counts: this is the density times the product refS1 refS2 (the
+// standard errors at the crossing), which keeps it near 1 however large or small the data.
+double OverlapDensity(const RegressionState& line1, const RegressionState& line2, double ys, double x, double refS1 = 1,
+                      double refS2 = 1);
 
 // The crossing, the overlap table and the limits at the lines' p. The lines must cross and
-// have slopes and residual SDs above 0 (RunRidedizozion refuses the others).
+// have slopes and residual SDs above 0 (RunRidedizozion refuses the others). The crossing
+// (a2 - a1)/(b1 - b2) is taken from the lines' centres, so that data far from 0 keep its digits.
 Ridedizozion RidedizozionLimits(const RegressionState& line1, const RegressionState& line2);
 
 // Why the two fitted lines give no limits ("" when they do): a slope of 0, a residual SD of 0
 // or parallel lines.
 QString CrossingRefusal(const RegressionState& line1, const RegressionState& line2);
+
+// True when the crossing, its window or its limits are not all finite numbers: lines so nearly
+// parallel that they cross beyond the reals, which the run refuses as parallel.
+bool CrossingBeyondTheReals(const Ridedizozion& r);
 
 struct RunOutcome {
     enum Kind {

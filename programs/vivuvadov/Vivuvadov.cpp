@@ -176,6 +176,10 @@ void SetRegressionFileLabel(Form& window, QLabel* label, int flag, const Vivuvad
                        second ? "File 2  " + vs.SecondTable.FilePath : "File 1  " + vs.FirstTable.FilePath, flag);
 }
 
+QString ShownFileLabel(const VivuvadovState& vs) {
+    return vs.SecondFileShown ? "File 2  " + vs.SecondTable.FilePath : "File 1  " + vs.FirstTable.FilePath;
+}
+
 void SetSecondFileLabel(Form& window, QLabel* label, QLabel* above, int flag, const VivuvadovState& vs) {
     PlaceSubtitleLabel(window, label, "File 2  " + vs.SecondTable.FilePath, flag);
     SetTopTwips(label, TopTwipsOf(above) + HeightTwipsOf(above) + 100);
@@ -331,7 +335,8 @@ bool VivuvadovProgram::PrintValuesCommand(const QString& regression) {
 bool VivuvadovProgram::PrintDataCommand() {
     Program& p = program();
     PreparePrinter(p);
-    const bool printed = PrintRawDataTable(p, "frmData", "grdData");
+    // The pages are headed by the file of the table on show, not by file 1 above it.
+    const bool printed = PrintRawDataTable(p, "frmData", "grdData", {}, ShownFileLabel(st));
     if (state().InputStatus == "SetupPrinter") state().InputStatus.clear();
     return printed;
 }

@@ -43,6 +43,9 @@ public:
 // the first.
 void SetRegressionFileLabel(Form& window, QLabel* label, int flag, const VivuvadovState& vs);
 void SetSecondFileLabel(Form& window, QLabel* label, QLabel* above, int flag, const VivuvadovState& vs);
+// The label of the file whose table the data window shows: "File 2  " + path 2 once the second
+// file is shown, else "File 1  " + path 1.
+QString ShownFileLabel(const VivuvadovState& vs);
 
 // The lines of the results grid (label, value), the header's 9 or all 22.
 std::vector<std::pair<QString, QString>> RidedizozionResultRows(const SharedState& state, const VivuvadovState& vs,

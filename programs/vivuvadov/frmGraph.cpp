@@ -12,6 +12,8 @@
 #include "Statistics.h"
 #include "TextMeasure.h"
 #include "vivuvadov/Vivuvadov.h"
+#include <algorithm>
+#include <cmath>
 
 namespace qv::vivuvadov {
 
@@ -43,6 +45,27 @@ void Band(Canvas& c, const GraphScale& g, const RegressionState& line, double si
 }
 
 QString FS(double v, int digits, int length) { return FormatSignificant(v, digits, length); }
+
+// The significant digits that tell the crossing and its two limits apart: 4, as near 0, or
+// where the crossing lies far from 0 against the width of its limits, as many as show that width
+// to the three digits 4 give it near 0 (up to the digits a double holds).
+int CrossingDigits(const Ridedizozion& r) {
+    const double largest = std::max({std::fabs(r.X), std::fabs(r.LowerLimit), std::fabs(r.UpperLimit)});
+    const double width = std::fabs(r.UpperLimit - r.LowerLimit);
+    int d = 4;
+    if (largest > 0 && width > 0)
+        d = static_cast<int>(
+            std::clamp(std::floor(std::log10(largest)) - std::floor(std::log10(width)) + 3, 4.0, 15.0));
+    const auto apart = [&](int digits) {
+        const QString x = FS(r.X, digits, digits + 5);
+        return (r.LowerLimit == r.X || FS(r.LowerLimit, digits, digits + 5) != x) &&
+               (r.UpperLimit == r.X || FS(r.UpperLimit, digits, digits + 5) != x) &&
+               (r.LowerLimit == r.UpperLimit ||
+                FS(r.LowerLimit, digits, digits + 5) != FS(r.UpperLimit, digits, digits + 5));
+    };
+    while (d < 15 && !apart(d)) ++d;
+    return d;
+}
 
 } // namespace
 
@@ -110,6 +133,7 @@ std::vector<std::pair<QString, QString>> RidedizozionResultRows(const SharedStat
         {"Probability of error", PlainNumberText(l1.p)},
     };
     if (headerOnly) return rows;
+    const int digits = CrossingDigits(r);
     const std::vector<std::pair<QString, QString>> more = {
         {"", ""},
         {"slope 1", FS(l1.b, 4, 9)},
@@ -120,10 +144,10 @@ std::vector<std::pair<QString, QString>> RidedizozionResultRows(const SharedStat
         {"residual std. dev. 2", " \u00B1" + FS(std::sqrt(l2.s2), 3, 8)},
         {"", ""},
         {"intersection point", ""},
-        {"abscissa", FS(r.X, 4, 9)},
+        {"abscissa", FS(r.X, digits, digits + 5)},
         {"ordinate", FS(r.Y, 4, 9)},
         {"CI", "\u00B1" + FS((r.UpperLimit - r.LowerLimit) / 2, 3, 8)},
-        {"CL", FS(r.LowerLimit, 4, 9) + " ... " + FS(r.UpperLimit, 4, 9)},
+        {"CL", FS(r.LowerLimit, digits, digits + 5) + " ... " + FS(r.UpperLimit, digits, digits + 5)},
     };
     rows.insert(rows.end(), more.begin(), more.end());
     return rows;

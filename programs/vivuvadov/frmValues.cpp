@@ -11,6 +11,7 @@
 #include "frmBackground.h"
 #include "vivuvadov/Vivuvadov.h"
 #include "vivuvadov/frmGraph.h"
+#include <cmath>
 
 namespace qv::vivuvadov {
 
@@ -48,15 +49,18 @@ TableDescription RegressionValuesTable(const VivuvadovState& vs, int k) {
     t.SetText(2, 5, "[%]");
     for (int i = 1; i <= n; ++i) {
         const double yi = y[size_t(i - 1)];
-        const double fit = YFromX(line, x[size_t(i - 1)]);
+        const double fit = LineAt(line, x[size_t(i - 1)]);
         const int r = 2 + i;
         t.SetText(r, 0, QString::number(i));
         t.SetText(r, 1, value(x[size_t(i - 1)]));
         t.SetText(r, 2, value(yi));
         t.SetText(r, 3, FormatSignificant(fit, 5, 10));
         t.SetText(r, 4, FormatSignificant(yi - fit, 3, 8));
-        // No relative residual for an ordinate or a fitted value of 0.
-        t.SetText(r, 5, yi == 0 || fit == 0 ? QString("not calc.") : FormatSignificant((yi - fit) / fit * 100, 3, 8));
+        // No relative residual for an ordinate or a fitted value of 0, nor one beyond the reals.
+        const double relative = (yi - fit) / fit * 100;
+        t.SetText(r, 5,
+                  yi == 0 || fit == 0 || !std::isfinite(relative) ? QString("not calc.")
+                                                                  : FormatSignificant(relative, 3, 8));
     }
     t.SetText(n + 3, 1, FormatSignificant(line.xm, 5, 10));
     t.SetText(n + 3, 2, FormatSignificant(line.ym, 5, 10));

@@ -107,7 +107,10 @@ std::optional<double> RelativeGroupLimit(const ReplicateGroups& groups, int g, b
     const double mean = groups.GroupMean[g];
     if (mean == 0) return std::nullopt;
     const double spread = withT ? groups.GroupT[g] * groups.GroupSD[g] : groups.GroupSD[g];
-    return 100 * spread / mean;
+    const double relative = 100 * spread / mean;
+    // A mean so near 0 that the quotient leaves the reals has no relative value either.
+    if (!std::isfinite(relative)) return std::nullopt;
+    return relative;
 }
 
 TableColumns ZodezTableColumns(const SharedState& state) {

@@ -58,7 +58,8 @@ std::vector<ResultRow> ZodezResultRows(const SharedState& state, const Validatio
 QString PrecisionLegendLine(const std::optional<double>& limit, const QString& xDimension);
 
 // 100 GroupSD / GroupMean (withT: times GroupT) of group g (0-based), signed; nullopt for a
-// group mean of 0. The validation graph's chains take its magnitude.
+// group mean of 0 (or one so near 0 that the quotient is not finite). The validation graph's
+// chains take its magnitude.
 std::optional<double> RelativeGroupLimit(const ReplicateGroups& groups, int g, bool withT);
 
 // What the value tables take from the chosen columns: headers, dimensions and the text of a

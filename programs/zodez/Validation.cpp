@@ -107,7 +107,9 @@ bool FitLine(ValidationState& v) {
     p.RelativeResidual.assign(n, std::nullopt);
     for (size_t i = 0; i < n; ++i) {
         const double fitted = YFromX(v.Regression, p.X[i]);
-        if (fitted != 0) p.RelativeResidual[i] = 100 * (p.Y[i] - fitted) / fitted;
+        const double relative = 100 * (p.Y[i] - fitted) / fitted;
+        // Not for a fitted value of 0, nor one so near 0 that the quotient leaves the reals.
+        if (fitted != 0 && std::isfinite(relative)) p.RelativeResidual[i] = relative;
     }
     return true;
 }
@@ -131,7 +133,8 @@ void BackCalculate(ValidationState& v) {
         }
         // The x interval of one determination without its t factor: the standard deviation.
         const std::optional<double> ci = ConfidenceIntervalX(line, p.Y[i], 1);
-        if (ci && line.t > 0) p.BackCalcCov[i] = std::fabs(100 * (*ci / line.t) / x);
+        const double cov = ci && line.t > 0 ? std::fabs(100 * (*ci / line.t) / x) : HUGE_VAL;
+        if (std::isfinite(cov)) p.BackCalcCov[i] = cov;
     }
 }
 

@@ -17,14 +17,14 @@ namespace qv::zodez {
 struct ValidationPoints {
     int N = 0;
     std::vector<double> X, Y;
-    // 100 (y - Y(x)) / Y(x); nullopt where the fitted Y(x) is 0.
+    // 100 (y - Y(x)) / Y(x); nullopt where the fitted Y(x) is 0 (or the quotient not finite).
     std::vector<std::optional<double>> RelativeResidual;
     // 100 x_back / x in -1000 .. 1000 (below 0 moved down by 100, so that a back-calculated x
     // of the wrong sign never reads like a small recovery); 1000 for x = 0; nullopt for a
     // slope of 0, where no x can be read back.
     std::vector<std::optional<double>> RelativeBackCalc;
     // The relative standard deviation in per cent of the x read back from one determination;
-    // nullopt for x = 0 and for a slope of 0.
+    // nullopt for x = 0, for a slope of 0 and where the quotient is not finite.
     std::vector<std::optional<double>> BackCalcCov;
 };
 

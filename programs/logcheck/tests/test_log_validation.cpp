@@ -46,8 +46,9 @@ TEST_F(LogValidation, TheWorkedSetOnLogarithms) {
     EXPECT_NEAR(state.Scale.XEnd, 2.1, 1e-15);
     EXPECT_EQ(state.ViewMode, "Graph");
     EXPECT_EQ(v.Lod, LimitNotCalculated); // no detection limits on log scales
-    // The table keeps its units; the log dimensions are Logcheck's own.
-    EXPECT_EQ(state.Table.Dimensions, (QStringList{"[u1]", "[u2]"}));
+    // The table keeps its raw values; its two columns now have the log dimensions.
+    EXPECT_EQ(state.Table.Dimensions, (QStringList{"[logX]", "[logY]"}));
+    EXPECT_EQ(NumericValue(state.Table.At(1, 3)), 10);
 
     const TableColumns columns = LogTableColumns(state);
     const ValueTable points = PointTable(v, columns);

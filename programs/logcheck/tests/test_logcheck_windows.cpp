@@ -87,7 +87,6 @@ TEST_F(LogWindows, TheGraphViewShowsTheLogLineWithSeventeenRows) {
     EXPECT_EQ(r.TextMatrix(5, 1), FS(0.98938005, 4, 9));
     EXPECT_EQ(r.TextMatrix(10, 1), FS(0.32189909, 5, 10));
     EXPECT_EQ(r.TextMatrix(16, 1), FS(0.99948279, 5, 9));
-    EXPECT_EQ(state().Table.Dimensions.value(0), "[mg/l]") << "the table keeps its units";
     EXPECT_TRUE(program().IsEnabled("mnuScaleItem"));
 
     // LOD only warns.
@@ -117,6 +116,26 @@ TEST_F(LogWindows, TheTablesShowTheLogarithms) {
     ASSERT_NE(values(), nullptr);
     EXPECT_EQ(values()->Results().Rows(), 17) << "never cut";
     EXPECT_EQ(values()->Values().Rows(), 3 + 3);
+}
+
+TEST_F(LogWindows, TheDataWindowShownAgainHasTheLogDimensions) {
+    Choose();
+    ASSERT_NE(graph(), nullptr);
+    Trigger("mnuChooseItem");
+    auto* d = program().Get<frmData>("frmData");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Grid().TextMatrix(2, 1), "[logX]");
+    EXPECT_EQ(d->Grid().TextMatrix(2, 2), "[logY]");
+    EXPECT_EQ(d->Grid().TextMatrix(5, 1), "10") << "the cells stay the raw values";
+
+    // A new run on the same columns reads the raw values again.
+    fx.prompter.ExpectMessage("Confirm column 1 as independent variable x", AnswerYes)
+        .ExpectMessage("Confirm column 2 as stochastic variable y", AnswerYes);
+    d->ChooseColumn(1);
+    d->ChooseColumn(2);
+    ProgramFixture::ProcessEvents();
+    ASSERT_NE(graph(), nullptr);
+    EXPECT_EQ(graph()->Results().TextMatrix(5, 1), FS(0.98938005, 4, 9));
 }
 
 TEST_F(LogWindows, InterpolationsShowLogsAndTheirBackTransforms) {

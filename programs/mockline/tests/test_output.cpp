@@ -1,12 +1,16 @@
 // Mockline's printed pages, clipboard pictures and the simulated data kept in data files.
 #include "FlexGrid.h"
+#include "GraphPrimitives.h"
 #include "MocklineSession.h"
 #include "PdfFiles.h"
 #include "Printer.h"
+#include "RecordingCanvas.h"
 #include "RezeFile.h"
 #include "ScriptedPrompter.h"
 #include "frmClipboard.h"
 #include "mockline/AddData.h"
+#include "mockline/CalibrationGraph.h"
+#include "mockline/ValueTables.h"
 #include "mockline/frmDataMockline.h"
 #include <QFile>
 
@@ -122,7 +126,7 @@ TEST_F(MocklineOutput, SimulatedDataGoToANewFileThatOtherProgramsRead) {
     }
     EXPECT_EQ(Label(data, "lblProceed"),
               "New data vectors are shown in columns 1, 2\nRemember to save changed data file");
-    EXPECT_EQ(state().Table.Dimensions, QStringList({"[ ]", "[mV]"}));
+    EXPECT_EQ(state().Table.Dimensions, QStringList({" ", "mV"}));
     EXPECT_TRUE(state().Table.Modified);
     Trigger("mnuSaveItem");
     ASSERT_TRUE(ReadDataFile(reader));
@@ -135,6 +139,35 @@ TEST_F(MocklineOutput, SimulatedDataGoToANewFileThatOtherProgramsRead) {
     Trigger("mnuDispGraphItem");
     Trigger("mnuAddDataItem");
     EXPECT_EQ(state().Table.ColumnCount, 6);
+}
+
+TEST_F(MocklineOutput, DimensionsTypedInTheDataWindowAreStoredAsTyped) {
+    Simulate();
+    fx.prompter.ExpectSaveFile(fx.WriteFile("typed.dat", ""));
+    Trigger("mnuNewFileItem");
+    auto* data = program().Get<frmDataMockline>("frmData");
+    ASSERT_NE(data, nullptr);
+    auto* entry = data->findChild<QLineEdit*>("txtModify");
+    for (const char* t : {"conc", "[mg/l]", "signal", "mV"}) {
+        entry->setText(t);
+        data->EntryEntered();
+    }
+    EXPECT_EQ(state().Table.Dimensions, QStringList({"[mg/l]", "mV"}));
+    EXPECT_EQ(data->Grid().TextMatrix(2, 1), "[mg/l]");
+    EXPECT_EQ(ms().Assumptions.ConcDimension, "[mg/l]");
+    // The axes and the tables as typed, without a second pair of brackets.
+    RecordingCanvas c;
+    SetScreenGraphScale(c, state().Scale);
+    DrawCalibrationGraph(c, GraphTarget::Screen, state(), ms(), {});
+    EXPECT_TRUE(c.TextStrings().contains("conc  [mg/l]"));
+    EXPECT_TRUE(c.TextStrings().contains("signal  mV"));
+    EXPECT_EQ(DetailedHeaderRows(ms())[2].mid(1, 2), QStringList({"[mg/l]", "mV"}));
+    EXPECT_EQ(CheckHeaderRows(ms())[3].mid(1, 2), QStringList({"[mg/l]", "mV"}));
+    // The assumptions show them without brackets where they have them, as typed where not.
+    Trigger("mnuAssumptionsItem");
+    ASSERT_NE(assumptions(), nullptr);
+    EXPECT_EQ(assumptions()->Box("txtConcDim")->text(), "mg/l");
+    EXPECT_EQ(assumptions()->Box("txtSignalDim")->text(), "mV");
 }
 
 TEST_F(MocklineOutput, AnUnnamedTableKeepsTheColumnsAddedToIt) {

@@ -244,3 +244,53 @@ TEST(MocklineSimulation, CalibrationDesignAndCheck) {
     EXPECT_EQ(sim.FailedX, 1);
     EXPECT_EQ(s.state.InputStatus, "Error");
 }
+
+TEST(MocklineSimulation, TheSameCalibrationScaledBy1EMinus60And1E60) {
+    // The weighted example (constant CV of 10 % on y = x) with concentrations, signals and
+    // intercept scaled: the same weights and slope, the intercept, residual SD and limits scaled.
+    const auto run = [](double f, Session& s) {
+        std::vector<double> x = {1, 1, 2, 2, 4, 4}, y = {2.0, 2.2, 4.1, 3.9, 8.3, 7.7};
+        for (double& v : x) v *= f;
+        for (double& v : y) v *= f;
+        InjectPoints(s, 2, x, y);
+        s.a.Intercept = 0;
+        s.a.Slope = 1;
+        s.a.NoiseModel = ConstantCvNoise;
+        s.a.ConstantCv = 10;
+        s.a.Weighted = true;
+        s.a.MinimumWeightSd = 1E-3 * f;
+        return WeightedRegression(s.c, s.a, s.line, s.state);
+    };
+    const auto near = [](double value, double expected) {
+        return std::fabs(value - expected) <= 1E-12 * std::fabs(expected);
+    };
+    Session plain;
+    ASSERT_EQ(run(1, plain), FitOutcome::Done);
+    double lod = 0, loq = 0;
+    ASSERT_TRUE(ComputeDetectionLimits(plain.line, lod, loq, plain.state));
+    for (const double f : {1E-60, 1E60}) {
+        SCOPED_TRACE(f);
+        Session s;
+        ASSERT_EQ(run(f, s), FitOutcome::Done);
+        for (size_t p = 0; p < 6; ++p) EXPECT_TRUE(near(s.c.Weights[p], plain.c.Weights[p])) << p;
+        EXPECT_NEAR(s.c.WeightSum, 6, 1E-12);
+        EXPECT_TRUE(near(s.line.b, plain.line.b));
+        EXPECT_TRUE(near(s.line.a, plain.line.a * f));
+        EXPECT_TRUE(near(std::sqrt(s.line.s2), std::sqrt(plain.line.s2) * f));
+        EXPECT_TRUE(near(s.line.CIb, plain.line.CIb));
+        EXPECT_TRUE(near(s.line.r2, plain.line.r2));
+        double l = 0, q = 0;
+        ASSERT_TRUE(ComputeDetectionLimits(s.line, l, q, s.state));
+        EXPECT_TRUE(near(l, lod * f));
+        EXPECT_TRUE(near(q, loq * f));
+    }
+    // The weights alone where the squares of the SDs (1E-170) or their inverses (1E170) leave
+    // the doubles: the same weights.
+    for (const double f : {1E-170, 1E170}) {
+        SCOPED_TRACE(f);
+        Session s;
+        run(f, s);
+        ASSERT_TRUE(ComputeSimulationWeights(s.c, s.a, s.state));
+        for (size_t p = 0; p < 6; ++p) EXPECT_TRUE(near(s.c.Weights[p], plain.c.Weights[p])) << p;
+    }
+}

@@ -1,10 +1,12 @@
 // The two fits, their crossing and the confidence limits of its abscissa: the worked example
 // against an independent integration of the same density, the properties of the limits, and
 // the run's refusals with the step they return to.
+#include "ExactArithmetic.h"
 #include "NumberText.h"
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
 #include "vivuvadov/Ridedizozion.h"
+#include "vivuvadov/Vivuvadov.h"
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
@@ -245,4 +247,144 @@ TEST(VivuvadovRidedizozion, RefusalsAndTheStepTheyReturnTo) {
     EXPECT_EQ(y.state.DataWindowStep, 4);
     EXPECT_EQ(y.vs.ProceedText,
               "Regression 2:\nColumn 3 is independent variable x.\nSelect column for stochastic variable y");
+}
+
+namespace {
+
+// The example's four columns with x shifted by `shift` and both ordinates scaled by `yScale`,
+// every value then scaled by `factor`.
+std::vector<Column> Transformed(double factor, double shift = 0, double yScale = 1) {
+    std::vector<Column> columns = Example;
+    for (size_t j = 0; j < columns.size(); ++j)
+        for (std::optional<double>& v : columns[j])
+            if (v) *v = (j % 2 == 0 ? *v + shift : *v * yScale) * factor;
+    return columns;
+}
+
+bool Near(double value, double expected, double relative = 1E-12) {
+    return std::fabs(value - expected) <= relative * std::fabs(expected);
+}
+
+// Line k's exact least-squares figures on the same doubles: means, slope.
+struct ExactLine {
+    mpq_class xm, ym, b, Sxx, Syy, Sxy;
+    explicit ExactLine(const std::vector<double>& x, const std::vector<double>& y)
+        : xm(qv::testing::ExactMean(x)), ym(qv::testing::ExactMean(y)), Sxx(qv::testing::ExactSumOfSquares(x)),
+          Syy(qv::testing::ExactSumOfSquares(y)), Sxy(qv::testing::ExactSumOfProducts(x, y)) {
+        b = Sxy / Sxx;
+    }
+    long double ResidualSd(size_t n) const {
+        return std::sqrt(qv::testing::ToLongDouble((Syy - Sxy * Sxy / Sxx) / mpq_class(long(n) - 2)));
+    }
+};
+
+} // namespace
+
+TEST(VivuvadovRidedizozion, TheSameFilesScaledBy1EMinus60And1E60) {
+    Session plain(Example);
+    ASSERT_EQ(plain.Run().Result, RunOutcome::ShowGraph);
+    const Ridedizozion& p = plain.vs.Crossing;
+    for (const double f : {1E-60, 1E60}) {
+        SCOPED_TRACE(f);
+        Session s(Transformed(f));
+        ASSERT_EQ(s.Run().Result, RunOutcome::ShowGraph);
+        const Ridedizozion& r = s.vs.Crossing;
+        EXPECT_TRUE(Near(s.vs.Line1.b, plain.vs.Line1.b));
+        EXPECT_TRUE(Near(s.vs.Line2.a, plain.vs.Line2.a * f));
+        EXPECT_TRUE(Near(std::sqrt(s.vs.Line1.s2), std::sqrt(plain.vs.Line1.s2) * f));
+        EXPECT_TRUE(Near(r.X, p.X * f));
+        EXPECT_TRUE(Near(r.Y, p.Y * f));
+        EXPECT_TRUE(Near(r.HalfWidth, p.HalfWidth * f));
+        EXPECT_TRUE(Near(r.LowerLimit, p.LowerLimit * f));
+        EXPECT_TRUE(Near(r.UpperLimit, p.UpperLimit * f));
+        EXPECT_NEAR(r.LowerPercent, p.LowerPercent, 1E-9);
+        EXPECT_NEAR(r.UpperPercent, p.UpperPercent, 1E-9);
+        EXPECT_TRUE(Near(s.state.Scale.XStart, plain.state.Scale.XStart * f));
+        EXPECT_TRUE(Near(s.state.Scale.YEnd, plain.state.Scale.YEnd * f));
+        EXPECT_TRUE(Near(s.state.Scale.XTick, plain.state.Scale.XTick * f, 1E-9));
+    }
+    // Ordinates near 1E-9: the same crossing, the ordinates scaled.
+    Session small(Transformed(1, 0, 1E-9));
+    ASSERT_EQ(small.Run().Result, RunOutcome::ShowGraph);
+    EXPECT_TRUE(Near(small.vs.Crossing.X, p.X));
+    EXPECT_TRUE(Near(small.vs.Crossing.Y, p.Y * 1E-9));
+    EXPECT_TRUE(Near(small.vs.Crossing.LowerLimit, p.LowerLimit));
+
+    // The refusals alike at every scale.
+    const struct {
+        std::vector<Column> columns;
+        QString message;
+    } refused[] = {
+        {{{2, 2, 2}, {1, 2, 3.1}, {3, 4, 5}, {5, 4, 2}}, "Regression 1: Sxx=0, End of calculations"},
+        {{{0, 1, 2}, {2, 2, 2}, {3, 4, 5}, {5, 4, 2}}, "Regression 1: Syy=0, End of calculations"},
+        {{{0, 1, 2}, {1, 2, 3.1}, {3, 4, 5}, {5, 5, 5}}, "Regression 2: Syy=0, End of calculations"},
+        {{{2, 2, 2}, {1, 2, 3}, {2, 2, 2}, {5, 4, 2}},
+         "Abscissa range is 0, end of calculations, select other abscissa vector !"},
+        {{{0, 1, 2}, {3, 3, 3}, {3, 4, 5}, {3, 3, 3}},
+         "Ordinate range is 0, end of calculations, select other ordinate vector !"},
+        {{{0, 1, 2, 3}, {0, 1.5, 2, 3.5}, {3, 4, 5, 6}, {9, 8, 7, 6}}, "Residual std. dev. of regression 2 is zero"},
+    };
+    for (const auto& k : refused)
+        for (const double f : {1.0, 1E-60, 1E60}) {
+            std::vector<Column> columns = k.columns;
+            for (Column& c : columns)
+                for (std::optional<double>& v : c) *v *= f;
+            Session s(columns);
+            s.prompter.ExpectMessage(k.message);
+            EXPECT_NE(s.Run().Result, RunOutcome::ShowGraph) << k.message.toStdString() << " " << f;
+            EXPECT_TRUE(s.prompter.Done()) << k.message.toStdString() << " " << f;
+        }
+}
+
+TEST(VivuvadovRidedizozion, CrossingFarFromZeroAgainstExactArithmetic) {
+    for (const double shift : {1E5, 1E9}) {
+        SCOPED_TRACE(shift);
+        Session s(Transformed(1, shift));
+        ASSERT_EQ(s.Run().Result, RunOutcome::ShowGraph);
+        const ExactLine l1(s.vs.X1, s.vs.Y1), l2(s.vs.X2, s.vs.Y2);
+        // (a2 - a1)/(b1 - b2) with a = ym - b xm, exactly.
+        const mpq_class a1 = l1.ym - l1.b * l1.xm, a2 = l2.ym - l2.b * l2.xm;
+        const mpq_class xs = (a2 - a1) / (l1.b - l2.b);
+        const Ridedizozion& r = s.vs.Crossing;
+        EXPECT_GE(qv::testing::CorrectDigits(r.X, qv::testing::ToLongDouble(xs)), 14);
+        EXPECT_GE(qv::testing::CorrectDigits(r.Y, qv::testing::ToLongDouble(a1 + l1.b * xs)), 13);
+        EXPECT_GE(qv::testing::CorrectDigits(std::sqrt(s.vs.Line1.s2), l1.ResidualSd(s.vs.X1.size())), 12);
+        EXPECT_GE(qv::testing::CorrectDigits(std::sqrt(s.vs.Line2.s2), l2.ResidualSd(s.vs.X2.size())), 12);
+        // The limits lie where they lie for the example itself, shifted.
+        Session plain(Example);
+        ASSERT_EQ(plain.Run().Result, RunOutcome::ShowGraph);
+        EXPECT_NEAR(r.LowerLimit - shift, plain.vs.Crossing.LowerLimit, 1E-9 * shift);
+        EXPECT_NEAR(r.UpperLimit - shift, plain.vs.Crossing.UpperLimit, 1E-9 * shift);
+    }
+}
+
+TEST(VivuvadovRidedizozion, TheCrossingAndItsLimitsShowTheDigitsThatTellThemApart) {
+    const auto row = [](const std::vector<std::pair<QString, QString>>& rows, const QString& label) {
+        for (const auto& [l, v] : rows)
+            if (l == label) return v;
+        return QString();
+    };
+    Session near(Transformed(1, 1E5));
+    ASSERT_EQ(near.Run().Result, RunOutcome::ShowGraph);
+    const Ridedizozion& r = near.vs.Crossing;
+    // Four digits would show all three as 1.000E+5.
+    ASSERT_EQ(FormatSignificant(r.LowerLimit, 4, 9), FormatSignificant(r.X, 4, 9));
+    const auto rows = RidedizozionResultRows(near.state, near.vs, false);
+    const QString x = row(rows, "abscissa");
+    const QStringList limits = row(rows, "CL").split(" ... ");
+    ASSERT_EQ(limits.size(), 2);
+    EXPECT_NE(limits[0], x);
+    EXPECT_NE(limits[1], x);
+    // To the thousandth, as the same limits read near 0.
+    EXPECT_NEAR(limits[0].trimmed().toDouble(), r.LowerLimit, 5.1E-4) << limits[0].toStdString();
+    EXPECT_NEAR(x.trimmed().toDouble(), r.X, 5.1E-4) << x.toStdString();
+    EXPECT_NEAR(limits[1].trimmed().toDouble(), r.UpperLimit, 5.1E-4) << limits[1].toStdString();
+    EXPECT_EQ(x, " 100004.528");
+
+    // Near 0 the four digits do.
+    Session plain(Example);
+    ASSERT_EQ(plain.Run().Result, RunOutcome::ShowGraph);
+    const auto plainRows = RidedizozionResultRows(plain.state, plain.vs, false);
+    EXPECT_EQ(row(plainRows, "abscissa"), " 4.528");
+    EXPECT_EQ(row(plainRows, "CL"), " 4.440 ...  4.620");
 }

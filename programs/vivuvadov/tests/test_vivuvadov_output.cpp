@@ -8,6 +8,7 @@
 #include "frmClipboard.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <optional>
@@ -48,6 +49,39 @@ TEST_F(Output, EveryPrintCommandPrintsItsPage) {
     EXPECT_TRUE(second.contains("Values of Regression 2"));
     EXPECT_TRUE(second.contains("resid. SD"));
     EXPECT_TRUE(page(3)->contains("Raw Reze"));
+}
+
+TEST_F(Output, EveryPrintedTableIsHeadedByTheFileItHolds) {
+    const QString first = DataFile("first.dat"), second = DataFile("second.dat");
+    OpenFiles(FileChoice::SeparateFiles, first);
+    Click(1, X1(1));
+    fx.prompter.ExpectMessage(Y1(2), AnswerYes).ExpectOpenFile(second);
+    data()->Grid().ClickCell(3, 2);
+    ProgramFixture::ProcessEvents();
+    // The second file's table on show: its raw data are headed by file 2 alone.
+    Trigger("mnuPrintDataItem");
+    Click(1, X2(1));
+    Click(3, Y2(3));
+    ASSERT_NE(graph(), nullptr);
+    Trigger("mnuPrintValuesItem");
+    Trigger("mnuPrintValues2Item");
+    Trigger("mnuChooseItem");
+    Trigger("mnuPrintDataItem");
+    const QStringList files = fx.printer().WrittenFiles();
+    ASSERT_EQ(files.size(), 4);
+    const auto text = [&](int i) { return PdfText(files[i]); };
+    if (!text(0)) GTEST_SKIP() << "the poppler tools are not installed";
+    const auto headedBy = [&](int i, const QString& file, const QString& other) {
+        const QString t = QString(*text(i)).simplified();
+        EXPECT_TRUE(t.contains(QFileInfo(file).fileName())) << i << " " << t.left(300).toStdString();
+        EXPECT_FALSE(t.contains(QFileInfo(other).fileName())) << i << " " << t.left(300).toStdString();
+    };
+    headedBy(0, second, first); // raw data of file 2
+    headedBy(1, first, second); // regression 1's values
+    headedBy(2, second, first); // regression 2's values
+    headedBy(3, second, first); // raw data of file 2 again, after Choose Vectors
+    EXPECT_TRUE(text(0)->contains("File 2"));
+    EXPECT_FALSE(text(0)->contains("File 1"));
 }
 
 TEST_F(Output, EveryClipboardObjectIsAPicture) {

@@ -170,6 +170,13 @@ TEST_F(Results, GroupTableSignedRelativeValues) {
     Run();
     const ValueTable negative = GroupTable(v, ZodezTableColumns(state));
     EXPECT_EQ(negative.Rows[3].mid(2, 5), (QStringList{"-1.1000", " 0.141", "-12.9", " 1.80", "-163"}));
+
+    // A mean so near 0 that the relative values would leave the reals has none.
+    v.Groups.GroupMean[0] = 1E-310;
+    const ValueTable tiny = GroupTable(v, ZodezTableColumns(state));
+    EXPECT_EQ(tiny.Rows[3][4], "not calc.");
+    EXPECT_EQ(tiny.Rows[3][6], "not calc.");
+    EXPECT_FALSE(RelativeGroupLimit(v.Groups, 0, true));
 }
 
 TEST(PrecisionLegend, TheLimitWithItsDimension) {

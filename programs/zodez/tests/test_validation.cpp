@@ -1,8 +1,12 @@
 #include "Distributions.h"
+#include "ExactArithmetic.h"
 #include "ZodezFixtures.h"
+#include "zodez/Results.h"
+#include "zodez/Searches.h"
 #include "zodez/Validation.h"
 #include <cmath>
 #include <limits>
+#include <span>
 
 using namespace qv;
 using namespace qv::zodez;
@@ -254,3 +258,120 @@ TEST(BackCalculate, BelowZeroMovedDownAndClampedAtAThousand) {
 }
 
 } // namespace
+
+namespace {
+
+// A table of the given doubles, headers and dimensions as in TableOf.
+DataTable PairsOf(const std::vector<double>& x, const std::vector<double>& y) {
+    DataTable t;
+    t.Resize(static_cast<int>(x.size()), 2);
+    for (int c = 1; c <= 2; ++c) {
+        t.Header(c) = QString("c%1").arg(c);
+        t.Dimension(c) = QString("[u%1]").arg(c);
+    }
+    for (size_t i = 0; i < x.size(); ++i) {
+        t.At(1, int(i) + 1) = Cell::FromReal(x[i]);
+        t.At(2, int(i) + 1) = Cell::FromReal(y[i]);
+    }
+    return t;
+}
+
+// Three levels of five determinations, y = offset + level + a spread of `spread`.
+DataTable LevelsNear(double offset, double spread) {
+    const double d[] = {0.41, -0.27, 0.93, -0.69, 0.14};
+    std::vector<double> x, y;
+    for (int level = 1; level <= 3; ++level)
+        for (double e : d) {
+            x.push_back(level);
+            y.push_back(offset + 0.5 * level + spread * e * level);
+        }
+    return PairsOf(x, y);
+}
+
+} // namespace
+
+TEST_F(Validation, GroupMeansAndDeviationsFarFromZeroAgainstExactArithmetic) {
+    for (const auto& [offset, spread] : {std::pair{1E9, 1E-3}, std::pair{1E12, 0.1}, std::pair{-1E6, 1E-6}}) {
+        SCOPED_TRACE(offset);
+        Load(LevelsNear(offset, spread));
+        Run();
+        const ReplicateGroups& g = v.Groups;
+        ASSERT_EQ(g.GroupCount, 3);
+        for (int k = 0; k < 3; ++k) {
+            const std::span<const double> ys = std::span(v.Points.Y).subspan(size_t(5 * k), 5);
+            const long double mean = qv::testing::ToLongDouble(qv::testing::ExactMean(ys));
+            const long double sd = std::sqrt(qv::testing::ToLongDouble(qv::testing::ExactSumOfSquares(ys)) / 4);
+            EXPECT_GE(qv::testing::CorrectDigits(g.GroupMean[k], mean), 15) << k;
+            EXPECT_GE(qv::testing::CorrectDigits(g.GroupSD[k], sd), 13) << k;
+            EXPECT_GE(qv::testing::CorrectDigits(*RelativeGroupLimit(g, k, false), 100 * sd / mean), 13) << k;
+        }
+    }
+}
+
+TEST_F(Validation, TheSameFileScaledBy1EMinus60And1E60) {
+    struct Case {
+        const char* name;
+        DataTable table;
+        QString message; // "" for a validation that succeeds
+    };
+    const Case cases[] = {
+        {"worked set", WorkedSet(), ""},
+        {"offset and scatter", LevelsNear(1E3, 0.1), ""},
+        {"y without spread", TableOf({{"1", "1", "2", "2"}, {"5", "5", "5", "5"}}),
+         "Ordinate range is 0, end of calculations, select other ordinate vector !"},
+        {"x without spread", TableOf({{"2", "2", "2", "2"}, {"1", "2", "3", "4"}}),
+         "Abscissa range is 0, end of calculations, select other abscissa vector !"},
+        {"a level with one pair", TableOf({{"1", "1", "2", "2", "3"}, {"1", "1.2", "2.1", "1.9", "3.2"}}), GroupOfOne},
+    };
+    // The scaled file's values are the scaled values rounded: a residual, a small difference of
+    // them, keeps fewer of their digits than the sums do.
+    const auto near = [](double value, double expected, double relative = 1E-12) {
+        return std::fabs(value - expected) <= relative * std::fabs(expected);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(c.table);
+        if (!c.message.isEmpty()) prompter.ExpectMessage(c.message);
+        ASSERT_EQ(RunValidation(state, v).Success, c.message.isEmpty());
+        const ValidationState plain = v;
+        const GraphScale plainScale = state.Scale;
+        for (const double f : {1E-60, 1E60}) {
+            SCOPED_TRACE(f);
+            DataTable scaled = c.table;
+            for (int col = 1; col <= 2; ++col)
+                for (int r = 1; r <= scaled.RowCount; ++r)
+                    scaled.At(col, r) = Cell::FromReal(NumericValue(c.table.At(col, r)) * f);
+            Load(scaled);
+            if (!c.message.isEmpty()) prompter.ExpectMessage(c.message);
+            ASSERT_EQ(RunValidation(state, v).Success, c.message.isEmpty());
+            if (!c.message.isEmpty()) continue;
+            const RegressionState &a = plain.Regression, &b = v.Regression;
+            EXPECT_TRUE(near(b.b, a.b));
+            EXPECT_TRUE(near(b.a, a.a * f));
+            EXPECT_TRUE(near(std::sqrt(b.s2), std::sqrt(a.s2) * f));
+            EXPECT_TRUE(near(b.CIb, a.CIb));
+            EXPECT_EQ(b.t, a.t);
+            for (int k = 0; k < plain.Groups.GroupCount; ++k) {
+                EXPECT_TRUE(near(v.Groups.GroupMean[k], plain.Groups.GroupMean[k] * f)) << k;
+                EXPECT_TRUE(near(v.Groups.GroupSD[k], plain.Groups.GroupSD[k] * f)) << k;
+            }
+            for (int i = 0; i < plain.Points.N; ++i) {
+                EXPECT_TRUE(near(*v.Points.RelativeResidual[i], *plain.Points.RelativeResidual[i], 1E-9)) << i;
+                EXPECT_TRUE(near(*v.Points.BackCalcCov[i], *plain.Points.BackCalcCov[i])) << i;
+            }
+            // The searches: their points on the scaled axis.
+            const std::optional<double> limit = PrecisionSearch(b, state.Scale).PrecisionLimitX;
+            const std::optional<double> plainLimit = PrecisionSearch(a, plainScale).PrecisionLimitX;
+            ASSERT_EQ(limit.has_value(), plainLimit.has_value());
+            if (limit) {
+                EXPECT_TRUE(near(*limit, *plainLimit * f));
+            }
+            const std::optional<double> half = HalfSignalSearch(b, state.Scale);
+            const std::optional<double> plainHalf = HalfSignalSearch(a, plainScale);
+            ASSERT_EQ(half.has_value(), plainHalf.has_value());
+            if (half) {
+                EXPECT_TRUE(near(*half, *plainHalf * f));
+            }
+        }
+    }
+}

@@ -184,9 +184,9 @@ TEST_F(Windows, TheValidationViewDrawsTheGraphAndItsLegendInsteadOfTheGrids) {
 }
 
 TEST_F(Windows, LinesThatNeverReachTheirSearchedPointsSayNotReached) {
-    // A falling line and one far more precise than the steps resolve.
-    const std::vector<std::vector<double>> ys = {{3.0, 3.2, 2.1, 1.9, 1.0, 1.2},
-                                                 {1.0, 1.0001, 2.0, 2.0001, 3.0, 3.0001}};
+    // A falling line, and one whose relative SD is above 15 % and its half-width above half
+    // the signal where the searches start.
+    const std::vector<std::vector<double>> ys = {{3.0, 3.2, 2.1, 1.9, 1.0, 1.2}, {-1, 1, 1, 3, 3, 5}};
     for (const auto& y : ys) {
         ProgramFixture fresh{ZodezParams(), MakeModule<ZodezProgram>()};
         fresh.Start();
