@@ -12,6 +12,7 @@
 #include "gridcube/Gridcube.h"
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QSignalBlocker>
 #include <cmath>
 
 namespace qv::gridcube {
@@ -68,7 +69,13 @@ void frmGraph::Load() {
     g.Display.GraphLoading = true;
     chkNumber->setChecked(g.Display.ShowCounts);
     chkMean->setChecked(g.Display.ShowMeanBars);
-    chkStdv->setChecked(g.Display.ShowSDBars);
+    // Without a cell of two points there is no SD to draw: the box stays off and unticked,
+    // and the setting is kept for the next statistics that have one.
+    {
+        const QSignalBlocker keep(chkStdv);
+        chkStdv->setChecked(g.Display.ShowSDBars && g.Extremes.HasSDs);
+    }
+    chkStdv->setEnabled(g.Extremes.HasSDs);
     DrawGraph();
 
     const int leftPart = WidthTwips() - side - 130;

@@ -51,7 +51,8 @@ const char* const Windows::kUnsaved = "The new Reze File has not been saved. Sho
 
 TEST_F(Windows, AClickOnACellListsItsValuesAndAnEmptyCellOrTheMarginShowNothing) {
     Choose();
-    for (const char* box : {"chkNumber", "chkMean", "chkStdv"}) EXPECT_TRUE(graph()->Check(box)->isChecked()) << box;
+    for (const char* box : {"chkNumber", "chkMean"}) EXPECT_TRUE(graph()->Check(box)->isChecked()) << box;
+    EXPECT_FALSE(graph()->Check("chkStdv")->isChecked()) << "no cell holds two points: no SD to draw";
     EXPECT_TRUE(grid().Display.ShowMeanBars && grid().Display.ShowSDBars && grid().Display.ShowCounts);
     graph()->Check("chkMean")->click();
     EXPECT_FALSE(grid().Display.ShowMeanBars);
@@ -72,6 +73,37 @@ TEST_F(Windows, AClickOnACellListsItsValuesAndAnEmptyCellOrTheMarginShowNothing)
     EXPECT_TRUE(graph()->ClickAt(Centre(5, 5).x(), Centre(5, 5).y()));
     EXPECT_FALSE(graph()->CellShown()) << "an empty cell hides the cell grid";
     EXPECT_FALSE(program().IsEnabled("mnuPrintCellItem"));
+}
+
+// Without a cell of two points the SD range has no value: the results and the bar dialog say so
+// instead of showing the searches' start values, and the SD bars stay off until a cell has two.
+TEST_F(Windows, WithoutACellOfTwoPointsNoSDRangeIsShownAndTheSDBarsStayOff) {
+    Choose(); // five points, each in a cell of its own
+    EXPECT_EQ(GridRows(graph()->Results()).value(12), "range of std. dev.|not calc.");
+    EXPECT_EQ(GridRows(graph()->Results()).value(9), "range of means| 1.0000 ...  5.0000");
+    EXPECT_FALSE(graph()->Check("chkStdv")->isChecked());
+    EXPECT_FALSE(graph()->Check("chkStdv")->isEnabled());
+    Trigger("mnuBarsItem");
+    auto* bars = program().Get<frmBars>("frmBars");
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(bars->Box("txtSDmin")->text(), "not calc.");
+    EXPECT_EQ(bars->Box("txtSDmax")->text(), "not calc.");
+    EXPECT_EQ(bars->Box("txtMeanMax")->text(), " 5.000");
+    bars->Exit();
+
+    // All points outside the windows: no mean either.
+    Scale("20", "30");
+    EXPECT_EQ(GridRows(graph()->Results()).value(9), "range of means|not calc.");
+    EXPECT_EQ(GridRows(graph()->Results()).value(12), "range of std. dev.|not calc.");
+
+    // One cell for all: the SD range is computed and its bars are on again.
+    Scale("0", "20");
+    Cells("1");
+    EXPECT_TRUE(GridRows(graph()->Results()).value(12).startsWith("range of std. dev.| 1."))
+        << GridRows(graph()->Results()).value(12).toStdString();
+    EXPECT_TRUE(graph()->Check("chkStdv")->isEnabled());
+    EXPECT_TRUE(graph()->Check("chkStdv")->isChecked());
+    for (const QString& row : GridRows(graph()->Results())) EXPECT_FALSE(row.contains("E+30")) << row.toStdString();
 }
 
 TEST_F(Windows, TheViewsShowCellsAndPointsOutsideTheWindowsAfterAScaleChange) {
