@@ -77,7 +77,11 @@ std::vector<MenuSpec> GridcubeProgram::Menus() {
     return {
         {"mnuFile",
          "File",
-         {{"mnuOpenItem", "Open File", [p] { p->OpenFileCommand(ReadGridDataFile); }},
+         {{"mnuOpenItem", "Open File",
+           [p] {
+               p->OpenFileCommand(ReadGridDataFile);
+               p->state().MessageAnswer = 0; // also after the data window's message about eliminated entries
+           }},
           {"mnuCloseFileItem", "Close File", [gc] { gc->CloseFile(); }},
           {"mnuCloseGridcubeItem", "Close GRIDCUBE", [p] { p->CloseProgramCommand(); }}}},
         {"mnuData",

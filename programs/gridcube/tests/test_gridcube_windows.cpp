@@ -294,12 +294,17 @@ TEST_F(Windows, AnUnreadableEntryAsksWhetherToReadOnAndNoStops) {
     } cases[] = {{AnswerYes, true}, {AnswerNo, false}};
     for (const auto& c : cases) {
         const QString path = fx.WriteFile("unreadable.dat", file);
-        fx.prompter.ExpectOpenFile(path).ExpectMessage(
-            "Entry 'abc' is not a readable number.\n Do you like to continue reading data (this entry will be omitted "
-            "anyway) ?",
-            c.answer);
+        // Either way the data window then says that an entry was eliminated.
+        fx.prompter.ExpectOpenFile(path)
+            .ExpectMessage("Entry 'abc' is not a readable number.\n Do you like to continue reading data (this entry "
+                           "will be omitted anyway) ?",
+                           c.answer)
+            .ExpectMessage("The input file contained illegal character(s).\nThe respective entry (entries) was (were) "
+                           "eliminated");
         Trigger("mnuOpenItem");
         ASSERT_NE(data(), nullptr);
+        EXPECT_EQ(fx.prompter.LastFlags(), Exclamation);
+        EXPECT_EQ(state().InputStatus, "");
         const DataTable& t = state().Table;
         EXPECT_TRUE(t.At(2, 1).IsMissing());
         EXPECT_EQ(t.At(3, 1).IsMissing(), !c.lastRead) << "No stops the read at the entry";
