@@ -345,14 +345,19 @@ void GridcubeProgram::PrintResultsAndValues(const QString& view) {
     state().InputStatus.clear();
 }
 
+void PrintSelectedCellPages(SharedState& state, PrintTarget& printer, frmGraph& graph) {
+    PagedTableHead head{&graph.Results(), graph.Table("grdResults")};
+    head.CentreColumn0 = true;
+    head.ThinRulesUnderFixedRows = true;
+    PrintPagedTable(state, printer, graph, graph.CellGrid(), *graph.Table("grdCell"), head);
+}
+
 void GridcubeProgram::PrintSelectedCell() {
     Program& p = program();
     auto* graph = p.Get<frmGraph>("frmGraph");
     if (!graph || !graph->CellShown()) return;
     PreparePrinter(p.printer());
-    const TableDescription* results = graph->Table("grdResults");
-    PrintPagedTable(state(), p.printer(), *graph, graph->CellGrid(), *graph->Table("grdCell"),
-                    {&graph->Results(), results});
+    PrintSelectedCellPages(state(), p.printer(), *graph);
     state().InputStatus.clear();
 }
 
