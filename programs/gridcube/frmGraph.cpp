@@ -66,6 +66,7 @@ void frmGraph::Load() {
     picGraph->show();
     SetTitleLabel(*this, lblTitle, "Display 3-Dim. Reze in Cells", 1);
     gc_.SetCellFileLabel(*this, lblFile, 1);
+    FitFileLabelBesideGraph(*this, lblFile);
     g.Display.GraphLoading = true;
     chkNumber->setChecked(g.Display.ShowCounts);
     chkMean->setChecked(g.Display.ShowMeanBars);
@@ -133,6 +134,10 @@ bool frmGraph::ClickAt(double x, double y) {
     grdCell->SetColWidth(1, grdResults->ColWidth(1));
     FitGridSize(*grdCell);
     FitGridRowHeights(*this, *grdCell);
+    // The rows as painted, in whole pixels, with the frame: else the last row is cut without a
+    // scroll bar.
+    FitGridWidthToPixels(*grdCell);
+    FitGridHeightToPixels(*grdCell);
     grdCell->SetTop(grdResults->Top() + grdResults->Height() + 50);
     grdCell->SetLeft(grdResults->Left());
     FitGridToForm(*this, *grdCell);

@@ -2,6 +2,7 @@
 // with its save question on every close.
 #include "GridSession.h"
 #include "RezeFile.h"
+#include "WindowGeometry.h"
 #include "frmDefScale.h"
 #include "gridcube/frmBars.h"
 #include <QCheckBox>
@@ -104,6 +105,61 @@ TEST_F(Windows, WithoutACellOfTwoPointsNoSDRangeIsShownAndTheSDBarsStayOff) {
     EXPECT_TRUE(graph()->Check("chkStdv")->isEnabled());
     EXPECT_TRUE(graph()->Check("chkStdv")->isChecked());
     for (const QString& row : GridRows(graph()->Results())) EXPECT_FALSE(row.contains("E+30")) << row.toStdString();
+}
+
+// The chosen cell's list shows its last row whole, or scrolls when the window is too short for it;
+// the results above it show theirs.
+TEST_F(Windows, TheCellListShowsItsLastRowWholeOrScrolls) {
+    for (const int values : {10, 300}) {
+        SCOPED_TRACE(values);
+        QByteArray f = QByteArray::number(values + 2) + ",3\r\n\"x\",\"[mm]\"\r\n\"y\",\"[mm]\"\r\n\"z\",\"[g]\"\r\n";
+        for (int i = 0; i < values; ++i) f += "1,1," + QByteArray::number(i) + "\r\n";
+        f += "9,9,1\r\n5,9,2\r\n";
+        Choose(f);
+        ASSERT_TRUE(graph()->ClickAt(Centre(1, 1).x(), Centre(1, 1).y()));
+        ProgramFixture::ProcessEvents();
+        const FlexGrid& cell = graph()->CellGrid();
+        ASSERT_EQ(cell.Rows(), 5 + values);
+        EXPECT_EQ(RowPixelsCut(cell), 0);
+        EXPECT_EQ(ColumnPixelsCut(cell), 0);
+        EXPECT_EQ(cell.verticalScrollBar()->isVisible(), values == 300);
+        EXPECT_LE(cell.geometry().bottom(), graph()->height());
+        EXPECT_EQ(RowPixelsCut(graph()->Results()), 0);
+        Trigger("mnuCloseFileItem");
+    }
+}
+
+// A long path beside the graph is broken into lines within the part left of it, the controls
+// below it move down, and the printed page heads with the same lines.
+TEST_F(Windows, ALongPathStaysLeftOfTheGraph) {
+    QDir(fx.dir.path()).mkpath("measurements_of_the_second_quarter/instrument_four_of_the_laboratory");
+    const QString name = "measurements_of_the_second_quarter/instrument_four_of_the_laboratory/cells.dat";
+    const QString path = fx.WriteFile(name, FixtureFile());
+    fx.prompter.ExpectOpenFile(path);
+    program().OpenFileCommand();
+    ProgramFixture::ProcessEvents();
+    Confirm(1, "abscissa x");
+    Confirm(2, "ordinate y");
+    Confirm(3, "height z");
+    ASSERT_NE(graph(), nullptr);
+    EXPECT_EQ(FileLabelFault(*graph(), "File " + path), "");
+    const auto* file = graph()->findChild<QLabel*>("lblFile");
+    EXPECT_GT(file->text().count('\n'), 0);
+    EXPECT_GT(graph()->findChild<QWidget*>("fraDisplay")->geometry().top(), file->geometry().bottom());
+    EXPECT_EQ(PrintedHeading(*graph(), state().Page),
+              QStringList{graph()->findChild<QLabel*>("lblTitle")->text()} + file->text().split('\n'));
+
+    // The table windows' grids show their last rows and columns whole.
+    for (const char* item : {"mnuDispValuesItem", "mnuDispDataItem"}) {
+        Trigger(item);
+        ASSERT_NE(values(), nullptr) << item;
+        for (const char* name : {"grdResults", "grdValues"}) {
+            const FlexGrid* g = values()->findChild<FlexGrid*>(name);
+            ASSERT_NE(g, nullptr) << name;
+            EXPECT_EQ(RowPixelsCut(*g), 0) << item << " " << name;
+            EXPECT_EQ(ColumnPixelsCut(*g), 0) << item << " " << name;
+        }
+    }
 }
 
 TEST_F(Windows, TheViewsShowCellsAndPointsOutsideTheWindowsAfterAScaleChange) {
