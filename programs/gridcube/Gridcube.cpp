@@ -115,8 +115,10 @@ std::vector<MenuSpec> GridcubeProgram::Menus() {
 
 MenuStateTable GridcubeProgram::MenuStates() const {
     const QStringList outputs = {"mnuPrintGraphItem", "mnuPrintValuesItem", "mnuPrintSelDataItem", "mnuClipboardItem"};
-    const QStringList results =
-        QStringList{"mnuCloseFileItem", "mnuData", "mnuOptions", "mnuScaleItem", "mnuDisplay", "mnuOutput"} + outputs;
+    // The cell file needs statistics: on where they are shown, off in the data window.
+    const QStringList results = QStringList{"mnuCloseFileItem", "mnuData",   "mnuOptions",    "mnuScaleItem",
+                                            "mnuDisplay",       "mnuOutput", "mnuNewFileItem"} +
+                                outputs;
     const QStringList resultsOff = {"mnuOpenItem", "mnuRoundItem", "mnuPrintDataItem"};
     const QStringList graphOn =
         results + QStringList{"mnuCellsItem", "mnuBarsItem", "mnuDispValuesItem", "mnuDispDataItem"};
@@ -125,7 +127,8 @@ MenuStateTable GridcubeProgram::MenuStates() const {
     return {
         {"frmData",
          {"mnuCloseFileItem", "mnuData", "mnuRoundItem", "mnuOptions", "mnuOutput", "mnuPrintDataItem"},
-         QStringList{"mnuOpenItem", "mnuScaleItem", "mnuCellsItem", "mnuBarsItem", "mnuDisplay", "mnuPrintCellItem"} +
+         QStringList{"mnuOpenItem", "mnuScaleItem", "mnuCellsItem", "mnuBarsItem", "mnuNewFileItem", "mnuDisplay",
+                     "mnuPrintCellItem"} +
              outputs},
         {"frmGraph", graphOn, graphOff + QStringList{"mnuPrintCellItem"}},
         {"frmGraph cell", graphOn + QStringList{"mnuPrintCellItem"}, graphOff},
@@ -232,6 +235,7 @@ void GridcubeProgram::ScaleOfBars() { program().Show("frmBars"); }
 void GridcubeProgram::CreateCellFile() {
     SharedState& s = state();
     const int n = grid.CellsPerAxis;
+    if (grid.Cells.size() != static_cast<size_t>(n) * static_cast<size_t>(n)) return; // no statistics yet
     const QString text = "A new data file is created with 7 vectors and " + (" " + QString::number(n * n)) + " rows." +
                          "\n" + "For each cell the following values are calculated:" + "\n" +
                          "       1)  cell-index x" + "\n" + "       2)  cell-index y" + "\n" +

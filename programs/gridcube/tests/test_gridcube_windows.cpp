@@ -330,6 +330,25 @@ TEST_F(Windows, AFailedWriteSaysWhyAndTheCloseStillAsks) {
     EXPECT_FALSE(fx.quitCalled);
 }
 
+// The cell file is made from statistics: not from the data window, where there are none yet or
+// only those of an earlier choice.
+TEST_F(Windows, TheCellFileIsOfferedOnlyWhereItsStatisticsAreShown) {
+    fx.prompter.ExpectOpenFile(fx.WriteFile("cells.dat", FixtureFile()));
+    program().OpenFileCommand();
+    ProgramFixture::ProcessEvents();
+    ASSERT_NE(data(), nullptr);
+    EXPECT_FALSE(program().IsEnabled("mnuNewFileItem"));
+    Confirm(1, "abscissa x");
+    Confirm(2, "ordinate y");
+    Confirm(3, "height z");
+    EXPECT_TRUE(program().IsEnabled("mnuNewFileItem"));
+    Trigger("mnuDispValuesItem");
+    EXPECT_TRUE(program().IsEnabled("mnuNewFileItem"));
+    Trigger("mnuChooseItem");
+    ASSERT_NE(data(), nullptr);
+    EXPECT_FALSE(program().IsEnabled("mnuNewFileItem"));
+}
+
 TEST_F(Windows, CloseFileBringsBackTheTitlePageWithTenCells) {
     EXPECT_EQ(state().MainFont.Size, 11) << "a screen wider than 14500 twips";
     Choose();
