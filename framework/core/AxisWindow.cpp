@@ -1,4 +1,6 @@
 #include "AxisWindow.h"
+#include "AccurateSums.h"
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -13,7 +15,9 @@ double TicIntervalRule(double range) {
     return p;
 }
 
-std::optional<AxisWindow> FitAxisWindow(double minData, double maxData, double marginDivisor) {
+namespace {
+
+AxisWindow WindowAbout(double minData, double maxData, double marginDivisor) {
     AxisWindow w;
     w.MinData = minData;
     w.MaxData = maxData;
@@ -21,8 +25,24 @@ std::optional<AxisWindow> FitAxisWindow(double minData, double maxData, double m
     w.Start = minData - margin;
     w.End = maxData + margin;
     w.Range = w.End - w.Start;
+    return w;
+}
+
+} // namespace
+
+std::optional<AxisWindow> FitAxisWindow(double minData, double maxData, double marginDivisor) {
+    AxisWindow w = WindowAbout(minData, maxData, marginDivisor);
     if (!(w.Range >= MinimumWindowRange)) return std::nullopt;
     w.Tick = TicIntervalRule(w.Range);
+    return w;
+}
+
+std::optional<AxisWindow> FitScaleFreeAxisWindow(double minData, double maxData, double marginDivisor) {
+    AxisWindow w = WindowAbout(minData, maxData, marginDivisor);
+    if (!std::isfinite(w.Range) || RangeIsNegligible(w.Range, std::max(std::fabs(minData), std::fabs(maxData))))
+        return std::nullopt;
+    w.Tick = TicIntervalRule(w.Range);
+    if (!(w.Tick > 0) || !std::isfinite(w.Tick)) return std::nullopt;
     return w;
 }
 

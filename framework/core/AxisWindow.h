@@ -24,4 +24,10 @@ double TicIntervalRule(double range);
 // tick of TicIntervalRule; nullopt when its Range is below MinimumWindowRange.
 std::optional<AxisWindow> FitAxisWindow(double minData, double maxData, double marginDivisor);
 
+// The same window with the spread judged against the data's own magnitude (RangeIsNegligible of
+// Range and the larger of |minData| and |maxData|), so that data near 1E-60 is drawn like the
+// same data near 1; nullopt also when Range or its tick is not a finite positive number (a span
+// beyond the largest double).
+std::optional<AxisWindow> FitScaleFreeAxisWindow(double minData, double maxData, double marginDivisor);
+
 } // namespace qv

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 #include <latch>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -72,6 +73,44 @@ void PlaceSubtitleLabel(Form& window, QLabel* label, const QString& text, int fl
     label->setText(text);
     if (auto* title = window.findChild<QLabel*>("lblTitle"))
         SetTopTwips(label, TopTwipsOf(title) + HeightTwipsOf(title) + 100);
+}
+
+void FitFileLabelBesideGraph(Form& window, QLabel* label) {
+    auto* graph = window.findChild<QWidget*>("picGraph");
+    if (!graph || !label) return;
+    const int room = LeftTwipsOf(graph) - 100; // the label's width, 50 twips clear on each side
+    TextMeasure& m = window.Picture1();
+    m.SetFont(LabelFont(label));
+    const QString text = label->text();
+    const auto fits = [&](const QString& line) { return Whole(m.TextWidth(line) + 200) <= room; };
+    if (fits(text) || text.contains('\n')) return;
+    // Pieces that end after a separator; a piece too wide alone is cut by characters.
+    QStringList pieces;
+    QString piece;
+    for (const QChar ch : text) {
+        piece += ch;
+        if (ch == '/' || ch == '\\' || ch == ' ') pieces.push_back(std::exchange(piece, QString()));
+    }
+    if (!piece.isEmpty()) pieces.push_back(piece);
+    QStringList lines{QString()};
+    for (const QString& p : pieces) {
+        if (fits(lines.back() + p)) {
+            lines.back() += p;
+            continue;
+        }
+        if (!lines.back().isEmpty()) lines.push_back(QString());
+        for (const QChar ch : p) {
+            if (!lines.back().isEmpty() && !fits(lines.back() + ch)) lines.push_back(QString());
+            lines.back() += ch;
+        }
+    }
+    double widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, m.TextWidth(line));
+    const int width = Whole(widest + 200);
+    label->setText(lines.join('\n'));
+    SetWidthTwips(label, width);
+    SetHeightTwips(label, Whole(lines.size() * m.TextHeight(lines.front()) + 20));
+    SetLeftTwips(label, (LeftTwipsOf(graph) - width) / 2);
 }
 
 static double CellWidth(const TextMeasure& m, QStringView t) { return t.isEmpty() ? 0 : m.CellTextWidth(t) + 200; }
@@ -212,6 +251,13 @@ void FitGridWidthToPixels(FlexGrid& grid) {
     int pixels = 2 * grid.frameWidth();
     for (int c = 0; c < grid.Cols(); ++c) pixels += TwipsToPixelsX(grid.ColWidth(c));
     if (pixels > TwipsToPixelsX(grid.Width())) grid.SetWidth(static_cast<int>(std::ceil(PixelsToTwipsX(pixels))));
+}
+
+void FitGridHeightToPixels(FlexGrid& grid) {
+    qint64 pixels = 2 * grid.frameWidth();
+    for (int r = 0; r < grid.Rows(); ++r) pixels += std::max(0, TwipsToPixelsY(grid.RowHeight(r)));
+    if (pixels > TwipsToPixelsY(grid.Height()))
+        grid.SetHeight(static_cast<int>(std::ceil(PixelsToTwipsY(static_cast<double>(pixels)))));
 }
 
 void FitResultsRowHeights(Form& window, FlexGrid& grid, int sample) {

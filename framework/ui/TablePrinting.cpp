@@ -53,6 +53,11 @@ void PrintCentered(Canvas& printer, const PageSetup& page, const QString& text) 
     printer.Print(text);
 }
 
+// A label's text line by line, each centred (a long path is broken into lines beside a graph).
+void PrintCenteredLines(Canvas& printer, const PageSetup& page, const QString& text) {
+    for (const QString& line : text.split('\n')) PrintCentered(printer, page, line);
+}
+
 void StopPrinting(SharedState& state, PrintTarget& printer, const QString& message) {
     printer.KillDoc();
     state.MsgBox(message, Exclamation, "Print");
@@ -106,13 +111,13 @@ static void PrintHeading(Canvas& printer, const PageSetup& page, const QWidget& 
     printer.CurrentY = page.OffsetTop;
     if (auto* title = window.findChild<QLabel*>("lblTitle")) {
         SetPrinterFont(printer, LabelFont(title));
-        PrintCentered(printer, page, title->text());
+        PrintCenteredLines(printer, page, title->text());
     }
     if (withFile) {
         printer.CurrentY += 100;
         if (auto* file = window.findChild<QLabel*>("lblFile")) {
             SetPrinterFont(printer, LabelFont(file));
-            PrintCentered(printer, page, fileText.isEmpty() ? file->text() : fileText);
+            PrintCenteredLines(printer, page, fileText.isEmpty() ? file->text() : fileText);
         }
     }
     printer.CurrentY += 400;
@@ -177,7 +182,10 @@ void PrintDescribedRow(Canvas& printer, TableLayout& t, const FlexGrid& grid, co
                        const PagedTableHead* head = nullptr) {
     printer.CurrentY = t.CursorY;
     t.CursorX = t.TableLeft;
-    PrintCellRight(printer, t, grid, table.Text(row, 0), 0);
+    if (head && head->CentreColumn0)
+        PrintCellCentered(printer, t, grid, table.Text(row, 0), 0);
+    else
+        PrintCellRight(printer, t, grid, table.Text(row, 0), 0);
     for (int col = t.FirstColumnBlock + 1; col <= t.LastColumn; ++col) {
         const MergedRun* run = table.RunAt(row, col);
         if (head && head->PaintCell && row >= grid.FixedRows() && head->PaintCell(printer, t, row, col))
@@ -194,7 +202,7 @@ void PrintDescribedRow(Canvas& printer, TableLayout& t, const FlexGrid& grid, co
 void PrintDescribedRows(Canvas& printer, TableLayout& t, const FlexGrid& grid, const TableDescription& table,
                         const PagedTableHead* head = nullptr) {
     for (int row = 0; row < grid.FixedRows(); ++row) {
-        PrintDescribedRow(printer, t, grid, table, row);
+        PrintDescribedRow(printer, t, grid, table, row, head);
         t.CursorY += grid.RowHeight(row);
     }
     const DataRowRange rows = PageDataRows(t, 1, grid.Rows() - grid.FixedRows());
@@ -210,7 +218,7 @@ void PrintDescribedRows(Canvas& printer, TableLayout& t, const FlexGrid& grid, c
 // with a thick rule has only that), the thick rules after columns and under rows. The frame and
 // the thick column rules start under the rows above the frame.
 void PrintDescribedRules(Canvas& printer, TableLayout& t, const FlexGrid& grid, const TableDescription& table,
-                         bool thin, int rowsAboveFrame) {
+                         bool thin, int rowsAboveFrame, bool fixedRowRules = false) {
     TableLayout framed = t;
     framed.TableTop += std::max(0, rowsAboveFrame) * grid.RowHeight(1);
     if (thin)
@@ -219,6 +227,12 @@ void PrintDescribedRules(Canvas& printer, TableLayout& t, const FlexGrid& grid, 
         PrintTableFrame(printer, framed);
     t.RuleOffset = framed.RuleOffset;
     if (table.ThinRowRulesFrom >= 0) PrintGridRowRules(printer, t, grid);
+    if (fixedRowRules && table.ThinRowRulesFrom >= 0)
+        for (int row = table.ThinRowRulesFrom; row < grid.FixedRows(); ++row) {
+            const auto& thickRows = table.ThickRowRules;
+            if (std::find(thickRows.begin(), thickRows.end(), row) != thickRows.end()) continue;
+            if (auto y = RowRuleY(t, FlexGridSizes(grid), row)) printer.Line(t.TableLeft, *y, t.TableRight, *y);
+        }
     const auto thick = [&table](int col) {
         return std::find(table.ThickColumnRules.begin(), table.ThickColumnRules.end(), col) !=
                table.ThickColumnRules.end();
@@ -320,7 +334,7 @@ void PrintPagedTable(SharedState& state, PrintTarget& printer, const QWidget& wi
         options.FitRows = head.FitRows;
         if (!BeginGridPage(state, printer, grid, options)) break;
         PrintDescribedRows(c, t, grid, table, &head);
-        PrintDescribedRules(c, t, grid, table, head.ThinRules, head.RowsAboveFrame);
+        PrintDescribedRules(c, t, grid, table, head.ThinRules, head.RowsAboveFrame, head.ThinRulesUnderFixedRows);
         if (head.AfterTable) head.AfterTable(c, t);
     } while (NextTablePage(state, printer, grid));
     EndTablePrint(state);

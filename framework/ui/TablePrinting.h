@@ -35,7 +35,8 @@ void StartTablePrint(TableLayout& t, Canvas& printer);
 Form* ShowFormForPrint(Program& program, const QString& windowName);
 
 // The page's heading from the top offset: the window's lblTitle centred in its font, then
-// (except for the explanation window frmComment) lblFile 100 twips below; then 400 twips down.
+// (except for the explanation window frmComment) lblFile 100 twips below, a label of several lines
+// line by line; then 400 twips down.
 void PrintTitleBlock(Canvas& printer, const PageSetup& page, const QWidget& window);
 // The same heading with the file line always (the data windows' printouts).
 void PrintTitleAndFileLabels(Canvas& printer, const PageSetup& page, const QWidget& window);
@@ -92,6 +93,12 @@ struct PagedTableHead {
     // Without a head table: the text of the heading's file line in place of the window's lblFile
     // (a window that shows one table under the labels of two files); empty: lblFile's text.
     QString FileText = {};
+    // Column 0 printed centred like the other columns (a table whose grid centres it) instead of
+    // right-aligned as row numbers are.
+    bool CentreColumn0 = false;
+    // The description's thin row rules also under its fixed rows, from ThinRowRulesFrom on (a row
+    // with a thick rule has that one only), as the grid and the picture show them.
+    bool ThinRulesUnderFixedRows = false;
 };
 
 // A described table on as many pages as it needs, at the grid's widths and heights: column

@@ -1,7 +1,7 @@
 #include "cubeview/CubeGeometry.h"
 #include "CompletePairs.h"
-#include "ExtremesOfFirst.h"
 #include "NumberText.h"
+#include <algorithm>
 #include <cmath>
 
 namespace qv::cubeview {
@@ -65,6 +65,23 @@ CollectionOutcome Refuse(SharedState& state, const QString& text, int step, std:
     return {false, std::move(proceed)};
 }
 
+// The window of the first n values (n >= 1), judged against their magnitude.
+struct AxisFit {
+    std::optional<AxisWindow> Window;
+    bool SpanTooLarge = false; // finite values whose span no number holds
+};
+AxisFit FitValues(const std::vector<double>& v, int n) {
+    const auto [lo, hi] = std::minmax_element(v.begin(), v.begin() + n);
+    return {FitScaleFreeAxisWindow(*lo, *hi, 20), !std::isfinite(*hi - *lo)};
+}
+
+// The documented refusal for no spread; for a span beyond the largest number ours, with "0"
+// replaced by "too large".
+QString NoWindowText(const AxisFit& fit, const QString& zeroText) {
+    if (!fit.SpanTooLarge) return zeroText;
+    return QString(zeroText).replace(" is 0, ", " is too large, ");
+}
+
 } // namespace
 
 CollectionOutcome CollectCubePoints(SharedState& state, CubeviewState& cube) {
@@ -81,26 +98,26 @@ CollectionOutcome CollectCubePoints(SharedState& state, CubeviewState& cube) {
     if (p.Count <= 2)
         return Refuse(state, QString("Less than 3 data points") + "\n" + "Choose other vectors", 3, std::nullopt);
 
-    double lo, hi;
-    ExtremesOfFirst(p.X, p.Count, lo, hi);
-    const std::optional<AxisWindow> abscissa = FitAxisWindow(lo, hi, 20);
-    if (!abscissa)
-        return Refuse(state, "Abscissa range is 0, end of calculations, select other abscissa vector !", 1,
-                      AbscissaInstruction());
-    ExtremesOfFirst(p.Y, p.Count, lo, hi);
-    const std::optional<AxisWindow> ordinate = FitAxisWindow(lo, hi, 20);
-    if (!ordinate)
-        return Refuse(state, "Ordinate range is 0, end of calculations, select other ordinate vector !", 2,
-                      OrdinateInstruction(p.XColumn));
-    ExtremesOfFirst(p.Z, p.Count, lo, hi);
-    const std::optional<AxisWindow> height = FitAxisWindow(lo, hi, 20);
-    if (!height)
-        return Refuse(state, "Range for height z is 0, end of calculations, select other vector for height !", 3,
-                      HeightInstruction(p.YColumn));
+    const AxisFit abscissa = FitValues(p.X, p.Count);
+    if (!abscissa.Window)
+        return Refuse(
+            state, NoWindowText(abscissa, "Abscissa range is 0, end of calculations, select other abscissa vector !"),
+            1, AbscissaInstruction());
+    const AxisFit ordinate = FitValues(p.Y, p.Count);
+    if (!ordinate.Window)
+        return Refuse(
+            state, NoWindowText(ordinate, "Ordinate range is 0, end of calculations, select other ordinate vector !"),
+            2, OrdinateInstruction(p.XColumn));
+    const AxisFit height = FitValues(p.Z, p.Count);
+    if (!height.Window)
+        return Refuse(
+            state,
+            NoWindowText(height, "Range for height z is 0, end of calculations, select other vector for height !"), 3,
+            HeightInstruction(p.YColumn));
 
-    cube.Abscissa = *abscissa;
-    cube.Ordinate = *ordinate;
-    cube.Height = *height;
+    cube.Abscissa = *abscissa.Window;
+    cube.Ordinate = *ordinate.Window;
+    cube.Height = *height.Window;
     cube.Rotation.Angle = StartAngle;
     cube.Rotation.Radians = DegreesToRadians(StartAngle);
     cube.Rotation.DepthFactor = 0.2;

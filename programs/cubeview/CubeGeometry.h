@@ -82,7 +82,8 @@ struct CollectionOutcome {
 // Collects the rows whose three cells are all filled, the three windows (a twentieth of each
 // span as margin) and the start angle. On refusal its warning is shown: fewer than 3 points
 // (the step stays 3), no spread of the abscissa (back to step 1), of the ordinate (step 2) or of
-// the height (the step stays 3); the angle is not changed then.
+// the height (the step stays 3), judged against the values' magnitude, or a span beyond the
+// largest number (the same steps); the angle is not changed then.
 CollectionOutcome CollectCubePoints(SharedState& state, CubeviewState& cube);
 
 // The data window's instructions at the three steps.

@@ -41,6 +41,7 @@ void frmGraph::Load() {
     picGraph->show();
     SetTitleLabel(*this, lblTitle, "Display 3-Dimensional Reze", 1);
     SetFileLabel(*this, lblFile, 1);
+    FitFileLabelBesideGraph(*this, lblFile);
     DrawGraph();
 
     results_ = CubeResultsTable(cv_.cube);

@@ -47,7 +47,7 @@ void frmValues::Load() {
     FitGridColumns(*this, g, 4, 5);
     FitMergedHeader(*this, g, 0, 1, 3);
     FitMergedHeader(*this, g, 0, 4, 5);
-    ShowValuesGrid(*this, g);
+    ShowWholeValuesGrid(*this, g);
 }
 
 const TableDescription* frmValues::Table(const QString& grid) const {

@@ -17,6 +17,8 @@ QString DimensionOf(const DataTable& t, int c) {
 
 } // namespace
 
+QString NotCalculatedText() { return "not calc."; }
+
 TableDescription CellResultsTable(const GridcubeState& grid, bool withStatistics) {
     TableDescription t(withStatistics ? 14 : 5, 2, 0, 1);
     const CellPoints& p = grid.Points;
@@ -36,12 +38,13 @@ TableDescription CellResultsTable(const GridcubeState& grid, bool withStatistics
         t.SetText(6, 1, QString::number(n * n));
         t.SetText(7, 0, "range of cell values");
         t.SetText(7, 1, PlainNumberText(grid.ZMin) + " ... " + PlainNumberText(grid.ZMax));
+        // Ranges over no cell are not shown as numbers.
         t.SetText(9, 0, "range of means");
-        t.SetText(9, 1, Range(e.MeanMin, e.MeanMax, 5, 10));
+        t.SetText(9, 1, e.HasMeans ? Range(e.MeanMin, e.MeanMax, 5, 10) : NotCalculatedText());
         t.SetText(10, 0, "depicted range");
         t.SetText(10, 1, Range(grid.Bars.Mean.Start, grid.Bars.Mean.End, 5, 10));
         t.SetText(12, 0, "range of std. dev.");
-        t.SetText(12, 1, Range(e.SDMin, e.SDMax, 3, 8));
+        t.SetText(12, 1, e.HasSDs ? Range(e.SDMin, e.SDMax, 3, 8) : NotCalculatedText());
         t.SetText(13, 0, "depicted range");
         t.SetText(13, 1, Range(grid.Bars.SD.Start, grid.Bars.SD.End, 3, 8));
     }

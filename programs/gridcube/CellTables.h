@@ -8,6 +8,10 @@
 
 namespace qv::gridcube {
 
+// What the results and the bar dialog show for a range over no cell (no cell with a point, or
+// none with two).
+QString NotCalculatedText();
+
 // The five rows of the choice; with the statistics rows the 14 rows of the graph window.
 TableDescription CellResultsTable(const GridcubeState& grid, bool withStatistics);
 

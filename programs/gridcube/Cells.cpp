@@ -1,10 +1,12 @@
 #include "gridcube/Cells.h"
+#include "AccurateSums.h"
 #include "CompletePairs.h"
-#include "ExtremesOfFirst.h"
 #include "NumberText.h"
 #include "ParseNumberAskContinue.h"
 #include "frmDefScale.h" // TickIntervalFits
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace qv::gridcube {
 
@@ -37,6 +39,20 @@ void SetWindow(const AxisWindow& w, double& min, double& max, double& start, dou
 
 BarScale Bar(double start, double end) { return {start, end, end - start}; }
 
+// The smallest and largest of the first n values (n >= 1).
+std::pair<double, double> Extremes(const std::vector<double>& v, int n) {
+    const auto [lo, hi] = std::minmax_element(v.begin(), v.begin() + n);
+    return {*lo, *hi};
+}
+
+// The refusal of an axis without a window: the documented one for no spread, ours for a span
+// that no number holds.
+QString NoWindowText(const char* axis, const char* vector, double lo, double hi) {
+    if (!std::isfinite(hi - lo))
+        return QString("%1 range is too large, end of calculations, select other %2 vector !").arg(axis, vector);
+    return QString("%1 range is 0, end of calculations, select other %2 vector !").arg(axis, vector);
+}
+
 } // namespace
 
 CellIndex CellIndexOf(const GraphScale& g, int n, double x, double y) {
@@ -55,19 +71,18 @@ CollectionOutcome CollectCellPoints(SharedState& state, GridcubeState& grid) {
     if (p.Count <= 2)
         return Refuse(state, QString("Less than 3 data points") + "\n" + "Choose other vectors", 3, std::nullopt);
 
-    double lo, hi;
-    ExtremesOfFirst(p.X, p.Count, lo, hi);
-    const std::optional<AxisWindow> abscissa = FitAxisWindow(lo, hi, 40);
+    const auto [xLo, xHi] = Extremes(p.X, p.Count);
+    const std::optional<AxisWindow> abscissa = FitScaleFreeAxisWindow(xLo, xHi, 40);
     if (!abscissa)
-        return Refuse(state, "Abscissa range is 0, end of calculations, select other abscissa vector !", 1,
+        return Refuse(state, NoWindowText("Abscissa", "abscissa", xLo, xHi), 1,
                       QString("Select column for abscissa x"));
-    ExtremesOfFirst(p.Y, p.Count, lo, hi);
-    const std::optional<AxisWindow> ordinate = FitAxisWindow(lo, hi, 40);
+    const auto [yLo, yHi] = Extremes(p.Y, p.Count);
+    const std::optional<AxisWindow> ordinate = FitScaleFreeAxisWindow(yLo, yHi, 40);
     if (!ordinate)
-        return Refuse(state, "Ordinate range is 0, end of calculations, select other ordinate vector !", 2,
+        return Refuse(state, NoWindowText("Ordinate", "ordinate", yLo, yHi), 2,
                       "Column " + QString::number(p.XColumn) + " is abscissa x." + "\n" +
                           "Select column for ordinate y");
-    ExtremesOfFirst(p.Z, p.Count, grid.ZMin, grid.ZMax);
+    std::tie(grid.ZMin, grid.ZMax) = Extremes(p.Z, p.Count);
 
     GraphScale& g = state.Scale;
     SetWindow(*abscissa, g.XMin, g.XMax, g.XStart, g.XEnd, g.XRange, g.XTick);
@@ -79,42 +94,44 @@ CollectionOutcome CollectCellPoints(SharedState& state, GridcubeState& grid) {
 
 void ComputeCellStatistics(const GraphScale& g, GridcubeState& grid) {
     const int n = grid.CellsPerAxis;
-    grid.Cells.assign(static_cast<size_t>(n) * static_cast<size_t>(n), CellStatistic{});
+    const size_t cells = static_cast<size_t>(n) * static_cast<size_t>(n);
+    grid.Cells.assign(cells, CellStatistic{});
     const CellPoints& p = grid.Points;
-    std::vector<CellIndex> at(static_cast<size_t>(p.Count));
-    const auto cell = [&](const CellIndex& c) -> CellStatistic& {
-        return grid.Cells[static_cast<size_t>((c.ix - 1) * n + (c.iy - 1))];
-    };
-    for (size_t i = 0; i < at.size(); ++i) {
-        at[i] = CellIndexOf(g, n, p.X[i], p.Y[i]);
-        if (!at[i].InGrid(n)) continue;
-        cell(at[i]).N += 1;
-        cell(at[i]).Mean += p.Z[i];
+    // The z values sorted by cell (a counting sort), so that each cell's values lie together.
+    std::vector<size_t> cellOf(static_cast<size_t>(p.Count), cells);
+    std::vector<size_t> first(cells + 1, 0);
+    for (size_t i = 0; i < cellOf.size(); ++i) {
+        const CellIndex at = CellIndexOf(g, n, p.X[i], p.Y[i]);
+        if (!at.InGrid(n)) continue;
+        cellOf[i] = static_cast<size_t>((at.ix - 1) * n + (at.iy - 1));
+        ++first[cellOf[i] + 1];
     }
+    for (size_t k = 0; k < cells; ++k) first[k + 1] += first[k];
+    std::vector<double> z(first[cells]);
+    std::vector<size_t> next(first.begin(), first.end() - 1);
+    for (size_t i = 0; i < cellOf.size(); ++i)
+        if (cellOf[i] < cells) z[next[cellOf[i]]++] = p.Z[i];
+
     CellExtremes& e = grid.Extremes;
     e = CellExtremes{};
-    for (CellStatistic& c : grid.Cells) {
-        if (c.N == 0) continue;
-        c.Mean /= c.N;
-        e.MeanMin = std::min(e.MeanMin, c.Mean);
-        e.MeanMax = std::max(e.MeanMax, c.Mean);
-    }
-    for (size_t i = 0; i < at.size(); ++i) {
-        if (!at[i].InGrid(n)) continue;
-        const double d = p.Z[i] - cell(at[i]).Mean;
-        cell(at[i]).SD += d * d;
-    }
-    for (CellStatistic& c : grid.Cells) {
-        if (c.N < 2) {
-            c.SD = 0;
-            continue;
-        }
-        c.SD = std::sqrt(c.SD / (c.N - 1));
-        e.SDMin = std::min(e.SDMin, c.SD);
-        e.SDMax = std::max(e.SDMax, c.SD);
+    for (size_t k = 0; k < cells; ++k) {
+        CellStatistic& c = grid.Cells[k];
+        const std::span<const double> values(z.data() + first[k], first[k + 1] - first[k]);
+        if (values.empty()) continue;
+        const Spread s = AccurateSpread(values);
+        c.N = static_cast<double>(values.size());
+        c.Mean = s.Mean;
+        e.MeanMin = e.HasMeans ? std::min(e.MeanMin, c.Mean) : c.Mean;
+        e.MeanMax = e.HasMeans ? std::max(e.MeanMax, c.Mean) : c.Mean;
+        e.HasMeans = true;
+        if (values.size() < 2) continue;
+        c.SD = s.StdDev();
+        e.SDMin = e.HasSDs ? std::min(e.SDMin, c.SD) : c.SD;
+        e.SDMax = e.HasSDs ? std::max(e.SDMax, c.SD) : c.SD;
+        e.HasSDs = true;
     }
 
-    const bool occupied = e.MeanMax >= e.MeanMin;
+    const bool occupied = e.HasMeans;
     if (e.MeanMax > 0) {
         grid.Bars.Mean = Bar(0, e.MeanMax);
         grid.Bars.SD = Bar(0, e.MeanMax);
@@ -124,8 +141,8 @@ void ComputeCellStatistics(const GraphScale& g, GridcubeState& grid) {
             grid.Bars.Mean = Bar(0, 1);
         else if (e.MeanMin < e.MeanMax)
             grid.Bars.Mean = Bar(e.MeanMin, e.MeanMax);
-        else
-            grid.Bars.Mean = Bar(e.MeanMax - 1, e.MeanMax);
+        else // a unit below the mean, or the mean's own size where a unit is lost in it
+            grid.Bars.Mean = Bar(e.MeanMax - 1 < e.MeanMax ? e.MeanMax - 1 : 2 * e.MeanMax, e.MeanMax);
         grid.Bars.SD = Bar(0, e.SDMax > 0 ? e.SDMax : 1);
     }
 }

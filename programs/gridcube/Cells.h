@@ -23,10 +23,11 @@ struct CellStatistic {
     double N = 0, Mean = 0, SD = 0; // SD 0 when N < 2
 };
 
-// MeanMin/MeanMax over the cells with a point, SDMin/SDMax over those with two; without such a
-// cell they keep the start values of their search.
+// MeanMin/MeanMax over the cells with a point, SDMin/SDMax over those with two. Without such a
+// cell there is nothing to show: HasMeans or HasSDs is false and the pair stays 0.
 struct CellExtremes {
-    double MeanMin = 1E30, MeanMax = -1E30, SDMin = 1E30, SDMax = -1E30;
+    double MeanMin = 0, MeanMax = 0, SDMin = 0, SDMax = 0;
+    bool HasMeans = false, HasSDs = false;
 };
 
 // A bar fills a cell's height when its value reaches End.
@@ -81,14 +82,15 @@ struct CollectionOutcome {
 // Collects the rows whose three cells are all filled, the two windows (a fortieth of each span
 // as margin) into state.Scale, the extremes of z and the display flags, then the statistics. On
 // refusal its warning is shown: fewer than 3 points (the step stays), no spread of the abscissa
-// (back to step 1) or of the ordinate (step 2); the spread of z is not tested.
+// (back to step 1) or of the ordinate (step 2), judged against the values' magnitude, or a span
+// beyond the largest number; the spread of z is not tested.
 CollectionOutcome CollectCellPoints(SharedState& state, GridcubeState& grid);
 
-// N, mean and SD (n - 1) of z per cell from the points inside the grid, the extremes and the
-// default bar scales: both bars from 0 to the largest cell mean. When that mean is not above 0
-// the bars would have no range: the mean bar then runs from the smallest to the largest cell
-// mean (a unit range ending at the mean when they are equal, 0 .. 1 without an occupied cell),
-// the SD bar from 0 to the largest SD (0 .. 1 without one).
+// N, mean and SD (n - 1) of z per cell from the points inside the grid (the accurate sums of each
+// cell's values), the extremes and the default bar scales: both bars from 0 to the largest cell
+// mean. When that mean is not above 0 the bars would have no range: the mean bar then runs from
+// the smallest to the largest cell mean (a unit range ending at the mean when they are equal,
+// 0 .. 1 without an occupied cell), the SD bar from 0 to the largest SD (0 .. 1 without one).
 void ComputeCellStatistics(const GraphScale& scale, GridcubeState& grid);
 
 // "Number of Cells": the answer rounded to a whole number; nullopt and the refusal's text for one

@@ -18,6 +18,7 @@ public:
         if (text.startsWith(head) && end >= head.size()) {
             answer_ = user_.MsgBox(AskContinueText(text.mid(head.size(), end - head.size())), YesNo | Question, {});
             pending_ = true;
+            eliminated_ = true;
             return AnswerOk;
         }
         if (pending_ && (flags & YesNo) == YesNo) {
@@ -36,11 +37,14 @@ public:
         return user_.SaveFileName(filter, extension, title);
     }
     bool ChooseFont(FontSpec& font) override { return user_.ChooseFont(font); }
+    // An entry was left out (whatever the answer to its question).
+    bool Eliminated() const { return eliminated_; }
 
 private:
     Prompter& user_;
     int answer_ = AnswerNo;
     bool pending_ = false;
+    bool eliminated_ = false;
 };
 
 } // namespace
@@ -52,6 +56,8 @@ bool ReadGridDataFile(SharedState& state, const QString& path) {
     const bool read = OpenDataFile(state, path);
     state.prompter = user;
     state.MessageAnswer = 0;
+    // The data window then says that entries were eliminated.
+    if (read && asking.Eliminated()) state.InputStatus = "InputError";
     return read;
 }
 

@@ -6,7 +6,8 @@
 
 namespace qv::gridcube {
 
-// Open File's read (OpenDataFile's contract).
+// Open File's read (OpenDataFile's contract). A file read with entries left out leaves the input
+// status "InputError", which the data window reports.
 bool ReadGridDataFile(SharedState& state, const QString& path);
 
 } // namespace qv::gridcube

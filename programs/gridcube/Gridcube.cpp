@@ -77,7 +77,11 @@ std::vector<MenuSpec> GridcubeProgram::Menus() {
     return {
         {"mnuFile",
          "File",
-         {{"mnuOpenItem", "Open File", [p] { p->OpenFileCommand(ReadGridDataFile); }},
+         {{"mnuOpenItem", "Open File",
+           [p] {
+               p->OpenFileCommand(ReadGridDataFile);
+               p->state().MessageAnswer = 0; // also after the data window's message about eliminated entries
+           }},
           {"mnuCloseFileItem", "Close File", [gc] { gc->CloseFile(); }},
           {"mnuCloseGridcubeItem", "Close GRIDCUBE", [p] { p->CloseProgramCommand(); }}}},
         {"mnuData",
@@ -111,8 +115,10 @@ std::vector<MenuSpec> GridcubeProgram::Menus() {
 
 MenuStateTable GridcubeProgram::MenuStates() const {
     const QStringList outputs = {"mnuPrintGraphItem", "mnuPrintValuesItem", "mnuPrintSelDataItem", "mnuClipboardItem"};
-    const QStringList results =
-        QStringList{"mnuCloseFileItem", "mnuData", "mnuOptions", "mnuScaleItem", "mnuDisplay", "mnuOutput"} + outputs;
+    // The cell file needs statistics: on where they are shown, off in the data window.
+    const QStringList results = QStringList{"mnuCloseFileItem", "mnuData",   "mnuOptions",    "mnuScaleItem",
+                                            "mnuDisplay",       "mnuOutput", "mnuNewFileItem"} +
+                                outputs;
     const QStringList resultsOff = {"mnuOpenItem", "mnuRoundItem", "mnuPrintDataItem"};
     const QStringList graphOn =
         results + QStringList{"mnuCellsItem", "mnuBarsItem", "mnuDispValuesItem", "mnuDispDataItem"};
@@ -121,7 +127,8 @@ MenuStateTable GridcubeProgram::MenuStates() const {
     return {
         {"frmData",
          {"mnuCloseFileItem", "mnuData", "mnuRoundItem", "mnuOptions", "mnuOutput", "mnuPrintDataItem"},
-         QStringList{"mnuOpenItem", "mnuScaleItem", "mnuCellsItem", "mnuBarsItem", "mnuDisplay", "mnuPrintCellItem"} +
+         QStringList{"mnuOpenItem", "mnuScaleItem", "mnuCellsItem", "mnuBarsItem", "mnuNewFileItem", "mnuDisplay",
+                     "mnuPrintCellItem"} +
              outputs},
         {"frmGraph", graphOn, graphOff + QStringList{"mnuPrintCellItem"}},
         {"frmGraph cell", graphOn + QStringList{"mnuPrintCellItem"}, graphOff},
@@ -228,6 +235,7 @@ void GridcubeProgram::ScaleOfBars() { program().Show("frmBars"); }
 void GridcubeProgram::CreateCellFile() {
     SharedState& s = state();
     const int n = grid.CellsPerAxis;
+    if (grid.Cells.size() != static_cast<size_t>(n) * static_cast<size_t>(n)) return; // no statistics yet
     const QString text = "A new data file is created with 7 vectors and " + (" " + QString::number(n * n)) + " rows." +
                          "\n" + "For each cell the following values are calculated:" + "\n" +
                          "       1)  cell-index x" + "\n" + "       2)  cell-index y" + "\n" +
@@ -341,14 +349,19 @@ void GridcubeProgram::PrintResultsAndValues(const QString& view) {
     state().InputStatus.clear();
 }
 
+void PrintSelectedCellPages(SharedState& state, PrintTarget& printer, frmGraph& graph) {
+    PagedTableHead head{&graph.Results(), graph.Table("grdResults")};
+    head.CentreColumn0 = true;
+    head.ThinRulesUnderFixedRows = true;
+    PrintPagedTable(state, printer, graph, graph.CellGrid(), *graph.Table("grdCell"), head);
+}
+
 void GridcubeProgram::PrintSelectedCell() {
     Program& p = program();
     auto* graph = p.Get<frmGraph>("frmGraph");
     if (!graph || !graph->CellShown()) return;
     PreparePrinter(p.printer());
-    const TableDescription* results = graph->Table("grdResults");
-    PrintPagedTable(state(), p.printer(), *graph, graph->CellGrid(), *graph->Table("grdCell"),
-                    {&graph->Results(), results});
+    PrintSelectedCellPages(state(), p.printer(), *graph);
     state().InputStatus.clear();
 }
 

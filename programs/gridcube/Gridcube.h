@@ -7,11 +7,19 @@
 class QLabel;
 namespace qv {
 class frmClipboard;
-}
+class PrintTarget;
+} // namespace qv
 
 namespace qv::gridcube {
 
+class frmGraph;
+
 ProgramParams GridcubeParams();
+
+// The chosen cell's table of the graph window on as many pages as it needs, each under the title
+// block and the results: its column 0 centred as on the screen, thin rules under its first three
+// rows and thick ones under the next two.
+void PrintSelectedCellPages(SharedState& state, PrintTarget& printer, frmGraph& graph);
 
 class GridcubeProgram : public ProgramModule {
 public:

@@ -3,6 +3,7 @@
 #include "NumberText.h"
 #include "ParseNumberAskContinue.h"
 #include "Program.h"
+#include "gridcube/CellTables.h"
 #include "gridcube/Gridcube.h"
 #include <QGroupBox>
 #include <QLineEdit>
@@ -64,11 +65,16 @@ void frmBars::Load() {
     const SharedState& s = program().state();
     MoveTwips((s.ScreenWidth - 5020) / 2, (s.ScreenHeight - 4170) / 2);
     const GridcubeState& g = gc_.grid;
-    const std::pair<QLineEdit*, double> shown[] = {{txtMeanMin, g.Extremes.MeanMin},  {txtMeanMax, g.Extremes.MeanMax},
-                                                   {txtSDmin, g.Extremes.SDMin},      {txtSDmax, g.Extremes.SDMax},
-                                                   {txtMeanStart, g.Bars.Mean.Start}, {txtMeanEnd, g.Bars.Mean.End},
-                                                   {txtSDStart, g.Bars.SD.Start},     {txtSDEnd, g.Bars.SD.End}};
-    for (auto [box, value] : shown) box->setText(FormatSignificant(value, 4, 9));
+    const CellExtremes& e = g.Extremes;
+    const struct {
+        QLineEdit* box;
+        double value;
+        bool computed;
+    } shown[] = {{txtMeanMin, e.MeanMin, e.HasMeans},     {txtMeanMax, e.MeanMax, e.HasMeans},
+                 {txtSDmin, e.SDMin, e.HasSDs},           {txtSDmax, e.SDMax, e.HasSDs},
+                 {txtMeanStart, g.Bars.Mean.Start, true}, {txtMeanEnd, g.Bars.Mean.End, true},
+                 {txtSDStart, g.Bars.SD.Start, true},     {txtSDEnd, g.Bars.SD.End, true}};
+    for (const auto& b : shown) b.box->setText(b.computed ? FormatSignificant(b.value, 4, 9) : NotCalculatedText());
     txtMeanStart->setFocus();
 }
 

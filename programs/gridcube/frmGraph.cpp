@@ -12,6 +12,7 @@
 #include "gridcube/Gridcube.h"
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QSignalBlocker>
 #include <cmath>
 
 namespace qv::gridcube {
@@ -65,10 +66,17 @@ void frmGraph::Load() {
     picGraph->show();
     SetTitleLabel(*this, lblTitle, "Display 3-Dim. Reze in Cells", 1);
     gc_.SetCellFileLabel(*this, lblFile, 1);
+    FitFileLabelBesideGraph(*this, lblFile);
     g.Display.GraphLoading = true;
     chkNumber->setChecked(g.Display.ShowCounts);
     chkMean->setChecked(g.Display.ShowMeanBars);
-    chkStdv->setChecked(g.Display.ShowSDBars);
+    // Without a cell of two points there is no SD to draw: the box stays off and unticked,
+    // and the setting is kept for the next statistics that have one.
+    {
+        const QSignalBlocker keep(chkStdv);
+        chkStdv->setChecked(g.Display.ShowSDBars && g.Extremes.HasSDs);
+    }
+    chkStdv->setEnabled(g.Extremes.HasSDs);
     DrawGraph();
 
     const int leftPart = WidthTwips() - side - 130;
@@ -126,6 +134,10 @@ bool frmGraph::ClickAt(double x, double y) {
     grdCell->SetColWidth(1, grdResults->ColWidth(1));
     FitGridSize(*grdCell);
     FitGridRowHeights(*this, *grdCell);
+    // The rows as painted, in whole pixels, with the frame: else the last row is cut without a
+    // scroll bar.
+    FitGridWidthToPixels(*grdCell);
+    FitGridHeightToPixels(*grdCell);
     grdCell->SetTop(grdResults->Top() + grdResults->Height() + 50);
     grdCell->SetLeft(grdResults->Left());
     FitGridToForm(*this, *grdCell);

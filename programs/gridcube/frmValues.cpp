@@ -76,7 +76,7 @@ void frmValues::Load() {
         FitMergedHeader(*this, g, 0, 1, 2);
         FitMergedHeader(*this, g, 0, 3, 4);
     }
-    ShowValuesGrid(*this, g);
+    cubeview::ShowWholeValuesGrid(*this, g);
 }
 
 const TableDescription* frmValues::Table(const QString& grid) const {

@@ -1,7 +1,7 @@
 #include "spanmeter/Distances.h"
+#include "AccurateSums.h"
 #include "GraphArithmetic.h" // TickInterval
 #include "NumberText.h"
-#include "Statistics.h" // MeanOfValues
 #include <algorithm>
 #include <cmath>
 
@@ -9,20 +9,19 @@ namespace qv::spanmeter {
 
 namespace {
 
-// The mean of the non-empty cells of row i in the columns first .. last; nullopt when all are
-// empty.
-std::optional<double> RowMean(const DataTable& t, int row, int first, int last) {
-    std::vector<double> values;
+// The values of the non-empty cells of row i in the columns first .. last, appended to out.
+void AppendRowValues(const DataTable& t, int row, int first, int last, std::vector<double>& out) {
     for (int col = first; col <= last; ++col)
-        if (!t.At(col, row).IsMissing()) values.push_back(NumericValue(t.At(col, row)));
-    if (values.empty()) return std::nullopt;
-    return MeanOfValues(values, static_cast<int>(values.size()));
+        if (!t.At(col, row).IsMissing()) out.push_back(NumericValue(t.At(col, row)));
 }
 
 // The first dimension in which a group has no value; 0 when every dimension has one.
 int EmptyDimension(const DataTable& t, int first, int last) {
-    for (int i = 1; i <= t.RowCount; ++i)
-        if (!RowMean(t, i, first, last)) return i;
+    for (int i = 1; i <= t.RowCount; ++i) {
+        bool any = false;
+        for (int col = first; col <= last && !any; ++col) any = !t.At(col, i).IsMissing();
+        if (!any) return i;
+    }
     return 0;
 }
 
@@ -38,7 +37,35 @@ void AxisRule(double lo, double hi, double& start, double& end, double& range, d
     tick = TickInterval(range);
 }
 
+bool Finite(const GraphScale& s) {
+    for (double v : {s.XStart, s.XEnd, s.XRange, s.XTick, s.YStart, s.YEnd, s.YRange, s.YTick})
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+// Sums of squares of deviations divided by a power of two, so that no square overflows or
+// underflows, with the rounding of each addition kept.
+struct ScaledSquares {
+    double scale = 1;
+    CompensatedSum sum;
+    void Add(double deviation) {
+        const double d = deviation / scale;
+        sum.Add(d * d);
+    }
+    double Scaled() const { return std::max(0.0, sum.Value()); }
+    double Root() const { return scale * std::sqrt(Scaled()); }
+};
+
 } // namespace
+
+double SignedGap(const GroupResults& r, int i) {
+    return r.OffsetA[static_cast<size_t>(i - 1)] - r.OffsetB[static_cast<size_t>(i - 1)];
+}
+
+double DeviationFromMean(const GroupResults& r, int i, double v, bool groupA) {
+    const size_t k = static_cast<size_t>(i - 1);
+    return (v - r.Centre[k]) - (groupA ? r.OffsetA[k] : r.OffsetB[k]);
+}
 
 void ApplyAxisRuleX(GraphScale& s, double lo, double hi) {
     s.XMin = lo;
@@ -58,11 +85,13 @@ DistanceOutcome ComputeGroupDistances(const DataTable& t, const GroupSelection& 
     DistanceOutcome out;
     const auto refuse = [&](const QString& message) {
         out.Message = message;
+        out.Results = GroupResults{};
         return out;
     };
     const int m = t.RowCount;
     // The choice never hands over other groups; they would reach outside the table.
-    for (const auto& [first, last] : {std::pair{g.FirstA, g.LastA}, std::pair{g.FirstB, g.LastB}})
+    const std::pair<int, int> groups[] = {{g.FirstA, g.LastA}, {g.FirstB, g.LastB}};
+    for (const auto& [first, last] : groups)
         if (first < 1 || last < first || last > t.ColumnCount) return out;
     if (m < 1) return out;
     if (const int row = EmptyDimension(t, g.FirstA, g.LastA)) return refuse(EmptyDimensionText('A', row));
@@ -70,54 +99,99 @@ DistanceOutcome ComputeGroupDistances(const DataTable& t, const GroupSelection& 
 
     GroupResults& r = out.Results;
     // The raw data: dimension numbers 0 .. M + 1, the values of both groups.
-    double lo = 1E30, hi = -1E30;
-    for (const auto& [first, last] : {std::pair{g.FirstA, g.LastA}, std::pair{g.FirstB, g.LastB}})
+    bool any = false;
+    double lo = 0, hi = 0;
+    for (const auto& [first, last] : groups)
         for (int col = first; col <= last; ++col)
             for (int i = 1; i <= m; ++i)
                 if (!t.At(col, i).IsMissing()) {
                     const double v = NumericValue(t.At(col, i));
-                    lo = std::min(lo, v);
-                    hi = std::max(hi, v);
+                    lo = any ? std::min(lo, v) : v;
+                    hi = any ? std::max(hi, v) : v;
+                    any = true;
                 }
-    if (!(hi > lo)) return refuse(QString("All values of both groups are equal") + "\n" + "Select other column");
+    if (RangeIsNegligible(hi - lo, std::max(std::fabs(lo), std::fabs(hi))))
+        return refuse(QString("All values of both groups are equal") + "\n" + "Select other column");
     ApplyAxisRuleX(r.RawScale, 0, m + 1);
     ApplyAxisRuleY(r.RawScale, lo, hi);
 
-    double squares = 0, largestGap2 = 0;
+    // Per dimension both group means as offsets from the mean of all its values.
+    const size_t dims = static_cast<size_t>(m);
+    r.Centre.resize(dims);
+    r.OffsetA.resize(dims);
+    r.OffsetB.resize(dims);
+    bool allGapsNegligible = true;
+    double largestDeviation = 0;
+    std::vector<double> both;
     for (int i = 1; i <= m; ++i) {
-        const double a = *RowMean(t, i, g.FirstA, g.LastA);
-        const double b = *RowMean(t, i, g.FirstB, g.LastB);
-        r.GroupMeanA.push_back(a);
-        r.GroupMeanB.push_back(b);
-        r.MeanGap.push_back(std::fabs(a - b));
-        squares += (a - b) * (a - b);
-        largestGap2 = std::max(largestGap2, (a - b) * (a - b));
+        both.clear();
+        AppendRowValues(t, i, g.FirstA, g.LastA, both);
+        const size_t countA = both.size();
+        AppendRowValues(t, i, g.FirstB, g.LastB, both);
+        const std::span<const double> a(both.data(), countA), b(both.data() + countA, both.size() - countA);
+        const size_t k = static_cast<size_t>(i - 1);
+        const double centre = AccurateMean(both);
+        const Spread sa = AccurateSpread(a, centre), sb = AccurateSpread(b, centre);
+        r.Centre[k] = centre;
+        r.OffsetA[k] = sa.MeanOffset;
+        r.OffsetB[k] = sb.MeanOffset;
+        // The shown means each to its last bit; the offsets carry their difference.
+        r.GroupMeanA.push_back(AccurateMean(a));
+        r.GroupMeanB.push_back(AccurateMean(b));
+        const double gap = sa.MeanOffset - sb.MeanOffset;
+        r.MeanGap.push_back(std::fabs(gap));
+        allGapsNegligible =
+            allGapsNegligible && RangeIsNegligible(std::fabs(gap), std::max(sa.LargestMagnitude, sb.LargestMagnitude));
+        for (double v : both) largestDeviation = std::max(largestDeviation, std::fabs(v - centre));
     }
-    const double d = std::sqrt(squares);
-    if (!(d > 0))
+    if (allGapsNegligible)
         return refuse(QString("The means of group A and group B are identical (distance 0)") + "\n" +
                       "Select other column");
+    // Every deviation and gap divided by one power of two: no square leaves a double's range.
+    const double scale = PowerOfTwoScale(largestDeviation);
+    ScaledSquares gaps{scale, {}};
+    double largestGap2 = 0;
+    for (int i = 1; i <= m; ++i) {
+        gaps.Add(SignedGap(r, i));
+        const double gap = r.MeanGap[static_cast<size_t>(i - 1)];
+        largestGap2 = std::max(largestGap2, gap * gap);
+    }
+    const double d = gaps.Root();
     r.GroupDistance = d;
 
     double largest = d;
-    for (const auto& [first, last] : {std::pair{g.FirstA, g.LastA}, std::pair{g.FirstB, g.LastB}})
+    for (const auto& [first, last] : groups)
         for (int col = first; col <= last; ++col) {
-            double sa = 0, sb = 0;
+            // dA^2 - dB^2 = sum of (eA - eB)(eA + eB), eA - eB being mean B - mean A: free of the
+            // cancellation of two large squares.
+            ScaledSquares sa{scale, {}}, sb{scale, {}};
+            CompensatedSum difference;
             for (int i = 1; i <= m; ++i) {
                 if (t.At(col, i).IsMissing()) continue; // measured over its other dimensions
                 const double v = NumericValue(t.At(col, i));
-                sa += (v - r.GroupMeanA[i - 1]) * (v - r.GroupMeanA[i - 1]);
-                sb += (v - r.GroupMeanB[i - 1]) * (v - r.GroupMeanB[i - 1]);
+                const double ea = DeviationFromMean(r, i, v, true), eb = DeviationFromMean(r, i, v, false);
+                sa.Add(ea);
+                sb.Add(eb);
+                difference.Add(-SignedGap(r, i) / scale * (ea / scale + eb / scale));
             }
-            const double da = std::sqrt(sa), db = std::sqrt(sb);
-            const double p = (sa - sb) / (2 * d);
+            const double da = sa.Root(), db = sb.Root();
+            // In units of the scale: p = (dA^2 - dB^2)/2D, h = sqrt|dA^2 - (p + D/2)^2|.
+            const double pu = difference.Value() / (2 * (d / scale));
+            const double qu = pu + d / scale / 2;
             r.DistanceToA.push_back(da);
             r.DistanceToB.push_back(db);
-            r.PlaneX.push_back(p);
-            r.PlaneY.push_back(std::sqrt(std::fabs(sa - (p + d / 2) * (p + d / 2))));
+            r.PlaneX.push_back(pu * scale);
+            r.PlaneY.push_back(scale * std::sqrt(std::fabs(sa.Scaled() - qu * qu)));
             largest = std::max({largest, da, db});
         }
 
+    // Values near the largest numbers give distances or places beyond them: nothing to show.
+    const QString tooLarge =
+        QString("The values are too large to compute the distances") + "\n" + "Select other column";
+    const auto finite = [](const std::vector<double>& v) {
+        return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
+    };
+    if (!std::isfinite(largest) || !finite(r.PlaneX) || !finite(r.PlaneY)) return refuse(tooLarge);
     const auto [pMin, pMax] = std::minmax_element(r.PlaneX.begin(), r.PlaneX.end());
     const double hMax = *std::max_element(r.PlaneY.begin(), r.PlaneY.end());
     if (!(hMax > FlatPlaneShare * largest))
@@ -134,6 +208,7 @@ DistanceOutcome ComputeGroupDistances(const DataTable& t, const GroupSelection& 
     c.XTickLength = c.XRange / 50;
     ApplyAxisRuleY(c, 0, largestGap2);
 
+    if (!Finite(r.RawScale) || !Finite(r.DistanceScale) || !Finite(c)) return refuse(tooLarge);
     out.Accepted = true;
     return out;
 }

@@ -19,11 +19,20 @@ struct GroupSelection {
 struct GroupResults {
     // Per dimension i (row i at index i - 1).
     std::vector<double> GroupMeanA, GroupMeanB, MeanGap; // MeanGap = |mean A - mean B|
-    double GroupDistance = 0;                            // D
+    // The deviations are taken about a centre per dimension (the mean of both groups' values),
+    // from which each group mean lies OffsetA or OffsetB away to full precision: the difference
+    // of two rounded means near 1E6 keeps only 7 digits of a gap of 1E-3.
+    std::vector<double> Centre, OffsetA, OffsetB;
+    double GroupDistance = 0; // D
     // Per object: group A's columns first, then group B's (object j at index j - 1).
     std::vector<double> DistanceToA, DistanceToB, PlaneX, PlaneY; // dA, dB, p, h
     GraphScale RawScale, DistanceScale, ContributionScale;
 };
+
+// mean A - mean B in dimension i (1-based) to full precision.
+double SignedGap(const GroupResults& r, int i);
+// v - the mean of its group in dimension i (1-based) to the precision of the deviation.
+double DeviationFromMean(const GroupResults& r, int i, double v, bool groupA);
 
 // A plane whose largest h is below this share of the largest distance shows only rounding: h
 // comes from the difference of two squares, which leaves about 1E-8 of the distances behind
@@ -37,8 +46,10 @@ struct DistanceOutcome {
 };
 // The raw-data scale, the group means and distances and the two other scales. Refused, with a
 // message and no results: a group without a value in some dimension, all values equal, identical
-// group means (D = 0) and every object on the line through the means (all h 0). Groups outside
-// the table or without columns, which the choice never gives, are not accepted (no message).
+// group means (D = 0) and every object on the line through the means (all h 0), each judged
+// against the magnitude of the values (a spread of rounding counts as none), and results too large
+// for a number. Groups outside the table or without columns, which the choice never gives, are
+// not accepted (no message).
 DistanceOutcome ComputeGroupDistances(const DataTable& table, const GroupSelection& groups);
 
 // The axis rule: a twentieth of the span as margin on each side and the suite's tick.

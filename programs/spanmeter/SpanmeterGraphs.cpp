@@ -126,7 +126,7 @@ void DrawContributionGraph(Canvas& c, GraphTarget kind, const PageSetup& page, c
     std::vector<QLineF> box;
     box.reserve(static_cast<size_t>(4 * t.RowCount));
     for (int i = 1; i <= t.RowCount; ++i) {
-        const double gap = r.GroupMeanA[i - 1] - r.GroupMeanB[i - 1];
+        const double gap = SignedGap(r, i);
         const double v = gap * gap;
         box.emplace_back(i - 0.5, v - lip, i + 0.5, v - lip);
         box.emplace_back(i + 0.5, v - lip, i + 0.5, v + lip);
@@ -138,8 +138,7 @@ void DrawContributionGraph(Canvas& c, GraphTarget kind, const PageSetup& page, c
     ForEachObject(g, [&](int, int col, bool inA) {
         for (int i = 1; i <= t.RowCount; ++i) {
             if (t.At(col, i).IsMissing()) continue;
-            const double mean = inA ? r.GroupMeanA[i - 1] : r.GroupMeanB[i - 1];
-            const double d = NumericValue(t.At(col, i)) - mean;
+            const double d = DeviationFromMean(r, i, NumericValue(t.At(col, i)), inA);
             (inA ? a : b).emplace_back(inA ? i - 0.1 : i + 0.1, d * d);
         }
     });

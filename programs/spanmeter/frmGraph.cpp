@@ -39,6 +39,8 @@ TableDescription FillGroupLegend(Form& window, FlexGrid& grid, const TableTexts&
     FillGrid(grid, t);
     FitGridColumnsAll(window, grid, 0, 1);
     FitGridSize(grid);
+    FitGridWidthToPixels(grid);
+    FitGridHeightToPixels(grid);
     return t;
 }
 
@@ -77,6 +79,7 @@ void frmGraph::Load() {
         picGraph->Move(left, 30, height, height);
         SetTitleLabel(*this, lblTitle, "Spanmeter: Raw data", 1);
         SetFileLabel(*this, lblFile, 1);
+        FitFileLabelBesideGraph(*this, lblFile);
         picGraph->Cls();
         SetScreenGraphScale(picGraph->canvas(), ss.Results.RawScale);
         DrawRawDataGraph(picGraph->canvas(), GraphTarget::Screen, s.Page, s.Table, ss.Groups, ss.Results);
@@ -88,6 +91,7 @@ void frmGraph::Load() {
         picGraph2->Move(left, 30 + height + 40, width, height);
         SetTitleLabel(*this, lblTitle, "Duravurudozi Distances", 1);
         SetFileLabel(*this, lblFile, 1);
+        FitFileLabelBesideGraph(*this, lblFile);
         picGraph->Cls();
         SetStackedGraphScale(picGraph->canvas(), ss.Results.DistanceScale);
         DrawDistanceGraph(picGraph->canvas(), GraphTarget::Screen, s.Page, ss.Groups, ss.Results);

@@ -116,6 +116,8 @@ void frmValues::Load() {
         FitMergedHeader(*this, g, 1, 1, 2);
     }
     FitGridSize(g);
+    FitGridWidthToPixels(g);
+    FitGridHeightToPixels(g);
     FitGridToForm(*this, g);
     g.SetLeft((WidthTwips() - g.Width() - 100) / 2);
     g.show();

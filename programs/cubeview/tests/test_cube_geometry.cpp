@@ -193,6 +193,78 @@ TEST(CollectCubePoints, AxisWithoutSpreadReturnsToItsStep) {
     }
 }
 
+namespace {
+// Columns of doubles as they are, every value times factor.
+DataTable Scaled(const std::vector<std::vector<double>>& columns, double factor) {
+    DataTable t;
+    t.Resize(static_cast<int>(columns.front().size()), static_cast<int>(columns.size()));
+    for (int c = 1; c <= t.ColumnCount; ++c)
+        for (int r = 1; r <= t.RowCount; ++r) t.At(c, r) = Cell::FromReal(columns[c - 1][r - 1] * factor);
+    return t;
+}
+} // namespace
+
+// The same file scaled by 1E-60 and by 1E60: the same decisions, the windows scaled and every
+// point at the same place in the cube. A spread of rounding alone (0.1 + 0.2 against 0.3) is none
+// at every scale; a span no number holds has no window.
+TEST(CollectCubePoints, ScaledFilesGiveTheSameDecisionsAndScaledWindows) {
+    const std::vector<std::vector<double>> columns = {
+        {0.3, 1.7, 2.2, 9.1, 4.4}, {1, 2, 2.5, 8, 3}, {5, 7.5, 6, -2, 3.25}, {0.1 + 0.2, 0.3, 0.3, 0.3, 0.3}};
+    Session plain;
+    plain.state.Table = Scaled(columns, 1);
+    ASSERT_TRUE(plain.Collect(1, 2, 3).Success);
+    CubeProjection(plain.cube, plain.state.Scale);
+    const auto near = [](double value, double expected) {
+        return std::fabs(value - expected) <= 1E-12 * std::fabs(expected);
+    };
+    for (const double f : {1E-60, 1E60}) {
+        SCOPED_TRACE(f);
+        Session s;
+        s.state.Table = Scaled(columns, f);
+        ASSERT_TRUE(s.Collect(1, 2, 3).Success);
+        CubeProjection(s.cube, s.state.Scale);
+        for (const auto& [w, p] : {std::pair{&s.cube.Abscissa, &plain.cube.Abscissa},
+                                   {&s.cube.Ordinate, &plain.cube.Ordinate},
+                                   {&s.cube.Height, &plain.cube.Height}})
+            for (const auto& [value, expected] : {std::pair{w->MinData, p->MinData},
+                                                  {w->MaxData, p->MaxData},
+                                                  {w->Start, p->Start},
+                                                  {w->End, p->End},
+                                                  {w->Tick, p->Tick}})
+                EXPECT_TRUE(near(value, f * expected)) << value << " against " << expected;
+        for (size_t i = 0; i < columns[0].size(); ++i) {
+            const UnitPoint a = MapToUnitCube(s.cube, s.cube.Points.X[i], s.cube.Points.Y[i], s.cube.Points.Z[i]);
+            const UnitPoint b = MapToUnitCube(plain.cube, columns[0][i], columns[1][i], columns[2][i]);
+            EXPECT_NEAR(a.a, b.a, 1E-12) << i;
+            EXPECT_NEAR(a.b, b.b, 1E-12) << i;
+            EXPECT_NEAR(a.c, b.c, 1E-12) << i;
+        }
+    }
+    const struct {
+        int x, y, z;
+        const char* message;
+    } refusals[] = {
+        {4, 1, 2, "Abscissa range is 0, end of calculations, select other abscissa vector !"},
+        {1, 4, 2, "Ordinate range is 0, end of calculations, select other ordinate vector !"},
+        {1, 2, 4, "Range for height z is 0, end of calculations, select other vector for height !"},
+    };
+    for (const double f : {1.0, 1E-60, 1E60})
+        for (const auto& c : refusals) {
+            SCOPED_TRACE(std::to_string(f) + c.message);
+            Session s;
+            s.state.Table = Scaled(columns, f);
+            s.prompter.ExpectMessage(c.message);
+            EXPECT_FALSE(s.Collect(c.x, c.y, c.z).Success);
+            EXPECT_TRUE(s.prompter.Done());
+        }
+    Session huge;
+    huge.state.Table = Scaled({{1, 2, 3}, {1, 2, 3}, {-1.5E308, 0, 1.5E308}}, 1);
+    huge.prompter.ExpectMessage(
+        "Range for height z is too large, end of calculations, select other vector for height !");
+    EXPECT_FALSE(huge.Collect(1, 2, 3).Success);
+    EXPECT_EQ(huge.state.DataWindowStep, 3);
+}
+
 TEST(CollectCubePoints, ThreeStepChoiceWithItsRefusals) {
     Session s;
     s.state.Table = TableOf({{"1", "2", "3"}, {"3", "1", "2"}, {"0", "4", "1"}});

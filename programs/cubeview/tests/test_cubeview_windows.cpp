@@ -4,7 +4,9 @@
 #include "MainWindow.h"
 #include "NumberText.h"
 #include "PictureBox.h"
+#include "WindowGeometry.h"
 #include "cubeview/frmCubeScale.h"
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
@@ -233,6 +235,40 @@ TEST_F(Windows, TheTableListsEveryPointWithItsProjectionAtTheCurrentAngle) {
     ASSERT_EQ(rounded.size(), 8);
     EXPECT_EQ(rounded[5].section('|', 0, 3), "2| 80| 4.0| 62") << rounded[5].toStdString();
     EXPECT_LT(values()->Values().TextMatrix(4, 4).toDouble(), 0) << "outside the window: outside 0 .. 1";
+}
+
+// A long path beside the cube is broken into lines within the part left of it, the results and
+// the dial below it move down, and the printed page heads with the same lines. The grids of both
+// windows show their last rows and columns whole.
+TEST_F(Windows, ALongPathStaysLeftOfTheCubeAndTheGridsShowTheirLastRows) {
+    QDir(fx.dir.path()).mkpath("measurements_of_the_second_quarter/instrument_four_of_the_laboratory");
+    const QString path =
+        fx.WriteFile("measurements_of_the_second_quarter/instrument_four_of_the_laboratory/points.dat", FixtureFile());
+    fx.prompter.ExpectOpenFile(path);
+    program().OpenFileCommand();
+    ProgramFixture::ProcessEvents();
+    Confirm(1, "abscissa x");
+    Confirm(2, "ordinate y");
+    Confirm(3, "height z");
+    ASSERT_NE(graph(), nullptr);
+    EXPECT_EQ(FileLabelFault(*graph(), "File " + path), "");
+    const auto* file = graph()->findChild<QLabel*>("lblFile");
+    EXPECT_GT(file->text().count('\n'), 0);
+    EXPECT_GT(graph()->Results().geometry().top(), file->geometry().bottom());
+    EXPECT_EQ(PrintedHeading(*graph(), state().Page),
+              QStringList{graph()->findChild<QLabel*>("lblTitle")->text()} + file->text().split('\n'));
+    EXPECT_EQ(RowPixelsCut(graph()->Results()), 0);
+    EXPECT_EQ(ColumnPixelsCut(graph()->Results()), 0);
+
+    program().Item("mnuDispValuesItem")->trigger();
+    ProgramFixture::ProcessEvents();
+    ASSERT_NE(values(), nullptr);
+    for (const char* name : {"grdResults", "grdValues"}) {
+        const FlexGrid* g = values()->findChild<FlexGrid*>(name);
+        ASSERT_NE(g, nullptr) << name;
+        EXPECT_EQ(RowPixelsCut(*g), 0) << name;
+        EXPECT_EQ(ColumnPixelsCut(*g), 0) << name;
+    }
 }
 
 TEST_F(Windows, EachWindowSwitchesTheMenusItsCommandsNeed) {

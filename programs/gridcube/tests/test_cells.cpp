@@ -1,11 +1,13 @@
 // Gridcube's cells: the point-to-cell rule, the collection with its windows, the statistics and
 // default bar scales, and the decisions of Number of Cells, the bar dialog and the scale dialog.
+#include "ExactArithmetic.h"
 #include "ScriptedPrompter.h"
 #include "TestTables.h"
 #include "TestTexts.h"
 #include "gridcube/Cells.h"
 #include <cmath>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace qv;
 using namespace qv::gridcube;
@@ -138,6 +140,104 @@ TEST_F(Session, EachCellHoldsCountMeanAndSampleDeviationOfItsPoints) {
     EXPECT_EQ(grid.Cell(1, 1).N, 3);
     EXPECT_DOUBLE_EQ(grid.Cell(1, 1).Mean, 3);
     EXPECT_DOUBLE_EQ(grid.Cell(1, 1).SD, 2);
+}
+
+// Cells of values 1E9 + 1E-3 u: a plain sum of squares about a rounded mean keeps 8 digits of
+// such an SD; the accurate sums keep those of the data.
+TEST_F(Session, CellMeansAndDeviationsAgainstExactArithmetic) {
+    std::mt19937_64 rng(3);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (const double offset : {1E9, 1E6, 0.0}) {
+        SCOPED_TRACE(offset);
+        // Cells (1, 1), (1, 2), (2, 1) and (2, 2) of 5, 2, 7 and 40 points.
+        std::vector<std::array<double, 3>> points;
+        const int counts[2][2] = {{5, 2}, {7, 40}};
+        for (int ix = 0; ix < 2; ++ix)
+            for (int iy = 0; iy < 2; ++iy)
+                for (int k = 0; k < counts[ix][iy]; ++k)
+                    points.push_back({1 + 5.0 * ix + 3 * u(rng), 1 + 5.0 * iy + 3 * u(rng), offset + 1E-3 * u(rng)});
+        Points(points, 2);
+        for (int ix = 1; ix <= 2; ++ix)
+            for (int iy = 1; iy <= 2; ++iy) {
+                std::vector<double> z;
+                for (const auto& p : points)
+                    if (CellIndexOf(state.Scale, 2, p[0], p[1]).ix == ix &&
+                        CellIndexOf(state.Scale, 2, p[0], p[1]).iy == iy)
+                        z.push_back(p[2]);
+                const CellStatistic& c = grid.Cell(ix, iy);
+                ASSERT_EQ(c.N, static_cast<double>(z.size()));
+                const long double mean = qv::testing::ToLongDouble(qv::testing::ExactMean(z));
+                const long double sd =
+                    std::sqrt(qv::testing::ToLongDouble(qv::testing::ExactSumOfSquares(z)) / (z.size() - 1));
+                EXPECT_LT(std::fabs(c.Mean - mean) / mean, 1E-15) << ix << iy;
+                EXPECT_LT(std::fabs(c.SD - sd) / sd, 1E-12) << ix << iy;
+            }
+    }
+}
+
+namespace {
+// Columns of doubles as they are, every value times factor.
+DataTable Scaled(const std::vector<std::vector<double>>& columns, double factor) {
+    DataTable t;
+    t.Resize(static_cast<int>(columns.front().size()), static_cast<int>(columns.size()));
+    for (int c = 1; c <= t.ColumnCount; ++c)
+        for (int r = 1; r <= t.RowCount; ++r) t.At(c, r) = Cell::FromReal(columns[c - 1][r - 1] * factor);
+    return t;
+}
+} // namespace
+
+// The same file scaled by 1E-60 and by 1E60: the same decisions, the windows, cells and bars
+// scaled. A spread of rounding alone (0.1 + 0.2 against 0.3) is none at every scale.
+TEST_F(Session, ScaledFilesGiveTheSameDecisionsAndScaledResults) {
+    const std::vector<std::vector<double>> accepted = {
+        {0.3, 1.7, 2.2, 9.1, 4.4, 4.6, 0.1}, {1, 2, 2.5, 8, 3, 3.2, 0.4}, {5, 7.5, 6, -2, 3.25, 3.5, 4}};
+    const std::vector<std::vector<double>> noAbscissa = {{0.1 + 0.2, 0.3, 0.3}, {1, 2, 3}, {1, 2, 3}};
+    const std::vector<std::vector<double>> noOrdinate = {{1, 2, 3}, {0.1 + 0.2, 0.3, 0.3}, {1, 2, 3}};
+    state.Table = Scaled(accepted, 1);
+    grid.CellsPerAxis = 3;
+    ASSERT_TRUE(Collect(state.Table).Success);
+    const GraphScale plain = state.Scale;
+    const GridcubeState cells = grid;
+    const auto near = [](double value, double expected) {
+        return std::fabs(value - expected) <= 1E-12 * std::fabs(expected);
+    };
+    for (const double f : {1E-60, 1E60}) {
+        SCOPED_TRACE(f);
+        ASSERT_TRUE(Collect(Scaled(accepted, f)).Success);
+        const GraphScale& g = state.Scale;
+        for (const auto& [value, expected] : {std::pair{g.XStart, plain.XStart},
+                                              {g.XEnd, plain.XEnd},
+                                              {g.XTick, plain.XTick},
+                                              {g.YStart, plain.YStart},
+                                              {g.YEnd, plain.YEnd},
+                                              {g.YTick, plain.YTick},
+                                              {grid.ZMin, cells.ZMin},
+                                              {grid.ZMax, cells.ZMax},
+                                              {grid.Extremes.MeanMin, cells.Extremes.MeanMin},
+                                              {grid.Extremes.MeanMax, cells.Extremes.MeanMax},
+                                              {grid.Extremes.SDMin, cells.Extremes.SDMin},
+                                              {grid.Extremes.SDMax, cells.Extremes.SDMax},
+                                              {grid.Bars.Mean.End, cells.Bars.Mean.End},
+                                              {grid.Bars.SD.End, cells.Bars.SD.End}})
+            EXPECT_TRUE(near(value, f * expected)) << value << " against " << expected;
+        ASSERT_EQ(grid.Cells.size(), cells.Cells.size());
+        for (size_t k = 0; k < cells.Cells.size(); ++k) {
+            EXPECT_EQ(grid.Cells[k].N, cells.Cells[k].N) << k;
+            EXPECT_TRUE(near(grid.Cells[k].Mean, f * cells.Cells[k].Mean)) << k;
+            EXPECT_TRUE(near(grid.Cells[k].SD, f * cells.Cells[k].SD)) << k;
+        }
+    }
+    for (const double f : {1.0, 1E-60, 1E60}) {
+        SCOPED_TRACE(f);
+        prompter.ExpectMessage("Abscissa range is 0, end of calculations, select other abscissa vector !")
+            .ExpectMessage("Ordinate range is 0, end of calculations, select other ordinate vector !");
+        EXPECT_FALSE(Collect(Scaled(noAbscissa, f)).Success);
+        EXPECT_FALSE(Collect(Scaled(noOrdinate, f)).Success);
+    }
+    // Finite values whose span is not: no window to draw.
+    prompter.ExpectMessage("Abscissa range is too large, end of calculations, select other abscissa vector !");
+    EXPECT_FALSE(Collect(Scaled({{-1.5E308, 0, 1.5E308}, {1, 2, 3}, {1, 2, 3}}, 1)).Success);
+    EXPECT_EQ(state.DataWindowStep, 1);
 }
 
 TEST_F(Session, BarScalesForMeansNotAbove0KeepARange) {

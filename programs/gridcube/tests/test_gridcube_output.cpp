@@ -4,6 +4,7 @@
 #include "PdfFiles.h"
 #include "PictureBox.h"
 #include "Printer.h"
+#include "RecordingPrinter.h"
 #include "Twips.h"
 #include "frmClipboard.h"
 #include <QRadioButton>
@@ -80,6 +81,41 @@ TEST_F(Output, ALongSelectionRepeatsTheResultsOnEveryPage) {
         if (!words) GTEST_SKIP() << "the poppler tools are not installed";
         EXPECT_EQ(words->count("abscissa"), 1) << file.toStdString();
     }
+}
+
+// The printed chosen cell as the screen shows it: its column 0 centred, thin rules under its
+// first three rows and thick ones under the next two, thin ones between its values.
+TEST_F(Output, ThePrintedCellTableIsRuledAndAlignedAsOnTheScreen) {
+    QByteArray f = "6,3\r\n\"x\",\"[mm]\"\r\n\"y\",\"[mm]\"\r\n\"z\",\"[g]\"\r\n";
+    for (int i = 0; i < 4; ++i) f += "1,1," + QByteArray::number(10 * i + 3) + "\r\n";
+    f += "9,9,1\r\n5,9,2\r\n";
+    Choose(f);
+    ASSERT_TRUE(graph()->ClickAt(Centre(1, 1).x(), Centre(1, 1).y()));
+    RecordingPrinter printer;
+    PrintSelectedCellPages(state(), printer, *graph());
+    ASSERT_EQ(printer.Sent.size(), 1u);
+    const RecordingCanvas& page = printer.Sent[0];
+    const TableLayout& t = state().Layout;
+    const FlexGrid& cell = graph()->CellGrid();
+    const int h = cell.RowHeight(1);
+    // Row r's rule lies under it; rows 0 .. 4 are the five fixed rows, 5 .. 8 the values.
+    const auto widthUnder = [&](int row) {
+        const double y = t.TableTop + t.RuleOffset + (row + 1) * h;
+        int width = 0;
+        for (const auto& l : page.Lines())
+            if (l.y1 == y && l.y2 == y && l.x1 == t.TableLeft && l.x2 == t.TableRight) width = std::max(width, l.width);
+        return width;
+    };
+    for (int row : {0, 1, 2, 5, 6, 7}) EXPECT_EQ(widthUnder(row), 2) << "thin rule under row " << row;
+    for (int row : {3, 4}) EXPECT_EQ(widthUnder(row), 5) << "thick rule under row " << row;
+    // Column 0's texts share one centre, as on the screen (right-aligned they would share an edge).
+    const auto centreOf = [&](const QString& text) {
+        const auto* call = page.FindText(text);
+        return call ? call->x1 + page.TextWidth(text) / 2 : -1.0;
+    };
+    const double centre = t.TableLeft + (cell.ColWidth(0) + t.ColumnGap) / 2.0;
+    for (const char* text : {"Cell index (x/y)", "Mean", "Number of Values", "i"})
+        EXPECT_NEAR(centreOf(text), centre, 1) << text;
 }
 
 TEST_F(Output, TheFiveClipboardObjects) {

@@ -2,6 +2,7 @@
 // with its save question on every close.
 #include "GridSession.h"
 #include "RezeFile.h"
+#include "WindowGeometry.h"
 #include "frmDefScale.h"
 #include "gridcube/frmBars.h"
 #include <QCheckBox>
@@ -51,7 +52,8 @@ const char* const Windows::kUnsaved = "The new Reze File has not been saved. Sho
 
 TEST_F(Windows, AClickOnACellListsItsValuesAndAnEmptyCellOrTheMarginShowNothing) {
     Choose();
-    for (const char* box : {"chkNumber", "chkMean", "chkStdv"}) EXPECT_TRUE(graph()->Check(box)->isChecked()) << box;
+    for (const char* box : {"chkNumber", "chkMean"}) EXPECT_TRUE(graph()->Check(box)->isChecked()) << box;
+    EXPECT_FALSE(graph()->Check("chkStdv")->isChecked()) << "no cell holds two points: no SD to draw";
     EXPECT_TRUE(grid().Display.ShowMeanBars && grid().Display.ShowSDBars && grid().Display.ShowCounts);
     graph()->Check("chkMean")->click();
     EXPECT_FALSE(grid().Display.ShowMeanBars);
@@ -72,6 +74,92 @@ TEST_F(Windows, AClickOnACellListsItsValuesAndAnEmptyCellOrTheMarginShowNothing)
     EXPECT_TRUE(graph()->ClickAt(Centre(5, 5).x(), Centre(5, 5).y()));
     EXPECT_FALSE(graph()->CellShown()) << "an empty cell hides the cell grid";
     EXPECT_FALSE(program().IsEnabled("mnuPrintCellItem"));
+}
+
+// Without a cell of two points the SD range has no value: the results and the bar dialog say so
+// instead of showing the searches' start values, and the SD bars stay off until a cell has two.
+TEST_F(Windows, WithoutACellOfTwoPointsNoSDRangeIsShownAndTheSDBarsStayOff) {
+    Choose(); // five points, each in a cell of its own
+    EXPECT_EQ(GridRows(graph()->Results()).value(12), "range of std. dev.|not calc.");
+    EXPECT_EQ(GridRows(graph()->Results()).value(9), "range of means| 1.0000 ...  5.0000");
+    EXPECT_FALSE(graph()->Check("chkStdv")->isChecked());
+    EXPECT_FALSE(graph()->Check("chkStdv")->isEnabled());
+    Trigger("mnuBarsItem");
+    auto* bars = program().Get<frmBars>("frmBars");
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(bars->Box("txtSDmin")->text(), "not calc.");
+    EXPECT_EQ(bars->Box("txtSDmax")->text(), "not calc.");
+    EXPECT_EQ(bars->Box("txtMeanMax")->text(), " 5.000");
+    bars->Exit();
+
+    // All points outside the windows: no mean either.
+    Scale("20", "30");
+    EXPECT_EQ(GridRows(graph()->Results()).value(9), "range of means|not calc.");
+    EXPECT_EQ(GridRows(graph()->Results()).value(12), "range of std. dev.|not calc.");
+
+    // One cell for all: the SD range is computed and its bars are on again.
+    Scale("0", "20");
+    Cells("1");
+    EXPECT_TRUE(GridRows(graph()->Results()).value(12).startsWith("range of std. dev.| 1."))
+        << GridRows(graph()->Results()).value(12).toStdString();
+    EXPECT_TRUE(graph()->Check("chkStdv")->isEnabled());
+    EXPECT_TRUE(graph()->Check("chkStdv")->isChecked());
+    for (const QString& row : GridRows(graph()->Results())) EXPECT_FALSE(row.contains("E+30")) << row.toStdString();
+}
+
+// The chosen cell's list shows its last row whole, or scrolls when the window is too short for it;
+// the results above it show theirs.
+TEST_F(Windows, TheCellListShowsItsLastRowWholeOrScrolls) {
+    for (const int values : {10, 300}) {
+        SCOPED_TRACE(values);
+        QByteArray f = QByteArray::number(values + 2) + ",3\r\n\"x\",\"[mm]\"\r\n\"y\",\"[mm]\"\r\n\"z\",\"[g]\"\r\n";
+        for (int i = 0; i < values; ++i) f += "1,1," + QByteArray::number(i) + "\r\n";
+        f += "9,9,1\r\n5,9,2\r\n";
+        Choose(f);
+        ASSERT_TRUE(graph()->ClickAt(Centre(1, 1).x(), Centre(1, 1).y()));
+        ProgramFixture::ProcessEvents();
+        const FlexGrid& cell = graph()->CellGrid();
+        ASSERT_EQ(cell.Rows(), 5 + values);
+        EXPECT_EQ(RowPixelsCut(cell), 0);
+        EXPECT_EQ(ColumnPixelsCut(cell), 0);
+        EXPECT_EQ(cell.verticalScrollBar()->isVisible(), values == 300);
+        EXPECT_LE(cell.geometry().bottom(), graph()->height());
+        EXPECT_EQ(RowPixelsCut(graph()->Results()), 0);
+        Trigger("mnuCloseFileItem");
+    }
+}
+
+// A long path beside the graph is broken into lines within the part left of it, the controls
+// below it move down, and the printed page heads with the same lines.
+TEST_F(Windows, ALongPathStaysLeftOfTheGraph) {
+    QDir(fx.dir.path()).mkpath("measurements_of_the_second_quarter/instrument_four_of_the_laboratory");
+    const QString name = "measurements_of_the_second_quarter/instrument_four_of_the_laboratory/cells.dat";
+    const QString path = fx.WriteFile(name, FixtureFile());
+    fx.prompter.ExpectOpenFile(path);
+    program().OpenFileCommand();
+    ProgramFixture::ProcessEvents();
+    Confirm(1, "abscissa x");
+    Confirm(2, "ordinate y");
+    Confirm(3, "height z");
+    ASSERT_NE(graph(), nullptr);
+    EXPECT_EQ(FileLabelFault(*graph(), "File " + path), "");
+    const auto* file = graph()->findChild<QLabel*>("lblFile");
+    EXPECT_GT(file->text().count('\n'), 0);
+    EXPECT_GT(graph()->findChild<QWidget*>("fraDisplay")->geometry().top(), file->geometry().bottom());
+    EXPECT_EQ(PrintedHeading(*graph(), state().Page),
+              QStringList{graph()->findChild<QLabel*>("lblTitle")->text()} + file->text().split('\n'));
+
+    // The table windows' grids show their last rows and columns whole.
+    for (const char* item : {"mnuDispValuesItem", "mnuDispDataItem"}) {
+        Trigger(item);
+        ASSERT_NE(values(), nullptr) << item;
+        for (const char* name : {"grdResults", "grdValues"}) {
+            const FlexGrid* g = values()->findChild<FlexGrid*>(name);
+            ASSERT_NE(g, nullptr) << name;
+            EXPECT_EQ(RowPixelsCut(*g), 0) << item << " " << name;
+            EXPECT_EQ(ColumnPixelsCut(*g), 0) << item << " " << name;
+        }
+    }
 }
 
 TEST_F(Windows, TheViewsShowCellsAndPointsOutsideTheWindowsAfterAScaleChange) {
@@ -242,6 +330,25 @@ TEST_F(Windows, AFailedWriteSaysWhyAndTheCloseStillAsks) {
     EXPECT_FALSE(fx.quitCalled);
 }
 
+// The cell file is made from statistics: not from the data window, where there are none yet or
+// only those of an earlier choice.
+TEST_F(Windows, TheCellFileIsOfferedOnlyWhereItsStatisticsAreShown) {
+    fx.prompter.ExpectOpenFile(fx.WriteFile("cells.dat", FixtureFile()));
+    program().OpenFileCommand();
+    ProgramFixture::ProcessEvents();
+    ASSERT_NE(data(), nullptr);
+    EXPECT_FALSE(program().IsEnabled("mnuNewFileItem"));
+    Confirm(1, "abscissa x");
+    Confirm(2, "ordinate y");
+    Confirm(3, "height z");
+    EXPECT_TRUE(program().IsEnabled("mnuNewFileItem"));
+    Trigger("mnuDispValuesItem");
+    EXPECT_TRUE(program().IsEnabled("mnuNewFileItem"));
+    Trigger("mnuChooseItem");
+    ASSERT_NE(data(), nullptr);
+    EXPECT_FALSE(program().IsEnabled("mnuNewFileItem"));
+}
+
 TEST_F(Windows, CloseFileBringsBackTheTitlePageWithTenCells) {
     EXPECT_EQ(state().MainFont.Size, 11) << "a screen wider than 14500 twips";
     Choose();
@@ -262,12 +369,17 @@ TEST_F(Windows, AnUnreadableEntryAsksWhetherToReadOnAndNoStops) {
     } cases[] = {{AnswerYes, true}, {AnswerNo, false}};
     for (const auto& c : cases) {
         const QString path = fx.WriteFile("unreadable.dat", file);
-        fx.prompter.ExpectOpenFile(path).ExpectMessage(
-            "Entry 'abc' is not a readable number.\n Do you like to continue reading data (this entry will be omitted "
-            "anyway) ?",
-            c.answer);
+        // Either way the data window then says that an entry was eliminated.
+        fx.prompter.ExpectOpenFile(path)
+            .ExpectMessage("Entry 'abc' is not a readable number.\n Do you like to continue reading data (this entry "
+                           "will be omitted anyway) ?",
+                           c.answer)
+            .ExpectMessage("The input file contained illegal character(s).\nThe respective entry (entries) was (were) "
+                           "eliminated");
         Trigger("mnuOpenItem");
         ASSERT_NE(data(), nullptr);
+        EXPECT_EQ(fx.prompter.LastFlags(), Exclamation);
+        EXPECT_EQ(state().InputStatus, "");
         const DataTable& t = state().Table;
         EXPECT_TRUE(t.At(2, 1).IsMissing());
         EXPECT_EQ(t.At(3, 1).IsMissing(), !c.lastRead) << "No stops the read at the entry";

@@ -6,7 +6,9 @@
 #include "SpanmeterFixtures.h"
 #include "SpanmeterSession.h"
 #include "TestTexts.h"
+#include "WindowGeometry.h"
 #include "spanmeter/SpanmeterGraphs.h"
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <algorithm>
@@ -311,6 +313,40 @@ TEST_F(Session, TheGraphViews) {
     EXPECT_FALSE(graph()->LowerPicture().isVisible());
     // The raw-data picture is square.
     EXPECT_EQ(WidthTwipsOf(&graph()->Picture()), HeightTwipsOf(&graph()->Picture()));
+}
+
+// A long path beside the graphs is broken into lines within the part left of them in both views,
+// the legend below it moves down, and the printed page heads with the same lines. The grids of
+// the graph and table windows show their last rows and columns whole.
+TEST_F(Session, ALongPathStaysLeftOfTheGraphsAndTheGridsShowTheirLastRows) {
+    QDir(fx.dir.path()).mkpath("measurements_of_the_second_quarter/instrument_four_of_the_laboratory");
+    const QString path = fx.WriteFile("measurements_of_the_second_quarter/instrument_four_of_the_laboratory/mirror.dat",
+                                      FixtureFile("mirror.dat"));
+    fx.prompter.ExpectOpenFile(path);
+    program().OpenFileCommand();
+    ProgramFixture::ProcessEvents();
+    ChooseGroups(1, 2, 3, 4);
+    for (const char* view : {"mnuDispGraph2Item", "mnuDispGraphItem"}) {
+        SCOPED_TRACE(view);
+        if (QString(view) == "mnuDispGraphItem") Trigger(view);
+        ASSERT_NE(graph(), nullptr);
+        EXPECT_EQ(FileLabelFault(*graph(), "File " + path), "");
+        const auto* file = graph()->findChild<QLabel*>("lblFile");
+        EXPECT_GT(file->text().count('\n'), 0);
+        EXPECT_GT(graph()->Legend().geometry().top(), file->geometry().bottom());
+        EXPECT_EQ(PrintedHeading(*graph(), state().Page),
+                  QStringList{LabelText(graph(), "lblTitle")} + file->text().split('\n'));
+        EXPECT_EQ(RowPixelsCut(graph()->Legend()), 0);
+        EXPECT_EQ(ColumnPixelsCut(graph()->Legend()), 0);
+    }
+    for (const char* table : {"mnuDispValuesItem", "mnuDispValues2Item"}) {
+        Trigger(table);
+        ASSERT_NE(values(), nullptr) << table;
+        for (const FlexGrid* g : {&values()->Legend(), &values()->Values()}) {
+            EXPECT_EQ(RowPixelsCut(*g), 0) << table << " " << g->objectName().toStdString();
+            EXPECT_EQ(ColumnPixelsCut(*g), 0) << table << " " << g->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(Session, CloseReturnsToTheLauncher) {
