@@ -496,7 +496,7 @@ double PainterCanvas::TextHeight(const QString& text) const {
 double PainterCanvas::ColumnWidth() const {
     const QFont f = DeviceFont();
     QPaintDevice* d = Device();
-    const double px = d ? QFontMetricsF(f, d).averageCharWidth() : QFontMetricsF(f).averageCharWidth();
+    const double px = d ? AverageCharWidth(QFontMetricsF(f, d)) : AverageCharWidth(QFontMetricsF(f));
     return px * std::abs(UnitsPerPixelX());
 }
 
