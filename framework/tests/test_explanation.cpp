@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
+#include <optional>
+#include <utility>
 
 using namespace qv;
 using Call = RecordingCanvas::Call;
@@ -118,14 +120,17 @@ std::vector<MenuSpec> NoMenus(Program&) { return {}; }
 
 struct CommentWindow : ::testing::Test {
     int draws = 0;
+    bool fit = false; // the window's FitPrintToPage
     ProgramFixture fx{ProgramParams{}, NoMenus, [this](Program& p) {
                           p.RegisterForm("frmComment", [this](Program& prog) {
                               SharedState* s = &prog.state();
-                              return new frmComment(prog, {LodExplanationTitle(), LodAssumptionLine(),
-                                                           [this, s](Canvas& c, bool onPrinter) {
-                                                               ++draws;
-                                                               DrawLodExplanation(c, onPrinter, "0.05", s->TextFont);
-                                                           }});
+                              CommentParams params{LodExplanationTitle(), LodAssumptionLine(),
+                                                   [this, s](Canvas& c, bool onPrinter) {
+                                                       ++draws;
+                                                       DrawLodExplanation(c, onPrinter, "0.05", s->TextFont);
+                                                   }};
+                              params.FitPrintToPage = fit;
+                              return new frmComment(prog, params);
                           });
                       }};
     void SetUp() override { fx.Start(); }
@@ -222,5 +227,50 @@ TEST_F(CommentWindow, AnExplanationWiderThanThePageIsNotPrinted) {
     EXPECT_FALSE(PrintExplanationPage(*fx.program));
     EXPECT_EQ(fx.prompter.LastTitle(), "Print");
     EXPECT_TRUE(fx.printer().WrittenFiles().isEmpty());
+    EXPECT_FALSE(fx.printer().PageHasOutput());
+}
+
+// Judged by its printed text, an explanation prints at its size where that fits the page, smaller
+// where it does not, all of it alike and between the margins, down to three quarters of its
+// size; a page narrower than that is refused.
+TEST_F(CommentWindow, AnExplanationFittedToThePagePrintsSmallerWithinTheMargins) {
+    fit = true;
+    fx.state.Page.OffsetTop = 900;
+    fx.state.Page.OffsetLeft = 1134;
+    fx.state.Page.PrintableHeight = 14570;
+    // The text's words below the title: the right end of the widest and the height of one, in
+    // points.
+    const auto print = [&](int printableWidth) -> std::optional<std::pair<double, double>> {
+        fx.state.Page.PrintableWidth = printableWidth;
+        const qsizetype before = fx.printer().WrittenFiles().size();
+        EXPECT_TRUE(PrintExplanationPage(*fx.program));
+        EXPECT_EQ(fx.printer().WrittenFiles().size(), before + 1);
+        const auto words = PdfWords(fx.printer().WrittenFiles().last());
+        if (!words) return std::nullopt;
+        double top = 0, right = 0, height = 0;
+        for (const PdfWord& w : *words)
+            if (w.Text == "ASSUMPTIONS,") top = w.YMin;
+        for (const PdfWord& w : *words) {
+            if (w.YMin < top - 0.5) continue;
+            EXPECT_GE(w.XMin, 1134 / 20.0 - 0.5) << w.Text.toStdString();
+            right = std::max(right, w.XMax);
+            if (w.Text == "Calculation:") height = w.YMax - w.YMin;
+        }
+        return std::pair{right, height};
+    };
+    const auto full = print(9638);
+    if (!full) GTEST_SKIP() << "pdftotext is not installed";
+    const double textWidth = full->first * 20 - 1134; // twips
+    // A page 15 % narrower than the text.
+    const int narrower = static_cast<int>(0.85 * textWidth);
+    const auto fitted = print(narrower);
+    ASSERT_TRUE(fitted);
+    EXPECT_LE(fitted->first, (1134 + narrower) / 20.0 + 0.5);
+    EXPECT_GT(fitted->first, (1134 + narrower) / 20.0 - 10) << "not smaller than it needs";
+    EXPECT_NEAR(fitted->second / full->second, 0.85, 0.03);
+    // Three quarters of its size would not do.
+    fx.state.Page.PrintableWidth = static_cast<int>(0.7 * textWidth);
+    fx.prompter.ExpectMessage(ExplanationTooWideMessage());
+    EXPECT_FALSE(PrintExplanationPage(*fx.program));
     EXPECT_FALSE(fx.printer().PageHasOutput());
 }
