@@ -1,6 +1,7 @@
 // The explanation window: the LOD text with its formulas, the window through the real form and
 // its printed page.
 #include "Fonts.h"
+#include "Layout.h"
 #include "LodExplanation.h"
 #include "PainterCanvas.h"
 #include "PdfFiles.h"
@@ -8,6 +9,7 @@
 #include "ProgramFixture.h"
 #include "RecordingCanvas.h"
 #include "TextMeasure.h"
+#include "Twips.h"
 #include "frmComment.h"
 #include <QFontMetricsF>
 #include <QImage>
@@ -120,7 +122,8 @@ std::vector<MenuSpec> NoMenus(Program&) { return {}; }
 
 struct CommentWindow : ::testing::Test {
     int draws = 0;
-    bool fit = false; // the window's FitPrintToPage
+    bool fit = false;  // the window's FitPrintToPage
+    int moreLines = 0; // lines drawn after the explanation
     ProgramFixture fx{ProgramParams{}, NoMenus, [this](Program& p) {
                           p.RegisterForm("frmComment", [this](Program& prog) {
                               SharedState* s = &prog.state();
@@ -128,6 +131,8 @@ struct CommentWindow : ::testing::Test {
                                                    [this, s](Canvas& c, bool onPrinter) {
                                                        ++draws;
                                                        DrawLodExplanation(c, onPrinter, "0.05", s->TextFont);
+                                                       for (int i = 1; i <= moreLines; ++i)
+                                                           c.Print("line " + QString::number(i));
                                                    }};
                               params.FitPrintToPage = fit;
                               return new frmComment(prog, params);
@@ -153,6 +158,28 @@ TEST_F(CommentWindow, LoadsTitledAndAsWideAsTheAssumptionLine) {
     EXPECT_NEAR(w->WidthTwips(), w->Picture1().TextWidth(LodAssumptionLine()) + 300, 15);
     EXPECT_EQ(draws, 1);
     EXPECT_TRUE(w->KeepsInFront());
+}
+
+// A text taller than the window's first 8000 twips is drawn again on a taller window, its last
+// line too, just above the Exit button.
+TEST_F(CommentWindow, ATallTextIsDrawnToItsLastLine) {
+    moreLines = 30;
+    fx.program->Show("frmComment");
+    ProgramFixture::ProcessEvents();
+    frmComment* w = Window();
+    ASSERT_NE(w, nullptr);
+    const QImage image = w->grab().toImage();
+    const auto* exit = w->findChild<QWidget*>("cmdExit");
+    ASSERT_NE(exit, nullptr);
+    ASSERT_GT(HeightTwipsOf(w), 8000 + 1000);
+    // The last line's band: from one line above the bottom of the text (200 above the button).
+    const int bottom = exit->y() - TwipsToPixelsY(200);
+    const int top = bottom - TwipsToPixelsY(250);
+    const QRgb back = image.pixel(2, bottom - 2);
+    int ink = 0;
+    for (int y = std::max(0, top); y < bottom; ++y)
+        for (int x = 0; x < image.width() / 4; ++x) ink += image.pixel(x, y) != back;
+    EXPECT_GT(ink, 20) << "the last line is drawn";
 }
 
 TEST_F(CommentWindow, LosingTheFocusRedrawsItInFrontUntilExit) {

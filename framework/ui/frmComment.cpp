@@ -64,9 +64,12 @@ void frmComment::Load() {
     if (params_.Draw) params_.Draw(c, false);
     int bottom = Whole(c.CurrentY);
     if (bottom > 8000) {
-        // A larger screen font than the usual one: draw again on a taller window.
+        // A larger screen font than the usual one: draw again on a taller window. Its picture
+        // follows the window's size only with a resize event, which a window not yet shown gets
+        // later: it is sized here, or the redraw would be cut at the old height.
         SetSizeTwips(width, bottom + 500);
-        c.Cls();
+        Surface().setGeometry(rect());
+        Surface().Cls();
         c.ScaleTwips();
         c.CurrentX = 0;
         c.CurrentY = top;
