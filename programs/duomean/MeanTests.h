@@ -37,7 +37,7 @@ struct FTestValues {
 
 inline constexpr int VariantCount = 7;
 
-// One t-test variant; Vd = 0 means the variant was not computed in the last run.
+// One t-test variant; Vd = 0 and Sd = 0 mean the variant was not computed in the last run.
 struct TestRow {
     int Df = 0;
     double Vd = 0;
@@ -55,7 +55,8 @@ struct DuomeanResults {
     std::array<TestRow, VariantCount> TestTable{};
     int Score = 0;     // 2 for every variant with verdict H1
     int TestCount = 0; // variants computed
-    bool Computed(int k) const { return TestTable[static_cast<size_t>(k - 1)].Vd != 0; }
+    // By Sd, which is above 0 for every computed variant (Vd underflows for data near 1E-170).
+    bool Computed(int k) const { return TestTable[static_cast<size_t>(k - 1)].Sd != 0; }
 };
 
 // True when every number the results window shows of these results is finite: F, FCrit, each

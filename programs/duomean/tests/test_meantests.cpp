@@ -252,19 +252,27 @@ TEST(LoadTwoColumns, RefusalsKeepTheLastInputAndSayWhereToGoOn) {
     }
 }
 
-// Two data sets of a data file and a column without spread, every number written with a suffix:
-// "E-60" gives the same file in units 1E60 times larger; a suffix of zeros moves the decimal
-// point right by as many places (numbers near 1E200 written out in digits).
-QByteArray DataSetsFile(const QByteArray& suffix) {
+// Two data sets of a data file and a column without spread, every number with its decimal point moved
+// shift places (right for a shift above 0) and the exponent appended: "E-60" or a shift of -60
+// give the same file in units 1E60 times larger, a shift of 200 numbers near 1E200 written out
+// in digits.
+QByteArray DataSetsFile(const QByteArray& exponent, int shift = 0) {
     const std::vector<std::vector<const char*>> columns = {{"10.3", "9.8", "10.1", "10.6", "9.9", "10.2"},
                                                            {"11.2", "10.4", "12.1", "11.7", "10.9", "11.5", "12.3"},
                                                            {"5.5", "5.5", "5.5", "5.5"}};
     const auto text = [&](const char* v) {
-        QByteArray t(v);
-        if (!suffix.startsWith('0')) return t + suffix;
+        const QByteArray t(v);
         const qsizetype dot = t.indexOf('.');
-        const QByteArray decimals = t.mid(dot + 1);
-        return t.left(dot) + decimals + suffix.mid(decimals.size());
+        const QByteArray digits = t.left(dot) + t.mid(dot + 1);
+        const qsizetype point = dot + shift;
+        QByteArray moved;
+        if (point >= digits.size())
+            moved = digits + QByteArray(point - digits.size(), '0');
+        else if (point <= 0)
+            moved = "0." + QByteArray(-point, '0') + digits;
+        else
+            moved = digits.left(point) + "." + digits.mid(point);
+        return moved + exponent;
     };
     QByteArray out = "7,3\r\n\"a\",\"[mg]\"\r\n\"b\",\"[mg]\"\r\n\"c\",\"[mg]\"\r\n";
     for (size_t r = 0; r < 7; ++r) {
@@ -276,26 +284,27 @@ QByteArray DataSetsFile(const QByteArray& suffix) {
 }
 
 TEST(LoadTwoColumns, TheSameFileInOtherUnitsGivesTheSameDecisionsAndResultsScaled) {
-    const auto load = [](const QByteArray& suffix, int first, int second, Session& s) {
-        EXPECT_TRUE(ReadDataBytes(DataSetsFile(suffix), s.state));
+    const auto load = [](const char* exponent, int shift, int first, int second, Session& s) {
+        EXPECT_TRUE(ReadDataBytes(DataSetsFile(exponent, shift), s.state));
         s.st.FirstColumn = first;
         s.st.SecondColumn = second;
         s.state.DataWindowStep = 2;
         return LoadTwoColumns(s.state, s.st);
     };
     Session ref;
-    ASSERT_TRUE(load("", 1, 2, ref).Success);
+    ASSERT_TRUE(load("", 0, 1, 2, ref).Success);
     const DuomeanResults& r = ref.st.Results;
     ASSERT_EQ(ComputedVariants(r), (std::vector<int>{5, 6, 7}));
     const auto near = [](double value, double expected) { return std::fabs(value / expected - 1) < 1E-12; };
     const struct {
-        const char* suffix;
+        const char* exponent;
+        int shift;
         double scale;
-    } scales[] = {{"", 1}, {"E-60", 1E-60}, {"E+60", 1E60}, {QByteArray(200, '0').constData(), 1E200}};
+    } scales[] = {{"", 0, 1}, {"E-60", 0, 1E-60}, {"E+60", 0, 1E60}, {"", 200, 1E200}, {"", -200, 1E-200}};
     for (const auto& c : scales) {
         SCOPED_TRACE(c.scale);
         Session s;
-        ASSERT_TRUE(load(c.suffix, 1, 2, s).Success);
+        ASSERT_TRUE(load(c.exponent, c.shift, 1, 2, s).Success);
         const DuomeanInput& in = s.st.Input;
         // Mean and standard deviation as exact arithmetic on the same doubles gives them.
         for (const auto& [values, mean, sd] :
@@ -321,9 +330,9 @@ TEST(LoadTwoColumns, TheSameFileInOtherUnitsGivesTheSameDecisionsAndResultsScale
         EXPECT_TRUE(ResultsAreFinite(in, s.st.Results));
         // A column of equal values has no spread in any units.
         Session flat;
-        EXPECT_EQ(load(c.suffix, 1, 3, flat).Message,
+        EXPECT_EQ(load(c.exponent, c.shift, 1, 3, flat).Message,
                   "Range of second data set is 0, end of calculations, select other vector !");
-        EXPECT_EQ(load(c.suffix, 3, 1, flat).Message,
+        EXPECT_EQ(load(c.exponent, c.shift, 3, 1, flat).Message,
                   "Range of first data set is 0, end of calculations, select other vector !");
     }
 }
