@@ -210,19 +210,27 @@ TEST(ReadRefTestVectors, RefusalsGoBackToTheColumnAtFault) {
     }
 }
 
-// A REFERENCE and a TEST column and one without spread, every number written with a suffix:
-// "E-60" gives the same file in units 1E60 times larger; a suffix of zeros moves the decimal
-// point right by as many places (numbers near 1E200 written out in digits).
-QByteArray ColumnsFile(const QByteArray& suffix) {
+// A REFERENCE and a TEST column and one without spread, every number with its decimal point moved
+// shift places (right for a shift above 0) and the exponent appended: "E-60" or a shift of -60
+// give the same file in units 1E60 times larger, a shift of 200 numbers near 1E200 written out
+// in digits.
+QByteArray ColumnsFile(const QByteArray& exponent, int shift = 0) {
     const std::vector<std::vector<const char*>> columns = {{"10.3", "9.8", "10.1", "10.6", "9.9", "10.2"},
                                                            {"11.2", "10.4", "12.1", "11.7", "10.9", "11.5", "12.3"},
                                                            {"5.5", "5.5", "5.5", "5.5"}};
     const auto text = [&](const char* v) {
-        QByteArray t(v);
-        if (!suffix.startsWith('0')) return t + suffix;
+        const QByteArray t(v);
         const qsizetype dot = t.indexOf('.');
-        const QByteArray decimals = t.mid(dot + 1);
-        return t.left(dot) + decimals + suffix.mid(decimals.size());
+        const QByteArray digits = t.left(dot) + t.mid(dot + 1);
+        const qsizetype point = dot + shift;
+        QByteArray moved;
+        if (point >= digits.size())
+            moved = digits + QByteArray(point - digits.size(), '0');
+        else if (point <= 0)
+            moved = "0." + QByteArray(-point, '0') + digits;
+        else
+            moved = digits.left(point) + "." + digits.mid(point);
+        return moved + exponent;
     };
     QByteArray out = "7,3\r\n\"ref\",\"[mg]\"\r\n\"test\",\"[mg]\"\r\n\"flat\",\"[mg]\"\r\n";
     for (size_t r = 0; r < 7; ++r) {
@@ -234,8 +242,8 @@ QByteArray ColumnsFile(const QByteArray& suffix) {
 }
 
 TEST(ReadRefTestVectors, TheSameFileInOtherUnitsGivesTheSameDecisionsAndResultsScaled) {
-    const auto read = [](const QByteArray& suffix, int ref, int test, Session& s) {
-        EXPECT_TRUE(ReadDataBytes(ColumnsFile(suffix), s.state));
+    const auto read = [](const char* exponent, int shift, int ref, int test, Session& s) {
+        EXPECT_TRUE(ReadDataBytes(ColumnsFile(exponent, shift), s.state));
         s.st.Input.RefColumn = ref;
         s.st.Input.TestColumn = test;
         s.state.DataWindowStep = 2;
@@ -243,15 +251,16 @@ TEST(ReadRefTestVectors, TheSameFileInOtherUnitsGivesTheSameDecisionsAndResultsS
     };
     const auto near = [](double value, double expected) { return std::fabs(value / expected - 1) < 1E-12; };
     Session ref;
-    ASSERT_TRUE(read("", 1, 2, ref).Success);
+    ASSERT_TRUE(read("", 0, 1, 2, ref).Success);
     const struct {
-        const char* suffix;
+        const char* exponent;
+        int shift;
         double scale;
-    } scales[] = {{"", 1}, {"E-60", 1E-60}, {"E+60", 1E60}, {QByteArray(200, '0').constData(), 1E200}};
+    } scales[] = {{"", 0, 1}, {"E-60", 0, 1E-60}, {"E+60", 0, 1E60}, {"", 200, 1E200}, {"", -200, 1E-200}};
     for (const auto& c : scales) {
         SCOPED_TRACE(c.scale);
         Session s;
-        ASSERT_TRUE(read(c.suffix, 1, 2, s).Success);
+        ASSERT_TRUE(read(c.exponent, c.shift, 1, 2, s).Success);
         HypothesisInput& in = s.st.Input;
         for (const auto& [values, mean, sd] :
              {std::tuple{in.RefValues, in.RefMean, in.RefStdDev}, {in.TestValues, in.TestMean, in.TestStdDev}}) {
@@ -283,8 +292,8 @@ TEST(ReadRefTestVectors, TheSameFileInOtherUnitsGivesTheSameDecisionsAndResultsS
         Session flat;
         flat.prompter.ExpectMessage("TEST data range is 0, end of calculations, select other vector !")
             .ExpectMessage("REFERENCE data range is 0, end of calculations, select other vector !");
-        EXPECT_FALSE(read(c.suffix, 1, 3, flat).Success);
-        EXPECT_FALSE(read(c.suffix, 3, 1, flat).Success);
+        EXPECT_FALSE(read(c.exponent, c.shift, 1, 3, flat).Success);
+        EXPECT_FALSE(read(c.exponent, c.shift, 3, 1, flat).Success);
         EXPECT_TRUE(flat.prompter.Done());
     }
 }
