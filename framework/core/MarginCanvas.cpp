@@ -2,7 +2,8 @@
 
 namespace qv {
 
-MarginCanvas::MarginCanvas(Canvas& target, double left) : target_(target), left_(left) {
+MarginCanvas::MarginCanvas(Canvas& target, double left, double fontZoom)
+    : target_(target), left_(left), fontZoom_(fontZoom), font_(target.Font()) {
     CurrentX = target.CurrentX;
     CurrentY = target.CurrentY;
     ForeColor = target.ForeColor;
@@ -11,6 +12,13 @@ MarginCanvas::MarginCanvas(Canvas& target, double left) : target_(target), left_
     FillStyle = target.FillStyle;
     FillColor = target.FillColor;
     FontTransparent = target.FontTransparent;
+}
+
+void MarginCanvas::SetFont(const FontSpec& font) {
+    font_ = font;
+    FontSpec zoomed = font;
+    zoomed.Size *= fontZoom_;
+    target_.SetFont(zoomed);
 }
 
 void MarginCanvas::Push() {

@@ -9,7 +9,10 @@ namespace qv {
 class MarginCanvas : public Canvas {
 public:
     // left: x of the margin in the target's units. The position starts as the target's.
-    MarginCanvas(Canvas& target, double left);
+    // fontZoom: every font is set in the target at this fraction of its size (Font() gives the
+    // size as set here); a page drawn smaller on a target whose units are as much smaller keeps
+    // all its proportions.
+    MarginCanvas(Canvas& target, double left, double fontZoom = 1);
 
     void Scale(double x1, double y1, double x2, double y2) override;
     void ScaleTwips() override;
@@ -18,8 +21,8 @@ public:
     double ScaleWidth() const override { return target_.ScaleWidth(); }
     double ScaleHeight() const override { return target_.ScaleHeight(); }
 
-    void SetFont(const FontSpec& font) override { target_.SetFont(font); }
-    FontSpec Font() const override { return target_.Font(); }
+    void SetFont(const FontSpec& font) override;
+    FontSpec Font() const override { return fontZoom_ == 1 ? target_.Font() : font_; }
 
     using Canvas::Line;
     void Line(double x1, double y1, double x2, double y2, Color color) override;
@@ -43,6 +46,8 @@ private:
 
     Canvas& target_;
     double left_;
+    double fontZoom_;
+    FontSpec font_; // as last set, before the zoom
 };
 
 } // namespace qv

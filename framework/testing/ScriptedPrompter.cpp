@@ -37,6 +37,17 @@ ScriptedPrompter& ScriptedPrompter::ExpectFont(const FontSpec& font, bool chosen
 
 ScriptedPrompter::Step ScriptedPrompter::Next(Kind kind, const QString& text) {
     transcript_.append(QString("%1: %2").arg(KindName(kind), text));
+    if (steps_.empty() && fallback_) {
+        Step s{kind, {}, AnswerOk, {}, {}, false};
+        switch (kind) {
+        case Kind::Message: s.answer = fallback_->message ? fallback_->message(text, lastFlags_) : AnswerOk; break;
+        case Kind::Input: s.answerText = fallback_->input ? fallback_->input(text, defaultText_) : defaultText_; break;
+        case Kind::OpenFile:
+        case Kind::SaveFile: s.answerText = fallback_->file ? fallback_->file(text) : QString(); break;
+        case Kind::Font: break;
+        }
+        return s;
+    }
     if (steps_.empty()) {
         ADD_FAILURE() << "unexpected " << KindName(kind) << " prompt: " << text.toStdString();
         Step s{kind, {}, kind == Kind::Message ? AnswerCancel : AnswerOk, {}, {}, false};
@@ -61,9 +72,11 @@ ScriptedPrompter::Step ScriptedPrompter::Next(Kind kind, const QString& text) {
 int ScriptedPrompter::MsgBox(const QString& text, int flags, const QString& title) {
     lastFlags_ = flags;
     lastTitle_ = title;
+    messages_.push_back({text, flags});
     return Next(Kind::Message, text).answer;
 }
-QString ScriptedPrompter::InputBox(const QString& prompt, const QString&, const QString&) {
+QString ScriptedPrompter::InputBox(const QString& prompt, const QString&, const QString& defaultText) {
+    defaultText_ = defaultText;
     return Next(Kind::Input, prompt).answerText;
 }
 QString ScriptedPrompter::OpenFileName(const QString& filter, const QString&) {

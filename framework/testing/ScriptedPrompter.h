@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <vector>
+#include <functional>
+#include <optional>
 
 namespace qv {
 
@@ -33,6 +36,23 @@ public:
     QString SaveFileName(const QString& filter, const QString& defaultExtension, const QString& title) override;
     bool ChooseFont(FontSpec& font) override;
 
+    // Prompts beyond the script answered instead of failing the test, for walks over many
+    // programs with files no script foresees: a message by message(text, flags), an input box by
+    // input(prompt, default), a file dialog by file(filter), the font dialog cancelled.
+    struct Fallback {
+        std::function<int(const QString& text, int flags)> message;
+        std::function<QString(const QString& prompt, const QString& defaultText)> input;
+        std::function<QString(const QString& filter)> file;
+    };
+    void SetFallback(std::optional<Fallback> fallback) { fallback_ = std::move(fallback); }
+    // Messages shown (by script or fallback) with their flags, in order.
+    struct Shown {
+        QString text;
+        int flags;
+    };
+    const std::vector<Shown>& Messages() const { return messages_; }
+    void ClearMessages() { messages_.clear(); }
+
     bool Done() const { return steps_.empty(); }
     size_t Pending() const { return steps_.size(); }
     const QStringList& Transcript() const { return transcript_; }
@@ -43,6 +63,9 @@ public:
 private:
     Step Next(Kind kind, const QString& text);
     std::deque<Step> steps_;
+    std::optional<Fallback> fallback_;
+    std::vector<Shown> messages_;
+    QString defaultText_;
     QStringList transcript_;
     int lastFlags_ = 0;
     QString lastTitle_;

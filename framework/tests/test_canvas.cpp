@@ -412,7 +412,7 @@ TEST(PainterCanvasText, WidthsAndHeightsInUserUnits) {
     EXPECT_NEAR(cv.TextWidth("88888"), fm.horizontalAdvance("88888") * 0.01, 1e-9);
     EXPECT_NEAR(cv.TextHeight("88888"), fm.height() * 0.04, 1e-9);
     EXPECT_NEAR(cv.TextHeight("two\nlines"), 2 * fm.height() * 0.04, 1e-9);
-    EXPECT_NEAR(cv.ColumnWidth(), fm.averageCharWidth() * 0.01, 1e-9);
+    EXPECT_NEAR(cv.ColumnWidth(), AverageCharWidth(fm) * 0.01, 1e-9);
     // Bigger type, wider text.
     cv.SetFont(FontSpec{"Arial", 20, false, false});
     EXPECT_GT(cv.TextWidth("88888"), 1.8 * fm.horizontalAdvance("88888") * 0.01);

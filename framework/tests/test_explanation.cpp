@@ -1,6 +1,7 @@
 // The explanation window: the LOD text with its formulas, the window through the real form and
 // its printed page.
 #include "Fonts.h"
+#include "Layout.h"
 #include "LodExplanation.h"
 #include "PainterCanvas.h"
 #include "PdfFiles.h"
@@ -8,12 +9,15 @@
 #include "ProgramFixture.h"
 #include "RecordingCanvas.h"
 #include "TextMeasure.h"
+#include "Twips.h"
 #include "frmComment.h"
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
+#include <optional>
+#include <utility>
 
 using namespace qv;
 using Call = RecordingCanvas::Call;
@@ -118,14 +122,20 @@ std::vector<MenuSpec> NoMenus(Program&) { return {}; }
 
 struct CommentWindow : ::testing::Test {
     int draws = 0;
+    bool fit = false;  // the window's FitPrintToPage
+    int moreLines = 0; // lines drawn after the explanation
     ProgramFixture fx{ProgramParams{}, NoMenus, [this](Program& p) {
                           p.RegisterForm("frmComment", [this](Program& prog) {
                               SharedState* s = &prog.state();
-                              return new frmComment(prog, {LodExplanationTitle(), LodAssumptionLine(),
-                                                           [this, s](Canvas& c, bool onPrinter) {
-                                                               ++draws;
-                                                               DrawLodExplanation(c, onPrinter, "0.05", s->TextFont);
-                                                           }});
+                              CommentParams params{LodExplanationTitle(), LodAssumptionLine(),
+                                                   [this, s](Canvas& c, bool onPrinter) {
+                                                       ++draws;
+                                                       DrawLodExplanation(c, onPrinter, "0.05", s->TextFont);
+                                                       for (int i = 1; i <= moreLines; ++i)
+                                                           c.Print("line " + QString::number(i));
+                                                   }};
+                              params.FitPrintToPage = fit;
+                              return new frmComment(prog, params);
                           });
                       }};
     void SetUp() override { fx.Start(); }
@@ -148,6 +158,28 @@ TEST_F(CommentWindow, LoadsTitledAndAsWideAsTheAssumptionLine) {
     EXPECT_NEAR(w->WidthTwips(), w->Picture1().TextWidth(LodAssumptionLine()) + 300, 15);
     EXPECT_EQ(draws, 1);
     EXPECT_TRUE(w->KeepsInFront());
+}
+
+// A text taller than the window's first 8000 twips is drawn again on a taller window, its last
+// line too, just above the Exit button.
+TEST_F(CommentWindow, ATallTextIsDrawnToItsLastLine) {
+    moreLines = 30;
+    fx.program->Show("frmComment");
+    ProgramFixture::ProcessEvents();
+    frmComment* w = Window();
+    ASSERT_NE(w, nullptr);
+    const QImage image = w->grab().toImage();
+    const auto* exit = w->findChild<QWidget*>("cmdExit");
+    ASSERT_NE(exit, nullptr);
+    ASSERT_GT(HeightTwipsOf(w), 8000 + 1000);
+    // The last line's band: from one line above the bottom of the text (200 above the button).
+    const int bottom = exit->y() - TwipsToPixelsY(200);
+    const int top = bottom - TwipsToPixelsY(250);
+    const QRgb back = image.pixel(2, bottom - 2);
+    int ink = 0;
+    for (int y = std::max(0, top); y < bottom; ++y)
+        for (int x = 0; x < image.width() / 4; ++x) ink += image.pixel(x, y) != back;
+    EXPECT_GT(ink, 20) << "the last line is drawn";
 }
 
 TEST_F(CommentWindow, LosingTheFocusRedrawsItInFrontUntilExit) {
@@ -222,5 +254,50 @@ TEST_F(CommentWindow, AnExplanationWiderThanThePageIsNotPrinted) {
     EXPECT_FALSE(PrintExplanationPage(*fx.program));
     EXPECT_EQ(fx.prompter.LastTitle(), "Print");
     EXPECT_TRUE(PrintedPages(fx.printer()).isEmpty());
+    EXPECT_FALSE(fx.printer().PageHasOutput());
+}
+
+// Judged by its printed text, an explanation prints at its size where that fits the page, smaller
+// where it does not, all of it alike and between the margins, down to three quarters of its
+// size; a page narrower than that is refused.
+TEST_F(CommentWindow, AnExplanationFittedToThePagePrintsSmallerWithinTheMargins) {
+    fit = true;
+    fx.state.Page.OffsetTop = 900;
+    fx.state.Page.OffsetLeft = 1134;
+    fx.state.Page.PrintableHeight = 14570;
+    // The text's words below the title: the right end of the widest and the height of one, in
+    // points.
+    const auto print = [&](int printableWidth) -> std::optional<std::pair<double, double>> {
+        fx.state.Page.PrintableWidth = printableWidth;
+        const qsizetype before = fx.printer().WrittenFiles().size();
+        EXPECT_TRUE(PrintExplanationPage(*fx.program));
+        EXPECT_EQ(fx.printer().WrittenFiles().size(), before + 1);
+        const auto words = PdfWords(fx.printer().WrittenFiles().last());
+        if (!words) return std::nullopt;
+        double top = 0, right = 0, height = 0;
+        for (const PdfWord& w : *words)
+            if (w.Text == "ASSUMPTIONS,") top = w.YMin;
+        for (const PdfWord& w : *words) {
+            if (w.YMin < top - 0.5) continue;
+            EXPECT_GE(w.XMin, 1134 / 20.0 - 0.5) << w.Text.toStdString();
+            right = std::max(right, w.XMax);
+            if (w.Text == "Calculation:") height = w.YMax - w.YMin;
+        }
+        return std::pair{right, height};
+    };
+    const auto full = print(9638);
+    if (!full) GTEST_SKIP() << "pdftotext is not installed";
+    const double textWidth = full->first * 20 - 1134; // twips
+    // A page 15 % narrower than the text.
+    const int narrower = static_cast<int>(0.85 * textWidth);
+    const auto fitted = print(narrower);
+    ASSERT_TRUE(fitted);
+    EXPECT_LE(fitted->first, (1134 + narrower) / 20.0 + 0.5);
+    EXPECT_GT(fitted->first, (1134 + narrower) / 20.0 - 10) << "not smaller than it needs";
+    EXPECT_NEAR(fitted->second / full->second, 0.85, 0.03);
+    // Three quarters of its size would not do.
+    fx.state.Page.PrintableWidth = static_cast<int>(0.7 * textWidth);
+    fx.prompter.ExpectMessage(ExplanationTooWideMessage());
+    EXPECT_FALSE(PrintExplanationPage(*fx.program));
     EXPECT_FALSE(fx.printer().PageHasOutput());
 }

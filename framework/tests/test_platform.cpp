@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +66,25 @@ TEST(Fonts, SystemNamesMapToInstalledFaces) {
         EXPECT_TRUE(info.family().startsWith(c.family)) << info.family().toStdString();
     }
     EXPECT_EQ(MapFontFamily("Some Other Face"), "Some Other Face");
+}
+
+// Character columns are as wide as the original faces' declared averages (in 2048ths of the
+// em): the installed faces have the originals' widths but declare other averages.
+TEST(Fonts, CharacterColumnsHaveTheOriginalFacesAverageWidth) {
+    struct Case {
+        FontSpec font;
+        double average;
+    };
+    const Case cases[] = {{{"Arial", 9, false, false}, 904},
+                          {{"Arial", 9, true, false}, 983},
+                          {{"Courier New", 9, false, false}, 1229},
+                          {{"Times New Roman", 12, false, false}, 821}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.font.Name.toStdString() + (c.font.Bold ? " bold" : ""));
+        QFont f = ToQFont(c.font);
+        f.setPixelSize(2048);
+        EXPECT_NEAR(AverageCharWidth(QFontMetricsF(f)), c.average, 4);
+    }
 }
 
 TEST(Fonts, SizeAndStyleCarryOver) {

@@ -1,4 +1,5 @@
 #include "Fonts.h"
+#include <QFontMetricsF>
 #include <QStringList>
 #include <array>
 
@@ -276,6 +277,16 @@ const char16_t kSymbol[224] = {
 };
 
 } // namespace
+
+double AverageCharWidth(const QFontMetricsF& metrics) {
+    // Per thousand letters of text, a to z, and the blank's share.
+    static constexpr std::array<int, 26> letters{64, 14, 27, 35, 100, 20, 14, 42, 63, 3,  6, 35, 20,
+                                                 56, 56, 17, 4,  49,  56, 71, 31, 10, 18, 3, 18, 2};
+    double sum = 166 * metrics.horizontalAdvance(QChar(' '));
+    for (size_t k = 0; k < letters.size(); ++k)
+        sum += letters[k] * metrics.horizontalAdvance(QChar(static_cast<char16_t>(u'a' + k)));
+    return sum / 1000;
+}
 
 QString MapFontFamily(const QString& systemName) {
     const FamilyMap* m = Find(systemName);

@@ -683,7 +683,11 @@ double PainterCanvas::TextHeight(const QString& text) const {
     return CanvasTextLines(text).size() * LineHeightPixels() * std::abs(UnitsPerPixelY());
 }
 
-double PainterCanvas::ColumnWidth() const { return Metrics().metrics.averageCharWidth() * std::abs(UnitsPerPixelX()); }
+double PainterCanvas::ColumnWidth() const {
+    const TextMetrics& m = Metrics();
+    if (m.averageChar < 0) m.averageChar = AverageCharWidth(m.metrics);
+    return m.averageChar * std::abs(UnitsPerPixelX());
+}
 
 void PainterCanvas::Print(const QString& text, bool endLine) {
     const QStringList lines = CanvasTextLines(text);

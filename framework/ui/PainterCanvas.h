@@ -141,6 +141,7 @@ private:
         mutable std::array<QString, 4> texts;
         mutable std::array<double, 4> widths;
         mutable size_t next;
+        mutable double averageChar = -1; // the classic average character, measured on first use
     };
     const TextMetrics& Metrics() const;
     QFont DeviceFont() const;

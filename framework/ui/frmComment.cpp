@@ -5,6 +5,7 @@
 #include "Printer.h"
 #include "Program.h"
 #include "TablePrinting.h"
+#include "TextExtentCanvas.h"
 #include "TextMeasure.h"
 #include "frmDefFunction.h"
 #include <QPushButton>
@@ -63,9 +64,12 @@ void frmComment::Load() {
     if (params_.Draw) params_.Draw(c, false);
     int bottom = Whole(c.CurrentY);
     if (bottom > 8000) {
-        // A larger screen font than the usual one: draw again on a taller window.
+        // A larger screen font than the usual one: draw again on a taller window. Its picture
+        // follows the window's size only with a resize event, which a window not yet shown gets
+        // later: it is sized here, or the redraw would be cut at the old height.
         SetSizeTwips(width, bottom + 500);
-        c.Cls();
+        Surface().setGeometry(rect());
+        Surface().Cls();
         c.ScaleTwips();
         c.CurrentX = 0;
         c.CurrentY = top;
@@ -101,25 +105,48 @@ bool PrintExplanationPage(Program& program, const QString& window) {
     SharedState& s = program.state();
     Printer& printer = program.printer();
     const PageSetup& page = s.Page;
-    if (form->WidthTwips() - 200 > page.PrintableWidth) {
+    const CommentParams& params = form->Params();
+    const auto refuse = [&] {
         s.MsgBox(ExplanationTooWideMessage(), Exclamation, "Print");
         printer.KillDoc();
         return false;
-    }
+    };
+    if (!params.FitPrintToPage && form->WidthTwips() - 200 > page.PrintableWidth) return refuse();
     Canvas& c = printer.canvas();
     c.CurrentY = page.OffsetTop;
     PrintTitleBlock(c, page, *form);
     const double y = c.CurrentY;
-    // The origin at the left margin below the title, in twips: the whole printable area is
-    // mapped, so that one unit stays one twip of paper (mapping it onto the printable width
+    // The origin at the left margin below the title: the whole printable area is mapped, so that
+    // one unit stays zoom twips of paper in both directions (mapping it onto the printable width
     // between the margins would stretch the text's moves and put x = 0 right of the margin).
     const double width = c.ScaleWidth(), height = c.ScaleHeight();
-    c.Scale(-page.OffsetLeft, -y, width - page.OffsetLeft, height - y);
-    c.CurrentX = 0;
-    c.CurrentY = 0;
+    const auto originAtMargin = [&](double zoom) {
+        c.Scale(-page.OffsetLeft / zoom, -y / zoom, (width - page.OffsetLeft) / zoom, (height - y) / zoom);
+        c.CurrentX = 0;
+        c.CurrentY = 0;
+    };
+    double zoom = 1;
+    if (params.FitPrintToPage && params.Draw) {
+        // Measured at its size, then at the size that should fit (the widths of a smaller face
+        // need not shrink quite in proportion).
+        for (int pass = 0;; ++pass) {
+            originAtMargin(zoom);
+            TextExtentCanvas extent(c);
+            MarginCanvas text(extent, 0, zoom);
+            params.Draw(text, true);
+            const double widest = extent.Widest() * zoom;
+            if (widest <= page.PrintableWidth) break;
+            zoom *= 0.999 * page.PrintableWidth / widest;
+            if (zoom < SmallestPrintZoom || pass == 3) {
+                c.ScaleTwips();
+                return refuse();
+            }
+        }
+    }
+    originAtMargin(zoom);
     // The scale begins at the printable origin; every line of the text begins at the margin.
-    MarginCanvas text(c, 0);
-    if (form->Params().Draw) form->Params().Draw(text, true);
+    MarginCanvas text(c, 0, zoom);
+    if (params.Draw) params.Draw(text, true);
     c.ScaleTwips();
     printer.EndPage();
     return true;

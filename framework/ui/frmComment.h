@@ -22,7 +22,15 @@ struct CommentParams {
     // When given, the window is as wide as the drawing measured it (twips, after Draw on the
     // window) instead of WidthLine.
     std::function<int()> DrawnWidth = {};
+    // When set, the printed page is judged by its own text, measured with the printer's fonts,
+    // not by the window's width: text wider than the printable width is printed smaller, all of
+    // it alike, just enough to fit, down to SmallestPrintZoom of its size; only a page narrower
+    // than that is refused.
+    bool FitPrintToPage = false;
 };
+
+// The smallest fraction of its size an explanation is printed at to fit the page.
+inline constexpr double SmallestPrintZoom = 0.75;
 
 class frmComment : public Form {
     Q_OBJECT
@@ -46,7 +54,8 @@ QString ExplanationTooWideMessage();
 
 // One printed page with the window's title (no file line) and its explanation, drawn with the
 // top left of the printable area below the title as origin. The window is brought to the front
-// first. false when it is wider than the printable width: the message is shown, nothing printed.
+// first. false when it is wider than the printable width (or, with FitPrintToPage, when its
+// text does not fit it at SmallestPrintZoom): the message is shown, nothing printed.
 bool PrintExplanationPage(Program& program, const QString& window = "frmComment");
 
 // Output menu "Print ... Explanations": the printer in twips with the print colour, then the page.

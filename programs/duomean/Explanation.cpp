@@ -1,6 +1,8 @@
 #include "duomean/Explanation.h"
 #include "duomean/Duomean.h"
+#include <cmath>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 namespace qv::duomean {
@@ -21,16 +23,17 @@ void Line(Canvas& c, std::initializer_list<Piece> pieces) {
 
 void Move(Canvas& c, int d) { c.CurrentY += d; }
 
-void Separator(Canvas& c) {
-    c.CurrentY -= 120;
+void Separator(Canvas& c, const EquationSteps& d) {
+    c.CurrentY -= 120 - d.drop;
     c.Print(" " + QString(88, '.'));
-    c.CurrentY -= 50;
+    c.CurrentY -= 50 + d.drop;
 }
 
 } // namespace
 
 EquationSteps EquationStepsFor(bool onPrinter) {
-    return onPrinter ? EquationSteps{100, 220, -280, 300, -220, 90} : EquationSteps{50, 150, -320, 230, -240, 50};
+    return onPrinter ? EquationSteps{100, 220, -280, 300, -220, 90, 40, 0}
+                     : EquationSteps{50, 150, -320, 230, -240, 50, 16, 60};
 }
 
 void DrawEquations(Canvas& c, bool onPrinter, const FontSpec& textFont) {
@@ -71,39 +74,39 @@ void DrawEquations(Canvas& c, bool onPrinter, const FontSpec& textFont) {
         Move(c, d.d2);
         Line(c, {{0, " N1 <> N2"}, {19, numerator}, {40, "1    1"}});
         Move(c, d.d3);
-        Separator(c);
+        Separator(c, d);
         Move(c, d.d4);
         Line(c, {{25, "f"}, {40, "N1   N2"}});
-        Move(c, d.d1);
+        Move(c, d.d1 + d.room);
     };
     pooled("f1•V1 + f2•V2", "[1, 2, 7]");
     Line(c, {{c1, "Vd = —— + ——"}, {c2, "f = N1 + N2 - 2"}, {c3, "[3, 4]"}});
     Move(c, d.d2);
     Line(c, {{0, " V1 = V2;"}, {19, "V1   V2"}});
     Move(c, d.d3);
-    Separator(c);
+    Separator(c, d);
     Move(c, d.d4);
     Line(c, {{0, " N1 <> N2"}, {19, "N1   N2"}});
-    Move(c, d.d5);
+    Move(c, d.d5 + d.room);
     pooled("N1•V1 + N2•V2", "[5, 6]");
     // Variant 4.
     Line(c, {{c1, "Vd = —— + ——"}, {c2, "f = N1 + N2 - 2"}, {c3, "[1, 3, 5]"}});
     Move(c, d.d2);
     Line(c, {{0, " V1 = V2;"}, {19, "V1   V2"}});
     Move(c, d.d3);
-    Separator(c);
+    Separator(c, d);
     Move(c, d.d4);
     Line(c, {{0, " N1 = N2"}, {19, "N1   N2"}});
-    Move(c, d.d1);
+    Move(c, d.d1 + d.room);
     // Unequal variances: not permitted by one source.
     Line(c, {{0, " V1 <> V2;"}, {c1, "Vd = —— + ——"}, {c2, "not permitted according to"}, {c3, "[4]"}});
     Move(c, d.d2);
     Line(c, {{19, "V1   V2"}});
     Move(c, d.d3);
-    Separator(c);
+    Separator(c, d);
     Move(c, d.d4);
     Line(c, {{19, "N1   N2"}});
-    Move(c, d.d1);
+    Move(c, d.d1 + d.room);
     // Variants 6 and 5: the same fraction with f - 1 or N + 1 under the squares.
     for (auto [tag, last] : {std::pair{"[1]", "N1-1            N2-1"}, std::pair{"[2, 6]", "N1+1            N2+1"}}) {
         Line(c, {{0, " V1 <> V2;"}, {c1, "Vd = —— + ——"}, {c2, "f = ——— - 2"}, {c3, tag}});
@@ -116,10 +119,10 @@ void DrawEquations(Canvas& c, bool onPrinter, const FontSpec& textFont) {
         Move(c, d.d2);
         Line(c, {{54, "(V1/N1)²        (V2/N2)²"}});
         Move(c, d.d3);
-        Separator(c);
+        Separator(c, d);
         Move(c, d.d4);
         Line(c, {{56, last}});
-        Move(c, d.d1);
+        Move(c, d.d1 + d.room);
     }
     // Variant 7.
     Line(c, {{0, " V1 <> V2;"}, {c1, "Vd = —— + ——"}, {c2, "f = ———"}, {c3, "[7]"}});
@@ -183,18 +186,30 @@ void DrawReferences(Canvas& c) {
 
 CommentParams ExplanationParams(const QString& mode, SharedState& state) {
     SharedState* s = &state;
-    if (mode == ExplainReferences)
-        return {"t-Test: References",
-                FApproximationLine(),
-                [s](Canvas& target, bool) {
-                    target.SetFont(s->TextFont);
-                    DrawReferences(target);
-                },
-                {"Arial", 9, false, false}};
-    return {"t-Test: Equations",
-            QString(95, ' '),
-            [s](Canvas& target, bool onPrinter) { DrawEquations(target, onPrinter, s->TextFont); },
-            {"Courier New", 9, false, false}};
+    CommentParams params;
+    if (mode == ExplainReferences) {
+        params = {"t-Test: References",
+                  FApproximationLine(),
+                  [s](Canvas& target, bool) {
+                      target.SetFont(s->TextFont);
+                      DrawReferences(target);
+                  },
+                  {"Arial", 9, false, false}};
+    } else {
+        // The window is as wide as the position the drawing ends at, character column 95.
+        auto end = std::make_shared<double>(0);
+        params = {"t-Test: Equations",
+                  QString(),
+                  [s, end](Canvas& target, bool onPrinter) {
+                      DrawEquations(target, onPrinter, s->TextFont);
+                      *end = target.CurrentX;
+                  },
+                  {"Courier New", 9, false, false},
+                  [end] { return static_cast<int>(std::lround(*end)); }};
+    }
+    // The printed page is judged by its text: column 95 is the window's, not the text's.
+    params.FitPrintToPage = true;
+    return params;
 }
 
 } // namespace qv::duomean

@@ -8,9 +8,12 @@
 
 namespace qv::duomean {
 
-// The vertical moves of the equations, in twips, on screen and on paper.
+// The vertical moves of the equations, in twips, on screen and on paper. The dotted separator
+// under a block stands drop below where the moves put it, and the block after it begins room
+// lower, so that the dots keep clear of the lines above and below them.
 struct EquationSteps {
     int d0, d1, d2, d3, d4, d5;
+    int drop, room;
 };
 EquationSteps EquationStepsFor(bool onPrinter);
 

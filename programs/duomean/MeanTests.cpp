@@ -1,9 +1,11 @@
 #include "duomean/MeanTests.h"
+#include "AccurateSums.h"
 #include "Distributions.h"
 #include "NumberText.h"
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <initializer_list>
 
 namespace qv::duomean {
 
@@ -24,6 +26,7 @@ const char* const VariantRefs[VariantCount] = {"[1, 2, 7]", "[3, 4]", "[5, 6]", 
 struct Column {
     std::vector<double> values;
     double mean = 0, sd = 0;
+    bool noSpread = true;
 };
 
 Column ReadColumn(const DataTable& table, int column) {
@@ -33,10 +36,18 @@ Column ReadColumn(const DataTable& table, int column) {
         const Cell& cell = table.At(column, row);
         if (!cell.IsMissing()) c.values.push_back(NumericValue(cell));
     }
-    const int n = static_cast<int>(c.values.size());
-    c.mean = MeanOfValues(c.values, n);
-    c.sd = StdDevOfValues(c.values, c.mean, n);
+    const Spread spread = AccurateSpread(c.values);
+    c.mean = spread.Mean;
+    c.sd = spread.StdDev();
+    c.noSpread = spread.NoSpread();
     return c;
+}
+
+// The power of two the standard deviations are divided by before they are squared.
+double SdScale(double s1, double s2) { return PowerOfTwoScale(std::max(std::fabs(s1), std::fabs(s2))); }
+
+bool Finite(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
 LoadOutcome Refuse(SharedState& state, const QString& message, int step, const QString& prompt) {
@@ -46,28 +57,40 @@ LoadOutcome Refuse(SharedState& state, const QString& message, int step, const Q
 
 } // namespace
 
+double SdOfMean(double s, int n) {
+    const double scale = PowerOfTwoScale(std::fabs(s));
+    const double u = s / scale;
+    return std::sqrt(u * u / n) * scale;
+}
+
 VariantBasis VariantVdDf(int k, int n1, int n2, double s1, double s2) {
+    // Everything in units of the scale: exact, and the ratios that give Df are unchanged by it.
+    const double scale = SdScale(s1, s2);
+    const double a = s1 / scale, b = s2 / scale;
     const double f1 = static_cast<double>(n1) - 1, f2 = static_cast<double>(n2) - 1;
-    const double v1 = s1 * s1, v2 = s2 * s2;
+    const double v1 = a * a, v2 = b * b;
     const double vn1 = v1 / n1, vn2 = v2 / n2;
     const int pooledDf = n1 + n2 - 2;
     const double both = 1.0 / n1 + 1.0 / n2;
+    const auto basis = [scale](double vd, int df) -> VariantBasis {
+        return {vd * scale * scale, std::sqrt(vd) * scale, df};
+    };
     switch (k) {
-    case 1: return {(f1 * v1 + f2 * v2) / pooledDf * both, pooledDf};
-    case 2: return {vn1 + vn2, pooledDf};
-    case 3: return {(n1 * v1 + n2 * v2) / pooledDf * both, pooledDf};
-    case 4: return {(v1 + v2) / n1, pooledDf};
+    case 1: return basis((f1 * v1 + f2 * v2) / pooledDf * both, pooledDf);
+    case 2: return basis(vn1 + vn2, pooledDf);
+    case 3: return basis((n1 * v1 + n2 * v2) / pooledDf * both, pooledDf);
+    case 4: return basis((v1 + v2) / n1, pooledDf);
     case 5: {
         const double df = (vn1 + vn2) * (vn1 + vn2) / (vn1 * vn1 / (n1 + 1.0) + vn2 * vn2 / (n2 + 1.0));
-        return {vn1 + vn2, std::max(WholePart(df) - 2, 1)};
+        return basis(vn1 + vn2, std::max(WholePart(df) - 2, 1));
     }
     case 6: {
         const double df = (vn1 + vn2) * (vn1 + vn2) / (vn1 * vn1 / f1 + vn2 * vn2 / f2);
-        return {vn1 + vn2, std::max(WholePart(df) - 2, 1)};
+        return basis(vn1 + vn2, std::max(WholePart(df) - 2, 1));
     }
     case 7: {
         const double c = n2 * v1 / (n2 * v1 + n1 * v2);
-        return {vn1 + vn2, WholePart(1 / (c * c / f1 + (1 - c) * (1 - c) / f2))};
+        return basis(vn1 + vn2, WholePart(1 / (c * c / f1 + (1 - c) * (1 - c) / f2)));
     }
     default: return {};
     }
@@ -82,7 +105,9 @@ std::vector<int> ApplicableVariants(const FTestValues& f, int n1, int n2) {
 FTestValues FTest(int n1, int n2, double s1, double s2) {
     FTestValues f;
     f.FCrit = FCritical95(n1 - 1, n2 - 1);
-    const double v1 = s1 * s1, v2 = s2 * s2;
+    const double scale = SdScale(s1, s2);
+    const double a = s1 / scale, b = s2 / scale;
+    const double v1 = a * a, v2 = b * b;
     f.F = v1 / v2;
     if (f.F < 1) f.F = v2 / v1;
     return f;
@@ -91,7 +116,7 @@ FTestValues FTest(int n1, int n2, double s1, double s2) {
 void EvaluateVariant(const DuomeanInput& input, DuomeanResults& results, int k) {
     TestRow& row = results.TestTable[static_cast<size_t>(k - 1)];
     row.TCrit = StudentT95(row.Df);
-    row.T = std::abs(input.Mean1 - input.Mean2) / std::sqrt(row.Vd);
+    row.T = std::abs(input.Mean1 - input.Mean2) / row.Sd;
     if (row.T > row.TCrit) {
         row.Verdict = "H1";
         results.Score += 2;
@@ -99,7 +124,7 @@ void EvaluateVariant(const DuomeanInput& input, DuomeanResults& results, int k) 
         row.Verdict = "H0";
     }
     results.TestCount += 1;
-    row.P = TTailProbability(row.T, row.Df);
+    row.P = TTailProbability(row.T, row.Df, ProbabilityFloor);
 }
 
 DuomeanResults RunDuomeanTests(const DuomeanInput& input) {
@@ -109,12 +134,41 @@ DuomeanResults RunDuomeanTests(const DuomeanInput& input) {
         const VariantBasis basis = VariantVdDf(k, input.N1, input.N2, input.S1, input.S2);
         TestRow& row = r.TestTable[static_cast<size_t>(k - 1)];
         row.Vd = basis.Vd;
+        row.Sd = basis.Sd;
         row.Df = basis.Df;
         row.Refs = VariantRefs[k - 1];
         EvaluateVariant(input, r, k);
     }
     return r;
 }
+
+bool NoSpreadToTest(double sd, double mean) {
+    return !(sd > 0) || RangeIsNegligible(sd, std::max(std::fabs(mean), sd));
+}
+
+SetLimits LimitsOfSet(int n, double mean, double s) {
+    const int f = n - 1;
+    const double half = StudentT95(f) * SdOfMean(s, n);
+    return {mean + half, mean - half, s * std::sqrt(f / ChiSquare025(f)), s * std::sqrt(f / ChiSquare95(f))};
+}
+
+bool ResultsAreFinite(const DuomeanInput& input, const DuomeanResults& results) {
+    if (!Finite({results.FTest.F, results.FTest.FCrit, input.Mean1 - input.Mean2})) return false;
+    for (int k = 1; k <= VariantCount; ++k) {
+        const TestRow& row = results.TestTable[static_cast<size_t>(k - 1)];
+        if (results.Computed(k) && !Finite({row.Sd, row.T, row.TCrit, row.P})) return false;
+    }
+    for (const SetLimits& l :
+         {LimitsOfSet(input.N1, input.Mean1, input.S1), LimitsOfSet(input.N2, input.Mean2, input.S2)})
+        if (!Finite({l.MeanUpper, l.MeanLower, l.SdUpper, l.SdLower})) return false;
+    return true;
+}
+
+QString ResultsOutOfRangeMessage() {
+    return "Results out of number range, end of calculations, select other vectors !";
+}
+
+QString TypedResultsOutOfRangeMessage() { return "Illegal operation: results out of number range"; }
 
 QString FirstSetPrompt() { return "Select column for first data set"; }
 
@@ -128,14 +182,14 @@ LoadOutcome LoadTwoColumns(SharedState& state, DuomeanState& st) {
     if (first.values.size() <= 2)
         return Refuse(state, QString("Less than 3 data points in first vector") + "\n" + "Choose other vector", 1,
                       FirstSetPrompt());
-    if (!(first.sd >= MinimumSd))
+    if (first.noSpread)
         return Refuse(state, "Range of first data set is 0, end of calculations, select other vector !", 1,
                       FirstSetPrompt());
     const Column second = ReadColumn(state.Table, st.SecondColumn);
     if (second.values.size() <= 2)
         return Refuse(state, QString("Less than 3 data points in second vector") + "\n" + "Choose other vector", 2,
                       SecondSetPrompt(st.FirstColumn));
-    if (!(second.sd >= MinimumSd))
+    if (second.noSpread)
         return Refuse(state, "Range of second data set is 0, end of calculations, select other vector !", 2,
                       SecondSetPrompt(st.FirstColumn));
 
@@ -146,11 +200,13 @@ LoadOutcome LoadTwoColumns(SharedState& state, DuomeanState& st) {
     input.N2 = static_cast<int>(second.values.size());
     input.Mean2 = second.mean;
     input.S2 = second.sd;
+    DuomeanResults results = RunDuomeanTests(input);
+    if (!ResultsAreFinite(input, results)) return Refuse(state, ResultsOutOfRangeMessage(), 1, FirstSetPrompt());
     st.Values1 = first.values;
     st.Values2 = second.values;
     st.Input = input;
     st.ManualEntry = false;
-    st.Results = RunDuomeanTests(input);
+    st.Results = std::move(results);
     state.ViewMode = NoScan;
     return {true, QString(), state.DataWindowStep, QString()};
 }
@@ -195,10 +251,12 @@ ManualEntryOutcome ReadManualEntry(SharedState& state, DuomeanState& st, const M
     input.N1 = static_cast<int>(values[4]);
     input.N2 = static_cast<int>(values[5]);
     if (!(input.N1 > 1 && input.N2 > 1)) return {false, "Illegal operation: Number too small", EntryField::None, false};
-    if (!(input.S1 >= MinimumSd && input.S2 >= MinimumSd))
+    if (NoSpreadToTest(input.S1, input.Mean1) || NoSpreadToTest(input.S2, input.Mean2))
         return {false, "Illegal operation: standard deviation = 0", EntryField::None, false};
+    DuomeanResults results = RunDuomeanTests(input);
+    if (!ResultsAreFinite(input, results)) return {false, TypedResultsOutOfRangeMessage(), EntryField::None, false};
     st.Input = input;
-    st.Results = RunDuomeanTests(input);
+    st.Results = std::move(results);
     state.ViewMode = NoScan;
     return {true, QString(), EntryField::None, false};
 }

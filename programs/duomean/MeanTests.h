@@ -11,8 +11,14 @@
 
 namespace qv::duomean {
 
-// Standard deviations below this are refused: there is no spread to test.
-inline constexpr double MinimumSd = 1E-14;
+// The probability shown where the tail series (pi taken as 3.14159) ends at or below 0, as it
+// does for a large t: no probability below 0 is shown.
+inline constexpr double ProbabilityFloor = 1E-10;
+
+// A standard deviation that is no spread to test: 0 or below, or one that cannot be told from
+// the rounding of values near the mean (not above NegligibleSpread times the larger of |mean|
+// and itself). Scale-free: data near 1E-60 with a real spread pass as their copy near 1 does.
+bool NoSpreadToTest(double sd, double mean);
 
 // The six values of the two data sets. Counts are whole numbers of a data file or typed field
 // (at most 32767); the degrees of freedom derived from them are computed in int.
@@ -31,10 +37,11 @@ struct FTestValues {
 
 inline constexpr int VariantCount = 7;
 
-// One t-test variant; Vd = 0 means the variant was not computed in the last run.
+// One t-test variant; Vd = 0 and Sd = 0 mean the variant was not computed in the last run.
 struct TestRow {
     int Df = 0;
     double Vd = 0;
+    double Sd = 0; // sqrt(Vd), formed without the squares, so finite for any finite input
     double T = 0;
     double TCrit = 0;
     double P = 0;    // one-tailed probability of T
@@ -48,14 +55,35 @@ struct DuomeanResults {
     std::array<TestRow, VariantCount> TestTable{};
     int Score = 0;     // 2 for every variant with verdict H1
     int TestCount = 0; // variants computed
-    bool Computed(int k) const { return TestTable[static_cast<size_t>(k - 1)].Vd != 0; }
+    // By Sd, which is above 0 for every computed variant (Vd underflows for data near 1E-170).
+    bool Computed(int k) const { return TestTable[static_cast<size_t>(k - 1)].Sd != 0; }
 };
+
+// True when every number the results window shows of these results is finite: F, FCrit, each
+// computed variant's Sd, T, TCrit and P, the difference of the means and both sets' limits.
+bool ResultsAreFinite(const DuomeanInput& input, const DuomeanResults& results);
+
+// The standard deviation of the mean of n values of standard deviation s, sqrt(s^2 / n),
+// without forming s^2.
+double SdOfMean(double s, int n);
+
+// The 95 % confidence limits of a data set's mean, mean -/+ StudentT95(n - 1) SdOfMean, and of
+// its standard deviation, s sqrt(f / ChiSquare025(f)) and s sqrt(f / ChiSquare95(f)).
+struct SetLimits {
+    double MeanUpper = 0, MeanLower = 0;
+    double SdUpper = 0, SdLower = 0;
+};
+SetLimits LimitsOfSet(int n, double mean, double s);
 
 // The variance of the difference and the degrees of freedom of variant k (1..7) for two data
 // sets; the same rule serves the tests and the scan. Variants 5 and 6 subtract 2 and are kept at
-// 1 or above; variant 7 subtracts nothing.
+// 1 or above; variant 7 subtracts nothing. The standard deviations are divided by a power of
+// two near the larger one first (exact), so the squares neither overflow nor underflow: Sd and
+// Df are finite for any finite, positive standard deviations (Vd itself overflows only where
+// the true variance does).
 struct VariantBasis {
     double Vd = 0;
+    double Sd = 0; // sqrt(Vd)
     int Df = 0;
 };
 VariantBasis VariantVdDf(int k, int n1, int n2, double s1, double s2);
@@ -67,7 +95,8 @@ std::vector<int> ApplicableVariants(const FTestValues& f, int n1, int n2);
 // larger: the degrees of freedom are not exchanged when the ratio is inverted.
 FTestValues FTest(int n1, int n2, double s1, double s2);
 
-// Completes row k (Vd and Df set): TCrit, T, the verdict (Score += 2 for H1), TestCount, P.
+// Completes row k (Vd, Sd and Df set): TCrit, T, the verdict (Score += 2 for H1), TestCount,
+// P (ProbabilityFloor where the series leaves none above 0).
 void EvaluateVariant(const DuomeanInput& input, DuomeanResults& results, int k);
 
 // The F-test and every applicable variant, each evaluated right after its row is filled.
@@ -96,15 +125,21 @@ struct LoadOutcome {
     QString ProceedText;
 };
 
+// The refusals of results that are not all finite numbers: of two columns and of typed values.
+QString ResultsOutOfRangeMessage();
+QString TypedResultsOutOfRangeMessage();
+
 // The prompts of the two steps of the column choice.
 QString FirstSetPrompt();
 QString SecondSetPrompt(int firstColumn);
 
-// Reads st.FirstColumn and st.SecondColumn of state.Table (at least 3 values and a standard
-// deviation of at least MinimumSd each) and runs the tests. Only a pair that passes both checks
-// is stored: on refusal DuomeanInput, the values and the results stay as they were. A refused
-// first column puts the choice back to step 1, a refused second one keeps step 2. On success
-// state.ViewMode = "" (no scan) and the data are no longer typed ones (ManualEntry false).
+// Reads st.FirstColumn and st.SecondColumn of state.Table (at least 3 values and a spread that
+// is not negligible against their magnitude each, by the accurate sums) and runs the tests. Only
+// a pair that passes both checks is stored: on refusal DuomeanInput, the values and the results
+// stay as they were. A refused first column puts the choice back to step 1, a refused second
+// one keeps step 2. Results that are not all finite numbers (data near the largest numbers) are
+// refused with ResultsOutOfRangeMessage and step 1. On success state.ViewMode = "" (no scan) and
+// the data are no longer typed ones (ManualEntry false).
 LoadOutcome LoadTwoColumns(SharedState& state, DuomeanState& st);
 
 // The fields of the manual-entry window in the order they are read.
@@ -129,9 +164,10 @@ struct ManualEntryOutcome {
 // Reads the six fields into temporaries in the window's order. An empty or unreadable field (the
 // number parser has warned) clears the input status, is emptied and focused. A count beyond
 // 32767 is refused with "Illegal operation: Number too large" and focused. Then N1 > 1 and
-// N2 > 1 ("Illegal operation: Number too small") and S1, S2 >= MinimumSd ("Illegal operation:
-// standard deviation = 0"). Only when all pass are the six values stored and the tests run
-// (state.ViewMode = ""); a refusal changes neither the input nor the results.
+// N2 > 1 ("Illegal operation: Number too small") and S1, S2 a spread against their means
+// (NoSpreadToTest: "Illegal operation: standard deviation = 0"), and results that are all finite
+// (TypedResultsOutOfRangeMessage). Only when all pass are the six values stored and the tests
+// run (state.ViewMode = ""); a refusal changes neither the input nor the results.
 ManualEntryOutcome ReadManualEntry(SharedState& state, DuomeanState& st, const ManualEntryTexts& fields);
 
 } // namespace qv::duomean

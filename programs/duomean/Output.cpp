@@ -7,11 +7,16 @@
 #include "PrintedTable.h"
 #include "Printer.h"
 #include "Program.h"
+#include "TextExtentCanvas.h"
 #include "duomean/Duomean.h"
 #include "duomean/ScanGraph.h"
 #include "duomean/frmGraph.h"
 #include "duomean/frmValues.h"
+#include "frmComment.h"
 #include <QGroupBox>
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace qv::duomean {
 
@@ -23,11 +28,28 @@ void Prepare(Printer& printer) {
     c.ForeColor = ColorPrintText;
 }
 
-void SetWeight(Canvas& c, const FontSpec& base, bool bold) {
+void SetWeight(Canvas& c, const FontSpec& base, bool bold, double zoom = 1) {
     FontSpec f = c.Font();
     CopyFont(base, f);
     f.Bold = bold;
+    f.Size *= zoom;
     c.SetFont(f);
+}
+
+// The width the lines printed at column 5 below the tables take, from the left of their block:
+// the two F-test lines and the interpretation, in the main font (the second and the last bold)
+// at zoom times its size, measured with the printer's fonts.
+double TestLinesWidth(Canvas& c, const FontSpec& mainFont, const frmValues& window, double zoom) {
+    TextExtentCanvas m(c);
+    const std::pair<QString, bool> lines[] = {
+        {window.FTestText1(), false}, {window.FTestText2(), true}, {window.Interpretation(), true}};
+    for (const auto& [line, bold] : lines) {
+        SetWeight(m, mainFont, bold, zoom);
+        m.CurrentX = 0;
+        m.Tab(5);
+        m.Print(line, false);
+    }
+    return m.Widest();
 }
 
 } // namespace
@@ -54,12 +76,22 @@ bool PrintResultsCommand(DuomeanProgram& module) {
     TableLayout& t = s.Layout;
     c.CurrentY = page.OffsetTop;
     PrintTitleBlock(c, page, *window);
-    if (page.PrintableWidth < WidthTwipsOf(window->VariantFrame()) ||
-        page.PrintableWidth < WidthTwipsOf(window->FTestFrame())) {
-        s.MsgBox(ResultsTooWideMessage(), Exclamation, "Print");
-        printer.KillDoc();
-        return false;
+    // The lines below the tables decide whether the results fit the page, not the window's
+    // frames (their text is as wide as a portrait page in the classic faces): wider lines are
+    // printed smaller, just enough to fit, down to SmallestPrintZoom of their size.
+    const double x = c.CurrentX, y = c.CurrentY;
+    double zoom = 1, lines = TestLinesWidth(c, s.MainFont, *window, zoom);
+    for (int pass = 0; lines > page.PrintableWidth; ++pass) {
+        zoom *= 0.999 * page.PrintableWidth / lines;
+        if (zoom < SmallestPrintZoom || pass == 3) {
+            s.MsgBox(ResultsTooWideMessage(), Exclamation, "Print");
+            printer.KillDoc();
+            return false;
+        }
+        lines = TestLinesWidth(c, s.MainFont, *window, zoom);
     }
+    c.CurrentX = x;
+    c.CurrentY = y;
     const auto stopped = [&s] {
         if (s.InputStatus == "SetupPrinter") s.InputStatus.clear();
         return false;
@@ -76,9 +108,12 @@ bool PrintResultsCommand(DuomeanProgram& module) {
     PrintRowRule(c, t, data, 0);
     PrintColumnRule(c, t, data, 0);
 
-    // The blocks below stand centred under the origin moved right by OriginX.
+    // The blocks below stand centred under the origin moved right by OriginX, as the window's
+    // frame stands; but within the margins, where the frame is wider than the lines.
     const int y0 = t.TableBottom + 500;
-    options.OriginX = page.OffsetLeft + (page.PrintableWidth - WidthTwipsOf(window->VariantFrame())) / 2;
+    const int centred = page.OffsetLeft + (page.PrintableWidth - WidthTwipsOf(window->VariantFrame())) / 2;
+    const int lastLeft = page.OffsetLeft + static_cast<int>(std::floor(page.PrintableWidth - lines));
+    options.OriginX = std::clamp(centred, page.OffsetLeft, std::max(lastLeft, page.OffsetLeft));
     const double width = c.ScaleWidth(), height = c.ScaleHeight();
     c.Scale(-options.OriginX, -y0, width - options.OriginX, height - y0);
     c.CurrentX = 0;
@@ -86,24 +121,24 @@ bool PrintResultsCommand(DuomeanProgram& module) {
     {
         // Every line of these blocks starts at the moved origin, and columns count from there.
         MarginCanvas text(c, 0);
-        SetWeight(text, s.MainFont, true);
+        SetWeight(text, s.MainFont, true, zoom);
         text.Print("F-TEST");
-        SetWeight(text, s.MainFont, false);
+        SetWeight(text, s.MainFont, false, zoom);
         text.Print(QString());
         text.Tab(5);
         text.Print(window->FTestText1());
         text.CurrentY += 100;
-        SetWeight(text, s.MainFont, true);
+        SetWeight(text, s.MainFont, true, zoom);
         text.Tab(5);
         text.Print(window->FTestText2());
-        SetWeight(text, s.MainFont, false);
+        SetWeight(text, s.MainFont, false, zoom);
 
         t.FirstRow = 0;
         t.FirstColumnBlock = 0;
         text.CurrentY = WholeTwips(text.CurrentY) + 500;
-        SetWeight(text, s.MainFont, true);
+        SetWeight(text, s.MainFont, true, zoom);
         text.Print("t-TEST");
-        SetWeight(text, s.MainFont, false);
+        SetWeight(text, s.MainFont, false, zoom);
         text.Print(QString());
         c.CurrentX = 0;
         c.CurrentY = text.CurrentY;
@@ -135,7 +170,7 @@ bool PrintResultsCommand(DuomeanProgram& module) {
     c.CurrentY = t.TableBottom + 300;
     {
         MarginCanvas text(c, 0);
-        SetWeight(text, s.MainFont, true);
+        SetWeight(text, s.MainFont, true, zoom);
         text.Tab(5);
         text.Print(window->Interpretation());
         SetWeight(text, s.MainFont, false);

@@ -36,15 +36,14 @@ std::vector<QStringList> DataSetRows(const DuomeanState& st) {
         {"lower "},
     };
     for (const Set& d : sets) {
-        const int f = d.n - 1;
-        const double half = StudentT95(f) * std::sqrt(d.s * d.s / d.n);
+        const SetLimits l = LimitsOfSet(d.n, d.m, d.s);
         rows[1] << QString::number(d.n);
         rows[2] << mean(d.m);
         rows[3] << sd(d.s);
-        rows[4] << FS5(d.m + half);
-        rows[5] << FS5(d.m - half);
-        rows[6] << FS3(d.s * std::sqrt(f / ChiSquare025(f)));
-        rows[7] << FS3(d.s * std::sqrt(f / ChiSquare95(f)));
+        rows[4] << FS5(l.MeanUpper);
+        rows[5] << FS5(l.MeanLower);
+        rows[6] << FS3(l.SdUpper);
+        rows[7] << FS3(l.SdLower);
     }
     return rows;
 }
@@ -72,8 +71,8 @@ std::vector<VariantLine> VariantLines(const DuomeanResults& r) {
         if (!r.Computed(k)) continue;
         const TestRow& row = r.TestTable[static_cast<size_t>(k - 1)];
         lines.push_back({k,
-                         {FS3(std::sqrt(row.Vd)), QString::number(row.Df), FS3(row.T), FS3(row.TCrit), FS3(row.P),
-                          FS3(2 * row.P), row.Verdict, row.Refs},
+                         {FS3(row.Sd), QString::number(row.Df), FS3(row.T), FS3(row.TCrit), FS3(row.P), FS3(2 * row.P),
+                          row.Verdict, row.Refs},
                          k == 5});
     }
     return lines;

@@ -1,4 +1,5 @@
 #include "duomean/Scan.h"
+#include "AccurateSums.h"
 #include "Distributions.h"
 #include "GraphArithmetic.h"
 #include <algorithm>
@@ -43,10 +44,14 @@ void ScanSd(const DuomeanInput& input, ScanState& scan, bool first, double d) {
     scan.Scale.XStart = 0;
     // The other set's variance per value; b is the variance of the scanned set at which the
     // calculated t of slot 1 meets its critical t.
-    const double otherVn = first ? input.S2 * input.S2 / input.N2 : input.S1 * input.S1 / input.N1;
+    // Taken in units of a power of two near the largest of d and the standard deviations, so
+    // that no square overflows.
+    const double unit = PowerOfTwoScale(std::max({std::fabs(d), input.S1, input.S2}));
+    const double u = d / unit, other = (first ? input.S2 : input.S1) / unit;
+    const double otherVn = other * other / (first ? input.N2 : input.N1);
     const int n = first ? input.N1 : input.N2;
-    const double b = n * (d * d / (scan.SlotTCrit[0] * scan.SlotTCrit[0]) - otherVn);
-    double end = b >= 0 ? 1.5 * std::sqrt(b) : 0;
+    const double b = n * (u * u / (scan.SlotTCrit[0] * scan.SlotTCrit[0]) - otherVn);
+    double end = b >= 0 ? 1.5 * std::sqrt(b) * unit : 0;
     end = std::max({end, 1.05 * input.S1, 1.05 * input.S2});
     scan.Scale.XEnd = end;
     SizeSeries(scan, static_cast<size_t>(scan.PointCount) + 1);
@@ -99,8 +104,8 @@ void ScanTestCore(ScanState& scan, double d) {
         const VariantBasis basis = VariantVdDf(k, scan.ScanN1, scan.ScanN2, scan.ScanS1, scan.ScanS2);
         scan.SlotDf[j] = basis.Df;
         scan.SlotVd[j] = basis.Vd;
-        if (!(basis.Vd > 0)) continue;
-        scan.SlotSd[j] = std::sqrt(basis.Vd);
+        if (!(basis.Sd > 0)) continue;
+        scan.SlotSd[j] = basis.Sd;
         scan.SlotT[j] = std::abs(d) / scan.SlotSd[j];
         scan.SlotTCrit[j] = StudentT95(basis.Df);
     }

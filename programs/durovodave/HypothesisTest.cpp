@@ -1,4 +1,5 @@
 #include "durovodave/HypothesisTest.h"
+#include "AccurateSums.h"
 #include "GraphArithmetic.h"
 #include "NormalDistribution.h"
 #include "NumberText.h"
@@ -9,9 +10,6 @@
 namespace qv::durovodave {
 
 namespace {
-
-// A standard deviation below this is no spread: the densities would be divided by it.
-constexpr double MinimumStdDev = 1E-14;
 
 VectorChoiceOutcome Refuse(SharedState& state, const QString& message, int step, const QString& proceed) {
     state.MsgBox(message, Exclamation);
@@ -160,9 +158,10 @@ VectorChoiceOutcome ReadRefTestVectors(SharedState& state, DurovodaveState& st) 
     if (refCount <= 2)
         return Refuse(state, QString("Less than 3 data points in first vector") + "\n" + "Choose other vector", 1,
                       ReferenceInstruction());
-    const double refMean = MeanOfValues(ref, refCount);
-    const double refSd = StdDevOfValues(ref, refMean, refCount);
-    if (refSd < MinimumStdDev)
+    // No spread that can be told from the values' rounding, whatever their units: the densities
+    // would be divided by it.
+    const Spread refSpread = AccurateSpread(ref);
+    if (refSpread.NoSpread())
         return Refuse(state, "REFERENCE data range is 0, end of calculations, select other vector !", 1,
                       ReferenceInstruction());
 
@@ -171,9 +170,8 @@ VectorChoiceOutcome ReadRefTestVectors(SharedState& state, DurovodaveState& st) 
     if (testCount <= 2)
         return Refuse(state, QString("Less than 3 data points in second vector") + "\n" + "Choose other vector", 2,
                       TestInstruction(in.RefColumn));
-    const double testMean = MeanOfValues(test, testCount);
-    const double testSd = StdDevOfValues(test, testMean, testCount);
-    if (testSd < MinimumStdDev)
+    const Spread testSpread = AccurateSpread(test);
+    if (testSpread.NoSpread())
         return Refuse(state, "TEST data range is 0, end of calculations, select other vector !", 2,
                       TestInstruction(in.RefColumn));
 
@@ -181,10 +179,10 @@ VectorChoiceOutcome ReadRefTestVectors(SharedState& state, DurovodaveState& st) 
     in.RefCount = refCount;
     in.TestValues = std::move(test);
     in.TestCount = testCount;
-    in.RefMean = refMean;
-    in.RefStdDev = refSd;
-    in.TestMean = testMean;
-    in.TestStdDev = testSd;
+    in.RefMean = refSpread.Mean;
+    in.RefStdDev = refSpread.StdDev();
+    in.TestMean = testSpread.Mean;
+    in.TestStdDev = testSpread.StdDev();
     return {true, state.DataWindowStep, QString()};
 }
 

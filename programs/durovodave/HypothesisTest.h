@@ -91,9 +91,10 @@ VectorChoiceOutcome StartVectorChoice(SharedState& state);
 VectorChoiceOutcome ChooseDataColumn(SharedState& state, DurovodaveState& st, int column);
 
 // After the TEST column was confirmed: the non-empty cells of RefColumn and TestColumn, their
-// means and standard deviations. Nothing of st changes unless both columns pass. A REFERENCE
-// column with fewer than 3 values or no spread sends the choice back to step 1, a TEST column
-// with either back to step 2, each after its warning. With typed-in parameters (path "none")
+// means and standard deviations by the accurate sums. Nothing of st changes unless both columns
+// pass. A REFERENCE column with fewer than 3 values or no spread (none that can be told from
+// the values' rounding, judged against their own magnitude) sends the choice back to step 1, a
+// TEST column with either back to step 2, each after its warning. With typed-in parameters (path "none")
 // nothing is read and the dialog is wanted at once.
 VectorChoiceOutcome ReadRefTestVectors(SharedState& state, DurovodaveState& st);
 

@@ -256,6 +256,9 @@ void NoisemakerProgram::RegisterForms() {
             *drawnWidth = std::max(target.TextWidth(line), widest) + 300;
         };
         params.DrawnWidth = [drawnWidth] { return static_cast<int>(std::lround(*drawnWidth)); };
+        // Its lines reach character column 98 of the text font, more than a portrait page holds
+        // between the usual margins: the printed sheet is set smaller to fit where it must.
+        params.FitPrintToPage = true;
         (void)nm;
         return new frmComment(prog, params);
     });

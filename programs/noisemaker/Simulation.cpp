@@ -72,8 +72,12 @@ bool SimulateUserFormula(SharedState& state, NoisemakerState& nm) {
                      "Define Function");
         return false;
     }
+    // Values spread over more than the largest number (from -1E308 to 1E308) are normalised by
+    // their halves, which is exact, so that no difference overflows.
+    const double half = std::isfinite(hi - lo) ? 1 : 0.5;
     for (int i = 0; i < n; ++i)
-        nm.SimulatedY[i] = (nm.SimulatedY[i] - lo) / (hi - lo) + nm.NoiseFraction * NormalDeviate(state);
+        nm.SimulatedY[i] =
+            (half * nm.SimulatedY[i] - half * lo) / (half * hi - half * lo) + nm.NoiseFraction * NormalDeviate(state);
     return true;
 }
 

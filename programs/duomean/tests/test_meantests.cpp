@@ -1,11 +1,15 @@
 #include "Distributions.h"
+#include "ExactArithmetic.h"
 #include "NumberText.h"
+#include "RezeFile.h"
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
 #include "duomean/MeanTests.h"
+#include "duomean/Results.h"
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 using namespace qv;
@@ -117,6 +121,35 @@ TEST(RunDuomeanTests, DegreesOfFreedomAtTheirBounds) {
     for (int k : ComputedVariants(huge)) EXPECT_GE(Row(huge, k).Df, 1) << k;
 }
 
+TEST(EvaluateVariant, EveryProbabilityLiesWithinZeroAndOne) {
+    // The series takes pi as 3.14159: for odd degrees of freedom it ends below 0 at a large t,
+    // for even ones the rounding of 0.5 - A/2 may. Where it leaves a probability above 0 that is
+    // shown; else the floor.
+    const double ts[] = {0, 1E-300, 0.5, 3, 16.5, 1E3, 1E6, 1E9, 1E15, 1E300};
+    const int dfs[] = {1, 2, 3, 4, 9, 30, 31, 101, 1000, 32767, 65533, 65534};
+    for (double t : ts)
+        for (int df : dfs) {
+            DuomeanInput in = Input(0, t, 1, 1, 10, 10);
+            DuomeanResults r;
+            TestRow& row = r.TestTable[0];
+            row.Vd = row.Sd = 1;
+            row.Df = df;
+            EvaluateVariant(in, r, 1);
+            const double series = TTailProbability(t, df);
+            EXPECT_EQ(row.P, series > 0 ? series : ProbabilityFloor) << t << ", " << df;
+            EXPECT_GT(row.P, 0) << t << ", " << df;
+            EXPECT_LE(2 * row.P, 1) << t << ", " << df;
+        }
+    // Means 10 and 1000 with SD 0.001: t near 1E6 with 3 degrees of freedom showed -4.22E-7.
+    const DuomeanResults r = RunDuomeanTests(Input(10, 1000, 0.001, 0.001, 2, 3));
+    ASSERT_EQ(ComputedVariants(r), (std::vector<int>{1, 2, 3}));
+    for (const VariantLine& line : VariantLines(r)) {
+        EXPECT_EQ(Row(r, line.Variant).P, ProbabilityFloor);
+        EXPECT_EQ(line.Cells[4].trimmed(), "1.0E-10");
+        EXPECT_EQ(line.Cells[5].trimmed(), "2.0E-10");
+    }
+}
+
 // A table of two or more columns; nullopt is an empty cell.
 DataTable TableOf(const std::vector<std::vector<std::optional<double>>>& columns) {
     size_t rows = 0;
@@ -219,6 +252,91 @@ TEST(LoadTwoColumns, RefusalsKeepTheLastInputAndSayWhereToGoOn) {
     }
 }
 
+// Two data sets of a data file and a column without spread, every number with its decimal point moved
+// shift places (right for a shift above 0) and the exponent appended: "E-60" or a shift of -60
+// give the same file in units 1E60 times larger, a shift of 200 numbers near 1E200 written out
+// in digits.
+QByteArray DataSetsFile(const QByteArray& exponent, int shift = 0) {
+    const std::vector<std::vector<const char*>> columns = {{"10.3", "9.8", "10.1", "10.6", "9.9", "10.2"},
+                                                           {"11.2", "10.4", "12.1", "11.7", "10.9", "11.5", "12.3"},
+                                                           {"5.5", "5.5", "5.5", "5.5"}};
+    const auto text = [&](const char* v) {
+        const QByteArray t(v);
+        const qsizetype dot = t.indexOf('.');
+        const QByteArray digits = t.left(dot) + t.mid(dot + 1);
+        const qsizetype point = dot + shift;
+        QByteArray moved;
+        if (point >= digits.size())
+            moved = digits + QByteArray(point - digits.size(), '0');
+        else if (point <= 0)
+            moved = "0." + QByteArray(-point, '0') + digits;
+        else
+            moved = digits.left(point) + "." + digits.mid(point);
+        return moved + exponent;
+    };
+    QByteArray out = "7,3\r\n\"a\",\"[mg]\"\r\n\"b\",\"[mg]\"\r\n\"c\",\"[mg]\"\r\n";
+    for (size_t r = 0; r < 7; ++r) {
+        QByteArrayList cells;
+        for (const auto& c : columns) cells << "\"" + (r < c.size() ? text(c[r]) : QByteArray()) + "\"";
+        out += cells.join(',') + "\r\n";
+    }
+    return out;
+}
+
+TEST(LoadTwoColumns, TheSameFileInOtherUnitsGivesTheSameDecisionsAndResultsScaled) {
+    const auto load = [](const char* exponent, int shift, int first, int second, Session& s) {
+        EXPECT_TRUE(ReadDataBytes(DataSetsFile(exponent, shift), s.state));
+        s.st.FirstColumn = first;
+        s.st.SecondColumn = second;
+        s.state.DataWindowStep = 2;
+        return LoadTwoColumns(s.state, s.st);
+    };
+    Session ref;
+    ASSERT_TRUE(load("", 0, 1, 2, ref).Success);
+    const DuomeanResults& r = ref.st.Results;
+    ASSERT_EQ(ComputedVariants(r), (std::vector<int>{5, 6, 7}));
+    const auto near = [](double value, double expected) { return std::fabs(value / expected - 1) < 1E-12; };
+    const struct {
+        const char* exponent;
+        int shift;
+        double scale;
+    } scales[] = {{"", 0, 1}, {"E-60", 0, 1E-60}, {"E+60", 0, 1E60}, {"", 200, 1E200}, {"", -200, 1E-200}};
+    for (const auto& c : scales) {
+        SCOPED_TRACE(c.scale);
+        Session s;
+        ASSERT_TRUE(load(c.exponent, c.shift, 1, 2, s).Success);
+        const DuomeanInput& in = s.st.Input;
+        // Mean and standard deviation as exact arithmetic on the same doubles gives them.
+        for (const auto& [values, mean, sd] :
+             {std::tuple{s.st.Values1, in.Mean1, in.S1}, {s.st.Values2, in.Mean2, in.S2}}) {
+            const long double exactMean = qv::testing::ToLongDouble(qv::testing::ExactMean(values));
+            const long double exactSd =
+                std::sqrt(qv::testing::ToLongDouble(qv::testing::ExactSumOfSquares(values)) / (values.size() - 1));
+            EXPECT_GE(qv::testing::CorrectDigits(mean, exactMean), 14);
+            EXPECT_GE(qv::testing::CorrectDigits(sd, exactSd), 14);
+        }
+        EXPECT_TRUE(near(in.S1, c.scale * ref.st.Input.S1));
+        EXPECT_TRUE(near(in.Mean2, c.scale * ref.st.Input.Mean2));
+        EXPECT_TRUE(near(s.st.Results.FTest.F, r.FTest.F));
+        EXPECT_EQ(ComputedVariants(s.st.Results), ComputedVariants(r));
+        for (int k : ComputedVariants(r)) {
+            const TestRow &row = Row(s.st.Results, k), &expected = Row(r, k);
+            EXPECT_EQ(row.Df, expected.Df) << k;
+            EXPECT_TRUE(near(row.Sd, c.scale * expected.Sd)) << k;
+            EXPECT_TRUE(near(row.T, expected.T)) << k;
+            EXPECT_TRUE(near(row.P, expected.P)) << k;
+            EXPECT_EQ(row.Verdict, expected.Verdict) << k;
+        }
+        EXPECT_TRUE(ResultsAreFinite(in, s.st.Results));
+        // A column of equal values has no spread in any units.
+        Session flat;
+        EXPECT_EQ(load(c.exponent, c.shift, 1, 3, flat).Message,
+                  "Range of second data set is 0, end of calculations, select other vector !");
+        EXPECT_EQ(load(c.exponent, c.shift, 3, 1, flat).Message,
+                  "Range of first data set is 0, end of calculations, select other vector !");
+    }
+}
+
 const ManualEntryTexts TypedExample{"10", "11", "1", "1", "10", "10"};
 
 TEST(ReadManualEntry, AllSixPassedAreStoredAndRun) {
@@ -236,6 +354,12 @@ TEST(ReadManualEntry, AllSixPassedAreStoredAndRun) {
     texts.Number1 = "12.5";
     ASSERT_TRUE(ReadManualEntry(s.state, s.st, texts).Success);
     EXPECT_EQ(s.st.Input.N1, 12);
+    // Standard deviations are judged against their means: the same sets in units 1E20 times
+    // larger pass as well, and give the same tests.
+    const ManualEntryTexts small{"1.0E-19", "1.1E-19", "1E-20", "1E-20", "10", "10"};
+    ASSERT_TRUE(ReadManualEntry(s.state, s.st, small).Success);
+    EXPECT_EQ(ComputedVariants(s.st.Results), std::vector<int>{4});
+    EXPECT_NEAR(Row(s.st.Results, 4).T, std::sqrt(5.0), 1E-12);
 }
 
 TEST(ReadManualEntry, ARefusedEntryChangesNothing) {
@@ -264,6 +388,11 @@ TEST(ReadManualEntry, ARefusedEntryChangesNothing) {
          EntryField::None, false},
         {"negative spread", with([](ManualEntryTexts& t) { t.Stdv1 = "-2"; }), "",
          "Illegal operation: standard deviation = 0", EntryField::None, false},
+        {"spread lost in the mean's rounding", with([](ManualEntryTexts& t) { t.Mean1 = "1E+06", t.Stdv1 = "1E-09"; }),
+         "", "Illegal operation: standard deviation = 0", EntryField::None, false},
+        {"F beyond the numbers",
+         with([](ManualEntryTexts& t) { t.Mean1 = "0", t.Mean2 = "1E-80", t.Stdv1 = "1E+80", t.Stdv2 = "1E-80"; }), "",
+         "Illegal operation: results out of number range", EntryField::None, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,8 @@
 // Duomean's output through the real forms: the explanation window in both modes, the printed
 // results, scan and explanations, and the clipboard's three objects.
 #include "DuomeanSession.h"
+#include "Fonts.h"
+#include "MarginCanvas.h"
 #include "PdfFiles.h"
 #include "PictureBox.h"
 #include "Printer.h"
@@ -8,7 +10,10 @@
 #include "duomean/Explanation.h"
 #include "frmClipboard.h"
 #include "frmComment.h"
+#include <QFontMetricsF>
 #include <QRadioButton>
+#include <algorithm>
+#include <vector>
 
 using namespace qv;
 using namespace qv::duomean;
@@ -20,6 +25,18 @@ struct Output : DuomeanSession {
         DuomeanSession::SetUp();
         Enter({"10", "11", "1", "1", "10", "12"});
     }
+    // Every word of the last printed page lies between the margins (the page's edge is the
+    // printable origin).
+    void ExpectWithinMargins(const char* item) {
+        const auto words = PdfWords(PrintedPages(fx.printer()).last());
+        if (!words) return;
+        const PageSetup& page = state().Page;
+        const double left = page.OffsetLeft / 20.0, right = (page.OffsetLeft + page.PrintableWidth) / 20.0;
+        for (const PdfWord& w : *words) {
+            EXPECT_GE(w.XMin, left - 0.5) << item << ": " << w.Text.toStdString();
+            EXPECT_LE(w.XMax, right + 0.5) << item << ": " << w.Text.toStdString();
+        }
+    }
     std::optional<QString> LastPage() {
         const QStringList files = PrintedPages(fx.printer());
         if (files.isEmpty()) return QString();
@@ -30,6 +47,58 @@ struct Output : DuomeanSession {
 };
 
 } // namespace
+
+// The lines a drawing prints, by the top of their line.
+struct LineTops : MarginCanvas {
+    std::vector<std::pair<double, QString>> lines;
+    explicit LineTops(Canvas& target) : MarginCanvas(target, 0) {}
+    void Print(const QString& text, bool endLine) override {
+        if (!text.trimmed().isEmpty()) lines.push_back({CurrentY, text});
+        MarginCanvas::Print(text, endLine);
+    }
+};
+
+// The equations window is as wide as character column 95 of "Courier New" 9, and each dotted
+// separator keeps clear of the line above it and the line below it, on screen and on paper.
+TEST_F(Output, TheEquationsWindowAndItsSeparators) {
+    Trigger("mnuEquationsItem");
+    auto* w = program().Get<frmComment>("frmComment");
+    ASSERT_NE(w, nullptr);
+    const QFont courier = ToQFont({"Courier New", 9, false, false});
+    const QFontMetricsF fm(courier);
+    EXPECT_NEAR(w->WidthTwips(), 94 * PixelsToTwipsX(AverageCharWidth(fm)), 1);
+
+    // In twips of size 9: from a line's top to its baseline, a capital's and a dot's height.
+    const double ascent = PixelsToTwipsY(fm.ascent()), cap = PixelsToTwipsY(fm.capHeight());
+    const double dot = PixelsToTwipsY(fm.tightBoundingRect(".").height());
+    Canvas& c = w->DrawingCanvas();
+    for (bool onPrinter : {false, true}) {
+        SCOPED_TRACE(onPrinter ? "paper" : "screen");
+        c.ScaleTwips();
+        c.CurrentX = 0;
+        c.CurrentY = 1000;
+        LineTops drawn(c);
+        DrawEquations(drawn, onPrinter, {"Courier New", 9, false, false});
+        std::vector<double> tops;
+        for (const auto& [top, text] : drawn.lines) tops.push_back(top);
+        std::sort(tops.begin(), tops.end());
+        int separators = 0;
+        for (const auto& [top, text] : drawn.lines) {
+            if (!text.contains("....")) continue;
+            ++separators;
+            const auto next = std::upper_bound(tops.begin(), tops.end(), top + 1);
+            const auto previous = std::lower_bound(tops.begin(), tops.end(), top - 1);
+            ASSERT_TRUE(next != tops.end() && previous != tops.begin());
+            // The dots stand on their baseline; the line above ends at its baseline, the line
+            // below begins with its capitals.
+            const double above = (top + ascent - dot) - (*(previous - 1) + ascent);
+            const double below = (*next + ascent - cap) - (top + ascent);
+            EXPECT_GE(above, 60) << top;
+            EXPECT_GE(below, 60) << top;
+        }
+        EXPECT_EQ(separators, 7);
+    }
+}
 
 TEST_F(Output, TheExplanationWindowInBothModes) {
     Trigger("mnuEquationsItem");
@@ -44,7 +113,9 @@ TEST_F(Output, TheExplanationWindowInBothModes) {
     EXPECT_EQ(state().TextFont.Name, "Arial");
 }
 
-TEST_F(Output, ThePrintedPages) {
+// Every print command prints one page at the default page setup (A4 portrait, margins of
+// 20 mm), its text between the margins.
+TEST_F(Output, EveryPrintCommandPrintsAtTheDefaultPage) {
     struct Case {
         const char* item;
         QStringList texts;
@@ -61,15 +132,6 @@ TEST_F(Output, ThePrintedPages) {
     int printed = 0;
     for (const Case& c : cases) {
         if (QString(c.item) == "mnuPrintGraphItem") Trigger("mnuScanItem");
-        // The equations are as wide as a landscape page.
-        if (QString(c.item) == "mnuPrintEquationsItem") {
-            fx.prompter.ExpectMessage(ExplanationTooWideMessage());
-            Trigger(c.item);
-            EXPECT_EQ(PrintedPages(fx.printer()).size(), static_cast<size_t>(printed));
-            Printer& p = fx.printer();
-            p.SetOrientation(2);
-            state().Page.PrintableWidth = p.PaperWidth() - 2 * 1134;
-        }
         Trigger(c.item);
         ASSERT_EQ(PrintedPages(fx.printer()).size(), static_cast<size_t>(++printed)) << c.item;
         if (auto pages = PdfPageCount(PrintedPages(fx.printer()).last())) {
@@ -79,11 +141,51 @@ TEST_F(Output, ThePrintedPages) {
         if (!page) GTEST_SKIP() << "the poppler tools are not installed";
         for (const QString& text : c.texts)
             EXPECT_TRUE(page->contains(Words(text).join(" "))) << c.item << ": " << text.toStdString();
+        ExpectWithinMargins(c.item);
+    }
+}
+
+// The interpretation of every verdict is a line as wide as the page in the main font: it
+// prints, set as much smaller as it needs.
+TEST_F(Output, TheResultsOfEveryVerdictPrintAtTheDefaultPage) {
+    const struct {
+        QStringList fields;
+        const char* verdict;
+    } cases[] = {
+        {{"10", "11", "3", "1", "10", "10"}, "not significant, presumably delta x = 0"},
+        {{"10", "10.92", "1", "1", "10", "12"}, "uncertain, as outcome is model dependent"}, // H1, H1, H0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.verdict);
+        Trigger("mnuNewDataItem");
+        Type(c.fields);
+        ASSERT_TRUE(entry()->Ok());
+        ProgramFixture::ProcessEvents();
+        ASSERT_TRUE(results()->Interpretation().endsWith(c.verdict));
+        const size_t before = PrintedPages(fx.printer()).size();
+        Trigger("mnuPrintValuesItem");
+        ASSERT_EQ(PrintedPages(fx.printer()).size(), before + 1);
+        auto page = LastPage();
+        if (!page) GTEST_SKIP() << "the poppler tools are not installed";
+        EXPECT_TRUE(page->contains(Words(results()->Interpretation()).join(" "))) << page->toStdString();
+        ExpectWithinMargins("mnuPrintValuesItem");
     }
 }
 
 TEST_F(Output, ANarrowPageRefusesTheResults) {
     state().Page.PrintableWidth = 3000;
+    fx.prompter.ExpectMessage(QString("Printable width to small for printing results on same page") + "\n\n" +
+                              "          Adjust font, margins or paper orientation !");
+    Trigger("mnuPrintValuesItem");
+    EXPECT_TRUE(PrintedPages(fx.printer()).isEmpty());
+}
+
+// Wide margins leave too little of the page for the equations and for the results.
+TEST_F(Output, APageTooNarrowRefusesTheEquationsAndTheResults) {
+    state().Page.PrintableWidth = fx.printer().PaperWidth() - 2 * 3000;
+    fx.prompter.ExpectMessage(ExplanationTooWideMessage());
+    Trigger("mnuPrintEquationsItem");
+    EXPECT_EQ(fx.prompter.LastTitle(), "Print");
     fx.prompter.ExpectMessage(QString("Printable width to small for printing results on same page") + "\n\n" +
                               "          Adjust font, margins or paper orientation !");
     Trigger("mnuPrintValuesItem");

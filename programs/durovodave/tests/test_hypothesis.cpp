@@ -1,11 +1,15 @@
+#include "ExactArithmetic.h"
 #include "GraphArithmetic.h"
 #include "NumberText.h"
+#include "RezeFile.h"
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
 #include "Statistics.h"
 #include "durovodave/HypothesisTest.h"
+#include <cmath>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <tuple>
 #include <vector>
 
 using namespace qv;
@@ -203,6 +207,94 @@ TEST(ReadRefTestVectors, RefusalsGoBackToTheColumnAtFault) {
         EXPECT_EQ(s.prompter.LastFlags(), Exclamation);
         EXPECT_TRUE(s.prompter.Done());
         ExpectSameInput(s.st.Input, before);
+    }
+}
+
+// A REFERENCE and a TEST column and one without spread, every number with its decimal point moved
+// shift places (right for a shift above 0) and the exponent appended: "E-60" or a shift of -60
+// give the same file in units 1E60 times larger, a shift of 200 numbers near 1E200 written out
+// in digits.
+QByteArray ColumnsFile(const QByteArray& exponent, int shift = 0) {
+    const std::vector<std::vector<const char*>> columns = {{"10.3", "9.8", "10.1", "10.6", "9.9", "10.2"},
+                                                           {"11.2", "10.4", "12.1", "11.7", "10.9", "11.5", "12.3"},
+                                                           {"5.5", "5.5", "5.5", "5.5"}};
+    const auto text = [&](const char* v) {
+        const QByteArray t(v);
+        const qsizetype dot = t.indexOf('.');
+        const QByteArray digits = t.left(dot) + t.mid(dot + 1);
+        const qsizetype point = dot + shift;
+        QByteArray moved;
+        if (point >= digits.size())
+            moved = digits + QByteArray(point - digits.size(), '0');
+        else if (point <= 0)
+            moved = "0." + QByteArray(-point, '0') + digits;
+        else
+            moved = digits.left(point) + "." + digits.mid(point);
+        return moved + exponent;
+    };
+    QByteArray out = "7,3\r\n\"ref\",\"[mg]\"\r\n\"test\",\"[mg]\"\r\n\"flat\",\"[mg]\"\r\n";
+    for (size_t r = 0; r < 7; ++r) {
+        QByteArrayList cells;
+        for (const auto& c : columns) cells << "\"" + (r < c.size() ? text(c[r]) : QByteArray()) + "\"";
+        out += cells.join(',') + "\r\n";
+    }
+    return out;
+}
+
+TEST(ReadRefTestVectors, TheSameFileInOtherUnitsGivesTheSameDecisionsAndResultsScaled) {
+    const auto read = [](const char* exponent, int shift, int ref, int test, Session& s) {
+        EXPECT_TRUE(ReadDataBytes(ColumnsFile(exponent, shift), s.state));
+        s.st.Input.RefColumn = ref;
+        s.st.Input.TestColumn = test;
+        s.state.DataWindowStep = 2;
+        return ReadRefTestVectors(s.state, s.st);
+    };
+    const auto near = [](double value, double expected) { return std::fabs(value / expected - 1) < 1E-12; };
+    Session ref;
+    ASSERT_TRUE(read("", 0, 1, 2, ref).Success);
+    const struct {
+        const char* exponent;
+        int shift;
+        double scale;
+    } scales[] = {{"", 0, 1}, {"E-60", 0, 1E-60}, {"E+60", 0, 1E60}, {"", 200, 1E200}, {"", -200, 1E-200}};
+    for (const auto& c : scales) {
+        SCOPED_TRACE(c.scale);
+        Session s;
+        ASSERT_TRUE(read(c.exponent, c.shift, 1, 2, s).Success);
+        HypothesisInput& in = s.st.Input;
+        for (const auto& [values, mean, sd] :
+             {std::tuple{in.RefValues, in.RefMean, in.RefStdDev}, {in.TestValues, in.TestMean, in.TestStdDev}}) {
+            const long double exactSd =
+                std::sqrt(qv::testing::ToLongDouble(qv::testing::ExactSumOfSquares(values)) / (values.size() - 1));
+            EXPECT_GE(qv::testing::CorrectDigits(mean, qv::testing::ToLongDouble(qv::testing::ExactMean(values))), 14);
+            EXPECT_GE(qv::testing::CorrectDigits(sd, exactSd), 14);
+        }
+        EXPECT_TRUE(near(in.RefMean, c.scale * ref.st.Input.RefMean));
+        EXPECT_TRUE(near(in.TestStdDev, c.scale * ref.st.Input.TestStdDev));
+        for (int test : {TestGreater, TestLess, TestDiffers}) {
+            SCOPED_TRACE(test);
+            in.Test = test;
+            in.Alpha = 0.05;
+            ref.st.Input.Test = test;
+            ref.st.Input.Alpha = 0.05;
+            GraphScale d, cu, refD, refC;
+            SetHypothesisScales(in, d, cu);
+            SetHypothesisScales(ref.st.Input, refD, refC);
+            const HypothesisResult r = ComputeTypeTwoRisk(in), expected = ComputeTypeTwoRisk(ref.st.Input);
+            EXPECT_TRUE(near(r.CriticalLimit, c.scale * expected.CriticalLimit));
+            EXPECT_NEAR(ShownBeta(test, r), ShownBeta(test, expected), 1E-12);
+            EXPECT_EQ(r.BetaText, expected.BetaText);
+            EXPECT_TRUE(near(d.XStart, c.scale * refD.XStart));
+            EXPECT_TRUE(near(d.XTick, c.scale * refD.XTick));
+            EXPECT_TRUE(near(d.YMax * c.scale, refD.YMax));
+        }
+        // A column of equal values has no spread in any units.
+        Session flat;
+        flat.prompter.ExpectMessage("TEST data range is 0, end of calculations, select other vector !")
+            .ExpectMessage("REFERENCE data range is 0, end of calculations, select other vector !");
+        EXPECT_FALSE(read(c.exponent, c.shift, 1, 3, flat).Success);
+        EXPECT_FALSE(read(c.exponent, c.shift, 3, 1, flat).Success);
+        EXPECT_TRUE(flat.prompter.Done());
     }
 }
 

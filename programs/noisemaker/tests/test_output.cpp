@@ -129,16 +129,21 @@ TEST_F(Output, EquationsWindowAndItsPage) {
     auto* sheet = program().Get<frmComment>("frmComment");
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->findChild<QLabel*>("lblTitle")->text(), "Simulate Noisy Reze: Equations used");
-    // The sheet is wider than a portrait page between the usual margins, as it always was.
-    Printer& p = fx.printer();
-    p.SetOrientation(2);
-    state().Page.PrintableWidth = p.PaperWidth() - 2 * 1134;
+    // The sheet is wider than a portrait page between the usual margins: at the default page it
+    // prints set smaller, every word between the margins.
     Trigger("mnuPrintCommentItem");
     const auto text = OnlyPageText();
     if (!text) GTEST_SKIP() << "the poppler tools are not installed";
     for (const char* expected : {"Simulate Noisy Reze: Equations used", "General symbols:", "Sine waves", "GC-peaks",
                                  "c4 = value for peak position", "Therefore constant terms are supressed."})
         EXPECT_TRUE(text->contains(expected)) << expected;
+    const auto words = PdfWords(PrintedPages(fx.printer()).last());
+    ASSERT_TRUE(words);
+    const PageSetup& page = state().Page;
+    for (const PdfWord& w : *words) {
+        EXPECT_GE(w.XMin, page.OffsetLeft / 20.0 - 0.5) << w.Text.toStdString();
+        EXPECT_LE(w.XMax, (page.OffsetLeft + page.PrintableWidth) / 20.0 + 0.5) << w.Text.toStdString();
+    }
 }
 
 // Every text of the sheet lies inside the window, the bold heading "Additional symbols:" at its
@@ -157,7 +162,8 @@ TEST_F(Output, TheEquationsWindowHoldsItsWidestText) {
 TEST_F(Output, ANarrowPageRefusesTheEquations) {
     Example();
     Trigger("mnuDispCommentItem");
-    state().Page.PrintableWidth = program().Find("frmComment")->WidthTwips() - 300;
+    // Margins of 5 cm: not even three quarters of the sheet's size would fit.
+    state().Page.PrintableWidth = fx.printer().PaperWidth() - 2 * 2835;
     fx.prompter.ExpectMessage(QString("Printable width to small for printing text on same page") + "\n\n" +
                               "          Adjust font, margins or paper orientation !");
     Trigger("mnuPrintCommentItem");

@@ -94,6 +94,16 @@ TEST(NoisemakerModels, UserFormulaScaledWithItsValueNearZero) {
     EXPECT_EQ(t.nm.ModelName, "user function");
 }
 
+TEST(NoisemakerModels, UserFormulaOverTheWholeRangeOfNumbersIsNormalised) {
+    // From about -1.5E308 to 1.5E308: the difference of the extremes is beyond the numbers.
+    Session t(UserFormula, 10, 0);
+    SetFormula(t.nm.Function, {"(", "x", "-", "5.5", ")", "*", "3.3E+99", "*", "1E+99", "*", "1E+99", "*", "1E+10"});
+    ASSERT_TRUE(SimulateModel(t.s, t.nm));
+    EXPECT_EQ(t.nm.SimulatedY[0], 0);
+    EXPECT_EQ(t.nm.SimulatedY[9], 1);
+    EXPECT_NEAR(t.nm.SimulatedY[4], 4.0 / 9, 1E-15);
+}
+
 TEST(NoisemakerModels, UserFormulaRefusals) {
     {
         Session t(UserFormula, 10, 0);

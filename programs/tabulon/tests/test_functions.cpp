@@ -31,6 +31,15 @@ TEST(TwoSidedP, SeriesWithTheSystemsPi) {
     // Against exact two-sided points of t (p = 0.05): within what the short pi costs.
     EXPECT_NEAR(TwoSidedP(2.262157163, 9), 0.05, 2E-6);
     EXPECT_NEAR(TwoSidedP(12.70620474, 1), 0.05, 2E-6);
+    // Every t the program evaluates (the tables up to 5, the graph and a typed t below 4) with
+    // every f of 1 .. 200 leaves a probability within (0, 1]: the short pi makes the series end
+    // below 0 only far beyond.
+    for (int f = 1; f <= 200; ++f)
+        for (int k = 1; k <= 500; ++k) {
+            const double p = TwoSidedP(k / 100.0, f);
+            ASSERT_GT(p, 0) << k / 100.0 << ", " << f;
+            ASSERT_LE(p, 1) << k / 100.0 << ", " << f;
+        }
 }
 
 TEST(CriticalF025, CasesAgainstExactPoints) {

@@ -1,0 +1,60 @@
+#include "TextExtentCanvas.h"
+#include <algorithm>
+
+namespace qv {
+
+TextExtentCanvas::TextExtentCanvas(Canvas& target) : target_(target), widest_(target.ScaleLeft()) {
+    CurrentX = target.CurrentX;
+    CurrentY = target.CurrentY;
+    FontTransparent = target.FontTransparent;
+}
+
+void TextExtentCanvas::Push() {
+    target_.CurrentX = CurrentX;
+    target_.CurrentY = CurrentY;
+}
+
+void TextExtentCanvas::Pull() {
+    CurrentX = target_.CurrentX;
+    CurrentY = target_.CurrentY;
+}
+
+void TextExtentCanvas::Scale(double x1, double y1, double x2, double y2) {
+    Push();
+    target_.Scale(x1, y1, x2, y2);
+    Pull();
+}
+
+void TextExtentCanvas::ScaleTwips() {
+    Push();
+    target_.ScaleTwips();
+    Pull();
+}
+
+void TextExtentCanvas::Print(const QString& text, bool endLine) {
+    const QStringList lines = CanvasTextLines(text);
+    const double sign = AxisSign(ScaleWidth());
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            // The target ends the line: an empty text draws nothing.
+            Push();
+            target_.Print(QString(), true);
+            Pull();
+        }
+        CurrentX += sign * target_.TextWidth(lines[i]);
+        if (!lines[i].isEmpty()) widest_ = sign > 0 ? std::max(widest_, CurrentX) : std::min(widest_, CurrentX);
+    }
+    if (endLine) {
+        Push();
+        target_.Print(QString(), true);
+        Pull();
+    }
+}
+
+void TextExtentCanvas::Tab(int col) {
+    Push();
+    target_.Tab(col);
+    Pull();
+}
+
+} // namespace qv
