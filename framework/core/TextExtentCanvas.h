@@ -35,6 +35,8 @@ public:
     double TextWidth(const QString& text) const override { return target_.TextWidth(text); }
     double TextHeight(const QString& text) const override { return target_.TextHeight(text); }
     void Cls() override {}
+    void SetClip(double, double, double, double) override {}
+    void ClearClip() override {}
 
 private:
     void Push();
