@@ -471,6 +471,23 @@ TEST(PainterCanvasText, OpaqueTextPaintsItsBackgroundBox) {
     }
 }
 
+// A page kept for the printer sets its texts without shaping; its widths, taken letter by letter
+// for plain texts, are those the device measures for the whole text.
+TEST(PainterCanvasText, APrintedPageMeasuresItsTextsAsTheDeviceDoes) {
+    QImage device = WhiteImage(4000, 4000, 600);
+    std::vector<PainterCanvas::PaintOp> ops;
+    PainterCanvas c(&device);
+    c.SetRecorder(&ops);
+    c.SetFont({"Arial", 9, false, false});
+    QFont f = ToQFont({"Arial", 9, false, false});
+    f.setStyleStrategy(QFont::PreferNoShaping);
+    const QFontMetricsF fm(f, &device);
+    for (const QString t : {"0.00123", "Residual", "AVAT Te 11", "x(i)- median", "\u00b1 2.5", ""}) {
+        SCOPED_TRACE(t.toStdString());
+        EXPECT_NEAR(c.TextWidth(t), fm.horizontalAdvance(t) * 1440.0 / 600, 1e-6);
+    }
+}
+
 TEST(PainterCanvasText, AnUnderlinedFontDrawsItsLine) {
     const auto rowsInked = [](bool underline) {
         QImage img = WhiteImage(300, 60);

@@ -202,6 +202,9 @@ const PainterCanvas::TextMetrics& PainterCanvas::Metrics() const {
     const int dpiX = d ? d->logicalDpiX() : 0, dpiY = d ? d->logicalDpiY() : 0;
     if (!metrics_ || metrics_->device != d || metrics_->dpiX != dpiX || metrics_->dpiY != dpiY) {
         QFont f = ToQFont(font_);
+        // A printed page sets its texts as a printer sets them, letter by letter without kerning:
+        // a table of thousands of numbers is then measured and printed without shaping each.
+        if (recorder_) f.setStyleStrategy(QFont::PreferNoShaping);
         metrics_.emplace(TextMetrics{d, dpiX, dpiY, f, d ? QFontMetricsF(f, d) : QFontMetricsF(f), {}, {}, 0});
     }
     return *metrics_;
@@ -665,7 +668,24 @@ double PainterCanvas::TextWidthPixels(const QString& line) const {
     const TextMetrics& m = Metrics();
     for (size_t i = 0; i < m.texts.size(); ++i)
         if (m.texts[i] == line && !m.texts[i].isNull()) return m.widths[i];
-    const double w = m.metrics.horizontalAdvance(Shown(line));
+    double w = 0;
+    if (m.font.styleStrategy() & QFont::PreferNoShaping) {
+        // Unshaped printable ASCII is the sum of its letters' advances: kept per letter.
+        bool plain = true;
+        for (const QChar ch : line) {
+            const char16_t u = ch.unicode();
+            if (u < 0x20 || u > 0x7E) {
+                plain = false;
+                break;
+            }
+            double& a = m.advances[u - 0x20];
+            if (a < 0) a = m.metrics.horizontalAdvance(ch);
+            w += a;
+        }
+        if (!plain || IsSymbolFont(font_)) w = m.metrics.horizontalAdvance(Shown(line));
+    } else {
+        w = m.metrics.horizontalAdvance(Shown(line));
+    }
     const size_t slot = m.next;
     m.texts[slot] = line.isNull() ? QString("") : line;
     m.widths[slot] = w;

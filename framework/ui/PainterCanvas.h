@@ -37,7 +37,10 @@ public:
     // What is drawn is kept in ops instead, each as a call on a painter of the device's kind
     // (a page kept until it is sent); the device only measures. nullptr: draw again.
     using PaintOp = std::function<void(QPainter&)>;
-    void SetRecorder(std::vector<PaintOp>* ops) { recorder_ = ops; }
+    void SetRecorder(std::vector<PaintOp>* ops) {
+        recorder_ = ops;
+        metrics_.reset();
+    }
     QPaintDevice* Device() const;
 
     // The drawable area in device pixels; by default the device's own size. A QPicture has no
@@ -142,6 +145,13 @@ private:
         mutable std::array<double, 4> widths;
         mutable size_t next;
         mutable double averageChar = -1; // the classic average character, measured on first use
+        // Advances of the printable ASCII letters of a font set without shaping, measured on use.
+        mutable std::array<double, 95> advances = MakeUnmeasured();
+        static std::array<double, 95> MakeUnmeasured() {
+            std::array<double, 95> a;
+            a.fill(-1);
+            return a;
+        }
     };
     const TextMetrics& Metrics() const;
     QFont DeviceFont() const;
