@@ -1,0 +1,20 @@
+#include "Tables.h"
+#include "straightfit/Straightfit.h"
+
+namespace {
+
+using namespace qv;
+using namespace qv::suite;
+
+const bool registered = Register([] {
+    ProgramDriver d;
+    d.name = "straightfit";
+    d.params = straightfit::StraightfitParams;
+    d.module = MakeModule<straightfit::StraightfitProgram>();
+    d.table = [](int rows) { return RisingColumns(rows, 2); };
+    d.minimumRows = 3;
+    d.clicks = {1, 2};
+    return d;
+}());
+
+} // namespace
