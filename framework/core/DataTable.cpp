@@ -36,14 +36,34 @@ void CellText::SetLatin1Other(const char* p, std::size_t n) {
         return;
     }
     if (n <= PackedMax) {
-        // Two words of nibbles; a character outside the set makes bad negative.
-        std::uint64_t w[2] = {0, 0};
+        // Two words of nibbles; a character outside the set makes bad negative. Eight digits
+        // at a time where eight are in a row (most of a long number).
+        unsigned __int128 packed = 0;
         int bad = 0;
-        for (std::size_t k = 0; k < n; ++k) {
+        std::size_t k = 0;
+        while (k < n) {
+            if (n - k >= 8) {
+                std::uint64_t x;
+                std::memcpy(&x, p + k, 8);
+                const std::uint64_t d = x - 0x3030303030303030ULL;
+                // Every byte a digit: 0x30..0x39 leaves 0..9 with no borrow, and 9 + 6 no carry
+                // into the high half of a byte.
+                if (((x & 0xF0F0F0F0F0F0F0F0ULL) == 0x3030303030303030ULL) &&
+                    (((d + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) == 0)) {
+                    std::uint64_t v = (d | (d >> 4)) & 0x00FF00FF00FF00FFULL;
+                    v = (v | (v >> 8)) & 0x0000FFFF0000FFFFULL;
+                    v = (v | (v >> 16)) & 0x00000000FFFFFFFFULL;
+                    packed |= static_cast<unsigned __int128>(v) << (k * 4);
+                    k += 8;
+                    continue;
+                }
+            }
             const int v = Nibbles[static_cast<unsigned char>(p[k])];
             bad |= v;
-            w[k >> 4] |= std::uint64_t(v & 0xF) << ((k & 15) * 4);
+            packed |= static_cast<unsigned __int128>(v & 0xF) << (k * 4);
+            ++k;
         }
+        std::uint64_t w[2] = {static_cast<std::uint64_t>(packed), static_cast<std::uint64_t>(packed >> 64)};
         if (bad >= 0) {
             std::memcpy(b_, w, 14);
             b_[14] = static_cast<unsigned char>(PackedTag | n);

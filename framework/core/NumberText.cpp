@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <type_traits>
+#include <cstring>
 
 namespace qv {
 
@@ -14,15 +15,51 @@ namespace {
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-// The refusal warning; the reader's continue question relies on its last line.
+// The refusal warning; the reader's continue question relies on its last line. An entry too
+// long for a message box (a file's field of millions of characters) is quoted by its start.
 QString RefusalText(const QString& text) {
-    return "Entry '" + text + "' is not a readable number." + "\n" + " Change entry !" + "\n" +
+    constexpr qsizetype Shown = 80;
+    const QString quoted = text.size() > Shown ? text.left(Shown - 3) + "..." : text;
+    return "Entry '" + quoted + "' is not a readable number." + "\n" + " Change entry !" + "\n" +
            "(During reading data from file, entry is omitted)";
 }
 
 } // namespace
 
 namespace {
+
+// Whether the canonical number text p[0..n) ([-]digits[.digits][E sign digits]) overflows a
+// real. Its magnitude follows from its count of digits before the point and its exponent; only
+// a text next to the largest real is parsed, from its first thousand characters (enough to
+// decide it), so that a field of millions of digits costs no copy of it.
+bool Overflows(const char* p, qsizetype n) {
+    qsizetype i = 0;
+    if (i < n && p[i] == '-') ++i;
+    while (i < n && p[i] == '0') ++i;
+    qsizetype integer = 0;
+    while (i + integer < n && IsDigit(char16_t(p[i + integer]))) ++integer;
+    if (integer == 0) return false; // below 1
+    // The exponent: "E", its sign and at most two digits at the end of the text.
+    int exponent = 0;
+    for (qsizetype k = n - 1; k >= 0 && k >= n - 4; --k)
+        if (p[k] == 'E') {
+            for (qsizetype d = k + 2; d < n; ++d) exponent = exponent * 10 + (p[d] - '0');
+            if (k + 1 < n && p[k + 1] == '-') exponent = -exponent;
+            break;
+        }
+    const qsizetype magnitude = integer + exponent; // the value lies in [10^(m-1), 10^m)
+    if (magnitude <= 308) return false;
+    if (magnitude >= 310) return true;
+    // Next to 1.797E+308: the leading digits decide.
+    // The integer part has at most 309 + 99 digits: a thousand after the leading zeros hold it.
+    QVarLengthArray<char, 1100> head;
+    if (p[0] == '-') head.append('-');
+    const char* e = static_cast<const char*>(std::memchr(p, 'E', size_t(n)));
+    const qsizetype body = (e ? e - p : n) - i;
+    head.append(p + i, std::min<qsizetype>(body, 1000));
+    if (e) head.append(e, n - (e - p));
+    return !std::isfinite(LeadingNumberValue(QString::fromLatin1(head.constData(), head.size())));
+}
 
 // The scan over UTF-16 or Latin-1 characters; the canonical text (always ASCII) is left in
 // buf from start to its end.
@@ -113,8 +150,7 @@ NumberScan ScanChars(const Char* s, qsizetype n, QVarLengthArray<char, 64>& buf,
 
     // A text whose value overflows a real is no number, as a three-digit exponent is none. With
     // at most two exponent digits only a text of more than 200 characters can reach 1E+308.
-    if (end - pos > 200 && !std::isfinite(LeadingNumberValue(QString::fromLatin1(buf.constData() + pos, end - pos))))
-        return NumberScan::Refused;
+    if (end - pos > 200 && Overflows(buf.constData() + pos, end - pos)) return NumberScan::Refused;
     start = pos;
     return NumberScan::Number;
 }
@@ -142,6 +178,11 @@ ParseResult ParseNumberQuiet(const QString& text) {
     case NumberScan::Refused: break;
     }
     return QString();
+}
+
+void ReportUnreadableEntry(const QString& text, SharedState& state) {
+    state.MsgBox(RefusalText(text), Exclamation);
+    state.InputStatus = "InputError";
 }
 
 ParseResult ParseNumber(const QString& text, SharedState& state) {

@@ -13,6 +13,10 @@ namespace qv {
 // nullopt: missing (nothing entered); "": refused; otherwise the canonical number text.
 using ParseResult = std::optional<QString>;
 
+// The warning that text is not a readable number ("Entry '" ... "' is not a readable number.",
+// a very long entry quoted by its start), and InputStatus "InputError".
+void ReportUnreadableEntry(const QString& text, SharedState& state);
+
 // Parses a typed or read number. On refusal shows the warning through the prompter,
 // sets state.InputStatus = "InputError" and returns "".
 ParseResult ParseNumber(const QString& text, SharedState& state);

@@ -267,11 +267,47 @@ std::uint64_t EightDigitsValue(std::uint64_t w) {
            32;
 }
 
+// mantissa 10^exponent correctly rounded, for up to 19 digits and |exponent| <= 27, from one
+// multiplication in the 64-bit significand of the extended format: the mantissa and the
+// positive powers of ten are exact there, the negative ones rounded once, so the product lies
+// within a unit of its last place of the exact value; rounding it to a double gives the
+// correctly rounded value unless it lies within three units of a point halfway between two
+// doubles. There the answer is NaN and the caller parses the text.
+double ExtendedValue(std::uint64_t mantissa, int exponent) {
+#if defined(__x86_64__) || defined(__i386__)
+    static constexpr long double Powers[28] = {
+        1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+        1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+    static constexpr long double InversePowers[28] = {
+        1e-0L,  1e-1L,  1e-2L,  1e-3L,  1e-4L,  1e-5L,  1e-6L,  1e-7L,  1e-8L,  1e-9L,
+        1e-10L, 1e-11L, 1e-12L, 1e-13L, 1e-14L, 1e-15L, 1e-16L, 1e-17L, 1e-18L, 1e-19L,
+        1e-20L, 1e-21L, 1e-22L, 1e-23L, 1e-24L, 1e-25L, 1e-26L, 1e-27L};
+    static_assert(std::numeric_limits<long double>::digits == 64, "the extended format");
+    if (mantissa == 0) return 0.0;
+    const long double m = static_cast<long double>(mantissa);
+    const long double x = exponent >= 0 ? m * Powers[exponent] : m * InversePowers[-exponent];
+    // The 11 bits below a double's 53: 0x400 is the halfway point.
+    std::uint64_t significand;
+    std::memcpy(&significand, &x, sizeof significand);
+    const unsigned below = unsigned(significand & 0x7FF);
+    if (below >= 0x3FD && below <= 0x403) return std::numeric_limits<double>::quiet_NaN();
+    const double d = static_cast<double>(x);
+    // Beyond the normal range the double has fewer bits: the test above does not hold there.
+    if (!(std::fabs(d) >= std::numeric_limits<double>::min()) || std::isinf(d))
+        return std::numeric_limits<double>::quiet_NaN();
+    return d;
+#else
+    (void)mantissa;
+    (void)exponent;
+    return std::numeric_limits<double>::quiet_NaN();
+#endif
+}
+
 // The length of the canonical number at the start of f: [-]digits[.digits][E sign one or two
 // digits], 0 when f does not start with one. Most fields of a written file are one; they need
 // no scan. For up to 15 digits and a small power of ten the value is one exact product or
-// quotient, which is the correctly rounded value; otherwise the value is NaN and the caller
-// parses the text.
+// quotient, which is the correctly rounded value; up to 19 digits it is one extended product
+// or quotient (ExtendedValue); otherwise the value is NaN and the caller parses the text.
 Canonical CanonicalPrefix(std::string_view f) {
     static constexpr double Powers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -326,6 +362,9 @@ Canonical CanonicalPrefix(std::string_view f) {
     if (digits <= 15 && exponent >= -22 && exponent <= 22) {
         const double m = double(mantissa);
         value = exponent >= 0 ? m * Powers[exponent] : m / Powers[-exponent];
+        if (negative) value = -value;
+    } else if (digits <= 19 && exponent >= -27 && exponent <= 27) {
+        value = ExtendedValue(mantissa, exponent);
         if (negative) value = -value;
     }
     return {i, value};
@@ -561,7 +600,8 @@ bool ReadDataBytes(const QByteArray& bytes, SharedState& state) {
                 if (IsCanonical(field, value)) continue;
                 qsizetype from = 0;
                 if (ScanNumberLatin1(field, canonical, from) != NumberScan::Refused) continue;
-                ParseNumber(DecodeField(field, kind), state); // its warning and "InputError"
+                // Its warning, quoting the entry's start (a field may be millions of bytes).
+                ReportUnreadableEntry(DecodeField(field.substr(0, std::min<size_t>(field.size(), 4096)), kind), state);
                 state.InputStatus = "";
                 if (state.MsgBox(ContinueQuestionText, Question | YesNo) != AnswerYes) {
                     for (qint64 later = at + 1; later < total; ++later)

@@ -17,8 +17,9 @@ namespace {
 
 const QString Divide = QString(QChar(0x00F7));
 
+// The warning quotes an entry too long for a message box by its first 77 characters.
 QString Refusal(const QString& text) {
-    return "Entry '" + text +
+    return "Entry '" + (text.size() > 80 ? text.left(77) + "..." : text) +
            "' is not a readable number.\n Change entry !\n"
            "(During reading data from file, entry is omitted)";
 }

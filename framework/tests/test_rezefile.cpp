@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -17,6 +18,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,8 +33,9 @@ const QString ContinueQuestion = "Unreadable entry was eliminated. Do you like t
 const QString NoFileName = "No File name defined. Select menu option SAVE AS";
 const QString ExitWithoutSaving = "Do really want to exit without saving the new file";
 
+// The warning quotes an entry too long for a message box by its first 77 characters.
 QString Refusal(const QString& text) {
-    return "Entry '" + text +
+    return "Entry '" + (text.size() > 80 ? text.left(77) + "..." : text) +
            "' is not a readable number.\n Change entry !\n"
            "(During reading data from file, entry is omitted)";
 }
@@ -436,6 +440,51 @@ bool ReadWithHeadroom(const QByteArray& bytes, SharedState& s, qint64 headroom) 
     return read;
 }
 
+// Long reals (16 to 19 digits, as other tools write full precision) read to the double the
+// text spells, correctly rounded: checked against the standard library's conversion on random
+// texts of every length and exponent the fast path takes, and on texts that lie halfway
+// between two doubles, where a second rounding would go wrong.
+TEST(ReadDataBytes, LongRealsAreCorrectlyRounded) {
+    std::mt19937_64 rng(29);
+    std::vector<std::string> texts = {"9007199254740993", "9007199254740995", "-9007199254740993",
+                                      "4503599627370496.5", "4503599627370497.5", "0.30000000000000004",
+                                      "1.7976931348623157E+18", "2.2250738585072014E-27", "9999999999999999999",
+                                      "1000000000000000000E+08", "0.1000000000000000055511151231257827"};
+    for (int k = 0; k < 32000; ++k) {
+        const int digits = 16 + int(rng() % 4);
+        std::string m;
+        for (int d = 0; d < digits; ++d) m += char('0' + (d == 0 ? 1 + rng() % 9 : rng() % 10));
+        const int point = int(rng() % (digits + 1));
+        std::string t = (rng() % 2 ? "-" : "") + m.substr(0, size_t(std::max(point, 1)));
+        if (point > 0 && point < digits) t += "." + m.substr(size_t(point));
+        if (rng() % 2) {
+            const int e = int(rng() % 19);
+            char ex[8];
+            std::snprintf(ex, sizeof ex, "E%c%02d", rng() % 2 ? '-' : '+', e);
+            t += ex;
+        }
+        texts.push_back(t);
+    }
+    QByteArray bytes = QByteArray::number(qsizetype(texts.size())) + ",1\r\n\"h\",\"d\"\r\n";
+    for (const std::string& t : texts) bytes += QByteArray::fromStdString(t) + "\r\n";
+    ScriptedPrompter p;
+    SharedState s(p);
+    ASSERT_TRUE(ReadDataBytes(bytes, s));
+    int checked = 0;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const Cell& c = s.Table.At(1, int(i) + 1);
+        const std::string& t = texts[i];
+        std::string plain = t;
+        for (char& ch : plain)
+            if (ch == 'E') ch = 'e';
+        double expected = 0;
+        std::from_chars(plain.data(), plain.data() + plain.size(), expected);
+        ASSERT_EQ(c.value, expected) << t;
+        ++checked;
+    }
+    EXPECT_EQ(checked, int(texts.size()));
+}
+
 // A file of empty cells: rows lines of columns - 1 commas.
 QByteArray Commas(int rows, int columns) {
     QByteArray bytes = QByteArray::number(rows) + "," + QByteArray::number(columns) + "\r\n";
@@ -459,6 +508,34 @@ TEST(ReadDataBytes, PeakMemoryFollowsTheCells) {
     EXPECT_EQ(s.Table.RowCount, rows);
     EXPECT_EQ(s.Table.ColumnCount, columns);
     EXPECT_TRUE(s.Table.At(columns, rows).IsMissing());
+}
+
+// A field of 50 million digits is an entry beyond the range of reals: refused with the usual
+// warning, which quotes its start, in a fraction of the memory of copies of it. Next to the
+// largest real the digits decide.
+TEST(ReadDataBytes, AHugeFieldIsRefusedWithoutCopiesOfIt) {
+    const qsizetype n = 50'000'000;
+    QByteArray bytes = "1,1\r\n\"h\",\"d\"\r\n";
+    bytes.reserve(bytes.size() + n + 2);
+    bytes += QByteArray(n, '1');
+    bytes += "\r\n";
+    ScriptedPrompter p;
+    p.ExpectMessage("Entry '" + QString(77, '1') + "...' is not a readable number.*");
+    p.ExpectMessage("Unreadable entry was eliminated. Do you like to continue reading data ?", AnswerYes);
+    SharedState s(p);
+    ASSERT_TRUE(ReadWithHeadroom(bytes, s, 3 * n)) << p.Transcript().join("|").left(300).toStdString();
+    EXPECT_TRUE(p.Done());
+    EXPECT_TRUE(s.Table.At(1, 1).IsMissing());
+
+    const QString max = "17976931348623157" + QString(292, '0'), beyond = "17976931348623159" + QString(292, '0');
+    ScriptedPrompter q;
+    q.ExpectMessage("Entry '*");
+    q.ExpectMessage("Unreadable entry was eliminated. Do you like to continue reading data ?", AnswerYes);
+    SharedState t(q);
+    ASSERT_TRUE(ReadDataBytes(("2,1\r\n\"h\",\"d\"\r\n" + max + "\r\n" + beyond + "\r\n").toLatin1(), t));
+    EXPECT_EQ(t.Table.At(1, 1).value, std::numeric_limits<double>::max());
+    EXPECT_TRUE(t.Table.At(1, 2).IsMissing());
+    EXPECT_TRUE(q.Done());
 }
 
 // Cells that would not fit in memory are refused with the usual message, the old table kept.
