@@ -1,4 +1,6 @@
 #include "PictureBox.h"
+#include "Program.h"
+#include "ScriptedPrompter.h"
 #include "ProgramFixture.h"
 #include "MainWindow.h"
 #include "frmBackground.h"
@@ -59,4 +61,37 @@ TEST(Background, AClickOnTheBackgroundLeavesTheTitlePageInFront) {
     ASSERT_FALSE(stack.isEmpty());
     EXPECT_EQ(stack.last(), title->SubWindow());
     EXPECT_EQ(area->activeSubWindow(), title->SubWindow());
+}
+
+// A program's start asks the system for its printers only once the title page is on the screen:
+// the page defaults (printable width from the printer's paper) follow then, or as soon as the
+// printer is needed before.
+TEST(Background, ThePrinterIsAskedForAfterTheTitlePagesFirstPaint) {
+    ScriptedPrompter prompter;
+    SharedState state(prompter);
+    state.ScreenWidth = 19200;
+    state.ScreenHeight = 14400;
+    Program program(state, ProgramParams{});
+    AssembleProgram(program, {});
+    program.Main().resize(1280, 960);
+    program.Main().show();
+    program.Show("frmBackground");
+    EXPECT_FALSE(program.HasPrinter());
+    EXPECT_EQ(state.Page.PrintableWidth, 0);
+    Form* background = program.Find("frmBackground");
+    ASSERT_NE(background, nullptr);
+    QElapsedTimer timer;
+    timer.start();
+    while (!program.HasPrinter() && timer.elapsed() < 3000) ProgramFixture::ProcessEvents();
+    EXPECT_TRUE(program.HasPrinter());
+    EXPECT_GT(state.Page.PrintableWidth, 0);
+
+    // Needed before: made then, with the defaults.
+    SharedState other(prompter);
+    Program early(other, ProgramParams{});
+    AssembleProgram(early, {});
+    early.Show("frmTitlePage");
+    EXPECT_EQ(other.Page.PrintableWidth, 0);
+    early.printer();
+    EXPECT_GT(other.Page.PrintableWidth, 0);
 }

@@ -93,8 +93,23 @@ Printer& Program::printer() {
     if (!printer_) {
         printer_ = std::make_unique<Printer>(state_);
         for (int i = 0; i < commandDepth_; ++i) printer_->BeginCommand(command_);
+        RunPrinterWork();
     }
     return *printer_;
+}
+
+void Program::WhenPrinterIsNeeded(std::function<void()> work) {
+    if (printer_) {
+        work();
+        return;
+    }
+    printerWork_.push_back(std::move(work));
+}
+
+void Program::RunPrinterWork() {
+    std::vector<std::function<void()>> work;
+    work.swap(printerWork_);
+    for (const auto& w : work) w();
 }
 
 void Program::SetPrinter(std::unique_ptr<Printer> printer) {

@@ -76,6 +76,14 @@ public:
     // The process's one printer (made on first use).
     Printer& printer();
     void SetPrinter(std::unique_ptr<Printer> printer);
+    // Whether the printer has been made.
+    bool HasPrinter() const { return printer_ != nullptr; }
+    // Work that needs the printer, left until the first window is on the screen (asking the
+    // system for its printers is the slowest part of a start) or until the printer is made,
+    // whichever comes first.
+    void WhenPrinterIsNeeded(std::function<void()> work);
+    void RunPrinterWork();
+
     // Runs a menu command; what it prints to files goes into one document named after caption.
     void RunCommand(const QString& caption, const std::function<void()>& handler);
 
@@ -145,6 +153,7 @@ private:
     std::unique_ptr<ProgramModule> module_;
     MainWindow* main_ = nullptr;
     std::unique_ptr<Printer> printer_;
+    std::vector<std::function<void()>> printerWork_;
     int commandDepth_ = 0;
     QString command_;
     std::map<QString, FormFactory> factories_;

@@ -8,6 +8,8 @@
 #include "frmTitlePage.h"
 #include <QApplication>
 #include <QScreen>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 
 namespace qv {
 
@@ -26,7 +28,14 @@ void StartShell(Program& program) {
 }
 
 int RunProgram(int argc, char** argv, const ProgramParams& params, const ModuleFactory& module) {
+    // The font configuration (a few milliseconds of parsing) is loaded beside the connection to
+    // the window system; the first text measured would wait for it otherwise.
+    std::thread fontConfiguration([] { FcInit(); });
+    // The menus stay in the main window: asking the desktop for a menu bar of its own holds up
+    // the first menu by several milliseconds, and the windows are laid out for menus in place.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
+    fontConfiguration.join();
     app.setApplicationName(params.Name);
     QtPrompter prompter;
     SharedState state(prompter);

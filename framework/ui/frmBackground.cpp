@@ -110,6 +110,8 @@ bool frmBackground::eventFilter(QObject* watched, QEvent* event) {
 void frmBackground::PaintPending() {
     if (painted_) return;
     painted_ = true;
+    // What the start left for after the title page's first paint.
+    program().RunPrinterWork();
     PaintBackgroundText(*this, pending_);
     Surface().update();
 }

@@ -33,11 +33,16 @@ void SetTitlePageDefaults(Program& program) {
     if (p.HasWeighting) s.Weighted = false;
     if (p.HasProbability) s.ProbabilityIndex = 4;
     program.Module().TitlePageDefaults();
-    // The page defaults come from the printer's paper as it is now.
-    Printer& printer = program.printer();
-    printer.canvas().ScaleTwips();
-    s.Paper = printer.Paper();
-    SetPageDefaults(s.Page, s.Paper, p.SetsGraphLengths, p.GraphLengthY);
+    // The page defaults come from the printer's paper as it is then; at the program's start
+    // they follow once the title page is on the screen.
+    program.WhenPrinterIsNeeded([&program] {
+        SharedState& state = program.state();
+        const ProgramParams& params = program.params();
+        Printer& printer = program.printer();
+        printer.canvas().ScaleTwips();
+        state.Paper = printer.Paper();
+        SetPageDefaults(state.Page, state.Paper, params.SetsGraphLengths, params.GraphLengthY);
+    });
 }
 
 namespace {
