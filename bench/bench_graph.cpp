@@ -64,22 +64,7 @@ BENCHMARK(BM_GraphRedraw)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The same 10,000 points as one Circle call each, as most programs draw their points, beside
 // the same points handed over at once as stamped marks.
-void BM_GraphRedrawCircles(benchmark::State& bs) {
-    Graph graph;
-    for (auto _ : bs) {
-        Canvas& c = graph.picture.canvas();
-        graph.picture.Cls();
-        SetScreenGraphScale(c, graph.g);
-        c.FillStyle = FillStyle::Solid;
-        c.FillColor = c.ForeColor;
-        for (size_t i = 0; i < graph.x.size(); ++i)
-            if (IsInsideFrame(graph.x[i], graph.y[i], graph.g))
-                c.Circle(graph.x[i], graph.y[i], graph.g.XRange / 200, c.ForeColor);
-    }
-}
-BENCHMARK(BM_GraphRedrawCircles)->Unit(benchmark::kMillisecond)->Repetitions(5);
-
-void BM_GraphRedrawMarks(benchmark::State& bs) {
+void PointsOnly(benchmark::State& bs, bool circleCalls) {
     Graph graph;
     for (auto _ : bs) {
         Canvas& c = graph.picture.canvas();
@@ -88,11 +73,19 @@ void BM_GraphRedrawMarks(benchmark::State& bs) {
         c.FillStyle = FillStyle::Solid;
         c.FillColor = c.ForeColor;
         std::vector<QPointF> marks;
-        for (size_t i = 0; i < graph.x.size(); ++i)
-            if (IsInsideFrame(graph.x[i], graph.y[i], graph.g)) marks.emplace_back(graph.x[i], graph.y[i]);
-        c.Marks(marks, graph.g.XRange / 200, c.ForeColor);
+        for (size_t i = 0; i < graph.x.size(); ++i) {
+            if (!IsInsideFrame(graph.x[i], graph.y[i], graph.g)) continue;
+            if (circleCalls)
+                c.Circle(graph.x[i], graph.y[i], graph.g.XRange / 200, c.ForeColor);
+            else
+                marks.emplace_back(graph.x[i], graph.y[i]);
+        }
+        if (!circleCalls) c.Marks(marks, graph.g.XRange / 200, c.ForeColor);
     }
 }
+void BM_GraphRedrawCircles(benchmark::State& bs) { PointsOnly(bs, true); }
+BENCHMARK(BM_GraphRedrawCircles)->Unit(benchmark::kMillisecond)->Repetitions(5);
+void BM_GraphRedrawMarks(benchmark::State& bs) { PointsOnly(bs, false); }
 BENCHMARK(BM_GraphRedrawMarks)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 } // namespace

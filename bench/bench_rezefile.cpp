@@ -136,8 +136,7 @@ void BM_ReadDataFile(benchmark::State& bs) {
 BENCHMARK(BM_ReadDataFile)->Args({100, 10})->Args({10000, 100})->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The floor: the same file read into memory and every field given to from_chars.
-void BM_ReadFloor(benchmark::State& bs) {
-    const QString& path = FileOf(int(bs.range(0)), int(bs.range(1)));
+void FloorOf(benchmark::State& bs, const QString& path) {
     for (auto _ : bs) {
         const std::vector<char> bytes = FileBytes(path);
         std::vector<double> values;
@@ -156,6 +155,7 @@ void BM_ReadFloor(benchmark::State& bs) {
         benchmark::DoNotOptimize(values.data());
     }
 }
+void BM_ReadFloor(benchmark::State& bs) { FloorOf(bs, FileOf(int(bs.range(0)), int(bs.range(1)))); }
 BENCHMARK(BM_ReadFloor)->Args({10000, 100})->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The same read and floor on 1,000,000 full-precision reals and on as many short numbers.
@@ -169,26 +169,7 @@ void ReadNumbers(benchmark::State& bs, Reals kind) {
         benchmark::DoNotOptimize(state->Table.Cells.data());
     }
 }
-void FloorNumbers(benchmark::State& bs, Reals kind) {
-    const QString& path = NumbersFileOf(10000, 100, kind);
-    for (auto _ : bs) {
-        const std::vector<char> bytes = FileBytes(path);
-        std::vector<double> values;
-        values.reserve(bytes.size() / 4);
-        const char* p = bytes.data();
-        const char* end = p + bytes.size();
-        while (p < end) {
-            if (*p == '"') ++p;
-            double v = 0;
-            const auto r = std::from_chars(p, end, v);
-            if (r.ec == std::errc()) values.push_back(v);
-            p = r.ptr;
-            while (p < end && *p != ',' && *p != '\n') ++p;
-            ++p;
-        }
-        benchmark::DoNotOptimize(values.data());
-    }
-}
+void FloorNumbers(benchmark::State& bs, Reals kind) { FloorOf(bs, NumbersFileOf(10000, 100, kind)); }
 void BM_ReadFullPrecision(benchmark::State& bs) { ReadNumbers(bs, Reals::FullPrecision); }
 void BM_FloorFullPrecision(benchmark::State& bs) { FloorNumbers(bs, Reals::FullPrecision); }
 void BM_ReadShortNumbers(benchmark::State& bs) { ReadNumbers(bs, Reals::Short); }

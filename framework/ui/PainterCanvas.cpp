@@ -455,6 +455,18 @@ inline void Blend(QRgb& t, QRgb rgb, unsigned alpha) {
 
 } // namespace
 
+PainterCanvas::PixelBounds PainterCanvas::WritablePixels(int w, int h) const {
+    PixelBounds b{0, 0, w, h};
+    if (clip_) {
+        // A pixel is inside when its centre is.
+        b.x0 = std::max(b.x0, int(std::ceil(clip_->left() - 0.5)));
+        b.y0 = std::max(b.y0, int(std::ceil(clip_->top() - 0.5)));
+        b.x1 = std::min(b.x1, int(std::floor(clip_->right() - 0.5)) + 1);
+        b.y1 = std::min(b.y1, int(std::floor(clip_->bottom() - 0.5)) + 1);
+    }
+    return b;
+}
+
 bool PainterCanvas::StampCircle(const QPointF& centre, double radius, Color color) {
     QImage* image = !painter_ && !recorder_ && device_ && device_->devType() == QInternal::Image
                         ? static_cast<QImage*>(device_)
@@ -504,13 +516,7 @@ bool PainterCanvas::StampCircle(const QPointF& centre, double radius, Color colo
         if (seen == run_.generation) return true;
         seen = run_.generation;
     }
-    int x0 = 0, y0 = 0, x1 = w, y1 = h;
-    if (clip_) {
-        x0 = std::max(x0, int(std::ceil(clip_->left() - 0.5)));
-        y0 = std::max(y0, int(std::ceil(clip_->top() - 0.5)));
-        x1 = std::min(x1, int(std::floor(clip_->right() - 0.5)) + 1);
-        y1 = std::min(y1, int(std::floor(clip_->bottom() - 0.5)) + 1);
-    }
+    const auto [x0, y0, x1, y1] = WritablePixels(w, h);
     const qsizetype stride = image->bytesPerLine() / 4;
     auto* pixels = reinterpret_cast<QRgb*>(bits);
     for (const StampPixel& sp : stamp.inked) {
@@ -576,15 +582,8 @@ void PainterCanvas::Marks(const std::vector<QPointF>& centres, double radius, Co
             if (qAlpha(line[sx]) != 0) inked.push_back({sx - half, sy - half, line[sx], unsigned(qAlpha(line[sx]))});
     }
     const int w = image->width(), h = image->height();
-    // The pixels a stamp may write: the image's, within the clip when one is set.
-    int x0 = 0, y0 = 0, x1 = w, y1 = h;
-    if (clip_) {
-        x0 = std::max(x0, int(std::ceil(clip_->left() - 0.5)));
-        y0 = std::max(y0, int(std::ceil(clip_->top() - 0.5)));
-        x1 = std::min(x1, int(std::floor(clip_->right() - 0.5)) + 1);
-        y1 = std::min(y1, int(std::floor(clip_->bottom() - 0.5)) + 1);
-        if (x0 >= x1 || y0 >= y1) return;
-    }
+    const auto [x0, y0, x1, y1] = WritablePixels(w, h);
+    if (x0 >= x1 || y0 >= y1) return;
     std::vector<unsigned char> marked(size_t(w) * size_t(h), 0);
     const qsizetype stride = image->bytesPerLine() / 4;
     auto* pixels = reinterpret_cast<QRgb*>(image->bits());

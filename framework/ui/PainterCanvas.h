@@ -118,6 +118,11 @@ private:
         std::vector<StampPixel> inked;
     };
     const CircleStamp& StampFor(double radius, const QPen& pen, const QBrush& brush, int phaseX, int phaseY);
+    // The pixels of a w x h image that a stamp may write: all, or those within the clip.
+    struct PixelBounds {
+        int x0, y0, x1, y1;
+    };
+    PixelBounds WritablePixels(int w, int h) const;
     // A circle stamped straight into the image, false where it must be painted.
     bool StampCircle(const QPointF& centre, double radius, Color color);
     // The styles of the last circle, with its stamps by place within the pixel: points of one
