@@ -84,7 +84,9 @@ void CheckText(const QString& text) {
     case NumberScan::Refused:
         QV_FUZZ_CHECK(parsed && parsed->isEmpty() && quiet && quiet->isEmpty(), Show(text));
         QV_FUZZ_CHECK(prompter.messages == 1 && state.InputStatus == "InputError", Show(text));
-        QV_FUZZ_CHECK(prompter.lastText.startsWith("Entry '" + text + "'"), Show(text));
+        // A text too long for a message box is quoted by its start.
+        QV_FUZZ_CHECK(prompter.lastText.startsWith("Entry '" + (text.size() > 80 ? text.left(77) + "..." : text) + "'"),
+                      Show(text));
         break;
     case NumberScan::Number: {
         QV_FUZZ_CHECK(parsed && *parsed == canonical && quiet && *quiet == canonical, Show(text));
