@@ -1,7 +1,10 @@
 // Grid and label layout in twips.
 #include "FlexGrid.h"
 #include "Form.h"
+#include "Fonts.h"
 #include "Layout.h"
+#include "LogoColumn.h"
+#include <QFontMetrics>
 #include "MainWindow.h"
 #include "Placement.h"
 #include "ProgramFixture.h"
@@ -288,5 +291,21 @@ TEST(FreePlace, NearestPlaceClearOfWhatIsTaken) {
         const QRect box(*got, s);
         EXPECT_TRUE(area.contains(box)) << c.what;
         for (const QRect& r : c.taken) EXPECT_FALSE(r.adjusted(-10, -10, 10, 10).intersects(box)) << c.what;
+    }
+}
+
+// A program name too wide for the logo column shrinks in steps of 0.75 from its designed size to
+// the largest that fits (12 at the least), found without measuring every step.
+TEST(LogoColumn, ALongNameShrinksToTheLargestStepThatFits) {
+    for (const QString name : {"STRAIGHTFIT", "MainMenu", "DUROVODAVE", "WWWWWWWWWWWWWWWWWWWWWWW", "ab"}) {
+        SCOPED_TRACE(name.toStdString());
+        QWidget page;
+        const LogoColumn c = BuildLogoColumn(&page, "Quorvane", name);
+        const int room = TwipsToPixelsX(LogoColumnWidth - 120);
+        // The stepping rule, measured at every step.
+        FontSpec expected{"Arial", 27.75, false, false};
+        while (expected.Size > 12 && QFontMetrics(ToQFont(expected)).horizontalAdvance(name) > room)
+            expected.Size -= 0.75;
+        EXPECT_EQ(LabelFont(c.lblName).Size, expected.Size);
     }
 }

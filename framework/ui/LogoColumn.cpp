@@ -3,6 +3,8 @@
 #include "Fonts.h"
 #include "Form.h"
 #include <QFontMetrics>
+#include <algorithm>
+#include <cmath>
 
 namespace qv {
 
@@ -44,10 +46,24 @@ LogoColumn BuildLogoColumn(QWidget* page, const QString& suiteTitle, const QStri
     c.lblTitle->setText(suiteTitle);
     c.lblName->setText(programName);
     // A long name in capitals would be cut at the column's edges: its font shrinks to fit.
+    // The largest size in steps of 0.75 down from the designed one that fits, found from the
+    // designed size's width (a text's width follows its size) and checked at its neighbours:
+    // each size measured is a font loaded before the title page can show.
     FontSpec nameFont = LabelFont(c.lblName);
+    const double designed = nameFont.Size;
     const int room = TwipsToPixelsX(LogoColumnWidth - 120);
-    while (nameFont.Size > 12 && QFontMetrics(ToQFont(nameFont)).horizontalAdvance(programName) > room) {
-        nameFont.Size -= 0.75;
+    const auto fits = [&](double size) {
+        FontSpec f = nameFont;
+        f.Size = size;
+        return QFontMetrics(ToQFont(f)).horizontalAdvance(programName) <= room;
+    };
+    const int width = QFontMetrics(ToQFont(nameFont)).horizontalAdvance(programName);
+    if (width > room && designed > 12) {
+        double size = designed - 0.75 * std::ceil((designed - designed * room / width) / 0.75);
+        size = std::max(size, designed - 0.75 * std::ceil((designed - 12) / 0.75));
+        while (size > 12 && !fits(size)) size -= 0.75;
+        while (size + 0.75 < designed && fits(size + 0.75)) size += 0.75;
+        nameFont.Size = size;
         SetLabelFont(c.lblName, nameFont);
     }
     return c;
