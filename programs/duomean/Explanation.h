@@ -28,4 +28,15 @@ QString FApproximationLine();
 // The explanation window's title, width and drawing for the mode ("Equ" or "Ref").
 CommentParams ExplanationParams(const QString& mode, SharedState& state);
 
+// The explanation window of the mode. Its Exit button stands at the right: beside the title
+// over the equations, under the last reference below the references.
+class ExplanationWindow : public frmComment {
+public:
+    ExplanationWindow(Program& program, const QString& mode);
+    void Load() override;
+
+private:
+    QString mode_;
+};
+
 } // namespace qv::duomean
