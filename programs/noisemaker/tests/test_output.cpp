@@ -56,11 +56,12 @@ QStringList SheetLines(bool onPrinter) {
         if (call.text.isEmpty()) continue;
         QString text = call.text;
         if (call.font.Name == "Symbol") text = "#" + QString::number(text.at(0).unicode());
-        lines << QString("%1 %2 %3%4 %5")
+        lines << QString("%1 %2 %3%4%5 %6")
                      .arg(qRound(call.y1))
                      .arg(qRound(call.x1))
                      .arg(call.font.Name)
                      .arg(call.font.Bold ? " bold" : "")
+                     .arg(call.font.Underline ? " underlined" : "")
                      .arg(text);
     }
     return lines;
