@@ -1,9 +1,13 @@
 #include "duomean/Explanation.h"
+#include "MainWindow.h"
 #include "Program.h"
 #include "TextMeasure.h"
 #include "duomean/Duomean.h"
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTimer>
 #include <cmath>
 #include <initializer_list>
 #include <memory>
@@ -219,7 +223,22 @@ CommentParams ExplanationParams(const QString& mode, SharedState& state) {
 }
 
 ExplanationWindow::ExplanationWindow(Program& program, const QString& mode)
-    : frmComment(program, ExplanationParams(mode, program.state())), mode_(mode) {}
+    : frmComment(program, ExplanationParams(mode, program.state())), p_(program), mode_(mode) {
+    // Once such a dialog is gone (its window has handed on the focus by then) the explanation
+    // is in front again.
+    connect(program.Main().Area(), &QMdiArea::subWindowActivated, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (!KeepsInFront() || !SubWindow() || !SubWindow()->isVisible()) return;
+            if (p_.Main().Area()->activeSubWindow() != SubWindow()) p_.Show(Name());
+        });
+    });
+}
+
+bool ExplanationWindow::KeepsInFront() const {
+    for (const char* dialog : {"frmClipboard", "frmSetupPrint", "frmData2"})
+        if (p_.IsLoaded(dialog)) return false;
+    return true;
+}
 
 void ExplanationWindow::Load() {
     frmComment::Load();

@@ -2,6 +2,7 @@
 // results, scan and explanations, and the clipboard's three objects.
 #include "DuomeanSession.h"
 #include "Fonts.h"
+#include "MainWindow.h"
 #include "MarginCanvas.h"
 #include "PdfFiles.h"
 #include "PictureBox.h"
@@ -12,8 +13,11 @@
 #include "duomean/Explanation.h"
 #include "frmClipboard.h"
 #include "frmComment.h"
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -142,6 +146,30 @@ TEST_F(Output, TheExitButtonStandsAtTheRight) {
         EXPECT_NEAR(w->LeftTwips(), (state().ScreenWidth - w->WidthTwips()) / 2, pixel);
         auto* title = w->findChild<QLabel*>("lblTitle");
         EXPECT_NEAR(LeftTwipsOf(title) + WidthTwipsOf(title) / 2, w->WidthTwips() / 2, pixel);
+    }
+}
+
+// The explanation stays in front of the program's windows until its Exit, but a dialog asked for
+// after it comes in front of it whole; once the dialog is gone the explanation is in front again.
+TEST_F(Output, ADialogAskedForLaterIsInFrontOfTheExplanation) {
+    Trigger("mnuEquationsItem");
+    QMdiArea* area = program().Main().Area();
+    const auto front = [&] {
+        ProgramFixture::ProcessEvents();
+        QCoreApplication::processEvents();
+        const QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder);
+        for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+            if ((*it)->isVisible() && (*it)->widget()) return (*it)->widget()->objectName();
+        return QString();
+    };
+    ASSERT_EQ(front(), "frmComment");
+    for (const char* item : {"mnuClipboardItem", "mnuSetupPrintItem"}) {
+        SCOPED_TRACE(item);
+        Trigger(item);
+        const QString dialog = front();
+        EXPECT_NE(dialog, "frmComment");
+        program().Unload(dialog);
+        EXPECT_EQ(front(), "frmComment");
     }
 }
 
