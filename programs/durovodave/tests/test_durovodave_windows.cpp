@@ -233,6 +233,11 @@ TEST_F(Session, TheCommentShowsAndPrints) {
     EXPECT_LT(c->WidthTwips(), state().ScreenWidth);
     c->Exit();
     ProgramFixture::ProcessEvents();
+    // A click elsewhere closes it.
+    Trigger("mnuDispCommentItem");
+    program().Get<frmComment>("frmComment")->Deactivated();
+    ProgramFixture::ProcessEvents();
+    EXPECT_FALSE(program().IsLoaded("frmComment"));
     Trigger("mnuPrintCommentItem");
     ASSERT_EQ(PrintedPages(fx.printer()).size(), 1);
     auto text = PdfText(PrintedPages(fx.printer())[0]);
