@@ -247,6 +247,17 @@ TEST_F(Session, TheCommentShowsAndPrints) {
         EXPECT_TRUE(flat.contains(expected)) << expected;
 }
 
+// The comment prints at the default page (the walks check that); a page narrower than the
+// comment refuses it and prints nothing.
+TEST_F(Session, APageNarrowerThanTheCommentRefusesIt) {
+    Enter({3, "0.05", "10", "1", "12", "1"});
+    state().Page.PrintableWidth = 3000;
+    fx.prompter.ExpectMessage(ExplanationTooWideMessage());
+    Trigger("mnuPrintCommentItem");
+    EXPECT_EQ(fx.prompter.LastTitle(), "Print");
+    EXPECT_TRUE(PrintedPages(fx.printer()).isEmpty());
+}
+
 TEST_F(Session, TheGraphPageHoldsBothGraphsAndTheResultLines) {
     Enter({3, "0.05", "10", "1", "12", "1"});
     Trigger("mnuPrintGraphItem");
