@@ -123,6 +123,7 @@ std::vector<MenuSpec> NoMenus(Program&) { return {}; }
 struct CommentWindow : ::testing::Test {
     int draws = 0;
     bool fit = false;  // the window's FitPrintToPage
+    bool stays = true; // the window's StaysInFront
     int moreLines = 0; // lines drawn after the explanation
     ProgramFixture fx{ProgramParams{}, NoMenus, [this](Program& p) {
                           p.RegisterForm("frmComment", [this](Program& prog) {
@@ -135,6 +136,7 @@ struct CommentWindow : ::testing::Test {
                                                            c.Print("line " + QString::number(i));
                                                    }};
                               params.FitPrintToPage = fit;
+                              params.StaysInFront = stays;
                               return new frmComment(prog, params);
                           });
                       }};
@@ -194,6 +196,16 @@ TEST_F(CommentWindow, LosingTheFocusRedrawsItInFrontUntilExit) {
     second->Exit();
     ProgramFixture::ProcessEvents();
     EXPECT_EQ(Window(), nullptr);
+}
+
+TEST_F(CommentWindow, AWindowThatDoesNotStayInFrontClosesWhenItLosesTheFocus) {
+    stays = false;
+    fx.program->Show("frmComment");
+    ASSERT_NE(Window(), nullptr);
+    Window()->Deactivated();
+    ProgramFixture::ProcessEvents();
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_EQ(draws, 1);
 }
 
 TEST_F(CommentWindow, ThePrintedPageHasTheTitleButNoFileLine) {

@@ -89,7 +89,7 @@ void frmComment::Deactivated() {
     Program& p = program();
     const QString name = Name();
     p.Unload(this);
-    p.Show(name);
+    if (params_.StaysInFront) p.Show(name);
 }
 
 void frmComment::Exit() { program().Unload(this); }

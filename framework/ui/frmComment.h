@@ -27,6 +27,9 @@ struct CommentParams {
     // it alike, just enough to fit, down to SmallestPrintZoom of its size; only a page narrower
     // than that is refused.
     bool FitPrintToPage = false;
+    // When cleared, the window unloads itself when it loses the focus instead of coming to the
+    // front again, drawn anew (the explanations that close on a click elsewhere).
+    bool StaysInFront = true;
 };
 
 // The smallest fraction of its size an explanation is printed at to fit the page.

@@ -4,9 +4,13 @@
 #include "Layout.h"
 #include "Program.h"
 #include "TextMeasure.h"
+#include "Twips.h"
 #include "countplan/Countplan.h"
 #include "countplan/frmGraph.h"
 #include "frmBackground.h"
+#include <QFontMetrics>
+#include <algorithm>
+#include <cmath>
 
 namespace qv::countplan {
 
@@ -66,7 +70,13 @@ void frmValues::Load() {
     for (const QString& line : lines) widest = std::max(widest, Picture1().TextWidth(line));
     const int width = static_cast<int>(widest) + 200;
     const int height = static_cast<int>(Picture1().TextHeight(lblComment->text())) + 50;
-    PlaceTwips(lblComment, (WidthTwips() - width) / 2, TopTwipsOf(lblTitle) + HeightTwipsOf(lblTitle) + 200, width,
+    // The label sets its lines in the screen's font, a few pixels wider than they measure: it
+    // is as wide as they need with its indent on both sides.
+    const QFontMetrics fm(lblComment->font());
+    const int needed = fm.boundingRect(QRect(), Qt::AlignLeft, lblComment->text()).width() +
+                       2 * (lblComment->frameWidth() + lblComment->indent());
+    const int shown = std::max(width, static_cast<int>(std::ceil(PixelsToTwipsX(needed))));
+    PlaceTwips(lblComment, (WidthTwips() - shown) / 2, TopTwipsOf(lblTitle) + HeightTwipsOf(lblTitle) + 200, shown,
                height);
 
     FlexGrid& r = *grdResults;

@@ -162,9 +162,7 @@ void DuomeanProgram::RegisterForms() {
     program.RegisterForm("frmData2", [m](Program&) { return new frmData2(*m); });
     program.RegisterForm("frmValues", [m](Program&) { return new frmValues(*m); });
     program.RegisterForm("frmGraph", [m](Program&) { return new frmGraph(*m); });
-    program.RegisterForm("frmComment", [m](Program& prog) {
-        return new frmComment(prog, ExplanationParams(m->ExplanationMode, prog.state()));
-    });
+    program.RegisterForm("frmComment", [m](Program& prog) { return new ExplanationWindow(prog, m->ExplanationMode); });
     program.RegisterForm("frmClipboard", [](Program& prog) {
         return new frmClipboard(
             prog, {"data table", "table: outcome of t-test", "graph: current scan"}, [&prog](frmClipboard& dialog) {

@@ -1,5 +1,13 @@
 #include "duomean/Explanation.h"
+#include "MainWindow.h"
+#include "Program.h"
+#include "TextMeasure.h"
 #include "duomean/Duomean.h"
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
 #include <cmath>
 #include <initializer_list>
 #include <memory>
@@ -59,7 +67,9 @@ void DrawEquations(Canvas& c, bool onPrinter, const FontSpec& textFont) {
         c.Print(text);
     }
 
-    c.SetFont(textFont);
+    FontSpec heading = textFont;
+    heading.Underline = true;
+    c.SetFont(heading);
     c.FontTransparent = true;
     Move(c, 40 + (onPrinter ? 100 : 0));
     Line(c, {{0, " CONDITIONS"}, {c1, "EQUATIONS to calculate Vd and f"}, {c3, "REFERENCES"}});
@@ -210,6 +220,46 @@ CommentParams ExplanationParams(const QString& mode, SharedState& state) {
     // The printed page is judged by its text: column 95 is the window's, not the text's.
     params.FitPrintToPage = true;
     return params;
+}
+
+ExplanationWindow::ExplanationWindow(Program& program, const QString& mode)
+    : frmComment(program, ExplanationParams(mode, program.state())), p_(program), mode_(mode) {
+    // Once such a dialog is gone (its window has handed on the focus by then) the explanation
+    // is in front again.
+    connect(program.Main().Area(), &QMdiArea::subWindowActivated, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (!KeepsInFront() || !SubWindow() || !SubWindow()->isVisible()) return;
+            if (p_.Main().Area()->activeSubWindow() != SubWindow()) p_.Show(Name());
+        });
+    });
+}
+
+bool ExplanationWindow::KeepsInFront() const {
+    for (const char* dialog : {"frmClipboard", "frmSetupPrint", "frmData2"})
+        if (p_.IsLoaded(dialog)) return false;
+    return true;
+}
+
+void ExplanationWindow::Load() {
+    frmComment::Load();
+    auto* exit = findChild<QPushButton*>("cmdExit");
+    auto* title = findChild<QLabel*>("lblTitle");
+    if (!exit || !title) return;
+    // The window's own load puts the button 200 below the text.
+    const int textBottom = TopTwipsOf(exit) - 200;
+    const int buttonWidth = WidthTwipsOf(exit), buttonHeight = HeightTwipsOf(exit);
+    int width = WidthTwips(), height = 0;
+    if (mode_ == ExplainReferences) {
+        width = static_cast<int>(std::lround(Picture1().TextWidth(FApproximationLine()))) + 200;
+        PlaceTwips(exit, width - buttonWidth - 600, textBottom + 200, buttonWidth, buttonHeight);
+        height = textBottom + 200 + buttonHeight + 200;
+    } else {
+        PlaceTwips(exit, width - buttonWidth - 600, 700, buttonWidth, buttonHeight);
+        height = std::max(textBottom + 80, 700 + buttonHeight + 200);
+    }
+    SetSizeTwips(width, height);
+    MoveTwips((program().state().ScreenWidth - width) / 2, 0);
+    SetLeftTwips(title, (width - WidthTwipsOf(title)) / 2);
 }
 
 } // namespace qv::duomean

@@ -28,4 +28,19 @@ QString FApproximationLine();
 // The explanation window's title, width and drawing for the mode ("Equ" or "Ref").
 CommentParams ExplanationParams(const QString& mode, SharedState& state);
 
+// The explanation window of the mode. Its Exit button stands at the right: beside the title
+// over the equations, under the last reference below the references. It keeps itself in front
+// of the program's windows, but not of a dialog asked for after it (the clipboard, the print
+// job, the entry of data sets), which is to be seen whole while it is open.
+class ExplanationWindow : public frmComment {
+public:
+    ExplanationWindow(Program& program, const QString& mode);
+    void Load() override;
+    bool KeepsInFront() const override;
+
+private:
+    Program& p_;
+    QString mode_;
+};
+
 } // namespace qv::duomean

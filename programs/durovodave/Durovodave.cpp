@@ -178,6 +178,8 @@ void DurovodaveProgram::RegisterForms() {
                                                        d->st, font, *tracker);
                              },
                              font, [tracker] { return static_cast<int>(*tracker); }};
+        // It closes on a click elsewhere.
+        params.StaysInFront = false;
         return new frmComment(prog, params);
     });
     program.RegisterForm("frmClipboard", [](Program& prog) {

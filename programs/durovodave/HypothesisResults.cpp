@@ -55,10 +55,10 @@ std::vector<ResultRow> HypothesisResultRows(const DurovodaveState& st) {
     const HypothesisInput& in = st.Input;
     const HypothesisResult& r = st.Result;
     std::vector<ResultRow> rows(in.Test == TestDiffers ? 11 : 10);
-    rows[0] = {"mean Ref.", Plain(in.RefMean)};
-    rows[1] = {"std. dev. Ref.", Plain(in.RefStdDev)};
-    rows[3] = {"mean Test", Plain(in.TestMean)};
-    rows[4] = {"std. dev. Test", Plain(in.TestStdDev)};
+    rows[0] = {"mean Ref.", ParameterText(st, in.RefMean, 5)};
+    rows[1] = {"std. dev. Ref.", ParameterText(st, in.RefStdDev, 3)};
+    rows[3] = {"mean Test", ParameterText(st, in.TestMean, 5)};
+    rows[4] = {"std. dev. Test", ParameterText(st, in.TestStdDev, 3)};
     rows[6] = {"chosen alpha", Plain(in.Alpha)};
     rows[7] = {"calculated beta", r.BetaText};
     if (in.Test == TestDiffers) {
@@ -102,8 +102,8 @@ void DrawHypothesisComment(Canvas& c, GraphTarget kind, const DurovodaveState& s
         return;
     }
 
-    const QString mT = Plain(in.TestMean), sT = Plain(in.TestStdDev);
-    const QString mR = Plain(in.RefMean), sR = Plain(in.RefStdDev);
+    const QString mT = ParameterText(st, in.TestMean, 5), sT = ParameterText(st, in.TestStdDev, 3);
+    const QString mR = ParameterText(st, in.RefMean, 5), sR = ParameterText(st, in.RefStdDev, 3);
     const QString a = Plain(in.Alpha);
     const QString CL = FS(r.CriticalLimit), CU = FS(r.UpperCriticalLimit);
     const QString BP = r.BetaPercentText;

@@ -1,10 +1,12 @@
 #include "durovodave/HypothesisTest.h"
 #include "AccurateSums.h"
+#include "DialogDefaults.h"
 #include "GraphArithmetic.h"
 #include "NormalDistribution.h"
 #include "NumberText.h"
 #include "Statistics.h"
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace qv::durovodave {
@@ -30,12 +32,6 @@ std::vector<double> ColumnValues(const DataTable& table, int column) {
 }
 
 double TextValue(const QString& canonical) { return NumericValue(Cell::FromText(canonical)); }
-
-// The value a shown text stands for (texts of FormatSignificant begin with a blank).
-double ShownValue(const QString& text) {
-    const ParseResult r = ParseNumberQuiet(text);
-    return r && !r->isEmpty() ? TextValue(*r) : 0;
-}
 
 } // namespace
 
@@ -193,7 +189,21 @@ void DropFileName(SharedState& state) {
     state.Table.FilePath = TypedInPath;
 }
 
-ParameterTexts LoadParameterTexts(const SharedState& state, HypothesisInput& in) {
+QString ParameterText(const DurovodaveState& st, double value, int digits) {
+    if (!st.FileValues) return PlainNumberText(value);
+    const std::optional<double> shown = ShownValue(FileValueText(value, digits));
+    return PlainNumberText(shown ? *shown : value);
+}
+
+QString FileValueText(double value, int digits) {
+    const double a = std::fabs(value);
+    // FormatSignificant's "> 1E+99" and "0 ÷  1E-99" are no numbers to read back.
+    if (a != 0 && std::isfinite(a) && (a > 1E99 || a < 1E-99)) return FormatApart(value, value, digits).Start;
+    // One place for the sign, one for the point and four for a two-digit exponent.
+    return FormatSignificant(value, digits, digits + 6);
+}
+
+ParameterTexts LoadParameterTexts(const SharedState& state, const HypothesisInput& in) {
     ParameterTexts t;
     t.Test = in.Test >= TestGreater && in.Test <= TestDiffers ? in.Test : NoTest;
     t.Probab = PlainNumberText(in.Alpha);
@@ -204,14 +214,10 @@ ParameterTexts LoadParameterTexts(const SharedState& state, HypothesisInput& in)
         t.TestStdDev = PlainNumberText(in.TestStdDev);
         return t;
     }
-    t.RefMean = FormatSignificant(in.RefMean, 5, 10);
-    t.TestMean = FormatSignificant(in.TestMean, 5, 10);
-    t.RefStdDev = FormatSignificant(in.RefStdDev, 3, 8);
-    t.TestStdDev = FormatSignificant(in.TestStdDev, 3, 8);
-    in.RefMean = ShownValue(t.RefMean);
-    in.TestMean = ShownValue(t.TestMean);
-    in.RefStdDev = ShownValue(t.RefStdDev);
-    in.TestStdDev = ShownValue(t.TestStdDev);
+    t.RefMean = FileValueText(in.RefMean, 5);
+    t.TestMean = FileValueText(in.TestMean, 5);
+    t.RefStdDev = FileValueText(in.RefStdDev, 3);
+    t.TestStdDev = FileValueText(in.TestStdDev, 3);
     return t;
 }
 
@@ -240,6 +246,25 @@ HypothesisEntryOutcome ValidateHypothesisInput(SharedState& state, DurovodaveSta
         !read(entry.Stdv2, "txtStdv2", in.TestStdDev))
         return out;
 
+    // A file's values accepted as the dialog showed them keep their digits; once one is changed
+    // by hand, every value is taken as it reads.
+    const bool fromFile = state.Table.FilePath != TypedInPath;
+    const HypothesisInput& old = st.Input;
+    const struct {
+        const QString &text, &shown;
+        double& value;
+        double file;
+    } fields[] = {{entry.Mean1, st.Shown.RefMean, in.RefMean, old.RefMean},
+                  {entry.Mean2, st.Shown.TestMean, in.TestMean, old.TestMean},
+                  {entry.Stdv1, st.Shown.RefStdDev, in.RefStdDev, old.RefStdDev},
+                  {entry.Stdv2, st.Shown.TestStdDev, in.TestStdDev, old.TestStdDev}};
+    const auto asShown = [&](const auto& f) { return fromFile && !f.shown.isEmpty() && f.text == f.shown; };
+    bool changedByHand = false;
+    for (const auto& f : fields) changedByHand = changedByHand || (!asShown(f) && f.value != f.file);
+    if (fromFile && !changedByHand)
+        for (const auto& f : fields)
+            if (asShown(f)) f.value = f.file;
+
     if (!(in.Alpha > 0 && in.Alpha < 1)) {
         state.MsgBox("Illegal operation: Probability out of range (>=1 or <=0)", Exclamation);
         return out;
@@ -253,10 +278,8 @@ HypothesisEntryOutcome ValidateHypothesisInput(SharedState& state, DurovodaveSta
         return out;
     }
 
-    const HypothesisInput& old = st.Input;
-    const bool changedByHand = in.RefMean != old.RefMean || in.TestMean != old.TestMean ||
-                               in.RefStdDev != old.RefStdDev || in.TestStdDev != old.TestStdDev;
-    if (state.Table.FilePath != TypedInPath && changedByHand) DropFileName(state);
+    if (fromFile && changedByHand) DropFileName(state);
+    st.FileValues = fromFile && !changedByHand;
 
     SetHypothesisScales(in, st.DensityScale, st.CumulativeScale);
     st.Result = ComputeTypeTwoRisk(in);

@@ -42,8 +42,19 @@ struct HypothesisResult {
 };
 
 // The program's own records beside the shared state. The two graphs share the abscissa.
+// The texts of frmData2's fields.
+struct ParameterTexts {
+    int Test = NoTest;
+    QString Probab, RefMean, TestMean, RefStdDev, TestStdDev;
+};
+
 struct DurovodaveState {
     HypothesisInput Input;
+    // The texts the parameter dialog showed for values from a file: such a text accepted as it
+    // stands is the file's value with all its digits.
+    ParameterTexts Shown;
+    // The parameters in force are a file's columns' as computed (not typed, none changed).
+    bool FileValues = false;
     HypothesisResult Result;
     GraphScale DensityScale;
     GraphScale CumulativeScale;
@@ -101,14 +112,16 @@ VectorChoiceOutcome ReadRefTestVectors(SharedState& state, DurovodaveState& st);
 // Warns that the file's parameters were changed by hand and sets the file path to "none".
 void DropFileName(SharedState& state);
 
-// The texts frmData2 shows. Parameters from a file are shown rounded (means 5 significant
-// digits in 10 characters, standard deviations 3 in 8) and the stored values become the values
-// shown, so that the computation uses what the user sees; typed-in ones in the plain text.
-struct ParameterTexts {
-    int Test = NoTest;
-    QString Probab, RefMean, TestMean, RefStdDev, TestStdDev;
-};
-ParameterTexts LoadParameterTexts(const SharedState& state, HypothesisInput& in);
+// The texts frmData2 shows. Parameters from a file are shown rounded (means to 5 significant
+// digits, standard deviations to 3, also in exponent form; beyond the formatter's magnitudes
+// written out in digits, so that every text can be read back); the stored values keep their
+// digits. Typed-in ones are shown in the plain text.
+ParameterTexts LoadParameterTexts(const SharedState& state, const HypothesisInput& in);
+// A value of a file's column as the dialog shows it with `digits` significant digits.
+QString FileValueText(double value, int digits);
+// A mean (5 digits) or standard deviation (3) as the results and the comment show it: a file's
+// value as its dialog showed it, a typed one as typed.
+QString ParameterText(const DurovodaveState& st, double value, int digits);
 
 // What frmData2 holds when its OK is pressed.
 struct HypothesisEntry {

@@ -82,6 +82,7 @@ void frmData2::Load() {
     SetTitleLabel(*this, lblTitle, "Test hypothesis: Raw Reze", 0);
 
     const ParameterTexts texts = LoadParameterTexts(s, duro_.st.Input);
+    duro_.st.Shown = texts;
     SelectTest(texts.Test);
     txtProbab->setText(texts.Probab);
     txtMean1->setText(texts.RefMean);

@@ -68,6 +68,7 @@ double DrawModelEquations(Canvas& c, bool onPrinter, const FontSpec& textFont) {
     s.End();
 
     arial.Bold = true;
+    arial.Underline = true;
     c.SetFont(arial);
     s.Text(3, "FUNCTION:").Text(31, "EQUATION:").Text(91, "Additional symbols:").End();
     c.SetFont(textFont);

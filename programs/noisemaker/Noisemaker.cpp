@@ -259,6 +259,8 @@ void NoisemakerProgram::RegisterForms() {
         // Its lines reach character column 98 of the text font, more than a portrait page holds
         // between the usual margins: the printed sheet is set smaller to fit where it must.
         params.FitPrintToPage = true;
+        // It closes on a click elsewhere.
+        params.StaysInFront = false;
         (void)nm;
         return new frmComment(prog, params);
     });

@@ -3,6 +3,7 @@
 #include "Layout.h"
 #include "Program.h"
 #include "TextMeasure.h"
+#include "Twips.h"
 #include "frmBackground.h"
 #include "tabulon/Output.h"
 #include "tabulon/Tabulon.h"
@@ -98,6 +99,10 @@ frmTable::frmTable(TabulonProgram& module, bool accuracy)
     lblRef = MakeLabel(this, "lblRef");
     lblRef->setFrameStyle(QFrame::Box | QFrame::Plain);
     lblRef->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Its 100 twips beyond the text shared by both sides (the default indent of a framed label
+    // takes more than all of them).
+    lblRef->setMargin(0);
+    lblRef->setIndent(std::max(0, TwipsToPixelsX(50) - lblRef->frameWidth()));
     lblRef->hide();
     grdTable = new FlexGrid(this);
     grdTable->setObjectName(accuracy ? "grdAccuracy" : "grdValues");

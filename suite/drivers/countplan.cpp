@@ -1,1 +1,1 @@
-// The walks' driver of countplan: filled in with the program's main path from a data file.
+// Countplan reads no data file: its inputs are typed in its dialogs, so the walks do not take it.

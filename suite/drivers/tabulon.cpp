@@ -1,1 +1,1 @@
-// The walks' driver of tabulon: filled in with the program's main path from a data file.
+// Tabulon reads no data file: it shows the suite's distribution functions, so the walks do not take it.

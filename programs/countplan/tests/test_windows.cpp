@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -213,7 +214,11 @@ TEST_F(Session, ValuesWindowShowsTheTable) {
         for (int c = 0; c < 4; ++c) EXPECT_EQ(Cell(g, r, c).trimmed(), row[c]) << r << "," << c;
     }
     EXPECT_EQ(v->Results().Rows(), 4);
-    EXPECT_TRUE(v->findChild<QLabel*>("lblComment")->text().startsWith("The table gives combinations of N and D"));
+    auto* comment = v->findChild<QLabel*>("lblComment");
+    EXPECT_TRUE(comment->text().startsWith("The table gives combinations of N and D"));
+    // Its lines as the label sets them keep their indent from the frame on both sides.
+    const int inner = comment->width() - 2 * (comment->frameWidth() + comment->indent());
+    EXPECT_GE(inner, QFontMetrics(comment->font()).boundingRect(QRect(), Qt::AlignLeft, comment->text()).width());
     Trigger("mnuDispGraphItem");
     EXPECT_EQ(program().CurrentMainWindow(), graph());
 }

@@ -2,15 +2,23 @@
 // results, scan and explanations, and the clipboard's three objects.
 #include "DuomeanSession.h"
 #include "Fonts.h"
+#include "MainWindow.h"
 #include "MarginCanvas.h"
 #include "PdfFiles.h"
 #include "PictureBox.h"
 #include "Printer.h"
+#include "RecordingCanvas.h"
+#include "TextMeasure.h"
 #include "Twips.h"
 #include "duomean/Explanation.h"
 #include "frmClipboard.h"
 #include "frmComment.h"
+#include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
 #include <vector>
@@ -111,6 +119,71 @@ TEST_F(Output, TheExplanationWindowInBothModes) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Params().Title, "t-Test: References");
     EXPECT_EQ(state().TextFont.Name, "Arial");
+}
+
+// The Exit button stands at the right, 600 from the edge: beside the title over the
+// equations, under the last line below the references.
+TEST_F(Output, TheExitButtonStandsAtTheRight) {
+    const int pixel = 15; // twips are placed in whole pixels
+    for (const char* item : {"mnuEquationsItem", "mnuReferencesItem"}) {
+        SCOPED_TRACE(item);
+        Trigger(item);
+        auto* w = program().Get<frmComment>("frmComment");
+        ASSERT_NE(w, nullptr);
+        auto* exit = w->findChild<QPushButton*>("cmdExit");
+        ASSERT_NE(exit, nullptr);
+        EXPECT_NEAR(LeftTwipsOf(exit) + WidthTwipsOf(exit), w->WidthTwips() - 600, pixel);
+        const int bottom = TopTwipsOf(exit) + HeightTwipsOf(exit);
+        if (QString(item) == "mnuEquationsItem") {
+            EXPECT_NEAR(TopTwipsOf(exit), 700, pixel);
+            EXPECT_LT(bottom, w->HeightTwips() / 4);
+        } else {
+            EXPECT_NEAR(w->HeightTwips(), bottom + 200, pixel);
+            EXPECT_GT(TopTwipsOf(exit), w->HeightTwips() / 2);
+            EXPECT_NEAR(w->WidthTwips(), w->Picture1().TextWidth(FApproximationLine()) + 200, pixel);
+        }
+        // Centred on the screen, the title centred in it.
+        EXPECT_NEAR(w->LeftTwips(), (state().ScreenWidth - w->WidthTwips()) / 2, pixel);
+        auto* title = w->findChild<QLabel*>("lblTitle");
+        EXPECT_NEAR(LeftTwipsOf(title) + WidthTwipsOf(title) / 2, w->WidthTwips() / 2, pixel);
+    }
+}
+
+// The explanation stays in front of the program's windows until its Exit, but a dialog asked for
+// after it comes in front of it whole; once the dialog is gone the explanation is in front again.
+TEST_F(Output, ADialogAskedForLaterIsInFrontOfTheExplanation) {
+    Trigger("mnuEquationsItem");
+    QMdiArea* area = program().Main().Area();
+    const auto front = [&] {
+        ProgramFixture::ProcessEvents();
+        QCoreApplication::processEvents();
+        const QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder);
+        for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+            if ((*it)->isVisible() && (*it)->widget()) return (*it)->widget()->objectName();
+        return QString();
+    };
+    ASSERT_EQ(front(), "frmComment");
+    for (const char* item : {"mnuClipboardItem", "mnuSetupPrintItem"}) {
+        SCOPED_TRACE(item);
+        Trigger(item);
+        const QString dialog = front();
+        EXPECT_NE(dialog, "frmComment");
+        program().Unload(dialog);
+        EXPECT_EQ(front(), "frmComment");
+    }
+}
+
+// The heading of the equations is underlined; nothing else is.
+TEST(DuomeanEquations, OnlyTheHeadingIsUnderlined) {
+    for (bool onPrinter : {false, true}) {
+        RecordingCanvas c(12000, 12000);
+        c.ScaleTwips();
+        DrawEquations(c, onPrinter, {"Courier New", 9, false, false});
+        QStringList underlined;
+        for (const auto& call : c.Texts())
+            if (call.font.Underline && !call.text.isEmpty()) underlined << call.text;
+        EXPECT_EQ(underlined, QStringList({" CONDITIONS", "EQUATIONS to calculate Vd and f", "REFERENCES"}));
+    }
 }
 
 // Every print command prints one page at the default page setup (A4 portrait, margins of

@@ -233,6 +233,11 @@ TEST_F(Session, TheCommentShowsAndPrints) {
     EXPECT_LT(c->WidthTwips(), state().ScreenWidth);
     c->Exit();
     ProgramFixture::ProcessEvents();
+    // A click elsewhere closes it.
+    Trigger("mnuDispCommentItem");
+    program().Get<frmComment>("frmComment")->Deactivated();
+    ProgramFixture::ProcessEvents();
+    EXPECT_FALSE(program().IsLoaded("frmComment"));
     Trigger("mnuPrintCommentItem");
     ASSERT_EQ(PrintedPages(fx.printer()).size(), 1);
     auto text = PdfText(PrintedPages(fx.printer())[0]);
@@ -240,6 +245,17 @@ TEST_F(Session, TheCommentShowsAndPrints) {
     const QString flat = Words(*text).join(" ");
     for (const char* expected : {"Comment", "1.957", "8.043", "11.96", "(two-sided)"})
         EXPECT_TRUE(flat.contains(expected)) << expected;
+}
+
+// The comment prints at the default page (the walks check that); a page narrower than the
+// comment refuses it and prints nothing.
+TEST_F(Session, APageNarrowerThanTheCommentRefusesIt) {
+    Enter({3, "0.05", "10", "1", "12", "1"});
+    state().Page.PrintableWidth = 3000;
+    fx.prompter.ExpectMessage(ExplanationTooWideMessage());
+    Trigger("mnuPrintCommentItem");
+    EXPECT_EQ(fx.prompter.LastTitle(), "Print");
+    EXPECT_TRUE(PrintedPages(fx.printer()).isEmpty());
 }
 
 TEST_F(Session, TheGraphPageHoldsBothGraphsAndTheResultLines) {

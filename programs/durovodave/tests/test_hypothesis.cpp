@@ -1,3 +1,4 @@
+#include "DialogDefaults.h"
 #include "ExactArithmetic.h"
 #include "GraphArithmetic.h"
 #include "NumberText.h"
@@ -5,6 +6,7 @@
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
 #include "Statistics.h"
+#include "durovodave/HypothesisResults.h"
 #include "durovodave/HypothesisTest.h"
 #include <cmath>
 #include <gtest/gtest.h>
@@ -288,6 +290,26 @@ TEST(ReadRefTestVectors, TheSameFileInOtherUnitsGivesTheSameDecisionsAndResultsS
             EXPECT_TRUE(near(d.XTick, c.scale * refD.XTick));
             EXPECT_TRUE(near(d.YMax * c.scale, refD.YMax));
         }
+        // The parameter dialog's texts accepted as shown: the file's values with all their
+        // digits, the file kept.
+        const HypothesisInput computed = in;
+        s.st.Shown = LoadParameterTexts(s.state, computed);
+        const ParameterTexts& t = s.st.Shown;
+        const QString path = s.state.Table.FilePath;
+        ASSERT_NE(path, TypedInPath);
+        ASSERT_TRUE(ValidateHypothesisInput(s.state, s.st,
+                                            {TestGreater, "0.05", t.RefMean, t.TestMean, t.RefStdDev, t.TestStdDev})
+                        .Accepted);
+        EXPECT_EQ(s.st.Input.RefMean, computed.RefMean);
+        EXPECT_EQ(s.st.Input.TestMean, computed.TestMean);
+        EXPECT_EQ(s.st.Input.RefStdDev, computed.RefStdDev);
+        EXPECT_EQ(s.st.Input.TestStdDev, computed.TestStdDev);
+        EXPECT_EQ(s.state.Table.FilePath, path);
+        HypothesisInput unscaled = ref.st.Input;
+        unscaled.Test = TestGreater;
+        EXPECT_TRUE(near(s.st.Result.CriticalLimit, c.scale * ComputeTypeTwoRisk(unscaled).CriticalLimit));
+        EXPECT_TRUE(s.prompter.Done());
+
         // A column of equal values has no spread in any units.
         Session flat;
         flat.prompter.ExpectMessage("TEST data range is 0, end of calculations, select other vector !")
@@ -331,18 +353,45 @@ TEST(ChooseDataColumn, ReferenceThenTest) {
     EXPECT_TRUE(s.prompter.Done());
 }
 
-TEST(LoadParameterTexts, FileValuesAreRoundedToTheTextsShown) {
+// A file's parameters are shown rounded, each text a number that reads back as the rounded
+// value (also in exponent form and beyond the formatter's magnitudes); the values keep their
+// digits.
+TEST(LoadParameterTexts, FileValuesShownRoundedKeepTheirDigits) {
+    const struct {
+        double value;
+        int digits;
+        QString text; // "" a text written out in digits
+    } cases[] = {
+        {10.1234567, 5, " 10.123"},
+        {0.0123456, 3, " 0.0123"},
+        {-2.5, 5, "-2.5000"},
+        {1.23456789E12, 5, " 1.2346E+12"},
+        {-1.23456789E-12, 3, "-1.23E-12"},
+        {2.5E120, 5, ""},
+        {-1.98765E-150, 3, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const QString text = FileValueText(c.value, c.digits);
+        if (!c.text.isEmpty()) {
+            EXPECT_EQ(text, c.text);
+        }
+        EXPECT_FALSE(text.contains('E') && c.text.isEmpty()) << text.toStdString();
+        const std::optional<double> back = ShownValue(text);
+        ASSERT_TRUE(back.has_value()) << text.toStdString();
+        EXPECT_NEAR(*back / c.value, 1, 0.5 * std::pow(10.0, 1 - c.digits)) << text.toStdString();
+    }
+
     Session s;
-    s.st.Input = Input(TestDiffers, 0.05, 10.1234567, 0.0123456, -2.5, 1.98765);
+    s.st.Input = Input(TestDiffers, 0.05, 10.1234567, 0.0123456, -2.5E120, 1.98765);
+    const HypothesisInput before = s.st.Input;
     ParameterTexts t = LoadParameterTexts(s.state, s.st.Input);
     EXPECT_EQ(t.Test, TestDiffers);
     EXPECT_EQ(t.Probab, "0.05");
-    EXPECT_EQ(t.RefMean, FormatSignificant(10.1234567, 5, 10));
-    EXPECT_EQ(t.RefStdDev, FormatSignificant(0.0123456, 3, 8));
-    EXPECT_DOUBLE_EQ(s.st.Input.RefMean, 10.123);
-    EXPECT_DOUBLE_EQ(s.st.Input.RefStdDev, 0.0123);
-    EXPECT_DOUBLE_EQ(s.st.Input.TestMean, -2.5);
-    EXPECT_DOUBLE_EQ(s.st.Input.TestStdDev, 1.99);
+    EXPECT_EQ(t.RefMean, " 10.123");
+    EXPECT_EQ(t.RefStdDev, " 0.0123");
+    EXPECT_EQ(t.TestMean, FileValueText(-2.5E120, 5));
+    ExpectSameInput(s.st.Input, before);
 
     s.state.Table.FilePath = "none";
     s.st.Input = Input(NoTest, 0, 10.1234567, 2, 3, 4);
@@ -350,7 +399,6 @@ TEST(LoadParameterTexts, FileValuesAreRoundedToTheTextsShown) {
     EXPECT_EQ(t.Test, NoTest);
     EXPECT_EQ(t.Probab, "0");
     EXPECT_EQ(t.RefMean, "10.1234567");
-    EXPECT_EQ(s.st.Input.RefMean, 10.1234567);
     EXPECT_TRUE(s.prompter.Done());
 }
 
@@ -442,6 +490,34 @@ TEST(ValidateHypothesisInput, FileValueChangedByHandDropsTheFileName) {
     EXPECT_DOUBLE_EQ(s.st.Input.TestStdDev, 2);
     // Typed-in values from now on: another change asks nothing.
     EXPECT_TRUE(ValidateHypothesisInput(s.state, s.st, Entry(1, "0.01", "11", "12", "1.23", "2")).Accepted);
+    EXPECT_TRUE(s.prompter.Done());
+}
+
+// The dialog's texts of a file's values stand for the values with all their digits while none is
+// changed; once one is, every value is what its text reads.
+TEST(ValidateHypothesisInput, FileValuesAsShownKeepTheirDigitsUntilOneIsChanged) {
+    Session s;
+    s.st.Input = Input(TestGreater, 0.05, 10.1234567, 1.2345678, 12.3456789, 0.9876543);
+    const HypothesisInput file = s.st.Input;
+    s.st.Shown = LoadParameterTexts(s.state, s.st.Input);
+    const ParameterTexts& t = s.st.Shown;
+    ASSERT_TRUE(
+        ValidateHypothesisInput(s.state, s.st, {1, "0.05", t.RefMean, t.TestMean, t.RefStdDev, t.TestStdDev}).Accepted);
+    ExpectSameInput(s.st.Input, file);
+    EXPECT_TRUE(s.st.FileValues);
+    // Shown as the dialog showed them, computed with the file's digits.
+    EXPECT_EQ(HypothesisResultRows(s.st)[0].Value, "10.123");
+    EXPECT_EQ(HypothesisResultRows(s.st)[4].Value, "0.988");
+    EXPECT_EQ(s.st.Result.CriticalLimit, ComputeTypeTwoRisk(file).CriticalLimit);
+
+    s.prompter.ExpectMessage("Reze which are calculated from file are manually changed.*");
+    ASSERT_TRUE(ValidateHypothesisInput(s.state, s.st, {1, "0.05", t.RefMean, t.TestMean, t.RefStdDev, "1"}).Accepted);
+    EXPECT_EQ(s.state.Table.FilePath, "none");
+    EXPECT_FALSE(s.st.FileValues);
+    EXPECT_DOUBLE_EQ(s.st.Input.RefMean, 10.123);
+    EXPECT_DOUBLE_EQ(s.st.Input.TestMean, 12.346);
+    EXPECT_DOUBLE_EQ(s.st.Input.RefStdDev, 1.23);
+    EXPECT_EQ(s.st.Input.TestStdDev, 1);
     EXPECT_TRUE(s.prompter.Done());
 }
 

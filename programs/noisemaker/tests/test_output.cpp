@@ -56,11 +56,12 @@ QStringList SheetLines(bool onPrinter) {
         if (call.text.isEmpty()) continue;
         QString text = call.text;
         if (call.font.Name == "Symbol") text = "#" + QString::number(text.at(0).unicode());
-        lines << QString("%1 %2 %3%4 %5")
+        lines << QString("%1 %2 %3%4%5 %6")
                      .arg(qRound(call.y1))
                      .arg(qRound(call.x1))
                      .arg(call.font.Name)
                      .arg(call.font.Bold ? " bold" : "")
+                     .arg(call.font.Underline ? " underlined" : "")
                      .arg(text);
     }
     return lines;
@@ -129,6 +130,10 @@ TEST_F(Output, EquationsWindowAndItsPage) {
     auto* sheet = program().Get<frmComment>("frmComment");
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->findChild<QLabel*>("lblTitle")->text(), "Simulate Noisy Reze: Equations used");
+    // A click elsewhere closes it.
+    sheet->Deactivated();
+    ProgramFixture::ProcessEvents();
+    EXPECT_FALSE(program().IsLoaded("frmComment"));
     // The sheet is wider than a portrait page between the usual margins: at the default page it
     // prints set smaller, every word between the margins.
     Trigger("mnuPrintCommentItem");
@@ -249,16 +254,15 @@ TEST_F(Output, CloseReturnsToTheLauncherAfterTheSaveQuestion) {
     EXPECT_TRUE(fx.quitCalled);
 }
 
-// Two windows that keep themselves in front, closed one after the other: the graph comes back
-// to the front, not the background the area activates of its own accord.
+// The equations, closed by the print job's dialog that takes the focus, and that dialog closed:
+// the graph comes back to the front, not the background the area activates of its own accord.
 TEST_F(Output, TheGraphStaysOverTheBackgroundWhenTheDialogsClose) {
     Example();
     Trigger("mnuDispCommentItem");
+    ASSERT_TRUE(program().IsLoaded("frmComment"));
     Trigger("mnuSetupPrintItem");
-    auto* sheet = program().Get<frmComment>("frmComment");
-    ASSERT_NE(sheet, nullptr);
-    sheet->Exit();
     ProgramFixture::ProcessEvents();
+    EXPECT_FALSE(program().IsLoaded("frmComment"));
     auto* setup = program().Get<frmSetupPrint>("frmSetupPrint");
     ASSERT_NE(setup, nullptr);
     setup->OkClick();

@@ -9,6 +9,7 @@
 #include "Printer.h"
 #include "ProgramFixture.h"
 #include "RecordingPrinter.h"
+#include "ScriptedPrompter.h"
 #include "TablePrinting.h"
 #include "TriggerItem.h"
 #include "frmClipboard.h"
@@ -63,6 +64,33 @@ TEST_F(Output, FTableKeepsItsSecondBlockOnAPageOfItsOwn) {
     EXPECT_FALSE(pages[1].contains(QRegularExpression("probability of error = 0\\.05(?!\\d)")));
     // Page 1 ends with the last row of the 0.05 block (f1 = 200), page 2 repeats the f2 header.
     EXPECT_TRUE(pages[1].contains("f1\\f2"));
+}
+
+// Every print command of every function prints at the default page setup: a table wider than
+// the page asks the column-block question, whose No prints the blocks; none is refused.
+TEST_F(Output, EveryPrintCommandOfEveryFunctionPrintsAtTheDefaultPage) {
+    ScriptedPrompter::Fallback answers;
+    answers.message = [](const QString& text, int) {
+        return text == GridPrintWidthQuestion() ? int(AnswerNo) : int(AnswerOk);
+    };
+    fx.prompter.SetFallback(answers);
+    int commands = 0;
+    for (const char* function :
+         {"mnuChiItem", "mnuFItem", "mnuTItem", "mnuPItem", "mnuCPItem", "mnuPDItem", "mnuZItem"})
+        for (const char* item : {"mnuPrintGraphItem", "mnuPrintValuesItem", "mnuPrintAccuracyItem"}) {
+            Trigger(function);
+            if (!program().IsEnabled(item)) continue;
+            fx.prompter.ClearMessages();
+            const int before = fx.printer().PagesPrinted();
+            Trigger(item);
+            EXPECT_GT(fx.printer().PagesPrinted(), before) << function << " " << item;
+            for (const auto& m : fx.prompter.Messages())
+                EXPECT_TRUE(m.text == GridPrintWidthQuestion())
+                    << function << " " << item << ": " << m.text.toStdString();
+            ++commands;
+        }
+    // The graph of all seven, the values of four, the accuracy of all but PD.
+    EXPECT_EQ(commands, 7 + 4 + 6);
 }
 
 TEST_F(Output, WidthQuestionYesStopsThePrintout) {

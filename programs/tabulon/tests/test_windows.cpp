@@ -14,6 +14,7 @@
 #include "tabulon/frmGraph.h"
 #include "tabulon/frmTable.h"
 #include <QAction>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
@@ -216,6 +217,14 @@ TEST_F(Session, AccuracyReferenceStandsCentredUnderTheGrid) {
         EXPECT_NEAR(WidthTwipsOf(ref), window->Picture1().TextWidth(ref->text()) + 100, 15) << item;
         EXPECT_NEAR(HeightTwipsOf(ref), window->Picture1().TextHeight(ref->text()) + 100, 15) << item;
         EXPECT_NEAR(LeftTwipsOf(ref) + WidthTwipsOf(ref) / 2.0, window->WidthTwips() / 2.0, 15) << item;
+        // The text as the label sets it keeps clear of its frame on both sides.
+        // (A framed label's indent left at its default is half an "x".)
+        const QFontMetrics fm(ref->font());
+        const int indent = ref->indent() >= 0 ? ref->indent() : fm.horizontalAdvance('x') / 2;
+        const int textLeft = ref->frameWidth() + ref->margin() + indent;
+        const int textWidth = fm.boundingRect(QRect(), Qt::AlignLeft, ref->text()).width();
+        EXPECT_GE(textLeft, ref->frameWidth() + 1) << item;
+        EXPECT_LT(textLeft + textWidth, ref->width() - ref->frameWidth()) << item;
         const FlexGrid& g = window->Grid();
         EXPECT_NEAR(TopTwipsOf(ref), g.Top() + g.Height() + 300, 15) << item;
         EXPECT_LE(TopTwipsOf(ref) + HeightTwipsOf(ref), window->HeightTwips()) << item;
