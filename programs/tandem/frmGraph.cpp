@@ -50,6 +50,8 @@ frmGraph::frmGraph(TandemProgram& module) : Form(module.program(), "frmGraph"), 
     connect(optIndex, &QRadioButton::clicked, this, [this] { module_.SetGraphView(ViewIndex); });
 }
 
+void frmGraph::Unloading() { program().Unload("frmDefScale"); }
+
 void frmGraph::Load() {
     SharedState& s = program().state();
     s.CurrentMainWindow = this;
