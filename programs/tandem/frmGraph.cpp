@@ -63,11 +63,11 @@ void frmGraph::Load() {
     SetTitleLabel(*this, lblTitle, lblTitle->text(), 1);
     SetFileLabel(*this, lblFile, 1);
 
-    Canvas& picture = picGraph->canvas();
+    PainterCanvas& picture = picGraph->painterCanvas();
     picGraph->Cls();
     SetScreenGraphScale(picture, s.Scale);
     picture.ForeColor = ColorBlack;
-    DrawPairGraph(picture, s.Scale, s.Table, st, s.ViewMode, 1);
+    DrawPairGraphOnScreen(picture, s.Scale, s.Table, st, s.ViewMode);
     picGraph->update();
 
     FlexGrid& g = *grdColumn;
