@@ -119,10 +119,16 @@ PairSpread AccuratePairSpread(std::span<const double> x, std::span<const double>
     const size_t n = std::min(x.size(), y.size());
     x = x.first(n);
     y = y.first(n);
+    if (n == 0) return PairSpread{};
+    return AccuratePairSpread(x, y, AccurateSpread(x), AccurateSpread(y));
+}
+
+PairSpread AccuratePairSpread(std::span<const double> x, std::span<const double> y, const Spread& sx,
+                              const Spread& sy) {
+    const size_t n = std::min(x.size(), y.size());
     PairSpread p;
     p.Count = static_cast<int>(n);
     if (n == 0) return p;
-    const Spread sx = AccurateSpread(x), sy = AccurateSpread(y);
     p.XMean = sx.Mean;
     p.YMean = sy.Mean;
     p.XScale = sx.Scale;

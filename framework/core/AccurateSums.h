@@ -91,6 +91,9 @@ struct PairSpread {
 
 // The pairs' sums about their means. x and y must be as long; the shorter length is used.
 PairSpread AccuratePairSpread(std::span<const double> x, std::span<const double> y);
+// The same with the spreads of x and y already taken (AccurateSpread of each), for many pairs of
+// the same columns.
+PairSpread AccuratePairSpread(std::span<const double> x, std::span<const double> y, const Spread& sx, const Spread& sy);
 
 // Mean and spread of the values added so far, for running statistics (series that grow one
 // value at a time): sums of the deviations from the first value and of their squares, each

@@ -49,7 +49,9 @@ QList<QStringList> ColumnSummaryRows(const DataTable& table, int first, int last
         dimension << table.Dimensions.value(g - 1);
         means << FormatSignificant(mean[i], 5, 10);
         sds << FormatSignificant(sd[i], 3, 8);
-        relative << (mean[i] == 0 ? QStringLiteral("not calc.") : FormatSignificant(sd[i] / mean[i] * 100, 3, 8));
+        // A mean of 0, or one so near 0 that the quotient leaves the range of numbers: no value.
+        const double rel = mean[i] == 0 ? HUGE_VAL : sd[i] / mean[i] * 100;
+        relative << (std::isfinite(rel) ? FormatSignificant(rel, 3, 8) : QStringLiteral("not calc."));
         n << QString::number(count[i]);
     }
     return {number, header, dimension, means, sds, relative, n};

@@ -27,7 +27,8 @@ double ColumnStdDev(const DataTable& table, int column, double mean, int count);
 // The seven rows of a table of the columns first..last, one table column each: number, header,
 // dimension, "mean" (FormatSignificant 5, 10), "std. dev." (3, 8), the relative standard
 // deviation in percent under relativeLabel (3, 8; "not calc." for a mean of 0, which has no
-// relative spread) and "N". mean, sd and count are indexed by column number.
+// relative spread, and where the quotient leaves the range of numbers) and "N". mean, sd and
+// count are indexed by column number.
 QList<QStringList> ColumnSummaryRows(const DataTable& table, int first, int last, std::span<const double> mean,
                                      std::span<const double> sd, std::span<const int> count,
                                      const QString& relativeLabel);

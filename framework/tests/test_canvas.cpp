@@ -488,6 +488,31 @@ TEST(PainterCanvasText, APrintedPageMeasuresItsTextsAsTheDeviceDoes) {
     }
 }
 
+// A screen picture set to unshaped texts measures and draws them as a printed page does, and
+// shapes them again once set back.
+TEST(PainterCanvasText, UnshapedTextsOnAScreenPictureAreSetAsOnPaper) {
+    QImage device = WhiteImage(4000, 400, 96);
+    PainterCanvas c(&device);
+    c.SetFont({"Arial", 9, false, false});
+    QFont f = ToQFont({"Arial", 9, false, false});
+    const QFontMetricsF shaped(f, &device);
+    f.setStyleStrategy(QFont::PreferNoShaping);
+    const QFontMetricsF unshaped(f, &device);
+    const QString texts[] = {" 32767", "AVAT Te 11", "x(i)- median"};
+    c.SetUnshapedText(true);
+    for (const QString& t : texts)
+        EXPECT_NEAR(c.TextWidth(t), unshaped.horizontalAdvance(t) * 15, 1e-6) << t.toStdString();
+    c.Print(" 32767", false);
+    int inside = 0, outside = 0;
+    CountInk(device, QRect(0, 0, int(unshaped.horizontalAdvance(" 32767")) + 2, int(unshaped.height()) + 2), inside,
+             outside);
+    EXPECT_GT(inside, 20);
+    EXPECT_EQ(outside, 0);
+    c.SetUnshapedText(false);
+    for (const QString& t : texts)
+        EXPECT_NEAR(c.TextWidth(t), shaped.horizontalAdvance(t) * 15, 1e-6) << t.toStdString();
+}
+
 TEST(PainterCanvasText, AnUnderlinedFontDrawsItsLine) {
     const auto rowsInked = [](bool underline) {
         QImage img = WhiteImage(300, 60);

@@ -204,7 +204,7 @@ const PainterCanvas::TextMetrics& PainterCanvas::Metrics() const {
         QFont f = ToQFont(font_);
         // A printed page sets its texts as a printer sets them, letter by letter without kerning:
         // a table of thousands of numbers is then measured and printed without shaping each.
-        if (recorder_) f.setStyleStrategy(QFont::PreferNoShaping);
+        if (recorder_ || unshaped_) f.setStyleStrategy(QFont::PreferNoShaping);
         metrics_.emplace(TextMetrics{d, dpiX, dpiY, f, d ? QFontMetricsF(f, d) : QFontMetricsF(f), {}, {}, 0});
     }
     return *metrics_;

@@ -42,6 +42,12 @@ public:
         metrics_.reset();
     }
     QPaintDevice* Device() const;
+    // Texts set letter by letter without shaping, as on a printed page: for thousands of plain
+    // labels on a screen picture. Off by default (a printed page always sets them so).
+    void SetUnshapedText(bool on) {
+        unshaped_ = on;
+        metrics_.reset();
+    }
 
     // The drawable area in device pixels; by default the device's own size. A QPicture has no
     // size until something is drawn on it, so its user sets the area.
@@ -169,6 +175,7 @@ private:
     QPaintDevice* device_ = nullptr;
     QPainter* painter_ = nullptr;
     std::vector<PaintOp>* recorder_ = nullptr;
+    bool unshaped_ = false;
     std::optional<QRectF> clip_; // device pixels
     std::vector<CircleStamp> stamps_;
     // Circles one after the other with one stamp: the pixels their centres fell on, so that a

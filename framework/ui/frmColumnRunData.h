@@ -1,7 +1,7 @@
 #pragma once
 // The data window of the programs that take a run of adjacent columns: the file's checks on
 // load, then the clicks on the first and the last column; the program decides each click and
-// what follows a taken run.
+// what follows a taken run. Its frames and their labels follow the chosen font.
 #include "frmData.h"
 
 namespace qv {
@@ -28,6 +28,11 @@ protected:
     virtual RunClick Click(int c, QString& proceed) = 0;
     // The window's step after a taken run (it is usually unloaded here).
     virtual void RunTaken() = 0;
+
+private:
+    // The three frames and their labels in the window's font, each frame sized to its texts,
+    // the row of frames centred again and the grid under it.
+    void FitFramesToFont();
 };
 
 } // namespace qv

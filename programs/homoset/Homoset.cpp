@@ -173,6 +173,13 @@ void HomosetProgram::TitlePageDefaults() {
     // Every file is shown unrounded first; the q table is filled anew each time.
     program().state().Table.RoundingOn = false;
     FillCriticalQTable(st);
+    // The tests window stays in front until its Exit, but not past its file.
+    program().Unload("frmTests");
+}
+
+void HomosetProgram::BeforeChooseVectors() {
+    // Its figures and its Exit belong to the choice being replaced.
+    program().Unload("frmTests");
 }
 
 void HomosetProgram::RegisterForms() {

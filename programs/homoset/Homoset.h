@@ -22,6 +22,7 @@ public:
     MenuStateTable MenuStates() const override;
     QString MenuView(const QString& window) const override;
     void TitlePageDefaults() override;
+    void BeforeChooseVectors() override;
 
     // Tests menu.
     void Bartlett();

@@ -2,7 +2,9 @@
 #include "GraphPrimitives.h"
 #include "NumberText.h"
 #include "homoset/RangeTest.h"
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace qv::homoset {
 
@@ -68,15 +70,23 @@ void DrawMeansGraph(Canvas& c, GraphScale& g, const DataTable& table, const Homo
         DrawXTick(c, g, col);
         PrintXTickLabel(c, g, col, TickText(col));
     }
+    // The values handed over at once: a screen picture stamps them, paper draws each circle.
+    // They lie left of every box, so drawing them first changes nothing where they meet.
+    std::vector<QPointF> values;
+    values.reserve(size_t(std::max(0, st.Range.LastColumn - st.Range.FirstColumn + 1)) * size_t(table.RowCount));
     for (int col = st.Range.FirstColumn; col <= st.Range.LastColumn; ++col) {
+        const double x = col - g.XRange / 100;
+        if (!(x > g.XStart && x < g.XEnd)) continue;
         for (int r = 1; r <= table.RowCount; ++r) {
             const Cell& cell = table.At(col, r);
             if (cell.IsMissing()) continue;
-            const double x = col - g.XRange / 100, y = NumericValue(cell);
-            if (x > g.XStart && x < g.XEnd && y > g.YStart && y < g.YEnd) c.Circle(x, y, g.XRange / 200, c.ForeColor);
+            const double y = NumericValue(cell);
+            if (y > g.YStart && y < g.YEnd) values.emplace_back(x, y);
         }
-        MeanBox(c, g, col, At(st.Mean, col), At(st.StdDev, col), w);
     }
+    c.Marks(values, g.XRange / 200, c.ForeColor);
+    for (int col = st.Range.FirstColumn; col <= st.Range.LastColumn; ++col)
+        MeanBox(c, g, col, At(st.Mean, col), At(st.StdDev, col), w);
 }
 
 void DrawGroupedMeansGraph(Canvas& c, GraphScale& g, const DataTable& table, const HomosetState& st, GraphWidths w) {

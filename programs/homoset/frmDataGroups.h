@@ -13,16 +13,11 @@ public:
     explicit frmDataGroups(HomosetProgram& module);
 
 protected:
-    void AfterLoad() override;
     QString FileRefusal(const DataTable& table) const override;
     RunClick Click(int c, QString& proceed) override;
     void RunTaken() override;
 
 private:
-    // The three frames and their labels in the window's font, each frame sized to its texts,
-    // the row of frames centred again and the grid under it.
-    void FitFramesToFont();
-
     HomosetProgram& module_;
 };
 

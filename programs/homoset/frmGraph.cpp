@@ -40,6 +40,8 @@ frmGraph::frmGraph(HomosetProgram& module) : Form(module.program(), "frmGraph"),
     grdResults->SetFixedCols(1);
 }
 
+void frmGraph::Unloading() { program().Unload("frmDefScale"); }
+
 void frmGraph::Load() {
     SharedState& s = program().state();
     s.CurrentMainWindow = this;

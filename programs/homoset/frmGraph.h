@@ -18,6 +18,8 @@ class frmGraph : public Form {
 public:
     explicit frmGraph(HomosetProgram& module);
     void Load() override;
+    // The scale dialog describes the graph in view: it goes with it.
+    void Unloading() override;
 
     PictureBox& Picture() { return *picGraph; }
     FlexGrid& Results() { return *grdResults; }

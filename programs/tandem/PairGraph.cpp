@@ -2,6 +2,8 @@
 #include "Canvas.h"
 #include "CompletePairs.h"
 #include "GraphPrimitives.h"
+#include "PainterCanvas.h"
+#include <QPainter>
 #include <cmath>
 
 namespace qv::tandem {
@@ -58,6 +60,18 @@ void DrawPairGraph(Canvas& c, GraphScale& g, const DataTable& table, const Tande
         c.Print(label, false);
     }
     if (!circles.empty()) c.Marks(circles, g.XRange / 150, c.ForeColor);
+}
+
+void DrawPairGraphOnScreen(PainterCanvas& picture, GraphScale& scale, const DataTable& table, const TandemState& st,
+                           const QString& view) {
+    QPaintDevice* image = picture.Device();
+    if (view != ViewIndex || !image) {
+        DrawPairGraph(picture, scale, table, st, view, 1);
+        return;
+    }
+    picture.SetUnshapedText(true);
+    DrawPairGraph(picture, scale, table, st, view, 1);
+    picture.SetUnshapedText(false);
 }
 
 } // namespace qv::tandem

@@ -9,6 +9,10 @@ namespace qv {
 class Canvas;
 }
 
+namespace qv {
+class PainterCanvas;
+}
+
 namespace qv::tandem {
 
 // The ViewMode values of the graph window.
@@ -30,5 +34,9 @@ bool LoadPairColumns(SharedState& state, TandemState& st, int x, int y);
 // radius XRange / 150 ("Circles") or its row number centred on it ("Index").
 void DrawPairGraph(Canvas& target, GraphScale& scale, const DataTable& table, const TandemState& st,
                    const QString& view, int drawWidth);
+// The same on a screen picture in lines of width 1. The row numbers of the view "Index", a text
+// per point, go through one painter kept open for the redraw instead of one per text.
+void DrawPairGraphOnScreen(PainterCanvas& picture, GraphScale& scale, const DataTable& table, const TandemState& st,
+                           const QString& view);
 
 } // namespace qv::tandem

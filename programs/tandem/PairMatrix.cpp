@@ -3,8 +3,12 @@
 #include "ColumnStatistics.h"
 #include "Distributions.h"
 #include "NumberText.h"
+#include <QThreadPool>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <latch>
+#include <utility>
 
 namespace qv::tandem {
 
@@ -15,10 +19,15 @@ size_t PairIndex(const PairMatrix& m, int j, int k) {
     return static_cast<size_t>(std::min(j, k)) * size + static_cast<size_t>(std::max(j, k));
 }
 
-// A column's cells read once: whether each row holds a value, and its numeric value.
+// A column's cells read once: whether each row holds a value, and its numeric value; its values
+// side by side with their spread and largest magnitude, which every pair of columns with the same
+// empty cells shares.
 struct ColumnValues {
     std::vector<char> present;
     std::vector<double> value;
+    std::vector<double> values;
+    Spread spread;
+    double largest = 0;
 };
 
 ColumnValues ReadColumn(const DataTable& table, int column) {
@@ -30,7 +39,10 @@ ColumnValues ReadColumn(const DataTable& table, int column) {
         const size_t i = static_cast<size_t>(row - 1);
         v.present[i] = !cell.IsMissing();
         v.value[i] = v.present[i] ? NumericValue(cell) : 0;
+        if (v.present[i]) v.values.push_back(v.value[i]);
     }
+    if (!v.values.empty()) v.spread = AccurateSpread(v.values);
+    for (const double x : v.values) v.largest = std::max(v.largest, std::fabs(x));
     return v;
 }
 
@@ -49,25 +61,35 @@ Values CompleteRows(const ColumnValues& a, const ColumnValues& b) {
     return v;
 }
 
-// No spread that can be told from the values' rounding, at any scale: the root-mean-square
-// deviation (scale sqrt(scaledSquares / n)) against the largest magnitude.
-bool NoSpread(const std::vector<double>& values, double scale, double scaledSquares) {
+double LargestMagnitude(const std::vector<double>& values) {
     double largest = 0;
     for (const double v : values) largest = std::max(largest, std::fabs(v));
-    return RangeIsNegligible(scale * std::sqrt(scaledSquares / static_cast<double>(values.size())), largest);
+    return largest;
+}
+
+// No spread that can be told from the values' rounding, at any scale: the root-mean-square
+// deviation (scale sqrt(scaledSquares / n)) of n values against their largest magnitude.
+bool NoSpread(int n, double largest, double scale, double scaledSquares) {
+    return RangeIsNegligible(scale * std::sqrt(scaledSquares / static_cast<double>(n)), largest);
 }
 
 PairStatistics PairOf(const ColumnValues& a, const ColumnValues& b) {
-    const Values v = CompleteRows(a, b);
     PairStatistics p;
-    const int n = static_cast<int>(v.x.size());
+    // Centred sums, each column divided by a power of two near its magnitude: r comes from the
+    // scaled sums, so columns near 1E98 or 1E-99 neither overflow nor underflow. Columns with
+    // the same empty cells pair all their values: their spreads are the columns' own.
+    const bool sameRows = a.present == b.present;
+    const Values v = sameRows ? Values{} : CompleteRows(a, b);
+    const std::vector<double>& x = sameRows ? a.values : v.x;
+    const std::vector<double>& y = sameRows ? b.values : v.y;
+    const int n = static_cast<int>(x.size());
     p.PairCount = n;
     if (n <= 2) return p; // R 0, T 0, P 1
-    // Centred sums, each column divided by a power of two near its magnitude: r comes from the
-    // scaled sums, so columns near 1E98 or 1E-99 neither overflow nor underflow.
-    const PairSpread sums = AccuratePairSpread(v.x, v.y);
+    const PairSpread sums = sameRows ? AccuratePairSpread(x, y, a.spread, b.spread) : AccuratePairSpread(x, y);
     p.Sxy = sums.Sxy();
-    if (NoSpread(v.x, sums.XScale, sums.ScaledSxx) || NoSpread(v.y, sums.YScale, sums.ScaledSyy)) {
+    const double largestX = sameRows ? a.largest : LargestMagnitude(x);
+    const double largestY = sameRows ? b.largest : LargestMagnitude(y);
+    if (NoSpread(n, largestX, sums.XScale, sums.ScaledSxx) || NoSpread(n, largestY, sums.YScale, sums.ScaledSyy)) {
         p.P = 0.5;
         return p;
     }
@@ -110,9 +132,40 @@ PairMatrix ComputePairMatrix(const DataTable& table, int first, int last) {
     }
     std::vector<ColumnValues> columns;
     for (int c = first; c <= last; ++c) columns.push_back(ReadColumn(table, c));
+    std::vector<std::pair<int, int>> pairs;
     for (int j = first; j <= last; ++j)
-        for (int k = j + 1; k <= last; ++k)
+        for (int k = j + 1; k <= last; ++k) pairs.emplace_back(j, k);
+    const auto compute = [&](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) {
+            const auto [j, k] = pairs[i];
             m.Pair(j, k) = PairOf(columns[static_cast<size_t>(j - first)], columns[static_cast<size_t>(k - first)]);
+        }
+    };
+    // Each pair is its own sum over the rows, written to its own place: a large table's pairs
+    // are shared among the pool's threads, each pair computed as by one.
+    const size_t work = pairs.size() * static_cast<size_t>(table.RowCount);
+    const size_t threads = std::min<size_t>(pairs.size(), std::max(1, QThreadPool::globalInstance()->maxThreadCount()));
+    if (work < 200000 || threads < 2) {
+        compute(0, pairs.size());
+        return m;
+    }
+    const size_t chunks = std::min<size_t>(pairs.size(), 4 * threads); // pairs differ in their rows
+    std::latch done(static_cast<std::ptrdiff_t>(chunks));
+    std::atomic<bool> failed = false;
+    for (size_t c = 0; c < chunks; ++c) {
+        const size_t from = pairs.size() * c / chunks, to = pairs.size() * (c + 1) / chunks;
+        const auto task = [&compute, &done, &failed, from, to] {
+            try {
+                compute(from, to);
+            } catch (...) {
+                failed = true; // computed again below, where a failure reaches the caller
+            }
+            done.count_down();
+        };
+        if (!QThreadPool::globalInstance()->tryStart(task)) task();
+    }
+    done.wait();
+    if (failed) compute(0, pairs.size());
     return m;
 }
 

@@ -2,6 +2,7 @@
 #include "ColumnStatistics.h"
 #include "NumberPattern.h"
 #include "NumberText.h"
+#include <cmath>
 
 namespace qv::tandem {
 
@@ -13,6 +14,8 @@ QString PairCellText(const PairStatistics& pair, const QString& view) {
         if (pair.R < 0) text += " N";
         return text;
     }
+    // A sum beyond the range of numbers was never computed: it has no text of a value.
+    if (!std::isfinite(pair.Sxy)) return QStringLiteral("not calc.");
     return FormatSignificant(pair.Sxy, 4, 9);
 }
 

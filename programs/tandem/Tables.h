@@ -22,7 +22,8 @@ struct ValueTable {
 };
 
 // The cell text of a pair in a pair table: R "0.0000", T "0.00", P "0.000" ("<0.001" below
-// 0.001, " N" appended for a negative correlation), Sxy by FormatSignificant(4, 9).
+// 0.001, " N" appended for a negative correlation), Sxy by FormatSignificant(4, 9) or "not calc."
+// where it leaves the range of numbers.
 QString PairCellText(const PairStatistics& pair, const QString& view);
 
 // "MeanStdv": the seven rows of the columns' statistics. The pair tables: 2 fixed rows (headers

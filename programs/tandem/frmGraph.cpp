@@ -50,6 +50,8 @@ frmGraph::frmGraph(TandemProgram& module) : Form(module.program(), "frmGraph"), 
     connect(optIndex, &QRadioButton::clicked, this, [this] { module_.SetGraphView(ViewIndex); });
 }
 
+void frmGraph::Unloading() { program().Unload("frmDefScale"); }
+
 void frmGraph::Load() {
     SharedState& s = program().state();
     s.CurrentMainWindow = this;
@@ -61,11 +63,11 @@ void frmGraph::Load() {
     SetTitleLabel(*this, lblTitle, lblTitle->text(), 1);
     SetFileLabel(*this, lblFile, 1);
 
-    Canvas& picture = picGraph->canvas();
+    PainterCanvas& picture = picGraph->painterCanvas();
     picGraph->Cls();
     SetScreenGraphScale(picture, s.Scale);
     picture.ForeColor = ColorBlack;
-    DrawPairGraph(picture, s.Scale, s.Table, st, s.ViewMode, 1);
+    DrawPairGraphOnScreen(picture, s.Scale, s.Table, st, s.ViewMode);
     picGraph->update();
 
     FlexGrid& g = *grdColumn;

@@ -21,6 +21,8 @@ class frmGraph : public Form {
 public:
     explicit frmGraph(TandemProgram& module);
     void Load() override;
+    // The scale dialog describes the graph in view: it goes with it.
+    void Unloading() override;
 
     PictureBox& Picture() { return *picGraph; }
     FlexGrid& Columns() { return *grdColumn; }

@@ -116,8 +116,9 @@ void frmOverview::Load() {
     s.CurrentMainWindow = this;
     module_.ComputeMatrix();
     const PairMatrix& m = module_.st.Matrix;
-    PaintBackgroundText(*this);
+    // Sized first: the background text covers the window as it is shown.
     SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
+    PaintBackgroundText(*this);
     SetTitleLabel(*this, lblTitle, "Correlations: Overview", 0);
     SetFileLabel(*this, lblFile, 0);
 

@@ -7,8 +7,8 @@
 #include "frmClipboard.h"
 #include "frmSetupPrintRanges.h"
 #include "homoset/frmDefScale.h"
-#include <QLineEdit>
 #include <QImage>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -77,6 +77,16 @@ TEST_F(Output, DefineScaleTakesTheOrdinateOnly) {
     EXPECT_EQ(state().Scale.YTick, 0.5);
     EXPECT_EQ(state().Scale.XStart, before.XStart);
     EXPECT_EQ(state().Scale.XEnd, before.XEnd);
+}
+
+// The scale dialog describes the graph in view and goes with it to another window.
+TEST_F(Output, DefineScaleGoesWithItsGraph) {
+    Trigger("mnuScaleItem");
+    ASSERT_NE(Scale(), nullptr);
+    Trigger("mnuDispMeansTableItem");
+    EXPECT_EQ(Scale(), nullptr);
+    ASSERT_NE(values(), nullptr);
+    EXPECT_FALSE(On("mnuScaleItem"));
 }
 
 TEST_F(Output, EveryPrintCommandPrints) {
@@ -192,8 +202,8 @@ TEST_F(Output, ThePrintedResultsBlockKeepsItsLastRowClearOfTheFrame) {
     const QString pdf = PrintedPages(fx.printer())[0];
     const auto words = PdfWords(pdf);
     QTemporaryDir dir;
-    if (!words || !Poppler("pdftoppm", {"-r", "300", "-f", "1", "-l", "1", "-png", "-singlefile", pdf,
-                                        dir.filePath("page")}))
+    if (!words ||
+        !Poppler("pdftoppm", {"-r", "300", "-f", "1", "-l", "1", "-png", "-singlefile", pdf, dir.filePath("page")}))
         GTEST_SKIP() << "the poppler tools are not installed";
     const QImage page(dir.filePath("page.png"));
     ASSERT_FALSE(page.isNull());

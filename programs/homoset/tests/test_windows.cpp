@@ -218,6 +218,24 @@ TEST_F(Session, CloseFileShowsTheNumbersUnroundedAgain) {
     EXPECT_TRUE(On("mnuOpenItem"));
 }
 
+// The tests window stays in front until its Exit, but not past its file or its choice: after
+// Close File or Choose Vectors no window shows the old figures, nor can an Exit bring back the
+// graph of the old choice.
+TEST_F(Session, TheTestsWindowGoesWithItsFileAndItsChoice) {
+    for (const char* leave : {"mnuCloseFileItem", "mnuChooseItem"}) {
+        if (!data()) Open();
+        Choose(1, 3);
+        Trigger("mnuBartlettItem");
+        ASSERT_NE(tests(), nullptr);
+        Trigger(leave);
+        ProgramFixture::ProcessEvents();
+        EXPECT_EQ(tests(), nullptr) << leave;
+        EXPECT_EQ(graph(), nullptr) << leave;
+    }
+    ASSERT_NE(data(), nullptr);
+    EXPECT_EQ(state().DataWindowStep, 1);
+}
+
 TEST_F(Session, TwentyGroupsAtMost) {
     Open("wide.dat");
     fx.prompter.ExpectMessage("Confirm column 1 as first vector", AnswerYes);

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 
 using namespace qv;
@@ -90,6 +91,26 @@ TEST_F(Output, DefineScaleTestsEveryEntryBeforeTakingAny) {
     ProgramFixture::ProcessEvents();
     EXPECT_EQ(st().PairYColumn, 5);
     EXPECT_NE(state().Scale.YEnd, 6);
+}
+
+// The scale dialog describes the graph in view and goes with it: after another pair, another
+// view of the graph or another window no dialog of the old graph stays in front.
+TEST_F(Output, DefineScaleGoesWithItsGraph) {
+    Trigger("mnuDispGraphItem");
+    const std::function<void()> leave[] = {
+        [&] { graph()->Columns().ClickCell(5, 2); },
+        [&] { graph()->Index().click(); },
+        [&] { Trigger("mnuDispTItem"); },
+    };
+    for (const auto& away : leave) {
+        if (!graph()) Trigger("mnuDispGraphItem");
+        Trigger("mnuScaleItem");
+        ASSERT_NE(Scale(), nullptr);
+        away();
+        ProgramFixture::ProcessEvents();
+        EXPECT_EQ(Scale(), nullptr);
+    }
+    EXPECT_NE(values(), nullptr);
 }
 
 TEST_F(Output, EveryPrintCommandPrints) {

@@ -1,8 +1,10 @@
+#include "AccurateSums.h"
 #include "ColumnTables.h"
 #include "ExactArithmetic.h"
 #include "tandem/PairMatrix.h"
 #include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace qv;
 using namespace qv::tandem;
@@ -127,6 +129,36 @@ TEST(ProbabilityClass, BandsDoubleFromOnePercent) {
     EXPECT_EQ(SymbolNumber(negative), 9);
 }
 
+// A large table's pairs, shared among threads and with the columns' own spreads where two
+// columns have the same empty cells, are the pairs each computed alone from its rows.
+TEST(PairMatrix, ALargeTablesPairsAreThoseOfEachPairAlone) {
+    std::vector<std::vector<double>> columns(20);
+    for (int c = 0; c < 20; ++c)
+        for (int r = 0; r < 2000; ++r) {
+            // Columns 1 to 10 share their empty cells, the others have their own.
+            const bool empty = c < 10 ? r % 7 == 3 : (r + c) % 9 == 0;
+            columns[size_t(c)].push_back(empty ? Empty : 1E6 + c * 0.3 * r + std::sin(r * (c + 1.5)));
+        }
+    const DataTable t = MakeTable(columns);
+    const PairMatrix m = ComputePairMatrix(t, 1, 20);
+    for (int j = 1; j <= 20; ++j)
+        for (int k = j + 1; k <= 20; ++k) {
+            std::vector<double> x, y;
+            for (int r = 0; r < 2000; ++r)
+                if (!std::isnan(columns[size_t(j - 1)][size_t(r)]) && !std::isnan(columns[size_t(k - 1)][size_t(r)])) {
+                    x.push_back(columns[size_t(j - 1)][size_t(r)]);
+                    y.push_back(columns[size_t(k - 1)][size_t(r)]);
+                }
+            const PairStatistics& p = m.Pair(j, k);
+            const PairStatistics& alone = ComputePairMatrix(MakeTable({x, y}), 1, 2).Pair(1, 2);
+            EXPECT_EQ(p.PairCount, int(x.size())) << j << " " << k;
+            EXPECT_EQ(p.R, alone.R) << j << " " << k;
+            EXPECT_EQ(p.T, alone.T) << j << " " << k;
+            EXPECT_EQ(p.P, alone.P) << j << " " << k;
+            EXPECT_EQ(p.Sxy, AccuratePairSpread(x, y).Sxy()) << j << " " << k;
+        }
+}
+
 } // namespace
 
 // The same three columns in units 1E98 and 1E-99 times as large: r as for the plain columns and
@@ -160,14 +192,15 @@ TEST(PairMatrix, CorrelationOfScaledColumns) {
 // correlation is read from its rounding. A real spread near 1E-60 is one.
 TEST(PairMatrix, NoSpreadIsJudgedAtTheColumnsOwnScale) {
     const double up = std::nextafter(1E12, 2E12), down = std::nextafter(1E12, 0.0);
-    const PairMatrix m = ComputePairMatrix(
-        MakeTable({{1, 2, 3, 4}, {1E12, up, up, down}, {1E-60, 3E-60, 2E-60, 5E-60}}), 1, 3);
+    const PairMatrix m =
+        ComputePairMatrix(MakeTable({{1, 2, 3, 4}, {1E12, up, up, down}, {1E-60, 3E-60, 2E-60, 5E-60}}), 1, 3);
     for (int other : {1, 3}) {
         EXPECT_EQ(m.Pair(2, other).R, 0) << other;
         EXPECT_EQ(m.Pair(2, other).T, 0) << other;
         EXPECT_EQ(m.Pair(2, other).P, 0.5) << other;
     }
-    EXPECT_NEAR(m.Pair(1, 3).R, static_cast<double>(ExactCorrelation(std::vector<double>{1, 2, 3, 4},
-                                                                     std::vector<double>{1E-60, 3E-60, 2E-60, 5E-60})),
+    EXPECT_NEAR(m.Pair(1, 3).R,
+                static_cast<double>(
+                    ExactCorrelation(std::vector<double>{1, 2, 3, 4}, std::vector<double>{1E-60, 3E-60, 2E-60, 5E-60})),
                 1E-15);
 }

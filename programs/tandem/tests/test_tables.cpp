@@ -85,4 +85,29 @@ TEST(ValuesTable, TitlesAndComments) {
     EXPECT_EQ(ValuesComment("MeanStdv"), "");
 }
 
+// A statistic beyond the range of numbers is never shown as a value: columns near 1E200 have an
+// Sxy no double holds, while their r, t and P are those of the same columns near 1; a mean so
+// near 0 that the relative standard deviation overflows has none.
+TEST(ValuesTable, ValuesBeyondTheRangeOfNumbersAreNotCalculated) {
+    const std::vector<double> x = {1, 2, 3, 4, 5}, y = {2, 4, 5, 4, 5};
+    const DataTable plain = MakeTable({x, y, {3, 1, 4, 1, 5}});
+    const PairMatrix pm = ComputePairMatrix(plain, 1, 3);
+    for (const double factor : {1E60, 1E200}) {
+        std::vector<std::vector<double>> columns = {x, y, {3, 1, 4, 1, 5}};
+        for (auto& c : columns)
+            for (double& v : c) v *= factor;
+        const DataTable t = MakeTable(columns);
+        const PairMatrix m = ComputePairMatrix(t, 1, 3);
+        const QString squares = ValuesTable(t, m, "Squares").Cells[2][1];
+        EXPECT_EQ(squares == "not calc.", factor == 1E200) << factor << " " << squares.toStdString();
+        for (const QString view : {"TandemCoeff", "T", "P"})
+            EXPECT_EQ(ValuesTable(t, m, view).Cells, ValuesTable(plain, pm, view).Cells)
+                << view.toStdString() << " " << factor;
+    }
+    const DataTable nearZero = MakeTable({{-1, 1, 1E-306}, {1, 2, 3}, {2, 3, 5}});
+    const ValueTable means = ValuesTable(nearZero, ComputePairMatrix(nearZero, 1, 3), "MeanStdv");
+    EXPECT_EQ(means.Cells[5][1], "not calc.");
+    EXPECT_EQ(means.Cells[5][2], FormatSignificant(50.0, 3, 8));
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "tandem/PairGraph.h"
 #include "tandem/Symbols.h"
 #include "tandem/Tables.h"
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -317,6 +318,48 @@ TEST_F(Session, TheShellsCommandsServeTheMenus) {
     fx.prompter.ExpectMessage("The program *");
     Trigger("mnuCloseTandemItem");
     EXPECT_TRUE(fx.quitCalled);
+}
+
+// After a font change the data window's frames and their labels take the chosen font, each
+// frame as wide as its texts (the rounding note on one line, the later prompt without a
+// wrap), side by side and the grid under them.
+TEST_F(Session, TheDataWindowsFramesFollowTheFont) {
+    Open();
+    fx.prompter.ExpectInput("Input number of digits*", "3");
+    Trigger("mnuRoundItem");
+    for (double size : {9.0, 16.0}) {
+        fx.prompter.ExpectFont({"Arial", size, true, false});
+        Trigger("mnuFontsItem");
+        ProgramFixture::ProcessEvents();
+        ASSERT_NE(data(), nullptr);
+        QWidget* previous = nullptr;
+        for (const char* name : {"fraSize", "fraProceed", "fraRound"}) {
+            auto* frame = data()->findChild<QGroupBox*>(name);
+            EXPECT_EQ(frame->font().pointSizeF(), size) << name;
+            EXPECT_GE(frame->width(), QFontMetrics(frame->font()).horizontalAdvance(frame->title())) << name;
+            if (previous) {
+                EXPECT_GT(frame->x(), previous->x() + previous->width()) << name << " at " << size;
+            }
+            previous = frame;
+        }
+        // The proceed label at its widest: after the first column.
+        fx.prompter.ExpectMessage("Confirm Column 1 as first vector", AnswerYes);
+        data()->ChooseColumn(1);
+        for (const char* name : {"lblRows", "lblColumns", "lblProceed", "lblRounding"}) {
+            auto* label = data()->findChild<QLabel*>(name);
+            const QFontMetrics fm(label->font());
+            EXPECT_EQ(label->font().pointSizeF(), size) << name;
+            int widest = 0;
+            for (const QString& line : label->text().split('\n')) widest = std::max(widest, fm.horizontalAdvance(line));
+            EXPECT_GE(label->width(), widest) << name << " at " << size;
+            EXPECT_GE(label->height(), fm.height() * (label->text().count('\n') + 1)) << name << " at " << size;
+            EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry())) << name << " at " << size;
+        }
+        auto* rounding = data()->findChild<QLabel*>("lblRounding");
+        EXPECT_LT(rounding->height(), 2 * QFontMetrics(rounding->font()).height()) << "one line at " << size;
+        auto* frame = data()->findChild<QGroupBox*>("fraProceed");
+        EXPECT_GT(data()->Grid().Top(), TopTwipsOf(frame) + HeightTwipsOf(frame));
+    }
 }
 
 } // namespace
