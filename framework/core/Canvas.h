@@ -32,6 +32,16 @@ inline QStringList CanvasTextLines(const QString& text) {
     t.remove(QChar('\r'));
     return t.split(QChar('\n'));
 }
+// A text to print at a place, in user units (the place Print starts from).
+struct PlacedText {
+    double x = 0, y = 0;
+    QString text;
+};
+// The two corners of a box, in user units.
+struct BoxCorners {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
 // The direction of a user axis: -1 where it runs against the device.
 inline double AxisSign(double v) { return v < 0 ? -1.0 : 1.0; }
 
@@ -81,6 +91,22 @@ public:
     // them in one go, which a redraw of thousands of points needs.
     virtual void Lines(const std::vector<QLineF>& segments, Color color) {
         for (const QLineF& l : segments) Line(l.x1(), l.y1(), l.x2(), l.y2(), color);
+    }
+
+    // Boxes filled in one colour, each as Box(..., color, true) draws it. A picture on screen may
+    // fill them in one go.
+    virtual void FillBoxes(const std::vector<BoxCorners>& boxes, Color color) {
+        for (const BoxCorners& b : boxes) Box(b.x1, b.y1, b.x2, b.y2, color, true);
+    }
+    // Texts each printed from its place as Print(text, false) prints it there, in the present
+    // font and colour; the position is left after the last. A picture on screen may stamp each
+    // text from one drawn once: thousands of short texts (a count per cell) in one redraw.
+    virtual void PrintTexts(const std::vector<PlacedText>& texts) {
+        for (const PlacedText& t : texts) {
+            CurrentX = t.x;
+            CurrentY = t.y;
+            Print(t.text, false);
+        }
     }
 
     // Prints at the current position. With endLine the position moves to the start of the next

@@ -1,7 +1,7 @@
 #pragma once
 // What a window shows on the screen, measured as it paints (grids in whole pixels): a grid's last
 // row or column cut at its edge without a scroll bar to reach it, a file label running under the
-// graph picture beside it, and the page heading printed from that label.
+// graph picture beside it or beyond the window, and the page heading printed from that label.
 #include "Canvas.h"
 #include "FlexGrid.h"
 #include "Form.h"
@@ -31,20 +31,35 @@ inline int ColumnPixelsCut(const FlexGrid& grid) {
     return std::max(0, pixels - grid.viewport()->width());
 }
 
+// What is wrong with the lines of a file label: they do not read text, a line is cut at the
+// label's edge, or they are taller than the label. "" when none.
+inline QString FileLabelLinesFault(const QLabel& label, const QString& text) {
+    if (QString(label.text()).remove('\n') != text) return "the label reads " + label.text();
+    const QFontMetrics fm(label.font());
+    for (const QString& line : label.text().split('\n'))
+        if (fm.horizontalAdvance(line) > label.width()) return "a line is cut: " + line;
+    if (label.text().count('\n') + 1 > 1 && label.height() < (label.text().count('\n') + 1) * fm.height())
+        return "the lines are taller than the label";
+    return {};
+}
+
 // What is wrong with the window's file label beside its graph picture: it reaches under the
-// picture, its lines do not read text, or a line is cut at the label's edge. "" when none.
+// picture, or its lines are at fault (FileLabelLinesFault). "" when none.
 inline QString FileLabelFault(const Form& window, const QString& text) {
     const auto* label = window.findChild<QLabel*>("lblFile");
     const auto* graph = window.findChild<QWidget*>("picGraph");
     if (!label || !graph) return "no file label or graph picture";
     if (label->geometry().right() >= graph->geometry().left()) return "the label runs under the graph";
-    if (QString(label->text()).remove('\n') != text) return "the label reads " + label->text();
-    const QFontMetrics fm(label->font());
-    for (const QString& line : label->text().split('\n'))
-        if (fm.horizontalAdvance(line) > label->width()) return "a line is cut: " + line;
-    if (label->text().count('\n') + 1 > 1 && label->height() < (label->text().count('\n') + 1) * fm.height())
-        return "the lines are taller than the label";
-    return {};
+    return FileLabelLinesFault(*label, text);
+}
+
+// The same for a file label centred on the whole window: it reaches beyond the window's edges.
+inline QString WindowFileLabelFault(const Form& window, const QString& text) {
+    const auto* label = window.findChild<QLabel*>("lblFile");
+    if (!label) return "no file label";
+    if (label->geometry().left() < 0 || label->geometry().right() >= window.width())
+        return "the label runs beyond the window";
+    return FileLabelLinesFault(*label, text);
 }
 
 // The page heading of the window printed on a recording page: the texts in order.

@@ -378,6 +378,78 @@ TEST(PainterCanvasScale, SlantedSegmentsGiveTheRasterEnginesPixels) {
     EXPECT_EQ(differ, 0);
 }
 
+// Filled boxes and short texts handed over in batches are written straight into a screen image:
+// the boxes with the painter's pixels, the texts as the painter draws them (on the painter's rows
+// and quarters of a pixel), in and out of a clip, beyond the edges, with the position left after
+// the last.
+TEST(PainterCanvasScale, BatchedBoxesAndTextsOnAPictureAreDrawnAsOneByOne) {
+    std::vector<BoxCorners> boxes;
+    std::vector<PlacedText> texts;
+    for (int i = 0; i < 600; ++i) {
+        const double x = -4 + std::fmod(i * 7.373, 210), y = -4 + std::fmod(i * 13.717, 108);
+        boxes.push_back({x, y, x + std::fmod(i * 0.618, 4.7), y - std::fmod(i * 1.414, 9.3)});
+        if (i % 3 == 0) texts.push_back({x, y, " " + QString::number(i % 17)});
+    }
+    texts.push_back({20.5, 40.25, "8\n9"}); // lines of its own
+    const auto draw = [&](Canvas& c, bool batched, bool clipped) {
+        c.Scale(0, 0, 200, 100); // one unit a pixel
+        c.SetFont(FontSpec{"Arial Narrow", 8, false, false});
+        c.ForeColor = RGB(0, 0, 140);
+        if (clipped) c.SetClip(30.3, 20.6, 170.4, 80.5);
+        if (batched) {
+            c.PrintTexts(texts);
+            c.FillBoxes(boxes, RGB(128, 128, 128));
+            return;
+        }
+        for (const PlacedText& t : texts) {
+            c.CurrentX = t.x;
+            c.CurrentY = t.y;
+            c.Print(t.text, false);
+        }
+        for (const BoxCorners& b : boxes) c.Box(b.x1, b.y1, b.x2, b.y2, RGB(128, 128, 128), true);
+    };
+    for (const bool clipped : {false, true}) {
+        QImage written = WhiteImage(200, 100), painted = WhiteImage(200, 100);
+        PainterCanvas c(&written);
+        draw(c, true, clipped);
+        {
+            QPainter painter(&painted);
+            PainterCanvas p(&painter);
+            p.SetArea(QSizeF(200, 100));
+            draw(p, false, clipped);
+            EXPECT_NEAR(c.CurrentX, p.CurrentX, 1e-9);
+            EXPECT_DOUBLE_EQ(c.CurrentY, p.CurrentY);
+        }
+        int ink = 0, far = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const QRgb a = written.pixel(x, y), b = painted.pixel(x, y);
+                ink += !IsWhite(b);
+                far += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                 std::abs(qBlue(a) - qBlue(b))}) > 60;
+            }
+        EXPECT_GT(ink, clipped ? 1000 : 3000);
+        // A glyph after another starts where the painter adds its advance: a quarter pixel off at
+        // most, which moves some of its edge pixels.
+        EXPECT_LE(far, ink / 100) << "clipped " << clipped;
+        // The boxes alone give the painter's pixels exactly.
+        QImage boxesWritten = WhiteImage(200, 100), boxesPainted = WhiteImage(200, 100);
+        {
+            PainterCanvas w(&boxesWritten);
+            w.Scale(0, 0, 200, 100);
+            if (clipped) w.SetClip(30.3, 20.6, 170.4, 80.5);
+            w.FillBoxes(boxes, RGB(128, 128, 128));
+            QPainter painter(&boxesPainted);
+            PainterCanvas p(&painter);
+            p.SetArea(QSizeF(200, 100));
+            p.Scale(0, 0, 200, 100);
+            if (clipped) p.SetClip(30.3, 20.6, 170.4, 80.5);
+            for (const BoxCorners& b : boxes) p.Box(b.x1, b.y1, b.x2, b.y2, RGB(128, 128, 128), true);
+        }
+        EXPECT_EQ(boxesWritten, boxesPainted) << "clipped " << clipped;
+    }
+}
+
 TEST(PainterCanvasText, TextSitsWithItsTopLeftAtThePosition) {
     QImage img = WhiteImage(400, 300);
     PainterCanvas cv(&img);

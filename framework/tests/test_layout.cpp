@@ -10,6 +10,8 @@
 #include "ProgramFixture.h"
 #include "TextMeasure.h"
 #include "Twips.h"
+#include "ValuesGrid.h"
+#include "WindowGeometry.h"
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -163,6 +165,51 @@ TEST_F(Layout, TitleAndFileLabelsCentreOnTheWindowOrLeftOfTheGraph) {
     SetTitleLabel(*form, form->title, "Linear Regression", 1);
     w = WidthTwipsOf(form->title);
     EXPECT_NEAR(LeftTwipsOf(form->title), (12000 - w - 6000 - 130) / 2, 15);
+}
+
+// A path wider than the window is broken into lines within it, after its separators, centred on
+// the window; one that fits keeps its line.
+TEST_F(Layout, AFileLabelWiderThanTheWindowIsBrokenIntoLines) {
+    auto* file = MakeLabel(form, "lblFile");
+    const QString shortText = "File calibration.dat";
+    fx.state.Table.FilePath = "calibration.dat";
+    SetFileLabel(*form, file);
+    FitFileLabelToWindow(*form, file);
+    EXPECT_EQ(file->text(), shortText);
+    QString path = "/data";
+    while (form->Picture1().TextWidth("File " + path) < 2.5 * 12000) path += "/series_" + QString::number(path.size());
+    fx.state.Table.FilePath = path + "/calibration.dat";
+    SetFileLabel(*form, file);
+    FitFileLabelToWindow(*form, file);
+    EXPECT_EQ(WindowFileLabelFault(*form, "File " + fx.state.Table.FilePath), "");
+    const QStringList lines = file->text().split('\n');
+    EXPECT_GE(lines.size(), 3);
+    for (const QString& line : lines.mid(0, lines.size() - 1)) EXPECT_TRUE(line.endsWith('/')) << line.toStdString();
+    EXPECT_NEAR(LeftTwipsOf(file) + WidthTwipsOf(file) / 2.0, 12000 / 2.0, 15);
+}
+
+// Grids sized for their rows and columns show the last of them whole inside their frame.
+TEST_F(Layout, ResultsAndValuesGridsShowTheirLastRowAndColumnWhole) {
+    Fill(7, 2, 0, 1);
+    grid().SetScrollBars(0); // as a results grid: its rows must fit
+    for (int r = 0; r < 7; ++r) grid().SetTextMatrix(r, 0, "number of data points " + QString::number(r));
+    FitGridColumnsAll(*form, grid(), 0, 1);
+    FitGridSize(grid());
+    FitResultsRowHeights(*form, grid());
+    grid().show();
+    ProgramFixture::ProcessEvents();
+    EXPECT_EQ(RowPixelsCut(grid()), 0);
+
+    Fill(9, 5, 2, 1);
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 5; ++c) grid().SetTextMatrix(r, c, QString::number(1.25 * r * c, 'f', 3));
+    FitGridColumnsAll(*form, grid(), 0, 4);
+    FitGridRowHeights(*form, grid());
+    ShowValuesGrid(*form, grid());
+    ProgramFixture::ProcessEvents();
+    EXPECT_EQ(grid().ScrollBars(), 0);
+    EXPECT_EQ(RowPixelsCut(grid()), 0);
+    EXPECT_EQ(ColumnPixelsCut(grid()), 0);
 }
 
 TEST(SmallMainWindow, TheDataWindowIsReachedByScrollingTheArea) {

@@ -6,6 +6,7 @@
 #include "Program.h"
 #include "TextMeasure.h"
 #include "Twips.h"
+#include <QFontMetrics>
 #include <QLabel>
 #include <QThreadPool>
 #include <algorithm>
@@ -75,15 +76,15 @@ void PlaceSubtitleLabel(Form& window, QLabel* label, const QString& text, int fl
         SetTopTwips(label, TopTwipsOf(title) + HeightTwipsOf(title) + 100);
 }
 
-void FitFileLabelBesideGraph(Form& window, QLabel* label) {
-    auto* graph = window.findChild<QWidget*>("picGraph");
-    if (!graph || !label) return;
-    const int room = LeftTwipsOf(graph) - 100; // the label's width, 50 twips clear on each side
+// A label's text broken into lines of at most room twips each (with the label's 200 twips):
+// after the path's separators, within a piece that has none by characters. Sets the label's
+// text, width and height; false (nothing changed) when the text fits or holds lines already.
+static bool BreakLabelLines(Form& window, QLabel* label, int room) {
     TextMeasure& m = window.Picture1();
     m.SetFont(LabelFont(label));
     const QString text = label->text();
     const auto fits = [&](const QString& line) { return Whole(m.TextWidth(line) + 200) <= room; };
-    if (fits(text) || text.contains('\n')) return;
+    if (fits(text) || text.contains('\n')) return false;
     // Pieces that end after a separator; a piece too wide alone is cut by characters.
     QStringList pieces;
     QString piece;
@@ -106,11 +107,28 @@ void FitFileLabelBesideGraph(Form& window, QLabel* label) {
     }
     double widest = 0;
     for (const QString& line : lines) widest = std::max(widest, m.TextWidth(line));
-    const int width = Whole(widest + 200);
     label->setText(lines.join('\n'));
-    SetWidthTwips(label, width);
-    SetHeightTwips(label, Whole(lines.size() * m.TextHeight(lines.front()) + 20));
-    SetLeftTwips(label, (LeftTwipsOf(graph) - width) / 2);
+    SetWidthTwips(label, Whole(widest + 200));
+    // Each line as high as the label paints it, in whole pixels: else the last line is cut.
+    const QFontMetrics painted(label->font());
+    const double line = std::max(m.TextHeight(lines.front()),
+                                 PixelsToTwipsY(std::max(painted.lineSpacing(), painted.height())));
+    SetHeightTwips(label, Whole(lines.size() * line + 20));
+    return true;
+}
+
+void FitFileLabelBesideGraph(Form& window, QLabel* label) {
+    auto* graph = window.findChild<QWidget*>("picGraph");
+    if (!graph || !label) return;
+    // The label's width, 50 twips clear on each side.
+    if (BreakLabelLines(window, label, LeftTwipsOf(graph) - 100))
+        SetLeftTwips(label, (LeftTwipsOf(graph) - WidthTwipsOf(label)) / 2);
+}
+
+void FitFileLabelToWindow(Form& window, QLabel* label) {
+    if (!label) return;
+    if (BreakLabelLines(window, label, window.WidthTwips() - 100))
+        SetLeftTwips(label, (window.WidthTwips() - WidthTwipsOf(label)) / 2);
 }
 
 static double CellWidth(const TextMeasure& m, QStringView t) { return t.isEmpty() ? 0 : m.CellTextWidth(t) + 200; }
@@ -262,10 +280,13 @@ void FitGridHeightToPixels(FlexGrid& grid) {
 
 void FitResultsRowHeights(Form& window, FlexGrid& grid, int sample) {
     FitGridRowHeights(window, grid);
-    if (grid.Rows() <= sample) return;
-    const int h = static_cast<int>(PixelsToTwipsY(TwipsToPixelsY(grid.RowHeight(sample))));
-    for (int r = 0; r < grid.Rows(); ++r) grid.SetRowHeight(r, h);
-    grid.SetHeight(grid.Rows() * h + 10);
+    if (grid.Rows() > sample) {
+        const int h = static_cast<int>(PixelsToTwipsY(TwipsToPixelsY(grid.RowHeight(sample))));
+        for (int r = 0; r < grid.Rows(); ++r) grid.SetRowHeight(r, h);
+        grid.SetHeight(grid.Rows() * h + 10);
+    }
+    // The frame's pixels too: else the last row loses them.
+    FitGridHeightToPixels(grid);
 }
 
 void FitGridRowHeights(Form& window, FlexGrid& grid) {

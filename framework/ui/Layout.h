@@ -22,6 +22,9 @@ void SetFileLabel(Form& window, QLabel* label, int flag, const QString& text);
 // characters), each line fitting that part, and is as tall as its lines; a label that fits stays
 // as it is. The printed page heads with the same lines (PrintTitleBlock).
 void FitFileLabelBesideGraph(Form& window, QLabel* label);
+// The same for a label placed with flag 0, centred on the whole window: a label wider than the
+// window is broken into lines that fit it.
+void FitFileLabelToWindow(Form& window, QLabel* label);
 void FitGridColumnsAll(Form& window, FlexGrid& grid, int firstCol, int lastCol);
 void FitGridColumns(Form& window, FlexGrid& grid, int firstCol, int lastCol);
 void FitMergedHeader(Form& window, FlexGrid& grid, int row, int firstCol, int lastCol);
@@ -37,7 +40,8 @@ void FitGridRowHeights(Form& window, FlexGrid& grid);
 void FitGridHeightToPixels(FlexGrid& grid);
 // FitGridRowHeights with the row height taken to whole screen pixels, as the grid paints its
 // rows: otherwise every row's rounding adds up and the last rows fall below the grid's edge.
-// The height of row `sample` serves every row.
+// The height of row `sample` serves every row; the grid is then as tall as its rows and frame
+// are painted (FitGridHeightToPixels).
 void FitResultsRowHeights(Form& window, FlexGrid& grid, int sample = 1);
 void FitGridToForm(Form& window, FlexGrid& grid);
 void FitGridToContents(Form& window, FlexGrid& grid);

@@ -406,6 +406,93 @@ void PainterCanvas::Box(double x1, double y1, double x2, double y2, Color color,
     });
 }
 
+QImage* PainterCanvas::WritableImage() const {
+    if (painter_ || recorder_ || !device_ || device_->devType() != QInternal::Image) return nullptr;
+    auto* image = static_cast<QImage*>(device_);
+    if (image->isNull() ||
+        (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied))
+        return nullptr;
+    return image;
+}
+
+void PainterCanvas::FillBoxes(const std::vector<BoxCorners>& boxes, Color color) {
+    EndMarkRun();
+    if (boxes.empty()) return;
+    const DeviceMapping toDevice = Mapping();
+    std::vector<QRectF> rects;
+    rects.reserve(boxes.size());
+    for (const BoxCorners& b : boxes) rects.push_back(QRectF(toDevice(b.x1, b.y1), toDevice(b.x2, b.y2)).normalized());
+    const QColor solid = ToQColor(color);
+    QImage* image = WritableImage();
+    if (!image) {
+        Paint([rects = std::move(rects), solid](QPainter& p) {
+            p.setRenderHint(QPainter::Antialiasing, false);
+            for (const QRectF& r : rects) p.fillRect(r, solid);
+        });
+        return;
+    }
+    // The raster engine fills the pixels from the rounded left and top to the rounded right and
+    // bottom (exclusive); its clip keeps the pixels whose centres lie inside the clip.
+    const int w = image->width(), h = image->height();
+    int x0 = 0, y0 = 0, x1 = w, y1 = h;
+    if (clip_) {
+        x0 = std::max(x0, int(std::ceil(clip_->left() - 0.5)));
+        y0 = std::max(y0, int(std::ceil(clip_->top() - 0.5)));
+        x1 = std::min(x1, int(std::floor(clip_->right() - 0.5)) + 1);
+        y1 = std::min(y1, int(std::floor(clip_->bottom() - 0.5)) + 1);
+    }
+    const QRgb pixel =
+        image->format() == QImage::Format_RGB32 ? (solid.rgba() | 0xff000000u) : qPremultiply(solid.rgba());
+    const qsizetype stride = image->bytesPerLine() / 4;
+    auto* pixels = reinterpret_cast<QRgb*>(image->bits());
+    const auto clamp = [](double v, int lo, int hi) {
+        if (!(v > lo)) return lo; // NaN too
+        return v < hi ? int(v) : hi;
+    };
+    for (const QRectF& r : rects) {
+        const int left = clamp(std::floor(r.left() + 0.5), x0, x1), right = clamp(std::floor(r.right() + 0.5), x0, x1);
+        const int top = clamp(std::floor(r.top() + 0.5), y0, y1), bottom = clamp(std::floor(r.bottom() + 0.5), y0, y1);
+        for (int y = top; y < bottom; ++y) std::fill(pixels + qsizetype(y) * stride + left, pixels + qsizetype(y) * stride + right, pixel);
+    }
+}
+
+const PainterCanvas::TextStamp& PainterCanvas::TextStampFor(const QString& text, int phaseX, const QImage& target) {
+    const TextMetrics& m = Metrics();
+    TextStamps& cache = *textStamps_;
+    QHash<QString, TextStamp>& stamps = cache.byPhase[phaseX];
+    if (const auto it = stamps.constFind(text); it != stamps.constEnd()) return *it;
+    if (cache.count >= 4096) { // a redraw uses a few dozen texts; a long session no more
+        for (auto& each : cache.byPhase) each.clear();
+        cache.count = 0;
+    }
+    const QString shown = Shown(text);
+    const QRectF bounds = m.metrics.boundingRect(shown); // about the baseline's start
+    TextStamp stamp{TextWidthPixels(text), {}};
+    // Room for every pixel the glyphs may ink, the baseline's start at (padX + phase, baseline).
+    const int padX = int(std::ceil(std::max(0.0, -bounds.left()))) + 2;
+    const int baseline = int(std::ceil(std::max(-bounds.top(), m.metrics.ascent()))) + 2;
+    const int width = padX + int(std::ceil(std::max({bounds.right(), stamp.width, 0.0}))) + 3;
+    const int height = baseline + int(std::ceil(std::max(bounds.bottom(), m.metrics.descent()))) + 3;
+    QImage img(width, height, QImage::Format_ARGB32_Premultiplied);
+    img.setDotsPerMeterX(target.dotsPerMeterX());
+    img.setDotsPerMeterY(target.dotsPerMeterY());
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        p.setFont(m.font);
+        p.setPen(QPen(ToQColor(cache.color)));
+        p.drawText(QPointF(padX + phaseX / 4.0, baseline), shown);
+    }
+    for (int sy = 0; sy < height; ++sy) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(sy));
+        for (int sx = 0; sx < width; ++sx)
+            if (qAlpha(line[sx]) != 0)
+                stamp.inked.push_back({sx - padX, sy - baseline, line[sx], unsigned(qAlpha(line[sx]))});
+    }
+    ++cache.count;
+    return *stamps.insert(text, std::move(stamp));
+}
+
 const PainterCanvas::CircleStamp& PainterCanvas::StampFor(double radius, const QPen& pen, const QBrush& brush,
                                                           int phaseX, int phaseY) {
     for (const CircleStamp& s : stamps_)
@@ -737,6 +824,64 @@ void PainterCanvas::Print(const QString& text, bool endLine) {
     if (endLine) {
         CurrentX = ScaleLeft();
         CurrentY += lineUnits;
+    }
+}
+
+void PainterCanvas::PrintTexts(const std::vector<PlacedText>& texts) {
+    QImage* image = WritableImage();
+    if (!image || !FontTransparent) {
+        Canvas::PrintTexts(texts);
+        return;
+    }
+    EndMarkRun();
+    const TextMetrics& m = Metrics();
+    if (!textStamps_ || textStamps_->font != m.font || textStamps_->color != ForeColor ||
+        textStamps_->dpmX != image->dotsPerMeterX() || textStamps_->dpmY != image->dotsPerMeterY()) {
+        textStamps_.emplace();
+        textStamps_->font = m.font;
+        textStamps_->color = ForeColor;
+        textStamps_->dpmX = image->dotsPerMeterX();
+        textStamps_->dpmY = image->dotsPerMeterY();
+    }
+    const DeviceMapping toDevice = Mapping();
+    const double ascent = m.metrics.ascent();
+    const int w = image->width(), h = image->height();
+    int x0 = 0, y0 = 0, x1 = w, y1 = h;
+    if (clip_) {
+        x0 = std::max(x0, int(std::ceil(clip_->left() - 0.5)));
+        y0 = std::max(y0, int(std::ceil(clip_->top() - 0.5)));
+        x1 = std::min(x1, int(std::floor(clip_->right() - 0.5)) + 1);
+        y1 = std::min(y1, int(std::floor(clip_->bottom() - 0.5)) + 1);
+    }
+    const qsizetype stride = image->bytesPerLine() / 4;
+    QRgb* pixels = nullptr;
+    for (const PlacedText& t : texts) {
+        CurrentX = t.x;
+        CurrentY = t.y;
+        if (t.text.contains('\n') || t.text.contains('\r')) {
+            Print(t.text, false); // lines of their own: as Print sets them
+            pixels = nullptr;
+            continue;
+        }
+        const QPointF at = toDevice(t.x, t.y);
+        if (t.text.isEmpty() || !std::isfinite(at.x()) || !std::isfinite(at.y()) || std::abs(at.x()) > 1E6 ||
+            std::abs(at.y()) > 1E6) {
+            CurrentX += TextWidthPixels(t.text) * UnitsPerPixelX();
+            continue;
+        }
+        // Where the painter sets the text: its baseline's start in 64ths of a pixel, across in
+        // quarters of a pixel (a glyph drawn for each) and down to the nearest row.
+        const qint64 x64 = qint64(std::floor(at.x() * 64)), y64 = qint64(std::floor((at.y() + ascent) * 64));
+        const qint64 quarter = (x64 + 1) >> 4;
+        const int px = int(quarter >> 2), row = int((y64 + 32) >> 6);
+        const TextStamp& stamp = TextStampFor(t.text, int(quarter & 3), *image);
+        if (!pixels) pixels = reinterpret_cast<QRgb*>(image->bits()); // detaches a shared image first
+        for (const StampPixel& sp : stamp.inked) {
+            const int x = px + sp.dx, y = row + sp.dy;
+            if (x < x0 || y < y0 || x >= x1 || y >= y1) continue;
+            Blend(pixels[qsizetype(y) * stride + x], sp.rgb, sp.alpha);
+        }
+        CurrentX += stamp.width * UnitsPerPixelX();
     }
 }
 

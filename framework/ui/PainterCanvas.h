@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QPen>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QRectF>
 #include <QSizeF>
 #include <array>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <vector>
 
+class QImage;
 class QPaintDevice;
 class QPainter;
 
@@ -84,6 +86,12 @@ public:
     // centre, once per pixel; printers and pictures get real circles.
     void Marks(const std::vector<QPointF>& centres, double radius, Color color) override;
     void Lines(const std::vector<QLineF>& segments, Color color) override;
+    // On an image of its own the boxes are filled straight into it, with the pixels the painter
+    // fills; elsewhere through one painter.
+    void FillBoxes(const std::vector<BoxCorners>& boxes, Color color) override;
+    // On an image of its own each text is stamped from one drawn once per text, colour and place
+    // within its pixel (to a quarter); elsewhere printed one by one.
+    void PrintTexts(const std::vector<PlacedText>& texts) override;
 
     void Print(const QString& text, bool endLine = true) override;
     void Tab(int col) override;
@@ -146,6 +154,23 @@ private:
     // Something else is drawn: a mark at a pixel already marked must be stamped again.
     void EndMarkRun() { run_.stamp = nullptr; }
     void WriteSlantedLines(std::vector<QLineF>& lines, QRgb rgb) const;
+    // The device as an image the canvas may write into (no painter, no recorder), else nullptr.
+    QImage* WritableImage() const;
+    // A text as Print draws it, kept per text and place within its pixel (a quarter across) for
+    // the present font, colour and device resolution.
+    struct TextStamp {
+        double width; // pixels
+        std::vector<StampPixel> inked;
+    };
+    const TextStamp& TextStampFor(const QString& text, int phaseX, const QImage& target);
+    struct TextStamps {
+        QFont font;
+        Color color = 0;
+        int dpmX = 0, dpmY = 0;
+        QHash<QString, TextStamp> byPhase[4]; // by the quarter of its pixel the text starts in
+        int count = 0;
+    };
+    std::optional<TextStamps> textStamps_;
     struct TextMetrics {
         const QPaintDevice* device;
         int dpiX, dpiY;

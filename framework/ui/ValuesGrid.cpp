@@ -30,6 +30,9 @@ void PlaceValuesGrid(Form& window, FlexGrid& values, const FlexGrid& results) {
 
 void ShowValuesGrid(Form& window, FlexGrid& values) {
     FitGridSize(values);
+    // Its cells as painted, in whole pixels, and its frame: else the last row and column are cut.
+    FitGridWidthToPixels(values);
+    FitGridHeightToPixels(values);
     FitGridToForm(window, values);
     values.SetLeft((window.WidthTwips() - values.Width() - 100) / 2);
     values.show();

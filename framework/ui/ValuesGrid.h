@@ -14,7 +14,8 @@ FlexGrid* MakeValuesGrid(Form& window, int rows, int cols, int fixedRows);
 
 // The grid in the main font (the window measures its texts in it too), 100 twips below `results`.
 void PlaceValuesGrid(Form& window, FlexGrid& values, const FlexGrid& results);
-// The filled grid sized to its cells, kept inside the window, centred and shown.
+// The filled grid sized to its cells as they are painted, in whole pixels with its frame, kept
+// inside the window, centred and shown.
 void ShowValuesGrid(Form& window, FlexGrid& values);
 
 } // namespace qv

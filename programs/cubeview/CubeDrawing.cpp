@@ -136,10 +136,14 @@ void DrawCubePoints(Canvas& t, const CubeviewState& cube, const GraphScale& scal
     t.Circle(0, 0, 0.005 * scale.XRange, t.ForeColor);
     t.FillStyle = FillStyle::Transparent;
 
-    // The dial redraws every point at each mouse move: the marks go to the canvas in two calls.
+    // The dial redraws every point at each mouse move: the marks go to the canvas in two calls,
+    // gathered in buffers kept from one redraw to the next (megabytes each, fresh pages every time
+    // otherwise).
     const CubePoints& p = cube.Points;
-    std::vector<QLineF> segments;
-    std::vector<QPointF> tops;
+    static thread_local std::vector<QLineF> segments;
+    static thread_local std::vector<QPointF> tops;
+    segments.clear();
+    tops.clear();
     segments.reserve(3 * static_cast<size_t>(std::max(p.Count, 0)));
     tops.reserve(static_cast<size_t>(std::max(p.Count, 0)));
     const auto segment = [&](Spot from, Spot to) { segments.emplace_back(from.U, from.V, to.U, to.V); };

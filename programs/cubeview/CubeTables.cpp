@@ -23,18 +23,8 @@ void FillCubeResultsGrid(Form& window, QLabel& fileLabel, FlexGrid& grid, const 
     FitGridColumnsAll(window, grid, 0, 1);
     FitGridSize(grid);
     FitResultsRowHeights(window, grid, 0);
-    // Its cells as painted, in whole pixels, and its frame.
+    // Its columns as painted, in whole pixels, and its frame.
     FitGridWidthToPixels(grid);
-    FitGridHeightToPixels(grid);
-}
-
-void ShowWholeValuesGrid(Form& window, FlexGrid& values) {
-    FitGridSize(values);
-    FitGridWidthToPixels(values);
-    FitGridHeightToPixels(values);
-    FitGridToForm(window, values);
-    values.SetLeft((window.WidthTwips() - values.Width() - 100) / 2);
-    values.show();
 }
 
 QString CubeValueText(const DataTable& t, double value) {

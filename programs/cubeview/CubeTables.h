@@ -20,9 +20,6 @@ TableDescription CubeResultsTable(const CubeviewState& cube);
 // The results grid of a window filled from the table: MainFont, 200 below the file label,
 // columns fitted, the grid sized and its rows as high as a header cell.
 void FillCubeResultsGrid(Form& window, QLabel& fileLabel, FlexGrid& grid, const TableDescription& table);
-// A table window's values grid sized to its cells in whole screen pixels, fitted into the window
-// (scroll bars where it is larger), centred and shown.
-void ShowWholeValuesGrid(Form& window, FlexGrid& values);
 
 // A point's x, y or z as the table shows it: rounded as the data window shows it when rounding
 // is on, otherwise the value's canonical number text.

@@ -32,6 +32,7 @@ void frmValues::Load() {
     PaintBackgroundText(*this);
     SetTitleLabel(*this, lblTitle, "Display 3-Dimensional Reze: Values");
     SetFileLabel(*this, lblFile);
+    FitFileLabelToWindow(*this, lblFile);
 
     results_ = CubeResultsTable(cv_.cube);
     FillCubeResultsGrid(*this, *lblFile, *grdResults, results_);
@@ -47,7 +48,7 @@ void frmValues::Load() {
     FitGridColumns(*this, g, 4, 5);
     FitMergedHeader(*this, g, 0, 1, 3);
     FitMergedHeader(*this, g, 0, 4, 5);
-    ShowWholeValuesGrid(*this, g);
+    ShowValuesGrid(*this, g);
 }
 
 const TableDescription* frmValues::Table(const QString& grid) const {

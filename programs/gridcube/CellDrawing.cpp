@@ -1,6 +1,9 @@
 #include "gridcube/CellDrawing.h"
 #include "GraphPrimitives.h"
+#include <QHash>
+#include <QLineF>
 #include <cmath>
+#include <vector>
 
 namespace qv::gridcube {
 
@@ -34,18 +37,23 @@ void DrawCellGrid(Canvas& c, SharedState& s, const GridcubeState& grid, double b
     DrawGraphAxes(c, g, title(p.XColumn), title(p.YColumn), lineWidth);
     c.DrawWidth = lineWidth;
     c.DrawStyle = DrawStyle::Solid;
+    // At 181 cells a side every part of the grid is thousands of calls: each kind goes in batches.
+    std::vector<QLineF> lines;
     for (int k = 1; k <= n; ++k) {
         const double x = g.XStart + double(k) / n * g.XRange;
         const double y = g.YStart + double(k) / n * g.YRange;
-        c.Line(x, g.YStart, x, g.YEnd);
-        c.Line(g.XStart, y, g.XEnd, y);
+        lines.emplace_back(x, g.YStart, x, g.YEnd);
+        lines.emplace_back(g.XStart, y, g.XEnd, y);
     }
+    c.Lines(lines, c.ForeColor);
+    lines.clear();
     c.DrawWidth = 1;
     c.DrawStyle = DrawStyle::Dot;
     for (int k = 1; k <= n; ++k) {
         const double x = g.XStart + double(k) / n * g.XRange - 2 * barWidth;
-        c.Line(x, g.YStart, x, g.YEnd);
+        lines.emplace_back(x, g.YStart, x, g.YEnd);
     }
+    c.Lines(lines, c.ForeColor);
     c.DrawWidth = lineWidth;
     c.DrawStyle = DrawStyle::Solid;
     const int w = static_cast<int>(widthTwips / 1.9 / n);
@@ -58,27 +66,47 @@ void DrawCellGrid(Canvas& c, SharedState& s, const GridcubeState& grid, double b
         font.Size = 12;
     c.SetFont(font);
     const double cellHeight = g.YRange / n;
-    const auto bar = [&](double x0, double y0, double value, const BarScale& scale, Color color) {
-        const double share = BarShare(value, scale);
-        if (share <= 0) return;
-        c.Box(x0, y0, x0 + barWidth, y0 + share * cellHeight, color, true);
-    };
     const GridcubeState& d = grid;
-    for (int ix = 1; ix <= n; ++ix)
+    // The counts are few different numbers: each text made and measured once.
+    struct CountText {
+        QString text;
+        double halfWidth;
+    };
+    QHash<int, CountText> countTexts;
+    std::vector<PlacedText> counts;
+    std::vector<BoxCorners> means, sds;
+    const auto bar = [&](std::vector<BoxCorners>& bars, double x0, double y0, double value, const BarScale& scale) {
+        const double share = BarShare(value, scale);
+        if (share > 0) bars.push_back({x0, y0, x0 + barWidth, y0 + share * cellHeight});
+    };
+    // Column by column: a column's counts, then its bars over them, as the cells of a column
+    // follow one another.
+    for (int ix = 1; ix <= n; ++ix) {
         for (int iy = 1; iy <= n; ++iy) {
             const CellStatistic& cell = d.Cell(ix, iy);
             if (cell.N <= 0) continue; // an empty cell has no mean to show
             if (d.Display.ShowCounts) {
-                const QString text = " " + QString::number(cell.N);
-                c.CurrentX = g.XStart + (ix - 0.5) / n * g.XRange - barWidth - c.TextWidth(text) / 2;
-                c.CurrentY = g.YStart + (iy - 0.3) / n * g.YRange;
-                c.Print(text);
+                const int count = static_cast<int>(cell.N);
+                auto known = countTexts.constFind(count);
+                if (known == countTexts.constEnd()) {
+                    const QString text = " " + QString::number(count);
+                    known = countTexts.insert(count, {text, c.TextWidth(text) / 2});
+                }
+                counts.push_back({g.XStart + (ix - 0.5) / n * g.XRange - barWidth - known->halfWidth,
+                                  g.YStart + (iy - 0.3) / n * g.YRange, known->text});
             }
             const double x0 = g.XStart + double(ix) / n * g.XRange - 2 * barWidth;
             const double y0 = g.YStart + (iy - 1.0) / n * g.YRange;
-            if (d.Display.ShowMeanBars) bar(x0, y0, cell.Mean, d.Bars.Mean, ColorBlack);
-            if (d.Display.ShowSDBars && cell.N >= 2) bar(x0 + barWidth, y0, cell.SD, d.Bars.SD, RGB(128, 128, 128));
+            if (d.Display.ShowMeanBars) bar(means, x0, y0, cell.Mean, d.Bars.Mean);
+            if (d.Display.ShowSDBars && cell.N >= 2) bar(sds, x0 + barWidth, y0, cell.SD, d.Bars.SD);
         }
+        c.PrintTexts(counts);
+        c.FillBoxes(means, ColorBlack);
+        c.FillBoxes(sds, RGB(128, 128, 128));
+        counts.clear();
+        means.clear();
+        sds.clear();
+    }
     c.FillStyle = FillStyle::Transparent;
 }
 

@@ -48,6 +48,7 @@ void frmValues::Load() {
                                                : "Display 3-Dim.Reze in Cells: Values";
     SetTitleLabel(*this, lblTitle, title);
     gc_.SetCellFileLabel(*this, lblFile, 0);
+    FitFileLabelToWindow(*this, lblFile);
 
     results_ = CellResultsTable(gc_.grid, false);
     cubeview::FillCubeResultsGrid(*this, *lblFile, *grdResults, results_);
@@ -76,7 +77,7 @@ void frmValues::Load() {
         FitMergedHeader(*this, g, 0, 1, 2);
         FitMergedHeader(*this, g, 0, 3, 4);
     }
-    cubeview::ShowWholeValuesGrid(*this, g);
+    ShowValuesGrid(*this, g);
 }
 
 const TableDescription* frmValues::Table(const QString& grid) const {

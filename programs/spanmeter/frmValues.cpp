@@ -4,6 +4,7 @@
 #include "Program.h"
 #include "TextMeasure.h"
 #include "TwoHeaderTable.h"
+#include "ValuesGrid.h"
 #include "frmBackground.h"
 #include "spanmeter/Spanmeter.h"
 #include "spanmeter/frmGraph.h"
@@ -92,6 +93,7 @@ void frmValues::Load() {
     SetTitleLabel(*this, lblTitle,
                   means ? "Duravurudozi Distance: Means" : "Duravurudozi Distance: Distances, Coordinates");
     SetFileLabel(*this, lblFile);
+    FitFileLabelToWindow(*this, lblFile);
 
     legend_ = FillGroupLegend(*this, *grdResults, GroupLegendTexts(ss.Groups, s.Table.RowCount, ss.Results));
     grdResults->SetLeft((WidthTwips() - grdResults->Width() - 100) / 2);
@@ -115,12 +117,7 @@ void frmValues::Load() {
         FitMergedHeader(*this, g, 0, 3, 4);
         FitMergedHeader(*this, g, 1, 1, 2);
     }
-    FitGridSize(g);
-    FitGridWidthToPixels(g);
-    FitGridHeightToPixels(g);
-    FitGridToForm(*this, g);
-    g.SetLeft((WidthTwips() - g.Width() - 100) / 2);
-    g.show();
+    ShowValuesGrid(*this, g);
 }
 
 const TableDescription* frmValues::Table(const QString& grid) const {

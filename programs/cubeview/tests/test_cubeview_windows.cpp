@@ -238,12 +238,15 @@ TEST_F(Windows, TheTableListsEveryPointWithItsProjectionAtTheCurrentAngle) {
 }
 
 // A long path beside the cube is broken into lines within the part left of it, the results and
-// the dial below it move down, and the printed page heads with the same lines. The grids of both
+// the dial below it move down, and the printed page heads with the same lines; in the table
+// window, where it is wider than the window, likewise within the window. The grids of both
 // windows show their last rows and columns whole.
 TEST_F(Windows, ALongPathStaysLeftOfTheCubeAndTheGridsShowTheirLastRows) {
-    QDir(fx.dir.path()).mkpath("measurements_of_the_second_quarter/instrument_four_of_the_laboratory");
-    const QString path =
-        fx.WriteFile("measurements_of_the_second_quarter/instrument_four_of_the_laboratory/points.dat", FixtureFile());
+    const QString folder = "measurements_of_the_second_quarter/instrument_four_of_the_laboratory/"
+        "calibration_series_with_the_standards_prepared_in_march_by_the_second_operator/"
+        "replicates_of_the_afternoon_shift";
+    QDir(fx.dir.path()).mkpath(folder);
+    const QString path = fx.WriteFile(folder + "/points.dat", FixtureFile());
     fx.prompter.ExpectOpenFile(path);
     program().OpenFileCommand();
     ProgramFixture::ProcessEvents();
@@ -263,6 +266,12 @@ TEST_F(Windows, ALongPathStaysLeftOfTheCubeAndTheGridsShowTheirLastRows) {
     program().Item("mnuDispValuesItem")->trigger();
     ProgramFixture::ProcessEvents();
     ASSERT_NE(values(), nullptr);
+    EXPECT_EQ(WindowFileLabelFault(*values(), "File " + path), "");
+    const auto* tableFile = values()->findChild<QLabel*>("lblFile");
+    EXPECT_GT(tableFile->text().count('\n'), 0);
+    EXPECT_GT(values()->findChild<FlexGrid*>("grdResults")->geometry().top(), tableFile->geometry().bottom());
+    EXPECT_EQ(PrintedHeading(*values(), state().Page),
+              QStringList{values()->findChild<QLabel*>("lblTitle")->text()} + tableFile->text().split('\n'));
     for (const char* name : {"grdResults", "grdValues"}) {
         const FlexGrid* g = values()->findChild<FlexGrid*>(name);
         ASSERT_NE(g, nullptr) << name;

@@ -130,11 +130,14 @@ TEST_F(Windows, TheCellListShowsItsLastRowWholeOrScrolls) {
 }
 
 // A long path beside the graph is broken into lines within the part left of it, the controls
-// below it move down, and the printed page heads with the same lines.
+// below it move down, and the printed page heads with the same lines; in the table windows, where
+// it is wider than the window, likewise within the window.
 TEST_F(Windows, ALongPathStaysLeftOfTheGraph) {
-    QDir(fx.dir.path()).mkpath("measurements_of_the_second_quarter/instrument_four_of_the_laboratory");
-    const QString name = "measurements_of_the_second_quarter/instrument_four_of_the_laboratory/cells.dat";
-    const QString path = fx.WriteFile(name, FixtureFile());
+    const QString folder = "measurements_of_the_second_quarter/instrument_four_of_the_laboratory/"
+        "calibration_series_with_the_standards_prepared_in_march_by_the_second_operator/"
+        "replicates_of_the_afternoon_shift";
+    QDir(fx.dir.path()).mkpath(folder);
+    const QString path = fx.WriteFile(folder + "/cells.dat", FixtureFile());
     fx.prompter.ExpectOpenFile(path);
     program().OpenFileCommand();
     ProgramFixture::ProcessEvents();
@@ -153,6 +156,13 @@ TEST_F(Windows, ALongPathStaysLeftOfTheGraph) {
     for (const char* item : {"mnuDispValuesItem", "mnuDispDataItem"}) {
         Trigger(item);
         ASSERT_NE(values(), nullptr) << item;
+        EXPECT_EQ(WindowFileLabelFault(*values(), "File " + path), "") << item;
+        const auto* tableFile = values()->findChild<QLabel*>("lblFile");
+        EXPECT_GT(tableFile->text().count('\n'), 0) << item;
+        EXPECT_GT(values()->Results().geometry().top(), tableFile->geometry().bottom()) << item;
+        EXPECT_EQ(PrintedHeading(*values(), state().Page),
+                  QStringList{values()->findChild<QLabel*>("lblTitle")->text()} + tableFile->text().split('\n'))
+            << item;
         for (const char* name : {"grdResults", "grdValues"}) {
             const FlexGrid* g = values()->findChild<FlexGrid*>(name);
             ASSERT_NE(g, nullptr) << name;

@@ -316,12 +316,15 @@ TEST_F(Session, TheGraphViews) {
 }
 
 // A long path beside the graphs is broken into lines within the part left of them in both views,
-// the legend below it moves down, and the printed page heads with the same lines. The grids of
-// the graph and table windows show their last rows and columns whole.
+// the legend below it moves down, and the printed page heads with the same lines; in the table
+// window, where it is wider than the window, likewise within the window. The grids of the graph
+// and table windows show their last rows and columns whole.
 TEST_F(Session, ALongPathStaysLeftOfTheGraphsAndTheGridsShowTheirLastRows) {
-    QDir(fx.dir.path()).mkpath("measurements_of_the_second_quarter/instrument_four_of_the_laboratory");
-    const QString path = fx.WriteFile("measurements_of_the_second_quarter/instrument_four_of_the_laboratory/mirror.dat",
-                                      FixtureFile("mirror.dat"));
+    const QString folder = "measurements_of_the_second_quarter/instrument_four_of_the_laboratory/"
+        "calibration_series_with_the_standards_prepared_in_march_by_the_second_operator/"
+        "replicates_of_the_afternoon_shift";
+    QDir(fx.dir.path()).mkpath(folder);
+    const QString path = fx.WriteFile(folder + "/mirror.dat", FixtureFile("mirror.dat"));
     fx.prompter.ExpectOpenFile(path);
     program().OpenFileCommand();
     ProgramFixture::ProcessEvents();
@@ -342,6 +345,13 @@ TEST_F(Session, ALongPathStaysLeftOfTheGraphsAndTheGridsShowTheirLastRows) {
     for (const char* table : {"mnuDispValuesItem", "mnuDispValues2Item"}) {
         Trigger(table);
         ASSERT_NE(values(), nullptr) << table;
+        EXPECT_EQ(WindowFileLabelFault(*values(), "File " + path), "") << table;
+        const auto* tableFile = values()->findChild<QLabel*>("lblFile");
+        EXPECT_GT(tableFile->text().count('\n'), 0) << table;
+        EXPECT_GT(values()->Legend().geometry().top(), tableFile->geometry().bottom()) << table;
+        EXPECT_EQ(PrintedHeading(*values(), state().Page),
+                  QStringList{LabelText(values(), "lblTitle")} + tableFile->text().split('\n'))
+            << table;
         for (const FlexGrid* g : {&values()->Legend(), &values()->Values()}) {
             EXPECT_EQ(RowPixelsCut(*g), 0) << table << " " << g->objectName().toStdString();
             EXPECT_EQ(ColumnPixelsCut(*g), 0) << table << " " << g->objectName().toStdString();
