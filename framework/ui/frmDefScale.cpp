@@ -35,6 +35,20 @@ bool ScaleCanBeDrawn(const GraphScale& g) {
            TickIntervalFits(g.YTick, g.YEnd - g.YStart);
 }
 
+QString ShownTickInterval(double tick, const RangeEndTexts& ends) {
+    const std::optional<double> start = ShownValue(ends.Start), end = ShownValue(ends.End);
+    if (!start || !end || !(*end > *start)) return FormatSignificant(tick, 4, 9);
+    // The bounds TickIntervalFits takes, without its room for rounding.
+    const double range = *end - *start;
+    return FormatTickInterval(tick, range / 20, range);
+}
+
+AxisDefaultTexts ShownAxisDefaults(double min, double max, double start, double end, double tick) {
+    AxisDefaultTexts t{FormatApart(min, max), FormatRangeEnds(start, end, min, max), QString()};
+    t.Tick = ShownTickInterval(tick, t.Ends);
+    return t;
+}
+
 frmDefScale::frmDefScale(Program& program, GraphScale& scale, DefScaleParams params)
     : Form(program, "frmDefScale"), scale_(scale), params_(std::move(params)) {
     SetBackColor(ColorDialogGrey);
@@ -91,12 +105,14 @@ void frmDefScale::Load() {
     const SharedState& state = program().state();
     MoveTwips((state.ScreenWidth - width) / 2, (state.ScreenHeight - height) / 2);
     const GraphScale& g = scale_;
-    const std::pair<QLineEdit*, double> shown[] = {
-        {txtXmin, g.XMin},       {txtXmax, g.XMax},       {txtYmin, g.YMin},     {txtYmax, g.YMax},
-        {txtXInterval, g.XTick}, {txtYInterval, g.YTick}, {txtXStart, g.XStart}, {txtXEnd, g.XEnd},
-        {txtYStart, g.YStart},   {txtYEnd, g.YEnd},
+    const AxisDefaultTexts x = ShownAxisDefaults(g.XMin, g.XMax, g.XStart, g.XEnd, g.XTick);
+    const AxisDefaultTexts y = ShownAxisDefaults(g.YMin, g.YMax, g.YStart, g.YEnd, g.YTick);
+    const std::pair<QLineEdit*, QString> shown[] = {
+        {txtXmin, x.Extremes.Start}, {txtXmax, x.Extremes.End}, {txtYmin, y.Extremes.Start}, {txtYmax, y.Extremes.End},
+        {txtXInterval, x.Tick},      {txtYInterval, y.Tick},    {txtXStart, x.Ends.Start},   {txtXEnd, x.Ends.End},
+        {txtYStart, y.Ends.Start},   {txtYEnd, y.Ends.End},
     };
-    for (auto [box, value] : shown) box->setText(FormatSignificant(value, 4, 9));
+    for (const auto& [box, text] : shown) box->setText(text);
     txtXStart->setFocus();
 }
 

@@ -2,6 +2,7 @@
 // "Define Scale": start, end and tick interval of both axes of a graph. Brings itself back to
 // the front, so it acts as a modal dialog; OK stores the values field by field and shows the
 // graph window again.
+#include "DialogDefaults.h"
 #include "Form.h"
 #include "NumberText.h"
 #include "SharedState.h"
@@ -44,6 +45,17 @@ struct DefScaleParams {
 bool TickIntervalFits(double tick, double range);
 // Ends above starts and tick intervals that fit: a scale that can be drawn.
 bool ScaleCanBeDrawn(const GraphScale& g);
+
+// The texts a scale dialog shows for one axis, each of which its OK takes as shown: the extremes
+// told apart, start and end holding them (FormatRangeEnds), the tick interval fitting the range
+// the two ends read back as. Ordinary data keep FormatSignificant's four digits in nine places.
+struct AxisDefaultTexts {
+    RangeEndTexts Extremes, Ends;
+    QString Tick;
+};
+AxisDefaultTexts ShownAxisDefaults(double min, double max, double start, double end, double tick);
+// The tick interval alone, for ends already shown.
+QString ShownTickInterval(double tick, const RangeEndTexts& ends);
 
 class frmDefScale : public Form {
     Q_OBJECT
