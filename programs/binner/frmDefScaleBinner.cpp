@@ -74,6 +74,7 @@ void frmDefScaleBinner::Load() {
     const RangeEndTexts ends = FormatRangeEnds(g.XStart, g.XEnd, t.RangeStart, t.RangeEnd);
     if (QLineEdit* box = Box("txtXStart")) box->setText(ends.Start);
     if (QLineEdit* box = Box("txtXEnd")) box->setText(ends.End);
+    if (QLineEdit* box = Box("txtXInterval")) box->setText(ShownTickInterval(g.XTick, ends));
     // The ordinate is shown in the plain conversion.
     const std::pair<const char*, double> plain[] = {
         {"txtYStart", g.YStart}, {"txtYEnd", g.YEnd}, {"txtYInterval", g.YTick}};
