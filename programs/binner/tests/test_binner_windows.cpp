@@ -333,6 +333,24 @@ TEST_F(Session, DefineScaleSetsBothViewsAbscissa) {
     EXPECT_EQ(std::vector<double>({z.XStart, z.XEnd, z.YStart, z.YEnd}), std::vector<double>({0, 12, -2.5, 2.5}));
 }
 
+// Choose Vector closes the dialogs of the old choice: an Accept of the range dialog left open over
+// the data window binned the old column again and showed its graph.
+TEST_F(Session, ChooseVectorClosesTheDialogsOfTheOldChoice) {
+    for (const char* item : {"mnuRangeItem", "mnuScaleItem"}) {
+        SCOPED_TRACE(item);
+        Choose();
+        Trigger(item);
+        const QString dialog = QString(item) == "mnuRangeItem" ? "frmRange" : "frmDefScale";
+        ASSERT_TRUE(program().IsLoaded(dialog));
+        Trigger("mnuChooseItem");
+        ProgramFixture::ProcessEvents();
+        EXPECT_FALSE(program().IsLoaded(dialog));
+        EXPECT_EQ(program().CurrentMainWindow()->Name(), "frmData");
+        program().CloseFileCommand();
+        ProgramFixture::ProcessEvents();
+    }
+}
+
 TEST_F(Session, CloseReturnsToTheLauncher) {
     Choose();
     Trigger("mnuCloseBinnerItem");

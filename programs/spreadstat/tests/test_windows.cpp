@@ -194,3 +194,15 @@ TEST_F(Session, SpecificationLimitsAreListedInTheMeanViewAndGoWithChooseVectors)
     Choose(1);
     EXPECT_EQ(graph()->Results().Rows(), 6);
 }
+
+// Choose Vectors closes the scale dialog of the old choice, whose OK showed the old graph again.
+TEST_F(Session, ChooseVectorsClosesTheScaleDialog) {
+    Open();
+    Choose(1);
+    Trigger("mnuScaleItem");
+    ASSERT_TRUE(program().IsLoaded("frmDefScale"));
+    Trigger("mnuChooseItem");
+    ProgramFixture::ProcessEvents();
+    EXPECT_FALSE(program().IsLoaded("frmDefScale"));
+    ASSERT_NE(data(), nullptr);
+}
