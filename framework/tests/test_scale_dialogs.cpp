@@ -337,7 +337,26 @@ TEST_F(ScaleDefaults, EveryShownDefaultIsTakenByOk) {
                 EXPECT_NE(Text("txtYStart"), Text("txtYEnd"));
                 EXPECT_NE(Text("txtYmin"), Text("txtYmax"));
             }
-            auto* ok = fx.program->Find("frmDefScale")->findChild<QPushButton*>("cmdOk");
+            // Every text whole in its box, the boxes apart and inside the dialog; ordinary texts
+            // keep the designed boxes.
+            Form* dialog = fx.program->Find("frmDefScale");
+            const QList<QLineEdit*> boxes = dialog->findChildren<QLineEdit*>();
+            for (const QLineEdit* box : boxes) {
+                if (!box->isVisibleTo(dialog)) continue;
+                EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->text()), box->width())
+                    << box->objectName().toStdString() << " " << box->text().toStdString();
+                const QRect at(box->mapTo(dialog, QPoint(0, 0)), box->size());
+                EXPECT_LE(at.right(), dialog->width()) << box->objectName().toStdString();
+                for (const QLineEdit* other : boxes) {
+                    if (other == box || !other->isVisibleTo(dialog)) continue;
+                    EXPECT_FALSE(at.intersects(QRect(other->mapTo(dialog, QPoint(0, 0)), other->size())))
+                        << box->objectName().toStdString() << " / " << other->objectName().toStdString();
+                }
+                if (std::string(c.name) == "ordinary") {
+                    EXPECT_NEAR(WidthTwipsOf(box), 1100, 15) << box->objectName().toStdString();
+                }
+            }
+            auto* ok = dialog->findChild<QPushButton*>("cmdOk");
             ASSERT_NE(ok, nullptr);
             ok->click();
             ProgramFixture::ProcessEvents();

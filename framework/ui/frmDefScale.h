@@ -7,6 +7,7 @@
 #include "NumberText.h"
 #include "SharedState.h"
 #include <functional>
+#include <vector>
 
 class QGroupBox;
 class QLineEdit;
@@ -56,6 +57,12 @@ struct AxisDefaultTexts {
 AxisDefaultTexts ShownAxisDefaults(double min, double max, double start, double end, double tick);
 // The tick interval alone, for ends already shown.
 QString ShownTickInterval(double tick, const RangeEndTexts& ends);
+
+// A dialog's entry boxes (on the form or in its frames) widened, all by one amount, where a text
+// is wider than its box, so that every text shows whole: what stands right of a widened box in
+// its row, and right of a widened frame, moves over; frames of one column keep one width. Returns
+// the pixels the form's content grew by to the right (0 for texts that fit, the ordinary case).
+int WidenBoxesToTheirTexts(QWidget* form, const std::vector<QLineEdit*>& boxes);
 
 class frmDefScale : public Form {
     Q_OBJECT
