@@ -85,6 +85,8 @@ void frmGraph::Load() {
 
     SetTitleLabel(*this, lblTitle, GraphTitle(st, s.ViewMode), 1);
     SetFileLabel(*this, lblFile, 1);
+    // A long path wraps in the part left of the graph.
+    FitFileLabelBesideGraph(*this, lblFile);
 
     picGraph->Cls();
     Canvas& c = picGraph->canvas();

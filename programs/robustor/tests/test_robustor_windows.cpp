@@ -343,6 +343,24 @@ TEST_F(Session, ChooseVectorClosesTheScaleDialog) {
     EXPECT_EQ(program().CurrentMainWindow()->Name(), "frmData");
 }
 
+// A long path wraps in the part left of the panels instead of running under them.
+TEST_F(Session, ALongFilePathStaysLeftOfThePanels) {
+    fx.state.MainFont.Size = 12;
+    const QString path = fx.WriteFile(QString(60, u'x') + "_scan_of_the_long_named_series.dat", OutlierFile());
+    fx.prompter.ExpectOpenFile(path);
+    program().OpenFileCommand();
+    ProgramFixture::ProcessEvents();
+    ASSERT_NE(data(), nullptr);
+    fx.prompter.ExpectMessage("Confirm column 1 as data vector", AnswerYes);
+    data()->ChooseVector(1);
+    ProgramFixture::ProcessEvents();
+    ASSERT_NE(graph(), nullptr);
+    const QWidget* file = graph()->findChild<QLabel*>("lblFile");
+    ASSERT_NE(file, nullptr);
+    EXPECT_GE(LeftTwipsOf(file), 0);
+    EXPECT_LE(LeftTwipsOf(file) + WidthTwipsOf(file), LeftTwipsOf(graph()->findChild<QWidget*>("picGraph")));
+}
+
 TEST_F(Session, CloseReturnsToTheLauncher) {
     Choose();
     Trigger("mnuCloseRobustorItem");
