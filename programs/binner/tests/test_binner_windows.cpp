@@ -351,6 +351,22 @@ TEST_F(Session, ChooseVectorClosesTheDialogsOfTheOldChoice) {
     }
 }
 
+// The title and the results stand whole left of the graph: with a large font the results grid
+// ran under the graph.
+TEST_F(Session, TheResultsStandWholeLeftOfTheGraph) {
+    fx.state.MainFont.Size = 20;
+    Choose();
+    ASSERT_NE(graph(), nullptr);
+    const int graphLeft = LeftTwipsOf(graph()->findChild<QWidget*>("picGraph"));
+    const FlexGrid* grid = graph()->findChild<FlexGrid*>("grdResults");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_GE(grid->Left(), 0);
+    EXPECT_LE(grid->Left() + grid->Width(), graphLeft);
+    const QWidget* title = graph()->findChild<QWidget*>("lblTitle");
+    EXPECT_GE(LeftTwipsOf(title), 0);
+    EXPECT_LE(LeftTwipsOf(title) + WidthTwipsOf(title), graphLeft);
+}
+
 TEST_F(Session, CloseReturnsToTheLauncher) {
     Choose();
     Trigger("mnuCloseBinnerItem");
