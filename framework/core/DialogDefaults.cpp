@@ -81,4 +81,25 @@ RangeEndTexts FormatRangeEnds(double start, double end, int digits) {
 
 RangeEndTexts FormatApart(double low, double high, int digits) { return Format(low, high, std::nullopt, digits); }
 
+QString FormatTickInterval(double tick, double low, double high, int digits) {
+    const QString plain = Shown(tick, digits, digits + 5);
+    if (!std::isfinite(tick) || !std::isfinite(low) || !std::isfinite(high) || !(low > 0) || !(low <= high))
+        return plain;
+    const auto within = [&](double target) -> std::optional<QString> {
+        for (int d = std::clamp(digits, 1, MostDigits); d <= MostDigits; ++d) {
+            const QString t = Shown(target, d, d == digits ? d + 5 : d + 6);
+            const std::optional<double> shown = ShownValue(t);
+            if (shown && *shown >= low && *shown <= high) return t;
+        }
+        return std::nullopt;
+    };
+    if (tick >= low && tick <= high)
+        if (const std::optional<QString> t = within(tick)) return *t;
+    // A hair inside the bounds, so that fifteen digits cannot round it out of them again.
+    const double hair = (high - low) * 1E-9;
+    const double nearest = std::clamp(tick, low + hair, high - hair);
+    if (const std::optional<QString> t = within(nearest)) return *t;
+    return Shown(nearest, MostDigits, MostDigits + 6);
+}
+
 } // namespace qv

@@ -29,6 +29,12 @@ RangeEndTexts FormatRangeEnds(double start, double end, int digits = 4);
 // hundredth of their difference, nothing to hold.
 RangeEndTexts FormatApart(double low, double high, int digits = 4);
 
+// A tick interval with `digits` significant digits (in digits + 5 places), or the fewest more up to
+// 15, so that it reads back within low .. high: the intervals the dialog's OK takes for the range
+// its ends read back as. A tick outside them (the ends shown are a hair apart from the scale's) is
+// shown as the nearest one inside. Bounds not finite, not positive or not in order: `digits` alone.
+QString FormatTickInterval(double tick, double low, double high, int digits = 4);
+
 // The value a shown number text reads back as, as a dialog's number parser takes it; nullopt for
 // a text that is no number.
 std::optional<double> ShownValue(const QString& text);

@@ -382,3 +382,29 @@ TEST(FormatRangeEnds, DefaultsThatCanBeAcceptedAsShown) {
         EXPECT_LE(*e - end, (end - start) / 100 + slack) << end;
     }
 }
+
+// A tick interval reads back within the bounds its dialog's OK takes: four digits where they do,
+// more where they round it out, the nearest inside where the tick itself lies outside.
+TEST(FormatTickInterval, ReadsBackWithinTheBoundsTheOkTakes) {
+    EXPECT_EQ(FormatTickInterval(0.5, 0.22, 4.4), " 0.5000");
+    EXPECT_EQ(FormatTickInterval(1E-4, 6E-5, 1.2E-3), " 1.000E-4");
+    EXPECT_EQ(FormatTickInterval(0.5, 0, 4.4), " 0.5000"); // no bounds to hold
+    const struct Case {
+        double tick, low, high;
+    } cases[] = {
+        {0.123446789, 0.123446789, 2.46893578}, // exactly a twentieth: four digits round it below
+        {2.46913579, 0.123456789, 2.46913578},  // a hair above the range
+        {6E-5, 6.0000001E-5, 1.20000002E-3},    // the range read back a part in 1E8 wider
+        {1E300, 1.23456789E300, 2E300},
+    };
+    for (const Case& c : cases) {
+        const QString t = FormatTickInterval(c.tick, c.low, c.high);
+        const std::optional<double> v = ShownValue(t);
+        ASSERT_TRUE(v) << t.toStdString();
+        EXPECT_GE(*v, c.low) << t.toStdString();
+        EXPECT_LE(*v, c.high) << t.toStdString();
+        // Four digits where they do: within half a unit in the fourth.
+        const double nearest = std::clamp(c.tick, c.low, c.high);
+        EXPECT_NEAR(*v, nearest, nearest * 5E-4) << t.toStdString();
+    }
+}

@@ -2,6 +2,9 @@
 #include "FakeGraphWindow.h"
 #include "MainWindow.h"
 #include "ProgramFixture.h"
+#include "SixValueScaleOk.h"
+#include "TestTexts.h"
+#include "frmDefAbscissaScale.h"
 #include "frmDefScale.h"
 #include "frmSetProbab.h"
 #include <QCoreApplication>
@@ -9,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -238,4 +242,149 @@ TEST_F(ScaleDialog, ClosingADialogLeavesTheWindowBelowInFrontAndAClickKeepsItOnT
     ProgramFixture::ProcessEvents();
     EXPECT_EQ(area->activeSubWindow(), graphWindow);
     EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), graphWindow);
+}
+
+namespace {
+
+// Each shared scale dialog, with each of its OKs, on a stand-in graph window.
+struct DialogKind {
+    const char* name;
+    std::function<Form*(Program&)> make;
+    bool bothAxes;
+};
+
+struct ScaleDefaults : ::testing::Test {
+    GraphWindowLog graph;
+    std::function<Form*(Program&)> make;
+    ProgramFixture fx{ProgramParams{}, [](Program&) { return std::vector<MenuSpec>{}; },
+                      [this](Program& p) {
+                          qv::testing::RegisterFakeGraphWindow(p, graph);
+                          p.RegisterForm("frmDefScale", [this](Program& prog) { return make(prog); });
+                      }};
+    void SetUp() override { fx.Start(); }
+    void TearDown() override { EXPECT_TRUE(fx.prompter.Done()) << fx.prompter.Pending() << " prompts not shown"; }
+    QString Text(const char* box) {
+        auto* e = fx.program->Find("frmDefScale")->findChild<QLineEdit*>(box);
+        return e ? e->text() : QString("(no box)");
+    }
+};
+
+std::vector<DialogKind> Kinds() {
+    return {
+        {"field by field", [](Program& p) { return new frmDefScale(p, p.state().Scale); }, true},
+        {"together",
+         [](Program& p) {
+             DefScaleParams params;
+             params.CommitTogether = true;
+             return new frmDefScale(p, p.state().Scale, params);
+         },
+         true},
+        {"six values", [](Program& p) { return new frmDefScale(p, p.state().Scale, SixValueScaleParams()); }, true},
+        {"abscissa only",
+         [](Program& p) {
+             AbscissaScaleParams params;
+             params.Scales = {&p.state().Scale};
+             return NewAbscissaScaleDialog(p, params);
+         },
+         false},
+    };
+}
+
+// An axis: the data's extremes, then start, end and tick of its scale.
+struct Axis {
+    double min, max, start, end, tick;
+};
+
+void SetAxes(GraphScale& g, const Axis& x, const Axis& y) {
+    g.XMin = x.min, g.XMax = x.max, g.XStart = x.start, g.XEnd = x.end, g.XRange = x.end - x.start, g.XTick = x.tick;
+    g.YMin = y.min, g.YMax = y.max, g.YStart = y.start, g.YEnd = y.end, g.YRange = y.end - y.start, g.YTick = y.tick;
+}
+
+} // namespace
+
+// Every default the scale dialogs show is taken as shown by their own OK: at four digits a scale
+// of 1E9 a thousandth wide reads 1.000E+09 from and to, and OK refused it. Taken, each end moves
+// by a hundredth of the range at most, keeps the data inside, and the tick fits the range.
+TEST_F(ScaleDefaults, EveryShownDefaultIsTakenByOk) {
+    const double o = 1E9;
+    const struct Case {
+        const char* name;
+        Axis x, y;
+    } cases[] = {
+        {"ordinary", {1, 5, 0.8, 5.2, 0.5}, {2.1, 10.1, 1.7, 10.5, 1}},
+        {"offset 1E9, spread 1E-3",
+         {o + 1E-4, o + 1.1E-3, o, o + 1.2E-3, 1E-4},
+         {-o - 9E-4, -o - 1E-4, -o - 1E-3, -o, 2E-4}},
+        // A tick of exactly a twentieth of the range, which the range read back may not hold.
+        {"tick a twentieth",
+         {o + 1E-4, o + 1.1E-3, o + 0.37E-4, o + 1.237E-3, (1.237E-3 - 0.37E-4) / 20},
+         {3.14159, 3.14259, 3.14149, 3.14269, (3.14269 - 3.14149) / 20}},
+        {"near 1E-99", {1.2E-99, 1.7E-99, 1E-99, 2E-99, 2E-100}, {0.5, 1.5, 0, 2, 0.5}},
+        {"near 1E300", {1.3E300, 1.7E300, 1.25E300, 1.75E300, 0.05E300}, {0.5, 1.5, 0, 2, 0.5}},
+    };
+    for (const DialogKind& kind : Kinds())
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + c.name);
+            make = kind.make;
+            GraphScale& g = fx.state.Scale;
+            SetAxes(g, c.x, c.y);
+            fx.program->Show("frmGraph");
+            fx.program->Show("frmDefScale");
+            ASSERT_TRUE(fx.program->IsLoaded("frmDefScale"));
+            EXPECT_NE(Text("txtXStart"), Text("txtXEnd"));
+            if (kind.bothAxes) {
+                EXPECT_NE(Text("txtXmin"), Text("txtXmax"));
+                EXPECT_NE(Text("txtYStart"), Text("txtYEnd"));
+                EXPECT_NE(Text("txtYmin"), Text("txtYmax"));
+            }
+            // Every text whole in its box, the boxes apart and inside the dialog; ordinary texts
+            // keep the designed boxes.
+            Form* dialog = fx.program->Find("frmDefScale");
+            const QList<QLineEdit*> boxes = dialog->findChildren<QLineEdit*>();
+            for (const QLineEdit* box : boxes) {
+                if (!box->isVisibleTo(dialog)) continue;
+                EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->text()), box->width())
+                    << box->objectName().toStdString() << " " << box->text().toStdString();
+                const QRect at(box->mapTo(dialog, QPoint(0, 0)), box->size());
+                EXPECT_LE(at.right(), dialog->width()) << box->objectName().toStdString();
+                for (const QLineEdit* other : boxes) {
+                    if (other == box || !other->isVisibleTo(dialog)) continue;
+                    EXPECT_FALSE(at.intersects(QRect(other->mapTo(dialog, QPoint(0, 0)), other->size())))
+                        << box->objectName().toStdString() << " / " << other->objectName().toStdString();
+                }
+                if (std::string(c.name) == "ordinary") {
+                    EXPECT_NEAR(WidthTwipsOf(box), 1100, 15) << box->objectName().toStdString();
+                }
+            }
+            auto* ok = dialog->findChild<QPushButton*>("cmdOk");
+            ASSERT_NE(ok, nullptr);
+            ok->click();
+            ProgramFixture::ProcessEvents();
+            ASSERT_FALSE(fx.program->IsLoaded("frmDefScale")) << "OK refused what it showed";
+            std::vector<std::pair<Axis, std::array<double, 3>>> taken = {{c.x, {g.XStart, g.XEnd, g.XTick}}};
+            if (kind.bothAxes) taken.push_back({c.y, {g.YStart, g.YEnd, g.YTick}});
+            for (const auto& [a, t] : taken) {
+                const double room = (a.end - a.start) / 100;
+                EXPECT_LE(t[0], a.min);
+                EXPECT_GE(t[1], a.max);
+                EXPECT_LE(std::fabs(t[0] - a.start), room);
+                EXPECT_LE(std::fabs(t[1] - a.end), room);
+                EXPECT_TRUE(TickIntervalFits(t[2], t[1] - t[0]));
+                EXPECT_NEAR(t[2], a.tick, a.tick * 1E-3);
+            }
+        }
+}
+
+// Ordinary scales keep their four digits; a scale far from 0 gets the digits that tell it apart.
+TEST(ShownAxisDefaults, FourDigitsWhereTheySufficeMoreWhereTheyDoNot) {
+    const AxisDefaultTexts plain = ShownAxisDefaults(1, 5, 0.8, 5.2, 0.5);
+    EXPECT_EQ(plain.Extremes, (RangeEndTexts{" 1.000", " 5.000"}));
+    EXPECT_EQ(plain.Ends, (RangeEndTexts{" 0.8000", " 5.200"}));
+    EXPECT_EQ(plain.Tick, " 0.5000");
+    const AxisDefaultTexts offset = ShownAxisDefaults(1E9 + 1E-4, 1E9 + 1.1E-3, 1E9, 1E9 + 1.2E-3, 1E-4);
+    EXPECT_EQ(offset.Extremes.Start, " 1000000000.0001");
+    EXPECT_EQ(offset.Extremes.End, " 1000000000.0011");
+    EXPECT_EQ(offset.Ends.Start, " 1.000E+9");
+    EXPECT_EQ(offset.Ends.End, " 1000000000.0012");
+    EXPECT_EQ(offset.Tick, " 1.000E-4");
 }

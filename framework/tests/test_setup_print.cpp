@@ -4,6 +4,7 @@
 #include "PageSetup.h"
 #include "Printer.h"
 #include "ProgramFixture.h"
+#include "TestTexts.h"
 #include "frmSetupPrint.h"
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -95,6 +96,18 @@ TEST_F(SetupPrint, OpensWithThePageSetupInItsUnit) {
     EXPECT_TRUE(Box("txtXLimit")->isReadOnly());
     EXPECT_TRUE(Box("txtPaperWidth")->isReadOnly());
     EXPECT_TRUE(form->KeepsInFront());
+}
+
+// A scale of 1E9 a thousandth wide reads apart, as the scale dialog shows it; ordinary ones keep
+// four digits.
+TEST_F(SetupPrint, ScaledRangesTellStartAndEndApart) {
+    state().Scale.XStart = 1E9;
+    state().Scale.XEnd = 1E9 + 1E-3;
+    state().Scale.YStart = 0.548584;
+    state().Scale.YEnd = 19.451416;
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Text("txtXScale"), "Scaled range:   1.000E+9 -  1000000000.001");
+    EXPECT_EQ(Text("txtYScale"), "Scaled range:   0.5486 -  19.45");
 }
 
 TEST_F(SetupPrint, TheScaledRangesAreShownWhole) {

@@ -1,5 +1,6 @@
 #include "frmDefAbscissaScale.h"
 #include "NumberText.h"
+#include "frmDefScale.h"
 
 namespace qv {
 
@@ -24,11 +25,10 @@ frmDefAxisScale* NewAbscissaScaleDialog(Program& program, AbscissaScaleParams pa
         texts.Extremes.assign(e.begin(), e.end());
         if (!scales.empty() && scales.front()) {
             const GraphScale& g = *scales.front();
-            const RangeEndTexts shown =
-                ends ? ends(g) : RangeEndTexts{FormatSignificant(g.XStart, 4, 9), FormatSignificant(g.XEnd, 4, 9)};
+            const RangeEndTexts shown = ends ? ends(g) : FormatRangeEnds(g.XStart, g.XEnd, g.XMin, g.XMax);
             texts.Start = shown.Start;
             texts.End = shown.End;
-            texts.Interval = FormatSignificant(g.XTick, 4, 9);
+            texts.Interval = ShownTickInterval(g.XTick, shown);
         }
         return texts;
     };

@@ -20,8 +20,9 @@ struct AbscissaScaleParams {
     std::vector<GraphScale*> Scales;
     // The locked boxes txtXMin, txtXMax, txtLowerSD, txtUpperSD ("" leaves a box empty).
     std::function<std::array<QString, 4>()> Extremes;
-    // The texts of txtXStart and txtXEnd for the first scale (FormatRangeEnds, so that the
-    // defaults can be accepted as shown); empty: each by FormatSignificant with 4 digits in 9.
+    // The texts of txtXStart and txtXEnd for the first scale; empty: FormatRangeEnds holding the
+    // scale's XMin .. XMax. The tick interval is shown to fit the range they read back as, so
+    // that every default can be accepted as shown.
     std::function<RangeEndTexts(const GraphScale&)> ShownEnds;
 };
 

@@ -2,6 +2,7 @@
 #include "Controls.h"
 #include "Fonts.h"
 #include "Program.h"
+#include "frmDefScale.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,12 +72,6 @@ AxisScaleTexts frmDefAxisScale::Entries() const {
 }
 
 void frmDefAxisScale::Load() {
-    const int width = LeftTwipsOf(fraScale) + WidthTwipsOf(fraScale) + 220;
-    const int height = lblComment ? TopTwipsOf(lblComment) + HeightTwipsOf(lblComment) + 100
-                                  : TopTwipsOf(fraInterval) + HeightTwipsOf(fraInterval) + 520;
-    SetSizeTwips(width, height);
-    const SharedState& state = program().state();
-    MoveTwips((state.ScreenWidth - width) / 2, (state.ScreenHeight - height) / 2);
     if (params_.Texts) {
         const AxisScaleTexts texts = params_.Texts();
         for (std::size_t i = 0; i < extremes_.size(); ++i)
@@ -85,6 +80,17 @@ void frmDefAxisScale::Load() {
         end_->setText(texts.End);
         interval_->setText(texts.Interval);
     }
+    // Every text whole, from its first digit.
+    std::vector<QLineEdit*> boxes = extremes_;
+    boxes.insert(boxes.end(), {start_, end_, interval_});
+    for (QLineEdit* box : boxes) box->setCursorPosition(0);
+    WidenBoxesToTheirTexts(this, boxes);
+    const int width = LeftTwipsOf(fraScale) + WidthTwipsOf(fraScale) + 220;
+    const int height = lblComment ? TopTwipsOf(lblComment) + HeightTwipsOf(lblComment) + 100
+                                  : TopTwipsOf(fraInterval) + HeightTwipsOf(fraInterval) + 520;
+    SetSizeTwips(width, height);
+    const SharedState& state = program().state();
+    MoveTwips((state.ScreenWidth - width) / 2, (state.ScreenHeight - height) / 2);
     start_->setFocus();
 }
 

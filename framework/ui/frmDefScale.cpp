@@ -7,7 +7,11 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace qv {
 
@@ -33,6 +37,83 @@ bool TickIntervalFits(double tick, double range) {
 bool ScaleCanBeDrawn(const GraphScale& g) {
     return g.XEnd > g.XStart && g.YEnd > g.YStart && TickIntervalFits(g.XTick, g.XEnd - g.XStart) &&
            TickIntervalFits(g.YTick, g.YEnd - g.YStart);
+}
+
+QString ShownTickInterval(double tick, const RangeEndTexts& ends) {
+    const std::optional<double> start = ShownValue(ends.Start), end = ShownValue(ends.End);
+    if (!start || !end || !(*end > *start)) return FormatSignificant(tick, 4, 9);
+    // The bounds TickIntervalFits takes, without its room for rounding.
+    const double range = *end - *start;
+    return FormatTickInterval(tick, range / 20, range);
+}
+
+AxisDefaultTexts ShownAxisDefaults(double min, double max, double start, double end, double tick) {
+    AxisDefaultTexts t{FormatApart(min, max), FormatRangeEnds(start, end, min, max), QString()};
+    t.Tick = ShownTickInterval(tick, t.Ends);
+    return t;
+}
+
+namespace {
+
+// What a box needs for its text in its own font, with its frame and a character of air (pixels).
+int BoxWidthFor(const QLineEdit* box) {
+    const QFontMetrics fm(box->font());
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box);
+    const QSize inner(fm.horizontalAdvance(box->text()) + fm.averageCharWidth() + 4, fm.height());
+    return box->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, inner, box).width();
+}
+
+bool SameRow(const QRect& a, const QRect& b) { return a.top() <= b.bottom() && b.top() <= a.bottom(); }
+
+// The children of parent widened by growth: each child moves over by the growth of those left of
+// it in its row; children of one column (one left, one width) take the largest growth of them.
+// Returns by how much the content grew to the right.
+int GrowChildren(QWidget* parent, std::map<QWidget*, int> growth) {
+    std::vector<QWidget*> kids;
+    for (QObject* o : parent->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) kids.push_back(w);
+    for (QWidget* a : kids)
+        for (QWidget* b : kids)
+            if (growth.count(a) && a->x() == b->x() && a->width() == b->width())
+                growth[b] = std::max(growth[b], growth[a]);
+    std::map<QWidget*, QRect> was;
+    for (QWidget* w : kids) was[w] = w->geometry();
+    int grown = 0;
+    for (QWidget* w : kids) {
+        int shift = 0;
+        for (const auto& [g, by] : growth)
+            if (g != w && was.count(g) && was[g].right() < was[w].left() && SameRow(was[g], was[w])) shift += by;
+        const int by = growth.count(w) ? growth[w] : 0;
+        if (shift == 0 && by == 0) continue;
+        w->setGeometry(was[w].x() + shift, was[w].y(), was[w].width() + by, was[w].height());
+        grown = std::max(grown, shift + by);
+    }
+    return grown;
+}
+
+} // namespace
+
+int WidenBoxesToTheirTexts(QWidget* form, const std::vector<QLineEdit*>& boxes) {
+    // A box in a hidden frame (a program's own extremes stand in its place) shows nothing.
+    std::vector<QLineEdit*> shown;
+    for (QLineEdit* box : boxes)
+        if (box && box->isVisibleTo(form)) shown.push_back(box);
+    int delta = 0;
+    for (const QLineEdit* box : shown) delta = std::max(delta, BoxWidthFor(box) - box->width());
+    if (delta <= 0) return 0;
+    std::map<QWidget*, std::map<QWidget*, int>> inFrames;
+    std::map<QWidget*, int> onForm;
+    for (QLineEdit* box : shown) {
+        QWidget* parent = box->parentWidget();
+        if (parent == form)
+            onForm[box] = delta;
+        else if (parent && parent->parentWidget() == form)
+            inFrames[parent][box] = delta;
+    }
+    for (auto& [frame, growth] : inFrames) onForm[frame] = std::max(onForm[frame], GrowChildren(frame, growth));
+    return GrowChildren(form, onForm);
 }
 
 frmDefScale::frmDefScale(Program& program, GraphScale& scale, DefScaleParams params)
@@ -85,18 +166,26 @@ QLineEdit* frmDefScale::Box(const QString& name) const { return findChild<QLineE
 void frmDefScale::Load() {
     before_ = scale_;
     taken_ = false;
+    const GraphScale& g = scale_;
+    const AxisDefaultTexts x = ShownAxisDefaults(g.XMin, g.XMax, g.XStart, g.XEnd, g.XTick);
+    const AxisDefaultTexts y = ShownAxisDefaults(g.YMin, g.YMax, g.YStart, g.YEnd, g.YTick);
+    const std::pair<QLineEdit*, QString> shown[] = {
+        {txtXmin, x.Extremes.Start}, {txtXmax, x.Extremes.End}, {txtYmin, y.Extremes.Start}, {txtYmax, y.Extremes.End},
+        {txtXInterval, x.Tick},      {txtYInterval, y.Tick},    {txtXStart, x.Ends.Start},   {txtXEnd, x.Ends.End},
+        {txtYStart, y.Ends.Start},   {txtYEnd, y.Ends.End},
+    };
+    std::vector<QLineEdit*> boxes;
+    for (const auto& [box, text] : shown) {
+        box->setText(text);
+        box->setCursorPosition(0);
+        boxes.push_back(box);
+    }
+    WidenBoxesToTheirTexts(this, boxes);
     const int width = LeftTwipsOf(fraScale) + WidthTwipsOf(fraScale) + 220;
     const int height = TopTwipsOf(fraInterval) + HeightTwipsOf(fraInterval) + 520;
     SetSizeTwips(width, height);
     const SharedState& state = program().state();
     MoveTwips((state.ScreenWidth - width) / 2, (state.ScreenHeight - height) / 2);
-    const GraphScale& g = scale_;
-    const std::pair<QLineEdit*, double> shown[] = {
-        {txtXmin, g.XMin},       {txtXmax, g.XMax},       {txtYmin, g.YMin},     {txtYmax, g.YMax},
-        {txtXInterval, g.XTick}, {txtYInterval, g.YTick}, {txtXStart, g.XStart}, {txtXEnd, g.XEnd},
-        {txtYStart, g.YStart},   {txtYEnd, g.YEnd},
-    };
-    for (auto [box, value] : shown) box->setText(FormatSignificant(value, 4, 9));
     txtXStart->setFocus();
 }
 

@@ -2,10 +2,12 @@
 // "Define Scale": start, end and tick interval of both axes of a graph. Brings itself back to
 // the front, so it acts as a modal dialog; OK stores the values field by field and shows the
 // graph window again.
+#include "DialogDefaults.h"
 #include "Form.h"
 #include "NumberText.h"
 #include "SharedState.h"
 #include <functional>
+#include <vector>
 
 class QGroupBox;
 class QLineEdit;
@@ -44,6 +46,23 @@ struct DefScaleParams {
 bool TickIntervalFits(double tick, double range);
 // Ends above starts and tick intervals that fit: a scale that can be drawn.
 bool ScaleCanBeDrawn(const GraphScale& g);
+
+// The texts a scale dialog shows for one axis, each of which its OK takes as shown: the extremes
+// told apart, start and end holding them (FormatRangeEnds), the tick interval fitting the range
+// the two ends read back as. Ordinary data keep FormatSignificant's four digits in nine places.
+struct AxisDefaultTexts {
+    RangeEndTexts Extremes, Ends;
+    QString Tick;
+};
+AxisDefaultTexts ShownAxisDefaults(double min, double max, double start, double end, double tick);
+// The tick interval alone, for ends already shown.
+QString ShownTickInterval(double tick, const RangeEndTexts& ends);
+
+// A dialog's entry boxes (on the form or in its frames) widened, all by one amount, where a text
+// is wider than its box, so that every text shows whole: what stands right of a widened box in
+// its row, and right of a widened frame, moves over; frames of one column keep one width. Returns
+// the pixels the form's content grew by to the right (0 for texts that fit, the ordinary case).
+int WidenBoxesToTheirTexts(QWidget* form, const std::vector<QLineEdit*>& boxes);
 
 class frmDefScale : public Form {
     Q_OBJECT

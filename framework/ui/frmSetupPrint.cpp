@@ -1,5 +1,6 @@
 #include "frmSetupPrint.h"
 #include "Controls.h"
+#include "DialogDefaults.h"
 #include "Fonts.h"
 #include "NumberText.h"
 #include "PageSetup.h"
@@ -209,8 +210,9 @@ void frmSetupPrint::FitScaledRanges() {
 
 QStringList frmSetupPrint::ScaledRangeTexts() {
     const GraphScale& g = program().state().Scale;
-    return {"Scaled range:  " + FormatSignificant(g.XStart, 4, 9) + " - " + FormatSignificant(g.XEnd, 4, 9),
-            "Scaled range:  " + FormatSignificant(g.YStart, 4, 9) + " - " + FormatSignificant(g.YEnd, 4, 9)};
+    // Start and end told apart, as the scale dialog shows them.
+    const RangeEndTexts x = FormatApart(g.XStart, g.XEnd), y = FormatApart(g.YStart, g.YEnd);
+    return {"Scaled range:  " + x.Start + " - " + x.End, "Scaled range:  " + y.Start + " - " + y.End};
 }
 
 void frmSetupPrint::Deactivated() { program().Show(Name()); }

@@ -1,4 +1,5 @@
 #include "frmSetupPrintRanges.h"
+#include "DialogDefaults.h"
 #include "NumberText.h"
 #include <QGroupBox>
 
@@ -16,10 +17,12 @@ QStringList frmSetupPrintRanges::ScaledRangeTexts() { return ranges_.Texts ? ran
 SetupPrintRanges WithoutScaledRanges(const QString& graphFrameCaption) { return {{}, graphFrameCaption}; }
 
 namespace {
-QString Formatted(double v) { return FormatSignificant(v, 4, 9); }
-QString Plain(double v) { return PlainNumberText(v); }
-QString Range(double start, double end, QString (*text)(double)) {
-    return "Scaled range:  " + text(start) + " - " + text(end);
+// Start and end told apart, as the scale dialog shows them.
+RangeEndTexts Formatted(double start, double end) { return FormatApart(start, end); }
+RangeEndTexts Plain(double start, double end) { return {PlainNumberText(start), PlainNumberText(end)}; }
+QString Range(double start, double end, RangeEndTexts (*text)(double, double)) {
+    const RangeEndTexts t = text(start, end);
+    return "Scaled range:  " + t.Start + " - " + t.End;
 }
 } // namespace
 

@@ -31,8 +31,9 @@ private:
 
 // No scaled ranges.
 SetupPrintRanges WithoutScaledRanges(const QString& graphFrameCaption = {});
-// "Scaled range:  " start " - " end: the abscissa by FormatSignificant(·, 4, 9), the ordinate by
-// the plain number text (or the mirror image), of the scale given.
+// "Scaled range:  " start " - " end: the abscissa by FormatSignificant(·, 4, 9) (more digits where
+// four would not tell start and end apart), the ordinate by the plain number text (or the mirror
+// image), of the scale given.
 SetupPrintRanges FormattedXPlainYRanges(const GraphScale& scale);
 SetupPrintRanges PlainXFormattedYRanges(const GraphScale& scale);
 

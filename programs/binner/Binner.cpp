@@ -160,7 +160,13 @@ void BinnerProgram::TitlePageDefaults() {
     state().ViewMode = HistogramView;
 }
 
-void BinnerProgram::BeforeChooseVectors() { bs.StackMode = StackSingle; }
+void BinnerProgram::BeforeChooseVectors() {
+    bs.StackMode = StackSingle;
+    // The range and scale dialogs belong to the old choice: an Accept or OK would bin or show it
+    // again with the new choice half made.
+    program().Unload("frmRange");
+    program().Unload("frmDefScale");
+}
 
 void BinnerProgram::Follow(const BinOutcome& outcome) {
     Program& p = program();

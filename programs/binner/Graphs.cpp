@@ -39,7 +39,7 @@ void DrawHistogram(Canvas& target, BinnerState& st, const DataTable& table, int 
     PrintXAxisTitle(target, g, AbscissaTitle(st, table));
     PrintYAxisTitle(target, g, "Events per bin");
     DrawXTicks(target, g, TickLabels::NoOverlap);
-    if (st.StackMode != StackStacked) DrawYTicks(target, g);
+    if (st.StackMode != StackStacked) DrawYTicks(target, g, TickLabels::NoOverlap);
     if (!t.IsBinned()) return;
 
     for (int k = 0; k < t.VectorCount; ++k) {

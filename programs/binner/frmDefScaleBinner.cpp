@@ -74,11 +74,21 @@ void frmDefScaleBinner::Load() {
     const RangeEndTexts ends = FormatRangeEnds(g.XStart, g.XEnd, t.RangeStart, t.RangeEnd);
     if (QLineEdit* box = Box("txtXStart")) box->setText(ends.Start);
     if (QLineEdit* box = Box("txtXEnd")) box->setText(ends.End);
+    if (QLineEdit* box = Box("txtXInterval")) box->setText(ShownTickInterval(g.XTick, ends));
     // The ordinate is shown in the plain conversion.
     const std::pair<const char*, double> plain[] = {
         {"txtYStart", g.YStart}, {"txtYEnd", g.YEnd}, {"txtYInterval", g.YTick}};
     for (auto [name, value] : plain)
         if (QLineEdit* box = Box(name)) box->setText(PlainNumberText(value));
+    // Every text whole: the boxes widened where one is wider, the dialog with them.
+    std::vector<QLineEdit*> boxes = {txtXmin, txtXmax, txtRangeStart, txtRangeEnd, txtNumber};
+    for (const char* name : {"txtXStart", "txtXEnd", "txtXInterval", "txtYStart", "txtYEnd", "txtYInterval"})
+        boxes.push_back(Box(name));
+    for (QLineEdit* box : boxes)
+        if (box) box->setCursorPosition(0);
+    if (WidenBoxesToTheirTexts(this, boxes) > 0)
+        if (auto* scale = findChild<QGroupBox*>("fraScale"))
+            SetSizeTwips(LeftTwipsOf(scale) + WidthTwipsOf(scale) + 220, HeightTwips());
 }
 
 } // namespace qv::binner

@@ -11,6 +11,8 @@
 #include "binner/Binner.h"
 #include "binner/ClassTable.h"
 #include "binner/Graphs.h"
+#include <algorithm>
+#include <cmath>
 
 namespace qv::binner {
 
@@ -79,12 +81,31 @@ void frmGraph::Load() {
     z.XTick = h.XTick;
 
     SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
-    const int side = HeightTwips() - 30 - 450;
+    int side = HeightTwips() - 30 - 450;
+    // The title and the results or the comment stand whole left of the graph: where a large font
+    // makes them wider than that part, the square graph gives way (down to half its size).
+    SetTitleLabel(*this, lblTitle, GraphTitle(st, s.ViewMode), 1);
+    int need = WidthTwipsOf(lblTitle);
+    if (histogram) {
+        FillBinnerResultsHeader(*this, *grdResults, st);
+        FillBinnerResults(*this, *grdResults, st);
+        FitGridColumnsAll(*this, *grdResults, 0, 1);
+        FitGridSize(*grdResults);
+        need = std::max(need, grdResults->Width());
+    } else {
+        Picture1().SetFont(s.MainFont);
+        for (const QString& line : ProbabilityCommentLines(st))
+            need = std::max(need, static_cast<int>(std::lround(Picture1().TextWidth(line))));
+    }
+    need += 200;
+    if (need > WidthTwips() - side - 130) side = std::max(side / 2, WidthTwips() - 130 - need);
     const int left = WidthTwips() - side - 130;
     picGraph->Move(left, 30, side, side);
 
     SetTitleLabel(*this, lblTitle, GraphTitle(st, s.ViewMode), 1);
     SetFileLabel(*this, lblFile, 1);
+    // A long path wraps in the part left of the graph.
+    FitFileLabelBesideGraph(*this, lblFile);
 
     picGraph->Cls();
     Canvas& c = picGraph->canvas();

@@ -4,10 +4,12 @@
 #include "Program.h"
 #include "Twips.h"
 #include "binner/Binner.h"
+#include "frmDefScale.h"
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <cmath>
 
 namespace qv::binner {
 
@@ -81,10 +83,6 @@ frmRange::frmRange(BinnerProgram& binner) : Form(binner.program(), "frmRange"), 
 
 void frmRange::Load() {
     const SharedState& s = program().state();
-    const int width = 4640 + 1000 + 220;
-    const int height = 2660 + 1500 + 520;
-    SetSizeTwips(width, height);
-    MoveTwips((s.ScreenWidth - width) / 2, (s.ScreenHeight - height) / 2);
     const RangeDialogTexts d = LoadRangeDialog(binner_.bs.Table);
     txtXmin->setText(d.Xmin);
     txtXmax->setText(d.Xmax);
@@ -93,6 +91,14 @@ void frmRange::Load() {
     txtProposed->setText(d.Proposed);
     txtSelected->setText(d.Selected);
     lblNumber->setText(d.Number);
+    // Every value whole, from its first digit: the boxes and the dialog widened where one is wider.
+    const std::vector<QLineEdit*> boxes = {txtXmin, txtXmax, txtRangeStart, txtRangeEnd};
+    for (QLineEdit* box : boxes) box->setCursorPosition(0);
+    const int grown = WidenBoxesToTheirTexts(this, boxes);
+    const int width = 4640 + 1000 + 220 + static_cast<int>(std::lround(PixelsToTwipsX(grown)));
+    const int height = 2660 + 1500 + 520;
+    SetSizeTwips(width, height);
+    MoveTwips((s.ScreenWidth - width) / 2, (s.ScreenHeight - height) / 2);
     txtBoundaries->clear();
     cmdAccepted->hide();
     chosen_ = false;

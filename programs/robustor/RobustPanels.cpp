@@ -83,9 +83,12 @@ void DrawTopPanel(Canvas& c, GraphTarget kind, const SharedState& state, Robusto
     c.DrawStyle = DrawStyle::Solid;
     c.DrawWidth = paper ? PrintedThickLineWidth(state.Page) : 2;
     const double lower = s.Median - s.MAD * s.K, upper = s.Median + s.MAD * s.K;
+    // The bold line's caps stay inside the frame where the limits lie beyond it.
+    c.SetClip(g.XStart, g.YStart, g.XEnd, g.YEnd);
     Mark(c, g, lower, 0.95, 1.05);
     Mark(c, g, upper, 0.95, 1.05);
     DrawClippedLine(c, g, lower, 1, upper, 1);
+    c.ClearClip();
 
     c.DrawWidth = width;
     const QString limits = "Robustor limits for k = " + KText(s.K);

@@ -106,8 +106,8 @@ ScanStartOutcome StartRobustScan(SharedState& state, RobustorState& rs, int colu
     double median = 0, mad = 0;
     MedianAndMad(scan.SortedValues, scan.Values, median, mad);
     const double magnitude = std::max(std::fabs(top.XMin), std::fabs(top.XMax));
-    const bool finite = std::isfinite(span) && std::isfinite(top.XRange) && std::isfinite(mad) &&
-                        std::isfinite(scan.SD);
+    const bool finite =
+        std::isfinite(span) && std::isfinite(top.XRange) && std::isfinite(mad) && std::isfinite(scan.SD);
     if (finite && (RangeIsNegligible(top.XRange, magnitude) || !(mad > 0))) {
         state.MsgBox(RangeZeroMessage, Exclamation);
         return {false, ColumnInstruction()};

@@ -115,6 +115,26 @@ MenuStateTable RobustorProgram::MenuStates() const {
     };
 }
 
+namespace {
+
+// The explanation keeps itself in front of the program's windows until Exit, but not of a dialog
+// asked for after it, which keeps itself in front too and is to be seen whole while it is open;
+// once that dialog is gone the explanation comes to the front again at the next window shown.
+class ExplanationWindow : public frmComment {
+public:
+    ExplanationWindow(Program& program, CommentParams params) : frmComment(program, std::move(params)), p_(program) {}
+    bool KeepsInFront() const override {
+        for (const char* dialog : {"frmClipboard", "frmDefScale", "frmSetupPrint"})
+            if (p_.IsLoaded(dialog)) return false;
+        return true;
+    }
+
+private:
+    Program& p_;
+};
+
+} // namespace
+
 void RobustorProgram::RegisterForms() {
     Program& program = this->program();
     RobustorProgram* r = this;
@@ -143,12 +163,12 @@ void RobustorProgram::RegisterForms() {
     });
     program.RegisterForm("frmComment", [r](Program& prog) {
         const FontSpec font = {"Arial", 9, false, false};
-        return new frmComment(prog, {"Robustor's Outlier-test: Comment", RobustCommentWidthLine(),
-                                     [r, font](Canvas& target, bool) {
-                                         target.SetFont(font);
-                                         DrawRobustComment(target, r->rs.Scan);
-                                     },
-                                     font});
+        return new ExplanationWindow(prog, {"Robustor's Outlier-test: Comment", RobustCommentWidthLine(),
+                                            [r, font](Canvas& target, bool) {
+                                                target.SetFont(font);
+                                                DrawRobustComment(target, r->rs.Scan);
+                                            },
+                                            font});
     });
     program.RegisterForm("frmClipboard", [](Program& prog) {
         return new frmClipboard(
@@ -160,6 +180,12 @@ void RobustorProgram::RegisterForms() {
                                        TableObject("frmValues", "grdValues", TwoHeaderTableOf)});
             });
     });
+}
+
+void RobustorProgram::BeforeChooseVectors() {
+    // The scale dialog belongs to the graph of the old choice: its OK would show that graph again
+    // with the choice half made.
+    program().Unload("frmDefScale");
 }
 
 void RobustorProgram::ChooseVector(int column) {

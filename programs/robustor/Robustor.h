@@ -17,6 +17,7 @@ public:
     std::vector<MenuSpec> Menus() override;
     void RegisterForms() override;
     MenuStateTable MenuStates() const override;
+    void BeforeChooseVectors() override;
 
     // The column confirmed in the data window: the scan and the graph window, or the data
     // window kept with its instruction when the column is refused.

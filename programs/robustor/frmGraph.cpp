@@ -64,6 +64,8 @@ void frmGraph::Load() {
 
     SetTitleLabel(*this, lblTitle, "Robustor's Outlier-Test", 1);
     SetFileLabel(*this, lblFile, 1);
+    // A long path wraps in the part left of the graph.
+    FitFileLabelBesideGraph(*this, lblFile);
 
     RobustorState& rs = robustor_.rs;
     DrawStackedPanel(*picGraph, rs.TopScale, [&](Canvas& c) { DrawTopPanel(c, GraphTarget::Screen, s, rs); });

@@ -3,6 +3,7 @@
 #include "GraphPrimitives.h"
 #include "NumberText.h"
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -52,12 +53,23 @@ void DrawShortXTick(Canvas& c, const GraphScale& g, double x) { c.Line(x, g.YSta
 
 void DrawLongXTick(Canvas& c, const GraphScale& g, double x) { c.Line(x, g.YStart, x, g.YStart - 1.5 * g.YTickLength); }
 
+SdLabelRows SdLabelRowsFor(const Canvas& c, const GraphScale& g) {
+    // One line and a fifth of one from the top of a row to the top of the next, as the
+    // framework's axis title keeps below its tick labels.
+    const double line = 1.2 * std::fabs(c.TextHeight("0"));
+    SdLabelRows rows;
+    rows.Sigma = g.YStart - 0.4 * g.YTickLength;
+    rows.Long = std::min(g.YStart - 1.7 * g.YTickLength, rows.Sigma - line);
+    rows.Title = std::min(g.YStart - 1.2 * g.YTickLength - line, rows.Long - line);
+    return rows;
+}
+
 void PrintLongTickLabel(Canvas& c, const GraphScale& g, double x, const QString& text) {
-    PrintAt(c, x - std::fabs(c.TextWidth(text)) / 2, g.YStart - 1.7 * g.YTickLength, text);
+    PrintAt(c, x - std::fabs(c.TextWidth(text)) / 2, SdLabelRowsFor(c, g).Long, text);
 }
 
 void PrintSigmaTickLabel(Canvas& c, const GraphScale& g, double x, const QString& text) {
-    PrintAt(c, x - std::fabs(c.TextWidth(text)) / 2, g.YStart - 0.4 * g.YTickLength, text);
+    PrintAt(c, x - std::fabs(c.TextWidth(text)) / 2, SdLabelRowsFor(c, g).Sigma, text);
 }
 
 void DrawMeanGraph(Canvas& c, SpreadstatState& st, const DataTable& table, int drawWidth) {
@@ -91,8 +103,12 @@ void DrawSdGraph(Canvas& c, SpreadstatState& st, const DataTable& table, int dra
     GraphScale& g = st.StdvGraphScale;
     const SampleStatistics& s = st.Stats;
     BeginGraph(c, g, drawWidth);
-    PrintXAxisTitle(c, g, ColumnText(table, s.Column, false) + " (long tic)");
-    PrintXCaptionLeft(c, g, "Sigma (short tic)");
+    // The titles in the row under the long ticks' labels: the axis title right-aligned at the
+    // axis' end, the caption from its start.
+    const double titleRow = SdLabelRowsFor(c, g).Title;
+    const QString title = ColumnText(table, s.Column, false) + " (long tic)";
+    PrintAt(c, g.XEnd - std::fabs(c.TextWidth(title)), titleRow, title);
+    PrintAt(c, g.XStart, titleRow, "Sigma (short tic)");
     PrintYAxisTitle(c, g, ProbabilityAxisTitle);
     // Every tick drawn; of each row of labels only as many as stand apart (a scale of 96 to 104
     // in steps of 0.4 has 21, a graph of two values some 90 multiples of s).

@@ -9,6 +9,16 @@
 
 namespace qv::spreadstat {
 
+// The rows of texts under the standard-deviation graph's x axis, their top edges in its units:
+// the multiples of s just under the axis (0.4 tick lengths), the long ticks' labels under them
+// (1.7 tick lengths, lower where the font is taller than the 1.3 tick lengths between), the axis
+// title and the "Sigma" caption under those; each row at least a fifth of a line below the one
+// above, so that no row runs into another at any graph height.
+struct SdLabelRows {
+    double Sigma, Long, Title;
+};
+SdLabelRows SdLabelRowsFor(const Canvas& target, const GraphScale& g);
+
 // The extra elements of the standard-deviation graph's x axis, in its units: a short tick for a
 // multiple of s, a long tick for a value, and their labels centred on x under the axis.
 void DrawShortXTick(Canvas& target, const GraphScale& g, double x);

@@ -30,7 +30,12 @@ ScaleEntryTexts ScaleEntryTextsFor(const SpreadstatState& st, const QString& vie
     // The ends with the digits they need to be told apart, and the scale's to be taken as they
     // stand without losing the outermost limits the graph shows.
     const RangeEndTexts extremes = FormatApart(low, high), scale = FormatRangeEnds(g.XStart, g.XEnd, low, high);
-    return {extremes.Start, extremes.End, scale.Start, scale.End, FS4(g.XTick)};
+    // The tick one that OK takes for the range the two ends read back as.
+    QString tick = FS4(g.XTick);
+    if (const std::optional<double> start = ShownValue(scale.Start), end = ShownValue(scale.End);
+        start && end && *end > *start)
+        tick = FormatTickInterval(g.XTick, (*end - *start) / (mean ? 20 : 50), *end - *start);
+    return {extremes.Start, extremes.End, scale.Start, scale.End, tick};
 }
 
 ScaleEntryOutcome ApplyScaleEntries(SharedState& state, SpreadstatState& st, const QString& viewMode,

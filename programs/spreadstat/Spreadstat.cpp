@@ -147,7 +147,12 @@ void SpreadstatProgram::RegisterForms() {
     });
 }
 
-void SpreadstatProgram::BeforeChooseVectors() { ResetForChooseVectors(st); }
+void SpreadstatProgram::BeforeChooseVectors() {
+    ResetForChooseVectors(st);
+    // The scale dialog belongs to the graph of the old choice: its OK would show that graph again
+    // with the choice half made.
+    program().Unload("frmDefScale");
+}
 
 void SpreadstatProgram::ColumnsChosen() {
     SharedState& s = program().state();

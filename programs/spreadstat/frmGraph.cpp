@@ -11,6 +11,7 @@
 #include "spreadstat/Graphs.h"
 #include "spreadstat/Spreadstat.h"
 #include "spreadstat/Tables.h"
+#include <algorithm>
 
 namespace qv::spreadstat {
 
@@ -44,12 +45,24 @@ void frmGraph::Load() {
     s.CurrentMainWindow = this;
 
     SetGeometryTwips(0, 0, s.ScreenWidth - 60, s.ScreenHeight - 1050);
-    const int side = HeightTwips() - 450;
-    picGraph->Move(WidthTwips() - side - 130, 30, side, side);
-    picGraph->show();
-
-    SetTitleLabel(*this, lblTitle, lblTitle->text(), 1);
-    SetFileLabel(*this, lblFile, 1);
+    int side = HeightTwips() - 450;
+    // The title and the results stand whole left of the graph: where a large font or long values
+    // make them wider than that part, the square graph gives way (down to half its size).
+    const auto place = [&] {
+        picGraph->Move(WidthTwips() - side - 130, 30, side, side);
+        picGraph->show();
+        SetTitleLabel(*this, lblTitle, lblTitle->text(), 1);
+        SetFileLabel(*this, lblFile, 1);
+        FitFileLabelBesideGraph(*this, lblFile);
+        results_ = FillMeanSdResults(*this, *grdResults, module_);
+        ShowResultsGrid(*this, *grdResults, WidthTwips() - side - 130);
+    };
+    place();
+    const int need = std::max(WidthTwipsOf(lblTitle), grdResults->Width()) + 200;
+    if (need > WidthTwips() - side - 130) {
+        side = std::max(side / 2, WidthTwips() - 130 - need);
+        place();
+    }
 
     const bool mean = s.ViewMode == ViewMean;
     Canvas& picture = picGraph->canvas();
@@ -60,10 +73,6 @@ void frmGraph::Load() {
     else
         DrawSdGraph(picture, module_.st, s.Table, 1);
     picGraph->update();
-
-    results_ = FillMeanSdResults(*this, *grdResults, module_);
-    // Centred in the part of the window left of the graph, as the labels are.
-    ShowResultsGrid(*this, *grdResults, WidthTwips() - side - 130);
 
     Canvas& c = DrawingCanvas();
     c.Cls();

@@ -333,6 +333,40 @@ TEST_F(Session, DefineScaleSetsBothViewsAbscissa) {
     EXPECT_EQ(std::vector<double>({z.XStart, z.XEnd, z.YStart, z.YEnd}), std::vector<double>({0, 12, -2.5, 2.5}));
 }
 
+// Choose Vector closes the dialogs of the old choice: an Accept of the range dialog left open over
+// the data window binned the old column again and showed its graph.
+TEST_F(Session, ChooseVectorClosesTheDialogsOfTheOldChoice) {
+    for (const char* item : {"mnuRangeItem", "mnuScaleItem"}) {
+        SCOPED_TRACE(item);
+        Choose();
+        Trigger(item);
+        const QString dialog = QString(item) == "mnuRangeItem" ? "frmRange" : "frmDefScale";
+        ASSERT_TRUE(program().IsLoaded(dialog));
+        Trigger("mnuChooseItem");
+        ProgramFixture::ProcessEvents();
+        EXPECT_FALSE(program().IsLoaded(dialog));
+        EXPECT_EQ(program().CurrentMainWindow()->Name(), "frmData");
+        program().CloseFileCommand();
+        ProgramFixture::ProcessEvents();
+    }
+}
+
+// The title and the results stand whole left of the graph: with a large font the results grid
+// ran under the graph.
+TEST_F(Session, TheResultsStandWholeLeftOfTheGraph) {
+    fx.state.MainFont.Size = 20;
+    Choose();
+    ASSERT_NE(graph(), nullptr);
+    const int graphLeft = LeftTwipsOf(graph()->findChild<QWidget*>("picGraph"));
+    const FlexGrid* grid = graph()->findChild<FlexGrid*>("grdResults");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_GE(grid->Left(), 0);
+    EXPECT_LE(grid->Left() + grid->Width(), graphLeft);
+    const QWidget* title = graph()->findChild<QWidget*>("lblTitle");
+    EXPECT_GE(LeftTwipsOf(title), 0);
+    EXPECT_LE(LeftTwipsOf(title) + WidthTwipsOf(title), graphLeft);
+}
+
 TEST_F(Session, CloseReturnsToTheLauncher) {
     Choose();
     Trigger("mnuCloseBinnerItem");

@@ -51,6 +51,7 @@ TEST(DrawHistogram, BoxesTicksAndOverlaySwitch) {
     BinnerState st = Binned({OneToTen()}, 1, 10, 4);
     const DataTable table = Headers(1);
     RecordingCanvas off;
+    SetScreenGraphScale(off, st.HistogramScale);
     DrawHistogram(off, st, table, 1);
     const std::vector<RecordingCanvas::Call> boxes = off.Boxes();
     ASSERT_EQ(boxes.size(), 4u);
@@ -195,6 +196,31 @@ TEST(DrawHistogram, ATwentiethTickKeepsItsLastTickAndLabelsApart) {
     ASSERT_GE(labels.size(), 3u);
     for (size_t i = 1; i < labels.size(); ++i)
         EXPECT_GT(labels[i].x1, labels[i - 1].x1 + std::fabs(c.TextWidth(labels[i - 1].text)));
+}
+
+TEST(DrawHistogram, ATwentiethYTickKeepsItsLabelsApart) {
+    // 400 values in one bin and Define Scale's finest y tick, a twentieth of the range: 21 labels
+    // a line apart or less on a picture of 4000 twips, which ran into each other.
+    std::vector<double> values(400, 2.0);
+    values.push_back(9);
+    BinnerState st = Binned({values}, 1, 10, 4);
+    GraphScale& g = st.HistogramScale;
+    g.YTick = g.YRange / 20;
+    RecordingCanvas c(4000, 4000);
+    SetScreenGraphScale(c, g);
+    DrawHistogram(c, st, Headers(1), 1);
+    int ticks = 0;
+    for (const auto& l : c.Lines())
+        if (l.y1 == l.y2 && l.x1 == g.XStart && std::fabs(l.x2 - (g.XStart - g.XTickLength)) < 1e-12) ++ticks;
+    EXPECT_EQ(ticks, 21);
+    std::vector<RecordingCanvas::Call> labels;
+    for (const auto& t : c.Texts())
+        if (std::fabs(t.x1 + std::fabs(c.TextWidth(t.text)) - (g.XStart - 1.5 * g.XTickLength)) < 1e-9)
+            labels.push_back(t);
+    ASSERT_GE(labels.size(), 3u);
+    EXPECT_LT(labels.size(), 21u);
+    const double h = std::fabs(c.TextHeight("0"));
+    for (size_t i = 1; i < labels.size(); ++i) EXPECT_GE(labels[i].y1 - h, labels[i - 1].y1 - 1e-9);
 }
 
 } // namespace

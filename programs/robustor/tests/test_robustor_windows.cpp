@@ -1,13 +1,17 @@
 // The program through its real forms: the data window's column choice, the graph window with
 // its two panels and results, a new k, the values window and Define Scale.
 #include "GraphArithmetic.h"
+#include "MainWindow.h"
 #include "NumberText.h"
 #include "PictureBox.h"
 #include "RobustorSession.h"
+#include "frmClipboard.h"
 #include "frmDefAxisScale.h"
 #include "frmTitlePage.h"
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 using namespace qv;
 using namespace qv::robustor;
@@ -294,6 +298,67 @@ TEST_F(Session, DefineScaleDefaultsOfDataFarFromZeroAreTakenAsShown) {
     EXPECT_NEAR(g.XEnd, before.XEnd, before.XRange / 100);
     EXPECT_LE(g.XStart, g.XMin);
     EXPECT_GE(g.XEnd, g.XMax);
+}
+
+// The explanation stays in front of the program's windows, but a dialog asked for after it
+// (Define Scale, Copy to Clipboard) comes in front of it and stays there while it is open; on the
+// desktop both fought for the front and the dialog's upper half lay under the explanation.
+TEST_F(Session, ADialogAskedForAfterTheExplanationComesInFrontOfIt) {
+    Choose();
+    const auto front = [&] {
+        const QList<QMdiSubWindow*> order = program().Main().Area()->subWindowList(QMdiArea::StackingOrder);
+        return order.isEmpty() ? nullptr : order.last();
+    };
+    for (const char* item : {"mnuScaleItem", "mnuClipboardItem"}) {
+        SCOPED_TRACE(item);
+        Trigger("mnuDispCommentItem");
+        ASSERT_NE(program().Find("frmComment"), nullptr);
+        EXPECT_EQ(front(), program().Find("frmComment")->SubWindow());
+        Trigger(item);
+        Form* dialog = program().Find(QString(item) == "mnuScaleItem" ? "frmDefScale" : "frmClipboard");
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(front(), dialog->SubWindow());
+        if (auto* clipboard = qobject_cast<frmClipboard*>(dialog)) {
+            clipboard->SelectOption(4); // the values window comes up for the copy
+            clipboard->Ok();
+            ProgramFixture::ProcessEvents();
+            EXPECT_EQ(front(), dialog->SubWindow());
+        }
+        program().Unload(dialog);
+        ProgramFixture::ProcessEvents();
+        // The explanation is still open for its Exit.
+        EXPECT_NE(program().Find("frmComment"), nullptr);
+        program().Unload("frmComment");
+    }
+}
+
+// Choose Vector closes the scale dialog of the old choice, whose OK showed the old graph again.
+TEST_F(Session, ChooseVectorClosesTheScaleDialog) {
+    Choose();
+    Trigger("mnuScaleItem");
+    ASSERT_TRUE(program().IsLoaded("frmDefScale"));
+    Trigger("mnuChooseItem");
+    ProgramFixture::ProcessEvents();
+    EXPECT_FALSE(program().IsLoaded("frmDefScale"));
+    EXPECT_EQ(program().CurrentMainWindow()->Name(), "frmData");
+}
+
+// A long path wraps in the part left of the panels instead of running under them.
+TEST_F(Session, ALongFilePathStaysLeftOfThePanels) {
+    fx.state.MainFont.Size = 12;
+    const QString path = fx.WriteFile(QString(60, u'x') + "_scan_of_the_long_named_series.dat", OutlierFile());
+    fx.prompter.ExpectOpenFile(path);
+    program().OpenFileCommand();
+    ProgramFixture::ProcessEvents();
+    ASSERT_NE(data(), nullptr);
+    fx.prompter.ExpectMessage("Confirm column 1 as data vector", AnswerYes);
+    data()->ChooseVector(1);
+    ProgramFixture::ProcessEvents();
+    ASSERT_NE(graph(), nullptr);
+    const QWidget* file = graph()->findChild<QLabel*>("lblFile");
+    ASSERT_NE(file, nullptr);
+    EXPECT_GE(LeftTwipsOf(file), 0);
+    EXPECT_LE(LeftTwipsOf(file) + WidthTwipsOf(file), LeftTwipsOf(graph()->findChild<QWidget*>("picGraph")));
 }
 
 TEST_F(Session, CloseReturnsToTheLauncher) {

@@ -154,7 +154,8 @@ TEST_F(GraphFixture, SdGraphTicksAndLimits) {
     EXPECT_EQ(canvas.FindText(" " + QString::number(multiples + 1)), nullptr);
     const auto* two = canvas.FindText("2");
     ASSERT_NE(two, nullptr);
-    EXPECT_NEAR(two->y1, g.YStart - 1.7 * g.YTickLength, 1e-12);
+    EXPECT_NEAR(two->y1, SdLabelRowsFor(canvas, g).Long, 1e-12);
+    EXPECT_LE(two->y1, g.YStart - 1.7 * g.YTickLength + 1e-12);
 
     const auto dotted = LinesOf(DrawStyle::Dot);
     ASSERT_EQ(dotted.size(), 10u);
@@ -242,8 +243,61 @@ TEST_F(GraphFixture, PrintedSdGraphOfTwoValuesKeepsItsLabelsApart) {
     for (const auto& l : c.Lines())
         if (l.x1 == l.x2 && l.y1 == g.YStart && std::fabs(l.y2 - (g.YStart - 0.5 * g.YTickLength)) < 1e-9) ++sigmaTicks;
     EXPECT_EQ(sigmaTicks, static_cast<int>(SigmaTicks(g, st.Stats.StdDev).size()));
-    ExpectLabelsApart(c, g.YStart - 1.7 * g.YTickLength, 2); // the long ticks' labels
+    ExpectLabelsApart(c, SdLabelRowsFor(c, g).Long, 2);      // the long ticks' labels
     ExpectLabelsApart(c, g.YStart - 0.4 * g.YTickLength, 2); // the multiples of s
+}
+
+// The rows under the standard deviation's axis (multiples of s, long ticks' labels, titles) at
+// the heights the graph is drawn: the graph window's picture on screens of 600 and 768 pixels and
+// the printed graph of 5670 twips. The font is taller than the 1.3 tick lengths between the first
+// two rows the documents give, so the rows ran into each other; no text now overlaps another.
+TEST_F(GraphFixture, SdGraphTextsKeepApartAtTheDrawnHeights) {
+    GraphScale& g = st.StdvGraphScale;
+    int tallFonts = 0; // heights at which the documented rows run into each other
+    for (const double side : {0.0, 7500.0, 10020.0}) {
+        SCOPED_TRACE(side == 0 ? "paper" : "screen " + std::to_string(side));
+        RecordingCanvas c(side == 0 ? 9638 : side, side == 0 ? 14000 : side);
+        PageSetup page;
+        if (side == 0) {
+            SetGraphPrintFont(c, page);
+            PrinterGraphScale p;
+            c.CurrentY = 1500;
+            ASSERT_TRUE(SetPrinterGraphScale(c, 1, page, g, p));
+        } else {
+            c.SetFont({"Arial", 9, false, false});
+            SetScreenGraphScale(c, g);
+        }
+        DrawSdGraph(c, st, state.Table, 1);
+        const SdLabelRows rows = SdLabelRowsFor(c, g);
+        const double h = std::fabs(c.TextHeight("0"));
+        if (h > 1.3 * g.YTickLength) ++tallFonts;
+        EXPECT_LE(rows.Long, rows.Sigma - h);
+        EXPECT_LE(rows.Title, rows.Long - h);
+        // Every pair of texts apart: one beside the other or one above the other.
+        const std::vector<RecordingCanvas::Call> texts = c.Texts();
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j) {
+                const auto& a = texts[i];
+                const auto& b = texts[j];
+                const double aw = std::fabs(c.TextWidth(a.text)), bw = std::fabs(c.TextWidth(b.text));
+                const bool beside = a.x1 + aw <= b.x1 || b.x1 + bw <= a.x1;
+                const bool above = a.y1 - h >= b.y1 - 1e-9 || b.y1 - h >= a.y1 - 1e-9;
+                EXPECT_TRUE(beside || above) << a.text.toStdString() << " / " << b.text.toStdString();
+            }
+        // The titles share their row, the caption from the axis' start, the title to its end.
+        const auto* title = c.FindText("Assay (long tic)");
+        const auto* caption = c.FindText("Sigma (short tic)");
+        ASSERT_TRUE(title && caption);
+        EXPECT_DOUBLE_EQ(caption->x1, g.XStart);
+        EXPECT_DOUBLE_EQ(title->y1, rows.Title);
+        EXPECT_DOUBLE_EQ(caption->y1, rows.Title);
+        EXPECT_NEAR(title->x1 + std::fabs(c.TextWidth(title->text)), g.XEnd, 1e-9);
+        // And they stay on the picture.
+        if (side != 0) {
+            EXPECT_GE(rows.Title - h, c.ScaleTop() + c.ScaleHeight());
+        }
+    }
+    EXPECT_GE(tallFonts, 2);
 }
 
 } // namespace

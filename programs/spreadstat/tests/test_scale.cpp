@@ -141,6 +141,7 @@ TEST(SpreadstatScale, TheDefaultsAreTakenAsShown) {
     const std::vector<std::vector<double>> columns = {
         {7, 8, 8, 9, 10, 10, 11, 12, 12, 13},
         {1E8 + 0.001, 1E8 + 0.002, 1E8 + 0.003, 1E8 + 0.004, 1E8 + 0.005, 1E8 + 0.006},
+        {1E9 + 1E-4, 1E9 + 3E-4, 1E9 + 5E-4, 1E9 + 7E-4, 1E9 + 1.1E-3},
         {1.2E-60, 1.3E-60, 1.25E-60, 1.22E-60, 1.31E-60},
         {1.2E60, 1.3E60, 1.25E60, 1.22E60, 1.31E60},
     };

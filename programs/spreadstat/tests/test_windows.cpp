@@ -194,3 +194,38 @@ TEST_F(Session, SpecificationLimitsAreListedInTheMeanViewAndGoWithChooseVectors)
     Choose(1);
     EXPECT_EQ(graph()->Results().Rows(), 6);
 }
+
+// Choose Vectors closes the scale dialog of the old choice, whose OK showed the old graph again.
+TEST_F(Session, ChooseVectorsClosesTheScaleDialog) {
+    Open();
+    Choose(1);
+    Trigger("mnuScaleItem");
+    ASSERT_TRUE(program().IsLoaded("frmDefScale"));
+    Trigger("mnuChooseItem");
+    ProgramFixture::ProcessEvents();
+    EXPECT_FALSE(program().IsLoaded("frmDefScale"));
+    ASSERT_NE(data(), nullptr);
+}
+
+// The title and the results stand whole left of the graph: with a large font and long limits
+// the results grid ran under the graph and its first column past the window's left edge.
+TEST_F(Session, TheResultsStandWholeLeftOfTheGraph) {
+    Open();
+    Choose(1);
+    const auto graphLeft = [&] { return LeftTwipsOf(graph()->findChild<QWidget*>("picGraph")); };
+    const int side = graph()->HeightTwips() - 450;
+    EXPECT_EQ(WidthTwipsOf(graph()->findChild<QWidget*>("picGraph")), side) << "the documented square";
+    fx.state.MainFont.Size = 14;
+    st().LowerSpecLimit = 999999999.9995;
+    st().UpperSpecLimit = 1000000000.0015;
+    program().ReloadCurrentMainWindow();
+    ProgramFixture::ProcessEvents();
+    ASSERT_NE(graph(), nullptr);
+    const FlexGrid* grid = graph()->findChild<FlexGrid*>("grdResults");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_GE(grid->Left(), 0);
+    EXPECT_LE(grid->Left() + grid->Width(), graphLeft());
+    const QWidget* title = graph()->findChild<QWidget*>("lblTitle");
+    EXPECT_GE(LeftTwipsOf(title), 0);
+    EXPECT_LE(LeftTwipsOf(title) + WidthTwipsOf(title), graphLeft());
+}
