@@ -27,6 +27,10 @@ struct CommentParams {
     // it alike, just enough to fit, down to SmallestPrintZoom of its size; only a page narrower
     // than that is refused.
     bool FitPrintToPage = false;
+    // When set, the window stays in front of every window but the clipboard dialog, asked for
+    // after it: that is seen whole while it is open, and the explanation is in front again once
+    // it closes.
+    bool GivesWayToClipboard = false;
 };
 
 // The smallest fraction of its size an explanation is printed at to fit the page.
@@ -37,7 +41,7 @@ class frmComment : public Form {
 public:
     frmComment(Program& program, CommentParams params);
     void Load() override;
-    bool KeepsInFront() const override { return true; }
+    bool KeepsInFront() const override;
     void Deactivated() override;
     void Exit();
 
