@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <limits>
+#include <string>
 #include <vector>
 
 using namespace qv;
@@ -343,9 +344,18 @@ TEST_F(Straightfit, WeightsAndLineDoNotDependOnTheScaleOfTheSdFormula) {
     ASSERT_TRUE(Continue({"x"}, ""));
     const std::vector<double> weights = st.Weights;
     const RegressionState line = st.Regression;
-    for (const char* factor : {"1E-200", "1E-99", "1E99", "1E200", "1E300"}) {
-        SCOPED_TRACE(factor);
-        ASSERT_TRUE(Continue({factor, "*", "x"}, ""));
+    // The box reads factors up to 1E+-99; their products take s beyond.
+    const std::vector<std::vector<const char*>> formulas = {
+        {"1E-99", "*", "x"}, {"1E-99", "*", "1E-99", "*", "x"}, {"1E99", "*", "x"}, {"1E99", "*", "1E99", "*", "x"}};
+    for (const auto& tokens : formulas) {
+        SCOPED_TRACE(tokens.size() == 3 ? tokens[0] : std::string(tokens[0]) + "^2");
+        st.WeightFunction = UserFunction{};
+        for (const char* t : tokens) {
+            st.WeightFunction.Tokens[st.WeightFunction.Count++] = t;
+            st.WeightFunction.Formula += t;
+        }
+        prompter.ExpectInput(MinimalSdPrompt, "");
+        ASSERT_TRUE(WeightedRegressionContinue(state, st));
         EXPECT_TRUE(state.Weighted);
         for (int i = 0; i < 5; ++i) EXPECT_NEAR(st.Weights[i], weights[i], 1e-15 * weights[i]) << i;
         EXPECT_NEAR(st.WeightSum, 5, 1e-15);
