@@ -161,7 +161,10 @@ void Walk::Open(const TableSpec& table, const QString& name) {
     openPath_ = fx_->dir.filePath(name);
     t.FilePath = openPath_;
     ASSERT_TRUE(WriteDataFile(writer)) << openPath_.toStdString();
-    program().OpenFileCommand();
+    if (driver_.open)
+        driver_.open(*fx_);
+    else
+        program().OpenFileCommand();
     ProgramFixture::ProcessEvents();
 }
 

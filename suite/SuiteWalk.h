@@ -31,6 +31,10 @@ struct ProgramDriver {
     ModuleFactory module;
     // The program's sound data of rows rows (at least minimumRows).
     std::function<TableSpec(int rows)> table;
+    // How the program's own open command reads the walk's file where that is not the suite's
+    // Open File (a choice of files first, say); the open dialog is answered with the file.
+    // Empty: the suite's Open File.
+    std::function<void(ProgramFixture&)> open;
     // The fewest rows the main path computes with.
     int minimumRows = 3;
     // The data window's columns clicked, in order, to choose the vectors.

@@ -2,6 +2,7 @@
 // its printed page.
 #include "Fonts.h"
 #include "Layout.h"
+#include "MainWindow.h"
 #include "LodExplanation.h"
 #include "PainterCanvas.h"
 #include "PdfFiles.h"
@@ -10,10 +11,12 @@
 #include "RecordingCanvas.h"
 #include "TextMeasure.h"
 #include "Twips.h"
+#include "frmClipboard.h"
 #include "frmComment.h"
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
 #include <optional>
@@ -125,6 +128,7 @@ struct CommentWindow : ::testing::Test {
     bool fit = false;  // the window's FitPrintToPage
     bool stays = true; // the window's StaysInFront
     int moreLines = 0; // lines drawn after the explanation
+    bool givesWay = false; // the window's GivesWayToClipboard
     ProgramFixture fx{ProgramParams{}, NoMenus, [this](Program& p) {
                           p.RegisterForm("frmComment", [this](Program& prog) {
                               SharedState* s = &prog.state();
@@ -137,7 +141,11 @@ struct CommentWindow : ::testing::Test {
                                                    }};
                               params.FitPrintToPage = fit;
                               params.StaysInFront = stays;
+                              params.GivesWayToClipboard = givesWay;
                               return new frmComment(prog, params);
+                          });
+                          p.RegisterForm("frmClipboard", [](Program& prog) {
+                              return new frmClipboard(prog, {"graph"}, [](frmClipboard&) {});
                           });
                       }};
     void SetUp() override { fx.Start(); }
@@ -206,6 +214,36 @@ TEST_F(CommentWindow, AWindowThatDoesNotStayInFrontClosesWhenItLosesTheFocus) {
     ProgramFixture::ProcessEvents();
     EXPECT_EQ(Window(), nullptr);
     EXPECT_EQ(draws, 1);
+}
+
+// The clipboard dialog asked for over the explanation: in front while it is open where the
+// explanation gives way to it, the explanation in front again once it is closed; behind the
+// explanation where it does not.
+TEST_F(CommentWindow, GivingWayToTheClipboardDialogWhileItIsOpen) {
+    const auto front = [&] {
+        const QList<QMdiSubWindow*> order = fx.program->Main().Area()->subWindowList(QMdiArea::StackingOrder);
+        return order.isEmpty() ? nullptr : order.last();
+    };
+    for (bool way : {true, false}) {
+        SCOPED_TRACE(way);
+        givesWay = way;
+        fx.program->Show("frmComment");
+        ProgramFixture::ProcessEvents();
+        fx.program->Show("frmClipboard");
+        ProgramFixture::ProcessEvents();
+        auto* dialog = fx.program->Get<frmClipboard>("frmClipboard");
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(Window(), nullptr);
+        EXPECT_EQ(Window()->KeepsInFront(), !way);
+        EXPECT_EQ(front(), way ? dialog->SubWindow() : Window()->SubWindow());
+        dialog->Exit();
+        ProgramFixture::ProcessEvents();
+        ASSERT_NE(Window(), nullptr);
+        EXPECT_EQ(front(), Window()->SubWindow());
+        EXPECT_TRUE(Window()->KeepsInFront());
+        Window()->Exit();
+        ProgramFixture::ProcessEvents();
+    }
 }
 
 TEST_F(CommentWindow, ThePrintedPageHasTheTitleButNoFileLine) {

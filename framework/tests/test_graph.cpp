@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace qv;
 
@@ -407,28 +408,52 @@ TEST(SymbolCharacters, PrintedAtAColumnInTheSymbolFont) {
     EXPECT_EQ(target.Font(), textFont);
 }
 
-TEST_F(Drawn, SegmentsThatMissTheFrameCanBeLeftOut) {
+// What a segment leaves on the frame 0..10 both ways: nothing beyond the frame's edges, a point
+// on an edge for one that runs beside it, nothing at all with DrawNothing for one that misses it.
+TEST_F(Drawn, ClippedSegmentsLeaveNothingBeyondTheFrame) {
     struct Case {
-        double x1, y1, x2, y2;
-        bool drawn;
+        const char* what;
+        ClipSegment in;
+        bool meets;                    // drawn with DrawNothing
+        std::optional<ClipSegment> at; // drawn with DrawAtEdge, and where
     };
     const GraphScale f = Scale(0, 10, 2, 0, 10, 2);
-    // The frame is 0..10 both ways; a segment past a corner touches no edge.
     const Case cases[] = {
-        {-10, -10, -9, -9, false}, {11, 5, 12, 6, false}, {-1, 5, -1, 8, false}, {-2, 9, 1, 12, false},
-        {-1, 5, 5, 5, true},       {0, 0, 0, 10, true},   {-2, 5, 5, 12, true},
+        {"crossing the left edge", {-1, 5, 5, 5}, true, ClipSegment{0, 5, 5, 5}},
+        {"on the left edge", {0, 0, 0, 10}, true, ClipSegment{0, 0, 0, 10}},
+        {"crossing the left and top edges", {-2, 5, 5, 12}, true, ClipSegment{0, 7, 3, 10}},
+        // The top edge's cut, made after the left one, lies beyond the corner: the segment
+        // still enters at the left edge.
+        {"entering at the left from beyond the top", {-5, 11, 5, 5}, true, ClipSegment{0, 8, 5, 5}},
+        {"leaving at the right towards beyond the bottom", {5, 5, 15, -1}, true, ClipSegment{5, 5, 10, 2}},
+        {"below and left, its line through the corner", {-10, -10, -9, -9}, false, ClipSegment{0, 0, 0, 0}},
+        {"right of the frame", {11, 5, 12, 6}, false, ClipSegment{10, 4, 10, 4}},
+        {"left of the frame, upright", {-1, 5, -1, 8}, false, ClipSegment{0, 5, 0, 5}},
+        {"past the top-left corner", {-2, 9, 1, 12}, false, std::nullopt},
+        {"past the bottom-right corner", {9, -3, 13, 1}, false, std::nullopt},
+        {"below and left, its line past the corner", {-3, -1, -1, -3}, false, std::nullopt},
+        {"far above, its line crossing the top edge", {3, 20, 4, 30}, false, ClipSegment{2, 10, 2, 10}},
     };
     for (const Case& c : cases) {
-        RecordingCanvas fresh;
-        DrawClippedLine(fresh, f, c.x1, c.y1, c.x2, c.y2, ClipOutside::DrawNothing);
-        EXPECT_EQ(fresh.Lines().size(), c.drawn ? 1u : 0u) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+        SCOPED_TRACE(c.what);
+        RecordingCanvas nothing;
+        DrawClippedLine(nothing, f, c.in.X1, c.in.Y1, c.in.X2, c.in.Y2, ClipOutside::DrawNothing);
+        EXPECT_EQ(nothing.Lines().size(), c.meets ? 1u : 0u);
         RecordingCanvas edge;
-        DrawClippedLine(edge, f, c.x1, c.y1, c.x2, c.y2, ClipOutside::DrawAtEdge);
-        EXPECT_EQ(edge.Lines().size(), 1u) << "the edge drawing keeps every segment";
+        DrawClippedLine(edge, f, c.in.X1, c.in.Y1, c.in.X2, c.in.Y2, ClipOutside::DrawAtEdge);
+        ASSERT_EQ(edge.Lines().size(), c.at ? 1u : 0u);
+        if (!c.at) continue;
+        const auto l = edge.Lines()[0];
+        EXPECT_NEAR(l.x1, c.at->X1, 1e-12);
+        EXPECT_NEAR(l.y1, c.at->Y1, 1e-12);
+        EXPECT_NEAR(l.x2, c.at->X2, 1e-12);
+        EXPECT_NEAR(l.y2, c.at->Y2, 1e-12);
+        if (c.meets) {
+            ASSERT_EQ(nothing.Lines().size(), 1u);
+            EXPECT_EQ(nothing.Lines()[0].x1, l.x1);
+            EXPECT_EQ(nothing.Lines()[0].y2, l.y2);
+        }
     }
-    RecordingCanvas inside;
-    DrawClippedLine(inside, f, -1, 5, 5, 5, ClipOutside::DrawNothing);
-    EXPECT_DOUBLE_EQ(inside.Lines()[0].x1, 0) << "cut at the frame";
 }
 
 TEST(TickLabelsToDraw, EveryMthLabelAtRoundNumbersSoNoneOverlaps) {

@@ -24,6 +24,7 @@ public:
     ~Form() override;
 
     Program& program() { return program_; }
+    const Program& program() const { return program_; }
     QString Name() const { return objectName(); }
 
     // Called once by Program::Show on a fresh form.

@@ -121,17 +121,43 @@ void DrawGraphAxes(Canvas& c, GraphScale& g, const QString& xTitle, const QStrin
     DrawYTicks(c, g);
 }
 
-void DrawClippedLine(Canvas& c, const GraphScale& g, const ClipSegment& segment) {
-    const ClipSegment s = ClipToFrame(segment, g);
-    if (!std::isfinite(s.X1) || !std::isfinite(s.Y1) || !std::isfinite(s.X2) || !std::isfinite(s.Y2)) return;
-    c.Line(s.X1, s.Y1, s.X2, s.Y2);
-}
-
-void DrawClippedLine(Canvas& c, const GraphScale& g, double x1, double y1, double x2, double y2) {
-    DrawClippedLine(c, g, ClipSegment{x1, y1, x2, y2});
-}
-
 namespace {
+// Whether a point lies on the frame, its edges widened by a rounding's width.
+bool OnFrame(double x, double y, const GraphScale& g) {
+    const double tx = 1E-9 * std::fabs(g.XEnd - g.XStart), ty = 1E-9 * std::fabs(g.YEnd - g.YStart);
+    return x >= std::min(g.XStart, g.XEnd) - tx && x <= std::max(g.XStart, g.XEnd) + tx &&
+           y >= std::min(g.YStart, g.YEnd) - ty && y <= std::max(g.YStart, g.YEnd) + ty;
+}
+
+// The part of a segment that lies on the frame; false when none does. A segment on it already
+// stays as it is; another is cut at the edges by parameter (the Liang-Barsky clip).
+bool CutToFrame(ClipSegment& s, const GraphScale& g) {
+    if (OnFrame(s.X1, s.Y1, g) && OnFrame(s.X2, s.Y2, g)) return true;
+    double t0 = 0, t1 = 1;
+    const double dx = s.X2 - s.X1, dy = s.Y2 - s.Y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {s.X1 - std::min(g.XStart, g.XEnd), std::max(g.XStart, g.XEnd) - s.X1,
+                         s.Y1 - std::min(g.YStart, g.YEnd), std::max(g.YStart, g.YEnd) - s.Y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    const ClipSegment whole = s;
+    s.X1 = whole.X1 + t0 * dx;
+    s.Y1 = whole.Y1 + t0 * dy;
+    s.X2 = whole.X1 + t1 * dx;
+    s.Y2 = whole.Y1 + t1 * dy;
+    return true;
+}
+
 // Whether any part of the segment lies within the frame (its edges included).
 bool MeetsFrame(const GraphScale& g, double x1, double y1, double x2, double y2) {
     double t0 = 0, t1 = 1;
@@ -153,6 +179,21 @@ bool MeetsFrame(const GraphScale& g, double x1, double y1, double x2, double y2)
     return true;
 }
 } // namespace
+
+void DrawClippedLine(Canvas& c, const GraphScale& g, const ClipSegment& segment) {
+    ClipSegment s = ClipToFrame(segment, g);
+    if (!std::isfinite(s.X1) || !std::isfinite(s.Y1) || !std::isfinite(s.X2) || !std::isfinite(s.Y2)) return;
+    // The cuts lie on the edge lines, not always on the frame's edges: a segment past a corner
+    // is cut beyond the corner, and a later cut can override an earlier one that was on the
+    // frame. Of what the cuts give, only the part on the frame is drawn; a segment wholly
+    // outside leaves its point on an edge where its line touches one, and nothing elsewhere.
+    if (!CutToFrame(s, g)) return;
+    c.Line(s.X1, s.Y1, s.X2, s.Y2);
+}
+
+void DrawClippedLine(Canvas& c, const GraphScale& g, double x1, double y1, double x2, double y2) {
+    DrawClippedLine(c, g, ClipSegment{x1, y1, x2, y2});
+}
 
 void DrawClippedLine(Canvas& c, const GraphScale& g, double x1, double y1, double x2, double y2, ClipOutside outside) {
     if (outside == ClipOutside::DrawNothing && !MeetsFrame(g, x1, y1, x2, y2)) return;

@@ -47,11 +47,13 @@ std::vector<bool> YTickLabelsThatFit(const Canvas& target, const std::vector<dou
 // the ranges (stored in g), the two titles, the x ticks, the y ticks.
 void DrawGraphAxes(Canvas& target, GraphScale& g, const QString& xTitle, const QString& yTitle, int drawWidth = 1);
 
-// The segment cut at the frame (see ClipToFrame). A segment with an end point that is not a
-// number is not drawn.
+// The segment cut at the frame (see ClipToFrame), of which only what lies on the frame is drawn:
+// nothing beyond its edges or corners. A segment wholly outside leaves at most its trace on an
+// edge (a point where its line meets the edge it runs beside). A segment with an end point that
+// is not a number is not drawn.
 void DrawClippedLine(Canvas& target, const GraphScale& g, const ClipSegment& segment);
 void DrawClippedLine(Canvas& target, const GraphScale& g, double x1, double y1, double x2, double y2);
-// What a segment that misses the frame altogether leaves: its trace along the frame's edge (as
+// What a segment that misses the frame altogether leaves: its trace on the frame's edge (as
 // above), or nothing.
 enum class ClipOutside { DrawAtEdge, DrawNothing };
 void DrawClippedLine(Canvas& target, const GraphScale& g, double x1, double y1, double x2, double y2,

@@ -7,11 +7,13 @@
 #include "PictureBox.h"
 #include "Program.h"
 #include "TextMeasure.h"
+#include "frmComment.h"
 #include "frmDefFunction.h"
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <cmath>
 
 namespace qv {
@@ -156,6 +158,14 @@ void frmClipboard::Ok() {
 }
 
 void frmClipboard::Exit() { program().Unload(this); }
+
+void frmClipboard::Unloading() {
+    Program* p = &program();
+    QTimer::singleShot(0, p, [p] {
+        if (auto* comment = p->Get<frmComment>("frmComment"); comment && comment->Params().GivesWayToClipboard)
+            p->Show("frmComment");
+    });
+}
 
 void CopyObjectToClipboard(Program& program, frmClipboard& dialog, const std::vector<ClipboardObject>& objects) {
     SharedState& s = program.state();

@@ -24,6 +24,8 @@ public:
     void Load() override;
     bool KeepsInFront() const override { return true; }
     void Deactivated() override;
+    // An explanation window that gave way to the dialog comes back in front.
+    void Unloading() override;
 
     void Ok();
     void Exit();

@@ -85,6 +85,10 @@ void frmComment::Load() {
     SetLeftTwips(lblTitle, (width - WidthTwipsOf(lblTitle)) / 2);
 }
 
+bool frmComment::KeepsInFront() const {
+    return !(params_.GivesWayToClipboard && program().IsLoaded("frmClipboard"));
+}
+
 void frmComment::Deactivated() {
     Program& p = program();
     const QString name = Name();

@@ -74,6 +74,11 @@ void SetModelSdFunction(SimulationAssumptions& a) {
     }
 }
 
+QString BracketedDimension(const QString& typed) {
+    if (typed.size() >= 2 && typed.startsWith('[') && typed.endsWith(']')) return typed;
+    return "[" + typed + "]";
+}
+
 AcceptOutcome AcceptAssumptions(MocklineState& ms, const AssumptionTexts& boxes, SharedState& state,
                                 const UniformSource& uniforms) {
     AcceptOutcome out;
@@ -85,8 +90,8 @@ AcceptOutcome AcceptAssumptions(MocklineState& ms, const AssumptionTexts& boxes,
 
     a.ConcHeader = boxes.ConcHeader;
     a.SignalHeader = boxes.SignalHeader;
-    a.ConcDimension = "[" + boxes.ConcDim + "]";
-    a.SignalDimension = "[" + boxes.SignalDim + "]";
+    a.ConcDimension = BracketedDimension(boxes.ConcDim);
+    a.SignalDimension = BracketedDimension(boxes.SignalDim);
 
     const std::optional<double> n = Mandatory(boxes.NumberCS, state);
     if (!n) return out;

@@ -41,6 +41,10 @@ struct AcceptOutcome {
     QString EmptyBox; // the box to empty and focus (an unreadable LOQ)
 };
 
+// A dimension as stored from its box: a bare unit gets its brackets, one typed with them keeps
+// them as typed ("[mg/l]" stays "[mg/l]", never "[[mg/l]]").
+QString BracketedDimension(const QString& typed);
+
 // The Accept: the checks in the window's order with their messages. The weighting's floor is
 // asked while weighting is on (the question is asked again for an unreadable answer or one not
 // above 0; an empty answer ends the Accept with nothing stored).

@@ -235,11 +235,13 @@ void MocklineProgram::RegisterForms() {
     });
     program.RegisterForm("frmComment", [](Program& prog) {
         SharedState* s = &prog.state();
-        return new frmComment(
-            prog, {"Simulate Calibration: LOD Explanations", LodAssumptionLine(), [s](Canvas& target, bool onPrinter) {
-                       const QString p = PlainNumberText(StudentTTable(1).Level(s->ProbabilityIndex));
-                       DrawLodExplanation(target, onPrinter, p, s->TextFont);
-                   }});
+        CommentParams params{"Simulate Calibration: LOD Explanations", LodAssumptionLine(),
+                             [s](Canvas& target, bool onPrinter) {
+                                 const QString p = PlainNumberText(StudentTTable(1).Level(s->ProbabilityIndex));
+                                 DrawLodExplanation(target, onPrinter, p, s->TextFont);
+                             }};
+        params.GivesWayToClipboard = true;
+        return new frmComment(prog, std::move(params));
     });
     program.RegisterForm("frmClipboard", [ml](Program& prog) {
         return new frmClipboard(prog,

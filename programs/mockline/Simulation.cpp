@@ -124,7 +124,7 @@ bool ComputeSimulationWeights(SimulatedCalibration& c, SimulationAssumptions& a,
     }
     c.Weights = std::move(w);
     // N / the sum of the 1/s^2 themselves.
-    c.WeightFactor = a.Weighted ? factor / smallest / smallest : 1.0;
+    c.WeightFactor = a.Weighted ? factor * smallest * smallest : 1.0;
     c.WeightSum = newSum.Value();
     return true;
 }

@@ -269,7 +269,7 @@ void frmAssumptions::ShowNoise(int index) {
     lblConstCV->setVisible(index == 1);
     txtConstSD->setVisible(index == 2);
     lblConstSD->setVisible(index == 2);
-    lblConstSD->setText("[" + findChild<QLineEdit*>("txtSignalDim")->text() + "]");
+    lblConstSD->setText(BracketedDimension(findChild<QLineEdit*>("txtSignalDim")->text()));
 }
 
 void frmAssumptions::NoiseClick(int index) {

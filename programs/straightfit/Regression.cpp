@@ -1,4 +1,5 @@
 #include "straightfit/Regression.h"
+#include "AccurateSums.h"
 #include "CompletePairs.h"
 #include "GraphArithmetic.h"
 #include "NumberText.h"
@@ -30,51 +31,65 @@ double WeightedMean(std::span<const double> values, std::span<const double> weig
     n = std::min<long long>(
         {static_cast<long long>(n), static_cast<long long>(values.size()), static_cast<long long>(weights.size())});
     if (n < 1) return 0;
-    double sum = 0;
-    for (int i = 0; i < n; ++i) sum += values[i] * weights[i];
-    return sum / n;
+    // The values divided by a power of two near the largest (exact), so no product leaves the
+    // reals; each product's rounding error taken exactly and summed with it, compensated.
+    double largest = 0;
+    for (int i = 0; i < n; ++i) largest = std::max(largest, std::fabs(values[i]));
+    const double scale = PowerOfTwoScale(largest);
+    CompensatedSum sum;
+    for (int i = 0; i < n; ++i) {
+        const double u = values[i] / scale;
+        const double p = u * weights[i];
+        sum.Add(p);
+        sum.Add(std::fma(u, weights[i], -p));
+    }
+    return sum.Value() / n * scale;
 }
 
 std::optional<WeightSet> ComputeWeights(SharedState& state, StraightfitState& st, bool weighted) {
     const int n = std::min<long long>(st.Regression.n, static_cast<long long>(st.X.size()));
     WeightSet set;
     set.Weights.assign(st.X.size(), 0);
+    if (!weighted) {
+        std::fill(set.Weights.begin(), set.Weights.begin() + std::max(n, 0), 1.0);
+        set.WeightSum = std::max(n, 0);
+        return set;
+    }
+    std::vector<double> sd(static_cast<size_t>(std::max(n, 0)));
     for (int i = 0; i < n; ++i) {
-        double w = 1;
-        if (weighted) {
-            double s = EvaluateUserFunction(st.WeightFunction, st.X[i], state);
-            if (state.InputStatus != "Error") {
-                s = std::max(s, st.MinimumWeightSd);
-                // A standard deviation of 0 or below (no floor entered yet, or one <= 0) gives no
-                // weight, nor does one whose 1/s^2 leaves the range of reals.
-                w = 1 / (s * s);
-                if (!(s > 0) || !std::isfinite(w) || !(w > 0)) state.InputStatus = "Error";
-            }
-            if (state.InputStatus == "Error") {
-                state.MsgBox("Calculation error for x = " + PlainNumberText(st.X[i]) + ". Function must be changed",
-                             Exclamation, "Define Function");
-                return std::nullopt;
-            }
+        double s = EvaluateUserFunction(st.WeightFunction, st.X[i], state);
+        if (state.InputStatus != "Error") {
+            s = std::max(s, st.MinimumWeightSd);
+            // A standard deviation of 0 or below (no floor entered yet, or one <= 0) gives no
+            // weight, nor does one that is no real.
+            if (!(s > 0) || !std::isfinite(s)) state.InputStatus = "Error";
         }
-        set.Weights[i] = w;
-    }
-    if (weighted && n > 0) {
-        double sum = 0;
-        for (int i = 0; i < n; ++i) sum += set.Weights[i];
-        if (!std::isfinite(sum)) {
-            // Weights near the largest real: scale them by the largest first so the sum fits.
-            const double largest = *std::max_element(set.Weights.begin(), set.Weights.begin() + n);
-            sum = 0;
-            for (int i = 0; i < n; ++i) sum += set.Weights[i] / largest;
-            set.WeightFactor = n / sum / largest;
-            for (int i = 0; i < n; ++i) set.Weights[i] = set.Weights[i] / largest * (n / sum);
-        } else {
-            set.WeightFactor = n / sum;
-            for (int i = 0; i < n; ++i) set.Weights[i] *= set.WeightFactor;
+        if (state.InputStatus == "Error") {
+            state.MsgBox("Calculation error for x = " + PlainNumberText(st.X[i]) + ". Function must be changed",
+                         Exclamation, "Define Function");
+            return std::nullopt;
         }
+        sd[static_cast<size_t>(i)] = s;
     }
-    set.WeightSum = 0;
-    for (int i = 0; i < n; ++i) set.WeightSum += set.Weights[i];
+    if (n < 1) return set;
+    // The weights 1/s^2 taken as (smallest s / s)^2, between 0 and 1: the scaling to sum to n
+    // makes them the same weights, and no square of a tiny or huge s leaves the reals.
+    const double smallest = *std::min_element(sd.begin(), sd.end());
+    CompensatedSum raw;
+    for (int i = 0; i < n; ++i) {
+        const double r = smallest / sd[static_cast<size_t>(i)];
+        set.Weights[i] = r * r;
+        raw.Add(set.Weights[i]);
+    }
+    const double factor = n / raw.Value();
+    CompensatedSum sum;
+    for (int i = 0; i < n; ++i) {
+        set.Weights[i] *= factor;
+        sum.Add(set.Weights[i]);
+    }
+    // n over the sum of the 1/s^2 themselves.
+    set.WeightFactor = factor * smallest * smallest;
+    set.WeightSum = sum.Value();
     return set;
 }
 

@@ -154,11 +154,13 @@ void StraightfitProgram::RegisterForms() {
     });
     program.RegisterForm("frmComment", [](Program& prog) {
         SharedState* s = &prog.state();
-        return new frmComment(prog, {LodExplanationTitle(), LodAssumptionLine(), [s](Canvas& target, bool onPrinter) {
-                                         // The error probabilities are the same for every f.
-                                         const QString p = PlainNumberText(StudentTTable(1).Level(s->ProbabilityIndex));
-                                         DrawLodExplanation(target, onPrinter, p, s->TextFont);
-                                     }});
+        CommentParams params{LodExplanationTitle(), LodAssumptionLine(), [s](Canvas& target, bool onPrinter) {
+                                 // The error probabilities are the same for every f.
+                                 const QString p = PlainNumberText(StudentTTable(1).Level(s->ProbabilityIndex));
+                                 DrawLodExplanation(target, onPrinter, p, s->TextFont);
+                             }};
+        params.GivesWayToClipboard = true;
+        return new frmComment(prog, std::move(params));
     });
     program.RegisterForm("frmClipboard", [](Program& prog) {
         return new frmClipboard(prog, {"graph", "table of main results", "tables of detailed results"},

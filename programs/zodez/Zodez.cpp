@@ -235,9 +235,11 @@ void ZodezProgram::RegisterForms() {
     program.RegisterForm("frmComment", [z](Program& prog) {
         SharedState* s = &prog.state();
         // Validation has the one error probability 0.05.
-        return new frmComment(prog, {z->ExplanationTitle(), LodAssumptionLine(), [s](Canvas& target, bool onPrinter) {
-                                         DrawLodExplanation(target, onPrinter, "0.05", s->TextFont);
-                                     }});
+        CommentParams params{z->ExplanationTitle(), LodAssumptionLine(), [s](Canvas& target, bool onPrinter) {
+                                 DrawLodExplanation(target, onPrinter, "0.05", s->TextFont);
+                             }};
+        params.GivesWayToClipboard = true;
+        return new frmComment(prog, std::move(params));
     });
     program.RegisterForm("frmClipboard", [](Program& prog) {
         return new frmClipboard(

@@ -1,1 +1,2 @@
-// The walks' driver of mockline: filled in with the program's main path from a data file.
+// The walks' driver of mockline: none, its main path simulates a calibration from the typed
+// assumptions and reads no data file (a file is read only to add the simulated columns to it).

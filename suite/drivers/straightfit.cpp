@@ -14,6 +14,9 @@ const bool registered = Register([] {
     d.table = [](int rows) { return RisingColumns(rows, 2); };
     d.minimumRows = 3;
     d.clicks = {1, 2};
+    // The results views, with the detection limits computed (LOD Calculation answered Yes) and
+    // their explanations.
+    d.views = {"mnuDispValuesItem", "mnuDispGraphItem", "mnuLODItem", "mnuDispValuesItem", "mnuDispCommentItem"};
     return d;
 }());
 

@@ -170,6 +170,44 @@ TEST_F(MocklineOutput, DimensionsTypedInTheDataWindowAreStoredAsTyped) {
     EXPECT_EQ(assumptions()->Box("txtSignalDim")->text(), "mV");
 }
 
+// The assumptions window puts brackets round a bare unit only: one typed with its brackets is
+// stored, drawn and shown again as typed.
+TEST_F(MocklineOutput, DimensionsTypedWithBracketsInTheAssumptionsKeepThem) {
+    const struct {
+        QString typed, stored, shownAgain;
+    } cases[] = {
+        {"[mg/l]", "[mg/l]", "mg/l"}, {"mg/l", "[mg/l]", "mg/l"}, {"", "[]", ""},
+        {"[mg/l", "[[mg/l]", "[mg/l"}, {"mg/l]", "[mg/l]]", "mg/l]"}, {"[]", "[]", ""},
+    };
+    Simulate();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        Trigger("mnuAssumptionsItem");
+        ASSERT_NE(assumptions(), nullptr);
+        Type("txtConcDim", c.typed, false);
+        Type("txtSignalDim", c.typed, false);
+        assumptions()->NoiseClick(ConstantSdNoise);
+        EXPECT_EQ(Label(assumptions(), "lblConstSD"), c.stored);
+        Type("txtConstSD", "0.05");
+        assumptions()->Accept();
+        ProgramFixture::ProcessEvents();
+        ASSERT_NE(graph(), nullptr);
+        EXPECT_EQ(ms().Assumptions.ConcDimension, c.stored);
+        EXPECT_EQ(ms().Assumptions.SignalDimension, c.stored);
+        RecordingCanvas canvas;
+        SetScreenGraphScale(canvas, state().Scale);
+        DrawCalibrationGraph(canvas, GraphTarget::Screen, state(), ms(), {});
+        EXPECT_TRUE(canvas.TextStrings().contains("conc  " + c.stored)) << canvas.TextStrings().join("|").toStdString();
+        EXPECT_EQ(DetailedHeaderRows(ms())[2].mid(1, 2), QStringList({c.stored, c.stored}));
+        Trigger("mnuAssumptionsItem");
+        ASSERT_NE(assumptions(), nullptr);
+        EXPECT_EQ(assumptions()->Box("txtConcDim")->text(), c.shownAgain);
+        assumptions()->Accept();
+        ProgramFixture::ProcessEvents();
+        EXPECT_EQ(ms().Assumptions.ConcDimension, c.stored) << "accepted again unchanged";
+    }
+}
+
 TEST_F(MocklineOutput, AnUnnamedTableKeepsTheColumnsAddedToIt) {
     Simulate();
     // The name dialog cancelled: the table stays in memory, unnamed.

@@ -131,6 +131,8 @@ TEST(MocklineSimulation, WeightedExampleWithTheSdOfConstantCv) {
     const double w[] = {2.285714, 0.571429, 0.142857};
     for (int p = 0; p < 6; ++p) EXPECT_NEAR(s.c.Weights[size_t(p)], w[p / 2], 5E-7) << p;
     EXPECT_NEAR(s.c.WeightSum, 6, 1E-12);
+    // N over the sum of the raw weights 1/s^2: 2 (100 + 25 + 6.25).
+    EXPECT_NEAR(s.c.WeightFactor, 6 / 262.5, 1E-15);
     EXPECT_NEAR(s.line.b, 1.95, 1E-12);
     EXPECT_NEAR(s.line.a, 0.142857, 5E-7);
     EXPECT_NEAR(s.line.s2, 0.0215306, 5E-8);

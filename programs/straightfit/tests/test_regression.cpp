@@ -1,3 +1,4 @@
+#include "ExactArithmetic.h"
 #include "NumberText.h"
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <limits>
+#include <string>
 #include <vector>
 
 using namespace qv;
@@ -30,7 +32,7 @@ UserFunction Formula(std::initializer_list<const char*> tokens) {
     return fn;
 }
 
-struct Straightfit : testing::Test {
+struct Straightfit : ::testing::Test {
     ScriptedPrompter prompter;
     SharedState state{prompter};
     StraightfitState st;
@@ -332,11 +334,35 @@ TEST_F(Straightfit, NoStandardDeviationAboveZeroIsACalculationError) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(st.Weights[i], 1);
     EXPECT_TRUE(std::isfinite(st.Regression.b));
 
-    // An SD so small that 1/s^2 is no real.
-    st.MinimumWeightSd = 0;
-    EXPECT_FALSE(
-        Continue({"1E-99", "*", "1E-99", "*", "x"}, "", "Calculation error for x = 1. Function must be changed"));
-    EXPECT_FALSE(state.Weighted);
+}
+
+// Weights are relative: an SD formula scaled by any factor gives the same weights and line,
+// also where 1/s^2 itself is no real (s near 1E-200 or 1E200).
+TEST_F(Straightfit, WeightsAndLineDoNotDependOnTheScaleOfTheSdFormula) {
+    LoadExample();
+    Choose();
+    ASSERT_TRUE(Continue({"x"}, ""));
+    const std::vector<double> weights = st.Weights;
+    const RegressionState line = st.Regression;
+    // The box reads factors up to 1E+-99; their products take s beyond.
+    const std::vector<std::vector<const char*>> formulas = {
+        {"1E-99", "*", "x"}, {"1E-99", "*", "1E-99", "*", "x"}, {"1E99", "*", "x"}, {"1E99", "*", "1E99", "*", "x"}};
+    for (const auto& tokens : formulas) {
+        SCOPED_TRACE(tokens.size() == 3 ? tokens[0] : std::string(tokens[0]) + "^2");
+        st.WeightFunction = UserFunction{};
+        for (const char* t : tokens) {
+            st.WeightFunction.Tokens[st.WeightFunction.Count++] = t;
+            st.WeightFunction.Formula += t;
+        }
+        prompter.ExpectInput(MinimalSdPrompt, "");
+        ASSERT_TRUE(WeightedRegressionContinue(state, st));
+        EXPECT_TRUE(state.Weighted);
+        for (int i = 0; i < 5; ++i) EXPECT_NEAR(st.Weights[i], weights[i], 1e-15 * weights[i]) << i;
+        EXPECT_NEAR(st.WeightSum, 5, 1e-15);
+        EXPECT_NEAR(st.Regression.b, line.b, 1e-14);
+        EXPECT_NEAR(st.Regression.a, line.a, 1e-14);
+        EXPECT_NEAR(st.Regression.s2, line.s2, 1e-14);
+    }
 }
 
 TEST_F(Straightfit, NewColumnsClearTheFormulaAndSwitchWeightingOff) {
@@ -496,6 +522,37 @@ TEST(WeightedMean, DividesByN) {
     EXPECT_DOUBLE_EQ(WeightedMean(v, w, 3), (0.5 + 2 + 4.5) / 3);
     EXPECT_EQ(WeightedMean(v, w, 0), 0);
     EXPECT_DOUBLE_EQ(WeightedMean(v, w, 9), (0.5 + 2 + 4.5 + 700) / 4); // never beyond the vectors
+}
+
+// Against the exact sum of the products of the same doubles: far from 0, near the largest and
+// smallest reals, and with cancellation.
+TEST(WeightedMean, ToTheLastDigitAtAnyScale) {
+    const auto make = [](double offset, double step, double scale) {
+        std::vector<double> v;
+        for (int i = 0; i < 1001; ++i) v.push_back((offset + step * std::sin(0.7 * i)) * scale);
+        return v;
+    };
+    const struct {
+        const char* what;
+        std::vector<double> v;
+    } sets[] = {
+        {"1E9 + 1E-6", make(1E9, 1E-6, 1)},
+        {"near the largest reals", make(1, 0.01, 1.5E308)},
+        {"near 1E-300", make(1, 0.01, 1E-300)},
+        {"about 0", make(0.001, 1, 1)},
+    };
+    // Weights that sum to n, as the fit's do, from 1/x^2.
+    std::vector<double> w;
+    double raw = 0;
+    for (int i = 0; i < 1001; ++i) raw += 1.0 / ((1 + i) * (1.0 + i));
+    for (int i = 0; i < 1001; ++i) w.push_back(1001 / raw / ((1 + i) * (1.0 + i)));
+    for (const auto& set : sets) {
+        mpq_class exact = 0;
+        for (size_t i = 0; i < set.v.size(); ++i) exact += qv::testing::Exact(set.v[i]) * qv::testing::Exact(w[i]);
+        exact /= 1001;
+        EXPECT_GE(qv::testing::CorrectDigits(WeightedMean(set.v, w, 1001), qv::testing::ToLongDouble(exact)), 15.4)
+            << set.what;
+    }
 }
 
 } // namespace

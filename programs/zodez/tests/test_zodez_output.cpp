@@ -1,5 +1,6 @@
 // Zodez's output: the five print commands as PDF pages, the five clipboard objects, the
 // interpolation both ways and the explanation window.
+#include "MainWindow.h"
 #include "NumberText.h"
 #include "PdfFiles.h"
 #include "PictureBox.h"
@@ -10,6 +11,8 @@
 #include "frmComment.h"
 #include "frmInterpolation.h"
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QRegularExpression>
 
@@ -162,6 +165,30 @@ TEST_F(Output, TheExplanationWindowIsZodezs) {
     auto* c = program().Get<frmComment>("frmComment");
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->findChild<QLabel*>("lblTitle")->text(), "Validate Calibration: LOD Explanations");
+}
+
+// Copy to Clipboard while the explanation is open (as after Print LOD Explanations): the dialog
+// is seen whole in front of it, and the explanation comes back in front once it is closed.
+TEST_F(Output, TheClipboardDialogComesInFrontOfTheExplanation) {
+    Choose();
+    Trigger("mnuPrintCommentItem");
+    ASSERT_NE(program().Find("frmComment"), nullptr);
+    const auto front = [&] {
+        const QList<QMdiSubWindow*> order = program().Main().Area()->subWindowList(QMdiArea::StackingOrder);
+        return order.isEmpty() ? nullptr : order.last();
+    };
+    Trigger("mnuClipboardItem");
+    auto* d = program().Get<frmClipboard>("frmClipboard");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(front(), d->SubWindow());
+    d->SelectOption(2);
+    d->Ok();
+    ProgramFixture::ProcessEvents();
+    EXPECT_EQ(front(), d->SubWindow());
+    d->Exit();
+    ProgramFixture::ProcessEvents();
+    ASSERT_NE(program().Find("frmComment"), nullptr);
+    EXPECT_EQ(front(), program().Find("frmComment")->SubWindow());
 }
 
 TEST_F(Output, TheClipboardCopiesEachOfItsFiveObjects) {
