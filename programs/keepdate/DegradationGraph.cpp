@@ -11,6 +11,8 @@ void DrawDegradationGraph(Canvas& c, GraphTarget kind, const PageSetup& page, co
     const QString yTitle =
         table.Headers.value(st.ContentColumn - 1) + "  " + table.Dimensions.value(st.ContentColumn - 1);
     DrawGraphAxes(c, g, "Time [" + st.Unit.TimeUnitName + "]", yTitle, width);
+    // The marks stay within the frame, also those at its edge.
+    c.SetClip(g.XStart, g.YStart, g.XEnd, g.YEnd);
 
     c.FillStyle = FillStyle::Solid;
     c.FillColor = c.ForeColor;
@@ -45,6 +47,7 @@ void DrawDegradationGraph(Canvas& c, GraphTarget kind, const PageSetup& page, co
             DrawClippedLine(c, g, x - g.XTickLength / 2, end, x + g.XTickLength / 2, end);
         }
     }
+    c.ClearClip();
 }
 
 } // namespace qv::keepdate

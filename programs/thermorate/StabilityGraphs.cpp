@@ -28,6 +28,8 @@ void DrawAssayTimeGraph(Canvas& c, GraphTarget kind, const PageSetup& page, cons
     GraphScale g = st.AssayTimeScale;
     const int width = LineWidthFor(kind, page);
     DrawGraphAxes(c, g, "Time [" + st.Unit.TimeUnitName + "]", "Concentration [%]", width);
+    // The marks stay within the frame, also those at its edge.
+    c.SetClip(g.XStart, g.YStart, g.XEnd, g.YEnd);
 
     const double radius = g.XRange / 150;
     c.FillStyle = FillStyle::Solid;
@@ -66,6 +68,7 @@ void DrawAssayTimeGraph(Canvas& c, GraphTarget kind, const PageSetup& page, cons
         }
     }
     c.FillStyle = FillStyle::Transparent;
+    c.ClearClip();
 }
 
 QString ActivationEnergyText(const ThermorateState& st) {
@@ -77,6 +80,9 @@ void DrawRateTemperatureGraph(Canvas& c, GraphTarget kind, const PageSetup& page
     DrawGraphAxes(c, g, "1 / (273.16 + temp.)", "log(-slope)", LineWidthFor(kind, page));
 
     const double h = g.XTickLength;
+    // The marks stay within the frame: the circle of a temperature beyond the graph's range would
+    // stand over the axis labels or the other graph.
+    c.SetClip(g.XStart, g.YStart, g.XEnd, g.YEnd);
     const int sets = st.Results.SetCount();
     for (int i = 1; i <= sets; ++i) {
         const double x = st.Results.At(i, ColInverseKelvin);
@@ -88,6 +94,12 @@ void DrawRateTemperatureGraph(Canvas& c, GraphTarget kind, const PageSetup& page
         const double x1 = st.Results.At(1, ColInverseKelvin), x2 = st.Results.At(sets, ColInverseKelvin);
         DrawClippedLine(c, g, x1, st.RateIntercept + st.RateSlope * x1, x2, st.RateIntercept + st.RateSlope * x2);
     }
+    if (st.InterpolationMode > 0) {
+        c.FillStyle = FillStyle::Transparent;
+        const double x = 1 / (st.SelectedTemperature + KelvinOffset);
+        c.Circle(x, st.RateIntercept + st.RateSlope * x, g.XRange / 75, c.ForeColor);
+    }
+    c.ClearClip();
 
     const QString heading = " Thermorate activation energy:";
     const double lineHeight = c.TextHeight(heading);
@@ -97,12 +109,6 @@ void DrawRateTemperatureGraph(Canvas& c, GraphTarget kind, const PageSetup& page
     c.CurrentX = g.XStart + g.XTickLength;
     c.CurrentY = g.YStart + 1.5 * lineHeight;
     c.Print(ActivationEnergyText(st));
-
-    if (st.InterpolationMode > 0) {
-        c.FillStyle = FillStyle::Transparent;
-        const double x = 1 / (st.SelectedTemperature + KelvinOffset);
-        c.Circle(x, st.RateIntercept + st.RateSlope * x, g.XRange / 75, c.ForeColor);
-    }
 }
 
 } // namespace qv::thermorate

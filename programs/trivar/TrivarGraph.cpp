@@ -29,6 +29,9 @@ void Draw(Canvas& c, const GraphPoints& g, bool interpolating, const GraphPen& p
     c.Box(w.Start, -2, w.End, 19, pen.Fore, false);
     CentredAt(c, w, 0, g.Caption);
     CentredAt(c, w, -1, g.Limits);
+    // The marks stay within their own frame: the open circle of a value beyond the window, or a
+    // mark at its edge, would stand over the neighbouring graph.
+    c.SetClip(w.Start, -2, w.End, 19);
     const double r = w.Range / 100;
     c.FillStyle = FillStyle::Solid;
     c.FillColor = pen.Fore;
@@ -42,6 +45,7 @@ void Draw(Canvas& c, const GraphPoints& g, bool interpolating, const GraphPen& p
     c.Marks(steps, r, pen.Fore);
     c.FillStyle = FillStyle::Transparent;
     if (interpolating) c.Circle(g.Interpolated, 8.5, w.Range / 50, pen.Fore);
+    c.ClearClip();
 }
 
 } // namespace

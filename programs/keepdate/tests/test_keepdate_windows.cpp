@@ -1,6 +1,8 @@
 // Keepdate through its windows: menus, the column and mode choice, the time unit, the graph and
 // values windows, the scale, the second limit, the residuals, the printouts and the clipboard.
 #include "KeepdateSession.h"
+#include "RecordingCanvas.h"
+#include "keepdate/DegradationGraph.h"
 #include "frmSetupPrintRanges.h"
 
 namespace qv::keepdate {
@@ -167,6 +169,24 @@ TEST_F(Session, PrintsAndClipboard) {
         ASSERT_EQ(clipboard.size(), size_t(option));
         EXPECT_GT(clipboard.back().width(), 100);
     }
+}
+
+// The series' marks are cut at the frame, also those at its edge; the cut is lifted after it.
+TEST_F(Session, TheMarksAreCutAtTheFrame) {
+    Series();
+    const GraphScale& g = ks().Scale;
+    RecordingCanvas c;
+    c.Scale(g.XStart - 0.15 * g.XRange, g.YEnd + 0.075 * g.YRange, g.XStart + 1.05 * g.XRange,
+            g.YEnd - 1.125 * g.YRange);
+    DrawDegradationGraph(c, GraphTarget::Printer, state().Page, state().Table, ks(), {}, 500);
+    ASSERT_EQ(c.Circles().size(), size_t(ks().Pairs.PairCount()));
+    for (const auto& call : c.Circles()) {
+        ASSERT_TRUE(call.clip);
+        EXPECT_EQ(*call.clip, (std::array<double, 4>{g.XStart, g.YStart, g.XEnd, g.YEnd}));
+    }
+    const std::vector<RecordingCanvas::Call> clips = c.Of(RecordingCanvas::Kind::Clip);
+    ASSERT_FALSE(clips.empty());
+    EXPECT_TRUE(clips.back().cleared);
 }
 
 TEST_F(Session, ThePrintJobSetupShowsTheGraphsScale) {

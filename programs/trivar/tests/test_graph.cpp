@@ -159,3 +159,44 @@ TEST(TrivarGraph, EqualResultsDrawASoundTargetGraph) {
     EXPECT_GT(toTwipsX(caption->x1), toTwipsX(frame.x1));
     EXPECT_GT(toTwipsY(caption->y1), 1500);
 }
+
+// The four graphs share the page (and the clipboard's picture): every graph's marks are cut at
+// its own frame, the open circle of an R beyond the target window included, and the cut is
+// lifted after each graph, so that the next one's captions are whole.
+TEST(TrivarGraph, EveryGraphsMarksAreCutAtItsOwnFrame) {
+    TrivarState st = SampleState();
+    st.InterpolationMode = 1;
+    st.Point = st.Limits.Upper;
+    st.PointR = st.Windows.Target.End + 2 * st.Windows.Target.Range;
+    PageSetup page;
+    page.GraphLengthX = 8000;
+    page.GraphLengthY = 5670;
+    page.OffsetLeft = 1134;
+    page.PrintableWidth = 9638;
+    RecordingCanvas paper(11906, 16838);
+    for (int p = 0; p < 4; ++p) {
+        paper.calls.clear();
+        paper.CurrentY = 1500;
+        SetTrivarPrinterScale(paper, 1, page, st, p);
+        if (p == 3)
+            DrawTargetGraph(paper, st, true);
+        else
+            DrawFactorGraph(paper, st, p, true);
+        const AxisWindow w = p < 3 ? st.Windows.Factor[static_cast<size_t>(p)] : st.Windows.Target;
+        int open = 0, marks = 0;
+        for (const auto& call : paper.calls) {
+            if (call.kind == Kind::Print) {
+                EXPECT_FALSE(call.clip) << p << " " << call.text.toStdString();
+            }
+            if (call.kind != Kind::Circle && call.kind != Kind::Line) continue;
+            ++marks;
+            ASSERT_TRUE(call.clip) << "graph " << p;
+            EXPECT_EQ(*call.clip, (std::array<double, 4>{w.Start, -2, w.End, 19})) << "graph " << p;
+            if (call.fillStyle == FillStyle::Transparent && call.kind == Kind::Circle) ++open;
+        }
+        EXPECT_EQ(open, 1) << p;
+        EXPECT_GE(marks, 8 + int(st.Ascent.Steps.size()) + 1) << p;
+        ASSERT_EQ(paper.calls.back().kind, Kind::Clip) << p;
+        EXPECT_TRUE(paper.calls.back().cleared) << p;
+    }
+}
