@@ -75,8 +75,10 @@ public:
     // Display menu.
     void ShowGraphWindow();
     void ShowTableWindow(const QString& viewMode);
-    // The model at the interpolation point, the graph window redrawn.
-    void InterpolateModelAtPoint();
+    // The model at this point, which becomes the interpolation point, and the graph window
+    // redrawn. A value that is not a number (a point far beyond the design within wide limits) is
+    // refused with a message: the point and its value stay as they were, false.
+    bool InterpolateModelAtPoint(const FactorValues& point);
     // Output menu.
     void PrintGraphCommand();
     void PrintTablesCommand(const QString& viewMode);
