@@ -56,6 +56,23 @@ TEST_F(Session, TypedTemperatureShowsBothLivesAndRefusesNoKelvin) {
     EXPECT_EQ(st().SelectedTemperature, 25);
 }
 
+// A temperature chosen after another redraws only the interpolation over the kept points: the
+// picture is the one a full drawing gives, with nothing left of the temperature before.
+TEST_F(Session, AChosenTemperatureShowsWhatAFullDrawingShows) {
+    Study();
+    TimePoints();
+    TypeInterpolationTemperature("40");
+    const QImage first = graph()->RightPicture().Image();
+    TypeInterpolationTemperature("25");
+    const QImage chosen = graph()->RightPicture().Image();
+    EXPECT_NE(chosen, first);
+    program().ReloadCurrentMainWindow();
+    ProgramFixture::ProcessEvents();
+    ASSERT_NE(graph(), nullptr);
+    EXPECT_EQ(st().SelectedTemperature, 25);
+    EXPECT_EQ(graph()->RightPicture().Image(), chosen);
+}
+
 TEST_F(Session, NegativeThirdConcentrationAsksForOtherTimePoints) {
     Study();
     TimePoints({"0", "300", "600"});
