@@ -261,6 +261,11 @@ void ThermorateProgram::DisplayValues() {
 
 void ThermorateProgram::InterpolateCommand() { program().Show("frmInterpolation"); }
 
+bool ThermorateProgram::CanClose() {
+    EndReportPage();
+    return true;
+}
+
 void ThermorateProgram::EndReportPage() {
     if (st.InterpolationMode != 2) return;
     program().printer().canvas().ScaleTwips();

@@ -402,6 +402,11 @@ bool TrivarProgram::InterpolateModelAtPoint(const FactorValues& point) {
     return true;
 }
 
+bool TrivarProgram::CanClose() {
+    EndInterpolationPage();
+    return true;
+}
+
 void TrivarProgram::EndInterpolationPage() {
     if (st.InterpolationMode != 2) return;
     if (auto* window = program().Get<frmInterpolation>("frmInterpolation")) {

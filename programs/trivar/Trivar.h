@@ -52,6 +52,8 @@ public:
     QString MenuView(const QString& window) const override;
     void TitlePageDefaults() override;
     void BeforeChooseVectors() override;
+    // Closing the program prints interpolation lines sent to a page still open.
+    bool CanClose() override;
 
     // The data file's data window is for the column choice until its design was analysed.
     bool ChoosingColumns() const { return st.DesignSource == "File" && st.DesignEntryState == "New"; }

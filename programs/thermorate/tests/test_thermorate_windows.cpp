@@ -332,5 +332,18 @@ TEST_F(Session, CloseReturnsToTheLauncher) {
     EXPECT_TRUE(fx.quitCalled);
 }
 
+// A report page still open when the program closes is printed, not lost.
+TEST_F(Session, ClosePrintsAnOpenReportPage) {
+    Study();
+    TimePoints();
+    TypeInterpolationTemperature("25");
+    result()->Send();
+    ASSERT_TRUE(Prints().isEmpty());
+    Trigger("mnuCloseThermorateItem");
+    EXPECT_TRUE(fx.quitCalled);
+    ASSERT_EQ(Prints().size(), 1);
+    EXPECT_TRUE(PrintText(Prints()[0]).contains("Interpolation at temp. = 25"));
+}
+
 } // namespace
 } // namespace qv::thermorate

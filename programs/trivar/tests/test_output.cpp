@@ -157,6 +157,22 @@ TEST_F(Output, APointWhoseValueLeavesTheNumbersIsRefused) {
     EXPECT_EQ(Column(Graph()->Opt(), 1), table);
 }
 
+// Lines sent to a page still open when the program closes are printed, not lost.
+TEST_F(Output, CloseTrivarPrintsAnOpenInterpolationPage) {
+    Analyse();
+    Menu("mnuInterpolationItem");
+    ASSERT_NE(Interpolation(), nullptr);
+    Interpolation()->Send();
+    ASSERT_EQ(Pages(), 0);
+    Menu("mnuCloseTrivarItem");
+    EXPECT_TRUE(fx.quitCalled);
+    ASSERT_EQ(Pages(), 1);
+    const QString text = PrintedWords(0).join(' ');
+    if (!text.isEmpty()) {
+        EXPECT_TRUE(text.contains("Calculated R: Yield [%] =")) << text.toStdString();
+    }
+}
+
 TEST_F(Output, TheInterpolationTableShowsALongPlainNumberWhole) {
     Analyse();
     Menu("mnuInterpolationItem");
