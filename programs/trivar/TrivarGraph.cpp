@@ -1,15 +1,28 @@
 #include "trivar/TrivarGraph.h"
 #include "NumberText.h"
 #include "trivar/Trivar.h"
+#include <algorithm>
 
 namespace qv::trivar {
 
 namespace {
 
+constexpr double MinimumCaptionSize = 4;
+
+// A caption wider than its frame (a long header on the printed row of four narrow graphs) is
+// set smaller, so that it stays within the frame instead of crossing the lines beside it.
 void CentredAt(Canvas& c, const AxisWindow& w, double y, const QString& text) {
+    const FontSpec font = c.Font();
+    const double room = 0.96 * w.Range, width = c.TextWidth(text);
+    if (width > room && font.Size > 0) {
+        FontSpec smaller = font;
+        smaller.Size = std::max(MinimumCaptionSize, font.Size * room / width);
+        c.SetFont(smaller);
+    }
     c.CurrentX = w.Start + (w.Range - c.TextWidth(text)) / 2;
     c.CurrentY = y;
     c.Print(text);
+    c.SetFont(font);
 }
 
 struct GraphPoints {

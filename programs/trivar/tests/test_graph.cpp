@@ -200,3 +200,32 @@ TEST(TrivarGraph, EveryGraphsMarksAreCutAtItsOwnFrame) {
         EXPECT_TRUE(paper.calls.back().cleared) << p;
     }
 }
+
+// On the printed row of four narrow graphs a long header is set smaller, within its frame; a
+// caption that fits keeps its size.
+TEST(TrivarGraph, ACaptionWiderThanItsFrameIsSetSmallerWithinIt) {
+    TrivarState st = SampleState();
+    st.Headers[0] = "A: Temperature of the heating bath";
+    PageSetup page;
+    page.GraphLengthX = 8000;
+    page.GraphLengthY = 5670;
+    page.OffsetLeft = 1134;
+    page.PrintableWidth = 9638;
+    for (int k : {0, 1}) {
+        RecordingCanvas paper(11906, 16838);
+        paper.SetFont({"Arial", 10, false, false});
+        paper.CurrentY = 1500;
+        SetTrivarPrinterScale(paper, 1, page, st, k);
+        DrawFactorGraph(paper, st, k, false);
+        const AxisWindow& w = st.Windows.Factor[static_cast<size_t>(k)];
+        const QString caption = st.Headers[static_cast<size_t>(k)] + "  " + st.Dimensions[static_cast<size_t>(k)];
+        const auto* t = paper.FindText(caption);
+        ASSERT_NE(t, nullptr) << k;
+        paper.SetFont(t->font);
+        EXPECT_GE(t->x1, w.Start) << k;
+        EXPECT_LE(t->x1 + paper.TextWidth(caption), w.End) << k;
+        EXPECT_EQ(t->font.Size < 10, k == 0) << k;
+        // The font in force afterwards is the one before.
+        EXPECT_EQ(paper.Texts().back().font.Size, 10) << k;
+    }
+}
