@@ -14,6 +14,12 @@ void SetStabilityPictureScale(Canvas& picture, const GraphScale& g);
 // On the printer the lines are 3 x the page's line width - 1.
 void DrawAssayTimeGraph(Canvas& target, GraphTarget kind, const PageSetup& page, const DataTable& table,
                         const ThermorateState& st);
+// Its two layers: the axes, every set's points and line and the 95 % and 90 % lines; and over
+// them the interpolation's line and time points (nothing while no interpolation is shown). The
+// screen keeps the first while a temperature is chosen with the mouse.
+void DrawAssayTimeData(Canvas& target, GraphTarget kind, const PageSetup& page, const DataTable& table,
+                       const ThermorateState& st);
+void DrawAssayTimeInterpolation(Canvas& target, GraphTarget kind, const PageSetup& page, const ThermorateState& st);
 // Also forms st.ActivationEnergy's value shown in its text.
 void DrawRateTemperatureGraph(Canvas& target, GraphTarget kind, const PageSetup& page, const ThermorateState& st);
 

@@ -224,6 +224,8 @@ void ThermorateProgram::CloseFileCommand() {
 }
 
 void ThermorateProgram::SetTemperaturesCommand() {
+    // The report page still open goes with the interpolation's windows: printed, not lost.
+    EndReportPage();
     program().Unload("frmInterpolation");
     program().Unload("frmInterpolation2");
     program().SwitchMainWindow("frmData");
@@ -259,11 +261,17 @@ void ThermorateProgram::DisplayValues() {
 
 void ThermorateProgram::InterpolateCommand() { program().Show("frmInterpolation"); }
 
+bool ThermorateProgram::CanClose() {
+    EndReportPage();
+    return true;
+}
+
 void ThermorateProgram::EndReportPage() {
     if (st.InterpolationMode != 2) return;
     program().printer().canvas().ScaleTwips();
     program().printer().EndPage();
     st.InterpolationMode = 1;
+    if (auto* result = program().Get<frmInterpolation2>("frmInterpolation2")) result->PageEnded();
 }
 
 void ThermorateProgram::ClearInterpolationCommand() {
@@ -296,16 +304,25 @@ void ThermorateProgram::InterpolationDone(InterpolationOutcome outcome) {
     st.InterpolationReady = -1;
 }
 
-void ThermorateProgram::PrintRawDataCommand() { PrintStabilityRawData(*this); }
+// Each printout starts on a page of its own: a report page still open is printed first.
+void ThermorateProgram::PrintRawDataCommand() {
+    EndReportPage();
+    PrintStabilityRawData(*this);
+}
 
-void ThermorateProgram::PrintGraphsCommand() { PrintStabilityGraphs(*this); }
+void ThermorateProgram::PrintGraphsCommand() {
+    EndReportPage();
+    PrintStabilityGraphs(*this);
+}
 
 void ThermorateProgram::PrintResultsCommand() {
+    EndReportPage();
     state().ViewMode = "Results";
     PrintStabilityTables(*this);
 }
 
 void ThermorateProgram::PrintValuesCommand() {
+    EndReportPage();
     state().ViewMode = "Values";
     st.ValuesSetIndex = 1;
     PrintStabilityTables(*this);

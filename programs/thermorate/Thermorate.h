@@ -25,6 +25,8 @@ public:
     void RegisterForms() override;
     MenuStateTable MenuStates() const override;
     QString MenuView(const QString& window) const override;
+    // Closing the program prints a report page still open.
+    bool CanClose() override;
 
     // File menu: the stability reader in the framework's open command.
     void OpenFileCommand();

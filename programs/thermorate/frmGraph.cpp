@@ -85,10 +85,7 @@ void frmGraph::Load() {
         const int above = grdInterpol->Top() - 100 - top;
         if (above > 1000 && above < picGraph2->Height()) {
             picGraph2->SetHeight(above);
-            picGraph2->Cls();
-            SetStabilityPictureScale(picGraph2->canvas(), thermorate_.st.RateTemperatureScale);
-            DrawRateTemperatureGraph(picGraph2->canvas(), GraphTarget::Screen, s.Page, thermorate_.st);
-            picGraph2->update();
+            DrawRateGraph();
         }
     } else {
         grdInterpol->hide();
@@ -104,16 +101,33 @@ void frmGraph::DrawGraphs() {
     const ThermorateState& st = thermorate_.st;
     picGraph->Cls();
     SetStabilityPictureScale(picGraph->canvas(), st.AssayTimeScale);
-    DrawAssayTimeGraph(picGraph->canvas(), GraphTarget::Screen, s.Page, s.Table, st);
+    DrawAssayTimeData(picGraph->canvas(), GraphTarget::Screen, s.Page, s.Table, st);
+    assayData_ = picGraph->Image();
+    DrawAssayTimeInterpolation(picGraph->canvas(), GraphTarget::Screen, s.Page, st);
     picGraph->update();
+    DrawRateGraph();
+}
+
+void frmGraph::DrawRateGraph() {
+    SharedState& s = program().state();
     picGraph2->Cls();
-    SetStabilityPictureScale(picGraph2->canvas(), st.RateTemperatureScale);
-    DrawRateTemperatureGraph(picGraph2->canvas(), GraphTarget::Screen, s.Page, st);
+    SetStabilityPictureScale(picGraph2->canvas(), thermorate_.st.RateTemperatureScale);
+    DrawRateTemperatureGraph(picGraph2->canvas(), GraphTarget::Screen, s.Page, thermorate_.st);
     picGraph2->update();
 }
 
 void frmGraph::ShowInterpolation() {
-    DrawGraphs();
+    SharedState& s = program().state();
+    if (!assayData_.isNull() && assayData_.size() == picGraph->Image().size()) {
+        // Only the interpolation changed: it is drawn over the points kept from the last drawing.
+        picGraph->SetImage(assayData_);
+        SetStabilityPictureScale(picGraph->canvas(), thermorate_.st.AssayTimeScale);
+        DrawAssayTimeInterpolation(picGraph->canvas(), GraphTarget::Screen, s.Page, thermorate_.st);
+        picGraph->update();
+        DrawRateGraph();
+    } else {
+        DrawGraphs();
+    }
     const ThermorateState& st = thermorate_.st;
     grdInterpol->SetTextMatrix(1, 1, PlainNumberText(st.SelectedTemperature) + " °C");
     grdInterpol->SetTextMatrix(2, 1, FormatStorageLife(st.StorageLife95, st.Unit));

@@ -5,6 +5,7 @@
 // while an interpolation is on.
 #include "Form.h"
 #include "TableDescription.h"
+#include <QImage>
 
 namespace qv {
 class FlexGrid;
@@ -40,7 +41,11 @@ protected:
 
 private:
     void DrawGraphs();
+    void DrawRateGraph();
     ThermorateProgram& thermorate_;
+    // The assay graph without the interpolation, as last drawn: the mouse's redraws put the
+    // interpolation over it instead of drawing every point again.
+    QImage assayData_;
     QLabel* lblTitle;
     QLabel* lblFile;
     PictureBox* picGraph;

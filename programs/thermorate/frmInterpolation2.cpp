@@ -201,6 +201,10 @@ void frmInterpolation2::Send() {
 
 void frmInterpolation2::FormFeed() {
     thermorate_.EndReportPage();
+    PageEnded();
+}
+
+void frmInterpolation2::PageEnded() {
     cmdPrint->hide();
     cmdSend->show();
 }

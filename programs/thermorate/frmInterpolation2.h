@@ -25,6 +25,8 @@ public:
     // "Click here for sending results to printer" and "Click again for form feed".
     void Send();
     void FormFeed();
+    // The report page was ended (by the form feed or before another printout): Send again.
+    void PageEnded();
     void ChangeTime();
     void Exit();
 

@@ -13,6 +13,7 @@
 #include "trivar/frmGraph.h"
 #include "trivar/frmInterpolation.h"
 #include "trivar/frmValues.h"
+#include <cmath>
 
 namespace qv::trivar {
 
@@ -241,6 +242,7 @@ const QString ModelBeyondRange =
     QStringLiteral("The effects of these levels and results lie beyond the range of numbers");
 const QString WalkBeyondRange =
     QStringLiteral("The model's values within these limits lie beyond the range of numbers");
+const QString PointBeyondRange = QStringLiteral("The model's value at this point lies beyond the range of numbers");
 } // namespace
 
 bool TrivarProgram::Search() {
@@ -388,9 +390,21 @@ void TrivarProgram::ShowTableWindow(const QString& viewMode) {
     program().SwitchMainWindow("frmValues");
 }
 
-void TrivarProgram::InterpolateModelAtPoint() {
-    st.PointR = InterpolateModel(st.Model, st.Design, st.Point);
+bool TrivarProgram::InterpolateModelAtPoint(const FactorValues& point) {
+    const double r = InterpolateModel(st.Model, st.Design, point);
+    if (!std::isfinite(r)) {
+        state().MsgBox(PointBeyondRange + "\n" + "Enter other value !", Exclamation);
+        return false;
+    }
+    st.Point = point;
+    st.PointR = r;
     if (auto* graph = program().Get<frmGraph>("frmGraph")) graph->ShowInterpolation();
+    return true;
+}
+
+bool TrivarProgram::CanClose() {
+    EndInterpolationPage();
+    return true;
 }
 
 void TrivarProgram::EndInterpolationPage() {

@@ -52,6 +52,8 @@ public:
     QString MenuView(const QString& window) const override;
     void TitlePageDefaults() override;
     void BeforeChooseVectors() override;
+    // Closing the program prints interpolation lines sent to a page still open.
+    bool CanClose() override;
 
     // The data file's data window is for the column choice until its design was analysed.
     bool ChoosingColumns() const { return st.DesignSource == "File" && st.DesignEntryState == "New"; }
@@ -75,8 +77,10 @@ public:
     // Display menu.
     void ShowGraphWindow();
     void ShowTableWindow(const QString& viewMode);
-    // The model at the interpolation point, the graph window redrawn.
-    void InterpolateModelAtPoint();
+    // The model at this point, which becomes the interpolation point, and the graph window
+    // redrawn. A value that is not a number (a point far beyond the design within wide limits) is
+    // refused with a message: the point and its value stay as they were, false.
+    bool InterpolateModelAtPoint(const FactorValues& point);
     // Output menu.
     void PrintGraphCommand();
     void PrintTablesCommand(const QString& viewMode);

@@ -1,15 +1,28 @@
 #include "trivar/TrivarGraph.h"
 #include "NumberText.h"
 #include "trivar/Trivar.h"
+#include <algorithm>
 
 namespace qv::trivar {
 
 namespace {
 
+constexpr double MinimumCaptionSize = 4;
+
+// A caption wider than its frame (a long header on the printed row of four narrow graphs) is
+// set smaller, so that it stays within the frame instead of crossing the lines beside it.
 void CentredAt(Canvas& c, const AxisWindow& w, double y, const QString& text) {
+    const FontSpec font = c.Font();
+    const double room = 0.96 * w.Range, width = c.TextWidth(text);
+    if (width > room && font.Size > 0) {
+        FontSpec smaller = font;
+        smaller.Size = std::max(MinimumCaptionSize, font.Size * room / width);
+        c.SetFont(smaller);
+    }
     c.CurrentX = w.Start + (w.Range - c.TextWidth(text)) / 2;
     c.CurrentY = y;
     c.Print(text);
+    c.SetFont(font);
 }
 
 struct GraphPoints {
@@ -29,6 +42,9 @@ void Draw(Canvas& c, const GraphPoints& g, bool interpolating, const GraphPen& p
     c.Box(w.Start, -2, w.End, 19, pen.Fore, false);
     CentredAt(c, w, 0, g.Caption);
     CentredAt(c, w, -1, g.Limits);
+    // The marks stay within their own frame: the open circle of a value beyond the window, or a
+    // mark at its edge, would stand over the neighbouring graph.
+    c.SetClip(w.Start, -2, w.End, 19);
     const double r = w.Range / 100;
     c.FillStyle = FillStyle::Solid;
     c.FillColor = pen.Fore;
@@ -42,6 +58,7 @@ void Draw(Canvas& c, const GraphPoints& g, bool interpolating, const GraphPen& p
     c.Marks(steps, r, pen.Fore);
     c.FillStyle = FillStyle::Transparent;
     if (interpolating) c.Circle(g.Interpolated, 8.5, w.Range / 50, pen.Fore);
+    c.ClearClip();
 }
 
 } // namespace

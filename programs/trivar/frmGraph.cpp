@@ -105,6 +105,11 @@ void frmGraph::Load() {
         for (size_t k = 0; k < 3; ++k)
             if (!(st.Limits.Lower[k] <= st.Point[k] && st.Point[k] <= st.Limits.Upper[k])) st.Point = st.Design.Centre;
         st.PointR = InterpolateModel(st.Model, st.Design, st.Point);
+        // A point whose value a changed model takes beyond the numbers goes back to the centre.
+        if (!std::isfinite(st.PointR)) {
+            st.Point = st.Design.Centre;
+            st.PointR = InterpolateModel(st.Model, st.Design, st.Point);
+        }
     }
     DrawGraphs();
 
@@ -215,10 +220,16 @@ void frmGraph::PictureMouse(int factor, int button, double x) {
     auto* window = program().Get<frmInterpolation>("frmInterpolation");
     if (!window) return;
     st.InterpolationReady = false;
-    st.Point[static_cast<size_t>(factor)] = x;
-    window->ShowValue(factor, FormatSignificant(x, 4, 9));
-    if (st.InterpolationMode > 0 && st.Windows.Factor[static_cast<size_t>(factor)].Contains(x))
-        module_.InterpolateModelAtPoint();
+    const size_t k = static_cast<size_t>(factor);
+    if (st.InterpolationMode > 0 && st.Windows.Factor[k].Contains(x)) {
+        FactorValues point = st.Point;
+        point[k] = x;
+        // A refused point leaves the value in force in the box.
+        if (module_.InterpolateModelAtPoint(point)) window->ShowValue(factor, FormatSignificant(x, 4, 9));
+    } else {
+        st.Point[k] = x;
+        window->ShowValue(factor, FormatSignificant(x, 4, 9));
+    }
     program().Show("frmInterpolation");
     st.InterpolationReady = true;
 }

@@ -147,8 +147,14 @@ void frmInterpolation::InputKey(int factor, int key) {
         return;
     }
     if (entry.Result == InterpolationEntry::Kind::Accepted) {
-        st.Point[static_cast<size_t>(factor)] = entry.Value;
-        module_.InterpolateModelAtPoint();
+        FactorValues point = st.Point;
+        point[static_cast<size_t>(factor)] = entry.Value;
+        if (!module_.InterpolateModelAtPoint(point)) {
+            // Refused: the box shows the value still in force.
+            box->setText(PlainNumberText(st.Point[static_cast<size_t>(factor)]));
+            box->selectAll();
+            box->setFocus();
+        }
     }
     st.InterpolationReady = true;
 }

@@ -1,7 +1,9 @@
 // Keepdate through its windows: menus, the column and mode choice, the time unit, the graph and
 // values windows, the scale, the second limit, the residuals, the printouts and the clipboard.
 #include "KeepdateSession.h"
+#include "RecordingCanvas.h"
 #include "frmSetupPrintRanges.h"
+#include "keepdate/DegradationGraph.h"
 
 namespace qv::keepdate {
 namespace {
@@ -166,6 +168,52 @@ TEST_F(Session, PrintsAndClipboard) {
         ProgramFixture::ProcessEvents();
         ASSERT_EQ(clipboard.size(), size_t(option));
         EXPECT_GT(clipboard.back().width(), 100);
+    }
+}
+
+// The series' marks are cut at the frame, also those at its edge; the cut is lifted after it.
+TEST_F(Session, TheMarksAreCutAtTheFrame) {
+    Series();
+    const GraphScale& g = ks().Scale;
+    RecordingCanvas c;
+    c.Scale(g.XStart - 0.15 * g.XRange, g.YEnd + 0.075 * g.YRange, g.XStart + 1.05 * g.XRange,
+            g.YEnd - 1.125 * g.YRange);
+    DrawDegradationGraph(c, GraphTarget::Printer, state().Page, state().Table, ks(), {}, 500);
+    ASSERT_EQ(c.Circles().size(), size_t(ks().Pairs.PairCount()));
+    for (const auto& call : c.Circles()) {
+        ASSERT_TRUE(call.clip);
+        EXPECT_EQ(*call.clip, (std::array<double, 4>{g.XStart, g.YStart, g.XEnd, g.YEnd}));
+    }
+    const std::vector<RecordingCanvas::Call> clips = c.Of(RecordingCanvas::Kind::Clip);
+    ASSERT_FALSE(clips.empty());
+    EXPECT_TRUE(clips.back().cleared);
+}
+
+// A residual bar per pair from the base line, with its cap, cut at the frame where the factor
+// takes it beyond.
+TEST_F(Session, ResidualBarsStandOnTheBaseLineWithinTheFrame) {
+    Series();
+    const GraphScale& g = ks().Scale;
+    const double base = (g.YStart + g.YEnd) / 2;
+    for (const double factor : {2.0, 1000.0}) {
+        RecordingCanvas c;
+        c.Scale(g.XStart - 0.15 * g.XRange, g.YEnd + 0.075 * g.YRange, g.XStart + 1.05 * g.XRange,
+                g.YEnd - 1.125 * g.YRange);
+        DrawDegradationGraph(c, GraphTarget::Screen, state().Page, state().Table, ks(), {factor, base}, 500);
+        const auto lines = c.Lines();
+        int cut = 0;
+        for (int k = 0; k < ks().Pairs.PairCount(); ++k) {
+            const double x = ks().Pairs.Time[size_t(k)];
+            const double end = base + factor * (ks().Pairs.Assay[size_t(k)] - YFromX(ks().Line, x));
+            const double shown = std::clamp(end, g.YStart, g.YEnd);
+            cut += shown != end;
+            EXPECT_TRUE(FindLine(lines, x, base, x, shown, 1e-9 * g.YRange)) << factor << " " << k;
+            if (shown == end) {
+                const double cap = g.XRange / 50 / 2; // half the axes' tick length
+                EXPECT_TRUE(FindLine(lines, x - cap, end, x + cap, end, 1e-9 * g.YRange)) << factor << " " << k;
+            }
+        }
+        EXPECT_EQ(cut > 0, factor > 100) << factor;
     }
 }
 

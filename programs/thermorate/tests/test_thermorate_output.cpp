@@ -56,6 +56,23 @@ TEST_F(Session, TypedTemperatureShowsBothLivesAndRefusesNoKelvin) {
     EXPECT_EQ(st().SelectedTemperature, 25);
 }
 
+// A temperature chosen after another redraws only the interpolation over the kept points: the
+// picture is the one a full drawing gives, with nothing left of the temperature before.
+TEST_F(Session, AChosenTemperatureShowsWhatAFullDrawingShows) {
+    Study();
+    TimePoints();
+    TypeInterpolationTemperature("40");
+    const QImage first = graph()->RightPicture().Image();
+    TypeInterpolationTemperature("25");
+    const QImage chosen = graph()->RightPicture().Image();
+    EXPECT_NE(chosen, first);
+    program().ReloadCurrentMainWindow();
+    ProgramFixture::ProcessEvents();
+    ASSERT_NE(graph(), nullptr);
+    EXPECT_EQ(st().SelectedTemperature, 25);
+    EXPECT_EQ(graph()->RightPicture().Image(), chosen);
+}
+
 TEST_F(Session, NegativeThirdConcentrationAsksForOtherTimePoints) {
     Study();
     TimePoints({"0", "300", "600"});
@@ -96,6 +113,42 @@ TEST_F(Session, SendsGoOnOnePageUntilTheFormFeed) {
     EXPECT_EQ(st().InterpolationMode, 0);
     EXPECT_EQ(result(), nullptr);
     EXPECT_FALSE(graph()->InterpolationGrid().isVisible());
+}
+
+// A print command, or Set Temperatures, ends a report page still open first: its lines are
+// printed on their own page, not under the next printout's.
+TEST_F(Session, APrintoutAfterASendStartsAPageOfItsOwn) {
+    const struct {
+        const char* item;
+        const char* heading;
+    } cases[] = {
+        {"mnuPrintGraphItem", "log(-slope)"},
+        {"mnuPrintResultsItem", "Main Results"},
+        {"mnuPrintValuesItem", "Detailed Results for 25"},
+        {"mnuChooseItem", nullptr},
+    };
+    Study();
+    for (const auto& c : cases) {
+        if (!result()) TimePoints();
+        TypeInterpolationTemperature("25");
+        result()->Send();
+        const int before = int(Prints().size());
+        Trigger(c.item);
+        const QStringList files = Prints();
+        ASSERT_GT(files.size(), before) << c.item;
+        const QString report = PrintText(files[before]);
+        EXPECT_TRUE(report.contains("Interpolation at temp. = 25")) << c.item;
+        EXPECT_EQ(st().InterpolationMode, 1) << c.item;
+        if (!c.heading) continue;
+        ASSERT_NE(result(), nullptr) << c.item;
+        EXPECT_TRUE(result()->SendButton().isVisibleTo(result())) << c.item;
+        EXPECT_FALSE(result()->FormFeedButton().isVisibleTo(result())) << c.item;
+        ASSERT_GE(files.size(), before + 2) << c.item;
+        EXPECT_FALSE(report.contains(c.heading)) << c.item;
+        EXPECT_TRUE(PrintText(files[before + 1]).contains(c.heading)) << c.item;
+        program().SwitchMainWindow("frmGraph");
+        ProgramFixture::ProcessEvents();
+    }
 }
 
 TEST_F(Session, ResultsViewShowsAllTemperaturesSideBySide) {

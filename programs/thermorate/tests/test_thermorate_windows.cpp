@@ -236,6 +236,40 @@ TEST_F(Session, RateGraphShowsTheActivationEnergyAndItsBars) {
     EXPECT_TRUE(right.FindText("Concentration [%]") != nullptr);
 }
 
+// Both graphs share the page: their marks are cut at their own frames, the circle of a
+// temperature beyond the rate graph's range included, and the cut is lifted after each graph.
+TEST_F(Session, EachGraphsMarksAreCutAtItsFrame) {
+    Study();
+    st().InterpolationMode = 1;
+    st().SelectedTemperature = 150;
+    st().InterpolationTimes = {0, 3, 6, 9, 12};
+    st().MeanIntercept = 100;
+    st().InterpolationEndTime = 12;
+    st().InterpolationEndValue = 90;
+    for (const bool rate : {true, false}) {
+        const GraphScale& g = rate ? st().RateTemperatureScale : st().AssayTimeScale;
+        RecordingCanvas c;
+        SetStabilityPictureScale(c, g);
+        if (rate)
+            DrawRateTemperatureGraph(c, GraphTarget::Printer, state().Page, st());
+        else
+            DrawAssayTimeGraph(c, GraphTarget::Printer, state().Page, state().Table, st());
+        const std::vector<RecordingCanvas::Call> circles = c.Circles();
+        ASSERT_FALSE(circles.empty());
+        for (const auto& call : circles) {
+            ASSERT_TRUE(call.clip) << rate;
+            EXPECT_EQ(*call.clip, (std::array<double, 4>{g.XStart, g.YStart, g.XEnd, g.YEnd})) << rate;
+        }
+        if (rate) {
+            EXPECT_LT(circles.back().x1, g.XStart); // the hot temperature's circle lies beyond the frame
+        }
+        const std::vector<RecordingCanvas::Call> clips = c.Of(RecordingCanvas::Kind::Clip);
+        ASSERT_FALSE(clips.empty());
+        EXPECT_TRUE(clips.back().cleared) << rate;
+        for (const auto& call : c.Texts()) EXPECT_FALSE(call.clip) << call.text.toStdString();
+    }
+}
+
 TEST_F(Session, ScaleDialogTestsAllEntriesBeforeEitherScaleChanges) {
     Study();
     Trigger("mnuScaleItem");
@@ -296,6 +330,19 @@ TEST_F(Session, CloseReturnsToTheLauncher) {
     Study();
     Trigger("mnuCloseThermorateItem");
     EXPECT_TRUE(fx.quitCalled);
+}
+
+// A report page still open when the program closes is printed, not lost.
+TEST_F(Session, ClosePrintsAnOpenReportPage) {
+    Study();
+    TimePoints();
+    TypeInterpolationTemperature("25");
+    result()->Send();
+    ASSERT_TRUE(Prints().isEmpty());
+    Trigger("mnuCloseThermorateItem");
+    EXPECT_TRUE(fx.quitCalled);
+    ASSERT_EQ(Prints().size(), 1);
+    EXPECT_TRUE(PrintText(Prints()[0]).contains("Interpolation at temp. = 25"));
 }
 
 } // namespace

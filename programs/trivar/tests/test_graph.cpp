@@ -159,3 +159,73 @@ TEST(TrivarGraph, EqualResultsDrawASoundTargetGraph) {
     EXPECT_GT(toTwipsX(caption->x1), toTwipsX(frame.x1));
     EXPECT_GT(toTwipsY(caption->y1), 1500);
 }
+
+// The four graphs share the page (and the clipboard's picture): every graph's marks are cut at
+// its own frame, the open circle of an R beyond the target window included, and the cut is
+// lifted after each graph, so that the next one's captions are whole.
+TEST(TrivarGraph, EveryGraphsMarksAreCutAtItsOwnFrame) {
+    TrivarState st = SampleState();
+    st.InterpolationMode = 1;
+    st.Point = st.Limits.Upper;
+    st.PointR = st.Windows.Target.End + 2 * st.Windows.Target.Range;
+    PageSetup page;
+    page.GraphLengthX = 8000;
+    page.GraphLengthY = 5670;
+    page.OffsetLeft = 1134;
+    page.PrintableWidth = 9638;
+    RecordingCanvas paper(11906, 16838);
+    for (int p = 0; p < 4; ++p) {
+        paper.calls.clear();
+        paper.CurrentY = 1500;
+        SetTrivarPrinterScale(paper, 1, page, st, p);
+        if (p == 3)
+            DrawTargetGraph(paper, st, true);
+        else
+            DrawFactorGraph(paper, st, p, true);
+        const AxisWindow w = p < 3 ? st.Windows.Factor[static_cast<size_t>(p)] : st.Windows.Target;
+        int open = 0, marks = 0;
+        for (const auto& call : paper.calls) {
+            if (call.kind == Kind::Print) {
+                EXPECT_FALSE(call.clip) << p << " " << call.text.toStdString();
+            }
+            if (call.kind != Kind::Circle && call.kind != Kind::Line) continue;
+            ++marks;
+            ASSERT_TRUE(call.clip) << "graph " << p;
+            EXPECT_EQ(*call.clip, (std::array<double, 4>{w.Start, -2, w.End, 19})) << "graph " << p;
+            if (call.fillStyle == FillStyle::Transparent && call.kind == Kind::Circle) ++open;
+        }
+        EXPECT_EQ(open, 1) << p;
+        EXPECT_GE(marks, 8 + int(st.Ascent.Steps.size()) + 1) << p;
+        ASSERT_EQ(paper.calls.back().kind, Kind::Clip) << p;
+        EXPECT_TRUE(paper.calls.back().cleared) << p;
+    }
+}
+
+// On the printed row of four narrow graphs a long header is set smaller, within its frame; a
+// caption that fits keeps its size.
+TEST(TrivarGraph, ACaptionWiderThanItsFrameIsSetSmallerWithinIt) {
+    TrivarState st = SampleState();
+    st.Headers[0] = "A: Temperature of the heating bath";
+    PageSetup page;
+    page.GraphLengthX = 8000;
+    page.GraphLengthY = 5670;
+    page.OffsetLeft = 1134;
+    page.PrintableWidth = 9638;
+    for (int k : {0, 1}) {
+        RecordingCanvas paper(11906, 16838);
+        paper.SetFont({"Arial", 10, false, false});
+        paper.CurrentY = 1500;
+        SetTrivarPrinterScale(paper, 1, page, st, k);
+        DrawFactorGraph(paper, st, k, false);
+        const AxisWindow& w = st.Windows.Factor[static_cast<size_t>(k)];
+        const QString caption = st.Headers[static_cast<size_t>(k)] + "  " + st.Dimensions[static_cast<size_t>(k)];
+        const auto* t = paper.FindText(caption);
+        ASSERT_NE(t, nullptr) << k;
+        paper.SetFont(t->font);
+        EXPECT_GE(t->x1, w.Start) << k;
+        EXPECT_LE(t->x1 + paper.TextWidth(caption), w.End) << k;
+        EXPECT_EQ(t->font.Size < 10, k == 0) << k;
+        // The font in force afterwards is the one before.
+        EXPECT_EQ(paper.Texts().back().font.Size, 10) << k;
+    }
+}

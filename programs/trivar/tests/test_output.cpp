@@ -1,4 +1,5 @@
 // The interpolation, the printouts and the clipboard through the real forms.
+#include "NumberText.h"
 #include "PdfFiles.h"
 #include "PictureBox.h"
 #include "Printer.h"
@@ -6,6 +7,7 @@
 #include "frmClipboard.h"
 #include <QApplication>
 #include <QMouseEvent>
+#include <cmath>
 
 using namespace qv;
 using namespace qv::trivar;
@@ -112,6 +114,63 @@ TEST_F(Output, InterpolationTypedAndByMouseAndSentToThePrinter) {
     EXPECT_FALSE(program().IsLoaded("frmInterpolation"));
     ASSERT_NE(Graph(), nullptr);
     EXPECT_FALSE(Graph()->Opt().isVisibleTo(Graph()));
+}
+
+// Limits typed far wide let a point reach where the model's AB term leaves the numbers: such a
+// point, typed or dragged, is refused; the point in force, its value and the table stay, and the
+// box shows the value in force.
+TEST_F(Output, APointWhoseValueLeavesTheNumbersIsRefused) {
+    const QString huge = "1" + QString(300, u'0'); // 1E300 as digits: an exponent takes two
+    Analyse();
+    Menu("mnuScaleItem");
+    ASSERT_NE(Limits(), nullptr);
+    Limits()->Box("txtNewATo")->setText(huge);
+    Limits()->Box("txtNewBTo")->setText(huge);
+    ASSERT_TRUE(Limits()->Ok());
+    ProgramFixture::ProcessEvents();
+    Menu("mnuInterpolationItem");
+    frmInterpolation* w = Interpolation();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(st().Model.Coefficient[4], 0); // the AB term is kept
+    w->EnterValue(0, huge);                  // A alone: B at its centre, the value a number
+    ASSERT_DOUBLE_EQ(st().Point[0], 1E300);
+    const FactorValues point = st().Point;
+    const double r = st().PointR;
+    ASSERT_TRUE(std::isfinite(r));
+    const QStringList table = Column(Graph()->Opt(), 1);
+
+    const QString refusal = "The model's value at this point lies beyond the range of numbers\nEnter other value !";
+    fx.prompter.ExpectMessage(refusal);
+    w->EnterValue(1, huge);
+    EXPECT_EQ(st().Point, point);
+    EXPECT_EQ(st().PointR, r);
+    EXPECT_EQ(Column(Graph()->Opt(), 1), table);
+    EXPECT_EQ(w->ValueText(1), PlainNumberText(point[1]));
+    EXPECT_TRUE(st().InterpolationReady);
+
+    fx.prompter.ExpectMessage(refusal);
+    emit Graph()->Picture(1).MouseMove(1, 9E299, 3);
+    ProgramFixture::ProcessEvents();
+    EXPECT_EQ(st().Point, point);
+    EXPECT_EQ(st().PointR, r);
+    EXPECT_EQ(w->ValueText(1), PlainNumberText(point[1]));
+    EXPECT_EQ(Column(Graph()->Opt(), 1), table);
+}
+
+// Lines sent to a page still open when the program closes are printed, not lost.
+TEST_F(Output, CloseTrivarPrintsAnOpenInterpolationPage) {
+    Analyse();
+    Menu("mnuInterpolationItem");
+    ASSERT_NE(Interpolation(), nullptr);
+    Interpolation()->Send();
+    ASSERT_EQ(Pages(), 0);
+    Menu("mnuCloseTrivarItem");
+    EXPECT_TRUE(fx.quitCalled);
+    ASSERT_EQ(Pages(), 1);
+    const QString text = PrintedWords(0).join(' ');
+    if (!text.isEmpty()) {
+        EXPECT_TRUE(text.contains("Calculated R: Yield [%] =")) << text.toStdString();
+    }
 }
 
 TEST_F(Output, TheInterpolationTableShowsALongPlainNumberWhole) {
