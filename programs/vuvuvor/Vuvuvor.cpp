@@ -143,7 +143,9 @@ void VuvuvorProgram::RegisterForms() {
     program.RegisterForm("frmData", [](Program& prog) {
         ComputedDataParams params;
         params.XPrompt = XPromptText();
+        // The entry and the clicks after it as Zudero's.
         params.Reset = EntryCellReset::CurrentCell;
+        params.ClicksWhileDescribing = true;
         params.OffersRowNumber = false;
         params.NeedsTwoColumns = true;
         return new frmComputedData(prog, params);

@@ -36,6 +36,10 @@ void DrawPanelAxes(Canvas& c, const GraphScale& g, const QString& yTitle, std::i
     c.Line(g.XStart, reference, g.XEnd, reference);
 }
 
+// The panel's marks stay inside its frame: a value beyond the y window (common after Digitize)
+// is cut at the frame, not drawn over the next panel's title.
+void ClipToFrame(Canvas& c, const GraphScale& g) { c.SetClip(g.XStart, g.YEnd, g.XEnd, g.YStart); }
+
 void DrawLimits(Canvas& c, const GraphScale& g, const SeriesState& z, const std::vector<double>& upper,
                 const std::vector<double>& lower) {
     for (int n = 3; n <= z.N; ++n) {
@@ -78,16 +82,20 @@ void DrawValuesPanel(Canvas& target, const SeriesState& z, int drawWidth) {
     const GraphScale g = PanelScale(z, Panel::Values);
     DrawPanelAxes(target, g, "simulated measurements, in units of std. dev.", {-3, 0, 3}, 0, false, drawWidth);
     if (!Filled(z)) return;
+    ClipToFrame(target, g);
     for (int i = 1; i <= z.N; ++i) target.Circle(i, z.X[i], g.XRange / 200, target.ForeColor);
+    target.ClearClip();
 }
 
 void DrawMeanPanel(Canvas& target, const SeriesState& z, int drawWidth) {
     const GraphScale g = PanelScale(z, Panel::Mean);
     DrawPanelAxes(target, g, "CL of mean, in units of std. dev.", {-3, 0, 3}, 0, false, drawWidth);
     if (!Filled(z)) return;
+    ClipToFrame(target, g);
     DrawRunningCircles(target, z, g, z.M);
     DrawLimits(target, g, z, z.MeanUpper, z.MeanLower);
     DrawOutMarks(target, z, z.MeanOut, 0, drawWidth);
+    target.ClearClip();
 }
 
 void DrawSdPanel(Canvas& target, const SeriesState& z, int drawWidth) {
@@ -98,9 +106,11 @@ void DrawSdPanel(Canvas& target, const SeriesState& z, int drawWidth) {
     target.CurrentY = g.YStart - 1.2 * g.YTickLength - std::fabs(target.TextHeight(title));
     target.Print(title);
     if (!Filled(z)) return;
+    ClipToFrame(target, g);
     DrawRunningCircles(target, z, g, z.S);
     DrawLimits(target, g, z, z.SdUpper, z.SdLower);
     DrawOutMarks(target, z, z.SdOut, 1, drawWidth);
+    target.ClearClip();
 }
 
 QString ProbabilitySubtitle(const SeriesState& z) { return "for p = " + PlainNumberText(z.p); }
@@ -234,11 +244,16 @@ void DrawVareziviLegend(Canvas& target) {
     for (const QString& line : LegendLines()) {
         target.CurrentX = left;
         if (line == "  Warning :") {
+            // "Warning" bold and underlined, the colon bold only.
             target.Print("  ", false);
             FontSpec bold = regular;
             bold.Bold = true;
+            FontSpec heading = bold;
+            heading.Underline = true;
+            target.SetFont(heading);
+            target.Print("Warning", false);
             target.SetFont(bold);
-            target.Print("Warning :");
+            target.Print(" :");
             target.SetFont(regular);
             continue;
         }

@@ -65,7 +65,7 @@ inline constexpr int PrintedGraphStack = 4;
 namespace qv::zozoderi {
 
 // The legend on the target from its current position, one line each from CurrentX 0 of the
-// target's scale; the warning's head in bold.
+// target's scale; "Warning" of the warning's head bold and underlined, its colon bold.
 void DrawVareziviLegend(Canvas& target);
 
 } // namespace qv::zozoderi

@@ -1,7 +1,9 @@
 #include "zudero/Filters.h"
 #include "AccurateSums.h"
 #include "NumberText.h"
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace qv::zudero {
 
@@ -81,19 +83,31 @@ void BoxCar(std::span<const double> x, std::span<const double> y, int width, Smo
     }
 }
 
+// Values this large would overflow a window's sum of width terms (or a Savitzky-Golay window's
+// deviations): such windows are summed scaled by a power of two, exact but for subnormal
+// values, and scaled back at the end.
+double LargestMagnitude(std::span<const double> y) {
+    double largest = 0;
+    for (const double v : y) largest = std::max(largest, std::fabs(v));
+    return largest;
+}
+
 void MovingAverage(std::span<const double> y, int width, SmoothedSeries& s) {
     const size_t n = y.size(), b = static_cast<size_t>(width), h = b / 2;
+    // A sum of width + 1 terms (one slide) fits once each is below the largest double / 2^shift.
+    const int shift = LargestMagnitude(y) > std::numeric_limits<double>::max() / (width + 1) ? std::ilogb(width) + 2 : 0;
+    const auto term = [&](size_t j) { return std::ldexp(y[j], -shift); };
     // Slid rather than summed per window, so a wide window on a long series stays interactive.
     // The compensated slide keeps each window's sum to its last place whatever the offset and
     // the trend of the data (a fixed centre would cost a trending series its digits).
     CompensatedSum window;
-    for (size_t j = 0; j < b; ++j) window.Add(y[j]);
+    for (size_t j = 0; j < b; ++j) window.Add(term(j));
     for (size_t i = h; i + h < n; ++i) {
         if (i > h) {
-            window.Add(y[i + h]);
-            window.Add(-y[i - h - 1]);
+            window.Add(term(i + h));
+            window.Add(-term(i - h - 1));
         }
-        s.SmoothedY[i] = window.Value() / width;
+        s.SmoothedY[i] = std::ldexp(window.Value() / width, shift);
     }
 }
 
@@ -104,12 +118,19 @@ void SavitzkyGolay(std::span<const double> y, const FilterSettings& f, SmoothedS
     const int n = static_cast<int>(y.size());
     const auto point = [&](int i) { return y[static_cast<size_t>(i - 1)]; }; // 1-based
     // Row r of the window starting at point first (read backwards for the right edge), about
-    // the window's middle value.
+    // the window's middle value. A window near the largest double is taken scaled down: its
+    // deviations, up to twice its largest value, and their weighted sum stay finite.
+    constexpr double Large = std::numeric_limits<double>::max() / 64;
+    constexpr int Shift = 16;
     const auto smooth = [&](int r, int first, int step) {
-        const double centre = point(first + step * m);
+        double largest = 0;
+        for (int j = 1; j <= size; ++j) largest = std::max(largest, std::fabs(point(first + step * (j - 1))));
+        const int shift = largest > Large ? Shift : 0;
+        const auto at = [&](int j) { return std::ldexp(point(first + step * (j - 1)), -shift); };
+        const double centre = at(m + 1);
         CompensatedSum sum;
-        for (int j = 1; j <= size; ++j) sum.Add(w.At(r, j) * (point(first + step * (j - 1)) - centre));
-        return centre + sum.Value();
+        for (int j = 1; j <= size; ++j) sum.Add(w.At(r, j) * (at(j) - centre));
+        return std::ldexp(centre + sum.Value(), shift);
     };
     for (int r = 1; r <= m; ++r) {
         s.SmoothedY[static_cast<size_t>(r - 1)] = smooth(r, 1, 1);
@@ -140,13 +161,44 @@ std::optional<SmoothedSeries> SmoothSeries(std::span<const double> x, std::span<
     return s;
 }
 
-bool SmoothSeries(SharedState& state, ZuderoState& z) {
-    std::optional<SmoothedSeries> s = SmoothSeries(z.PointX, z.PointY, z.Filter);
-    if (!s) return false;
-    z.Smoothing = std::move(*s);
-    state.RoadState = "Calc";
+bool SmoothingWithinRange(std::span<const double> y, const SmoothedSeries& s) {
+    for (size_t i = 0; i < y.size() && i < s.SmoothedY.size(); ++i)
+        if (const auto& v = s.SmoothedY[i]; v && !(std::isfinite(*v) && std::isfinite(y[i] - *v))) return false;
     return true;
 }
+
+QString SmoothingOutOfRangeMessage() {
+    return QString("Smoothed values or residuals exceed the range of numbers (1E308)") + "\n" +
+           "Choose another filter or other vectors";
+}
+
+SmoothingRun SmoothProgramSeries(SharedState& state, ZuderoState& z) {
+    std::optional<SmoothedSeries> s = SmoothSeries(z.PointX, z.PointY, z.Filter);
+    if (!s) return SmoothingRun::NoFit;
+    if (!SmoothingWithinRange(z.PointY, *s)) {
+        // No smoothing of this series is shown or offered for the attach, nor the one before it.
+        z.Smoothing = SmoothedSeries{};
+        if (state.RoadState == "Calc") state.RoadState = "Open";
+        state.MsgBox(SmoothingOutOfRangeMessage(), Exclamation);
+        return SmoothingRun::OutOfRange;
+    }
+    z.Smoothing = std::move(*s);
+    state.RoadState = "Calc";
+    return SmoothingRun::Done;
+}
+
+bool SmoothSeries(SharedState& state, ZuderoState& z) { return SmoothProgramSeries(state, z) == SmoothingRun::Done; }
+
+namespace {
+WidthChoice SmoothedOrRefused(SharedState& state, ZuderoState& z) {
+    switch (SmoothProgramSeries(state, z)) {
+    case SmoothingRun::Done: return WidthChoice::Smoothed;
+    case SmoothingRun::OutOfRange: return WidthChoice::Refused;
+    case SmoothingRun::NoFit: break;
+    }
+    return WidthChoice::Unchanged;
+}
+} // namespace
 
 FilterWidthCheck CheckFilterWidth(const QString& type, double value, int n) {
     FilterWidthCheck check;
@@ -181,7 +233,7 @@ WidthChoice ChooseFilterWidth(SharedState& state, ZuderoState& z) {
     const QString type = z.Filter.FilterType;
     if (type == FilterNone) {
         z.Filter.FilterWidth = 1;
-        return SmoothSeries(state, z) ? WidthChoice::Smoothed : WidthChoice::Unchanged;
+        return SmoothedOrRefused(state, z);
     }
     QString question;
     if (type == FilterBoxCar)
@@ -212,7 +264,7 @@ WidthChoice ChooseFilterWidth(SharedState& state, ZuderoState& z) {
             z.SelectMode = "Order";
             return WidthChoice::AskOrder;
         }
-        return SmoothSeries(state, z) ? WidthChoice::Smoothed : WidthChoice::Unchanged;
+        return SmoothedOrRefused(state, z);
     }
 }
 

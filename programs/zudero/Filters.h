@@ -86,8 +86,22 @@ struct ZuderoState {
     }
 };
 
-// Smooths the program's series with its filter and replaces every output; RoadState "Calc".
-// false when the filter does not fit the series: then nothing is changed.
+// Whether every smoothed value and its residual y - Y is a finite real. Data near the largest
+// double are smoothed without overflow, but a Savitzky-Golay value (whose weights are partly
+// negative) or a residual can still lie beyond it.
+bool SmoothingWithinRange(std::span<const double> y, const SmoothedSeries& s);
+
+// The box shown when the smoothing leaves the reals.
+QString SmoothingOutOfRangeMessage();
+
+enum class SmoothingRun {
+    Done,      // every output replaced, RoadState "Calc"
+    NoFit,     // the filter does not fit the series: nothing is changed
+    OutOfRange // the box above was shown; the series stays, no smoothing is kept ("Calc" goes back to "Open")
+};
+// Smooths the program's series with its filter.
+SmoothingRun SmoothProgramSeries(SharedState& state, ZuderoState& z);
+// The same, true when Done.
 bool SmoothSeries(SharedState& state, ZuderoState& z);
 
 // The width check of the width question for one typed value (already a number): CInt of it,
@@ -104,6 +118,7 @@ enum class WidthChoice {
     Unchanged, // cancelled, an empty answer, no filter type chosen yet, or no series to smooth
     Smoothed,  // the series was smoothed with the new width: show the graph
     AskOrder,  // a Savitzky-Golay width was taken: the order dialog comes next (SelectMode "Order")
+    Refused,   // the smoothing left the reals (its box shown): show the graph without a trace
 };
 // Asks the width for the current filter type ("Filter Width" input boxes) until an accepted
 // value, an empty answer or Cancel. An unreadable answer has been warned by the number parser;

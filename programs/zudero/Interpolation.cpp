@@ -1,10 +1,29 @@
 #include "zudero/Interpolation.h"
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace qv::zudero {
 
 namespace {
+// Where a difference of two values leaves the reals (values of both signs near the largest
+// double), the interpolation is taken of their halves, which are exact.
+bool Finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
+double Fraction(double v, double a, double b) {
+    return Finite(v - a, b - a) ? (v - a) / (b - a) : (v / 2 - a / 2) / (b / 2 - a / 2);
+}
+double Between(double a, double b, double t) {
+    return std::isfinite(b - a) ? a + (b - a) * t : 2 * (a / 2 + (b / 2 - a / 2) * t);
+}
+// a + (b - a)(v - va)/(vb - va) as the documents write it, where its differences are reals.
+double Interpolated(double a, double b, double v, double va, double vb) {
+    if (Finite(b - a, v - va) && std::isfinite(vb - va)) {
+        const double r = a + (b - a) * (v - va) / (vb - va);
+        if (std::isfinite(r)) return r;
+    }
+    return Between(a, b, Fraction(v, va, vb));
+}
+
 // The first and last point with a smoothed value; {-1, -1} when there is none.
 std::pair<int, int> TracedRange(const ZuderoState& z) {
     const auto& y = z.Smoothing.SmoothedY;
@@ -39,7 +58,7 @@ std::optional<InterpolatedY> InterpolateSmoothedY(const ZuderoState& z, double x
     int i = lo;
     while (i < hi && !(px(i + 1) > x)) ++i;
     if (px(i) == x || i == hi) return InterpolatedY{x, at(i)};
-    return InterpolatedY{x, at(i) + (at(i + 1) - at(i)) * (x - px(i)) / (px(i + 1) - px(i))};
+    return InterpolatedY{x, Interpolated(at(i), at(i + 1), x, px(i), px(i + 1))};
 }
 
 std::vector<double> InterpolateSmoothedX(const ZuderoState& z, double yStar) {
@@ -53,7 +72,7 @@ std::vector<double> InterpolateSmoothedX(const ZuderoState& z, double yStar) {
         const double a = *y[static_cast<size_t>(i)], b = *y[static_cast<size_t>(i) + 1];
         if ((a >= yStar && yStar > b) || (a <= yStar && yStar < b)) {
             const double x0 = z.PointX[static_cast<size_t>(i)], x1 = z.PointX[static_cast<size_t>(i) + 1];
-            found.push_back(x0 + (x1 - x0) * (yStar - a) / (b - a));
+            found.push_back(Interpolated(x0, x1, yStar, a, b));
         }
     }
     return found;

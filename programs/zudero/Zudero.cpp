@@ -250,11 +250,12 @@ void ZuderoProgram::FilterDialogOk(frmSelect& dialog) {
 
 void ZuderoProgram::SmoothAndShow() {
     SharedState& s = program().state();
-    if (!SmoothSeries(s, z)) {
+    if (SmoothProgramSeries(s, z) == SmoothingRun::NoFit) {
         // Only a width chosen for another series gets here: asked again, never applied.
         ChooseWidth();
         return;
     }
+    // Smoothed, or refused as beyond the reals: the graph shows what there is.
     extras.Crossings.clear();
     program().SwitchMainWindow("frmGraph");
 }
@@ -262,6 +263,7 @@ void ZuderoProgram::SmoothAndShow() {
 void ZuderoProgram::ChooseWidth() {
     switch (ChooseFilterWidth(program().state(), z)) {
     case WidthChoice::Smoothed:
+    case WidthChoice::Refused:
         extras.Crossings.clear();
         program().SwitchMainWindow("frmGraph");
         break;

@@ -1,1 +1,1 @@
-// The walks' driver of zozoderi: filled in with the program's main path from a data file.
+// The walks' driver of zozoderi: none; it simulates its series and reads no data file.

@@ -140,6 +140,33 @@ TEST_F(Session, OriginalDataWithFixedNoiseAttachedBesideTheirOwnX) {
     EXPECT_EQ(state().RoadState, "Complete");
 }
 
+// The data window's clicks as Zudero's: none while the new column is described, the column
+// question of the step the entry left once it is complete.
+TEST_F(Session, ClicksWaitWhileTheHeaderIsTypedAndActAfterIt) {
+    OpenAndChoose();
+    OriginalFixed();
+    Trigger("mnuCalcItem");
+    graph()->AttachButton()->click();
+    ProgramFixture::ProcessEvents();
+    ASSERT_EQ(state().RoadState, "Added");
+    data()->Grid().ClickCell(4, 1); // asks nothing
+    EXPECT_EQ(state().DataWindowStep, 1);
+    data()->EnterText("sim");
+    data()->EnterText("mAU");
+    ASSERT_EQ(state().RoadState, "Complete");
+    fx.prompter.ExpectMessage("Confirm column 3 as stochastic variable y", AnswerYes);
+    data()->Grid().ClickCell(4, 3);
+    ProgramFixture::ProcessEvents();
+    ASSERT_NE(graph(), nullptr);
+    EXPECT_EQ(state().YColumn, 3);
+    EXPECT_EQ(graph()->Results().TextMatrix(1, 1), "3");
+    // The attached vector is the measured series now; a new one is made from it.
+    const DataTable& t = state().Table;
+    EXPECT_EQ(vu().z.PointY[0], *FiniteValue(t.At(3, 1)));
+    Trigger("mnuCalcItem");
+    EXPECT_EQ(state().RoadState, "Calc");
+}
+
 TEST_F(Session, NewSimulationsDrawNewNumbersAndAFailingFormulaReopensTheEditor) {
     OpenAndChoose();
     OriginalFixed();

@@ -83,6 +83,65 @@ TEST(Panels, LimitsClippedAndOutMarks) {
     EXPECT_NE(p.bottom.FindText("6"), nullptr);
 }
 
+// Values beyond the y window (common after Digitize) are cut at their own panel's frame, never
+// drawn over the next panel's title; the axes, labels and titles around the frame are not cut.
+TEST(Panels, MarksAreClippedToTheirOwnFrame) {
+    SeriesState z = Simulated(20);
+    z.X[3] = 4.5;
+    z.X[4] = -5;
+    z.M[5] = 3.4;
+    z.S[6] = 6.8;
+    const Panels p(z);
+    const struct {
+        const RecordingCanvas& canvas;
+        Panel panel;
+        const char* title;
+    } panels[] = {{p.top, Panel::Values, "simulated measurements, in units of std. dev."},
+                  {p.middle, Panel::Mean, "CL of mean, in units of std. dev."},
+                  {p.bottom, Panel::StdDev, "CL of std. dev., in units of std. dev."}};
+    for (const auto& panel : panels) {
+        SCOPED_TRACE(panel.title);
+        const GraphScale g = PanelScale(z, panel.panel);
+        const std::vector<RecordingCanvas::Call> circles = panel.canvas.Circles();
+        ASSERT_FALSE(circles.empty());
+        int cut = 0;
+        for (const auto& c : circles) {
+            ASSERT_TRUE(c.clip.has_value());
+            const auto [x1, y1, x2, y2] = *c.clip;
+            EXPECT_EQ(std::min(x1, x2), g.XStart);
+            EXPECT_EQ(std::max(x1, x2), g.XEnd);
+            EXPECT_EQ(std::min(y1, y2), g.YStart);
+            EXPECT_EQ(std::max(y1, y2), g.YEnd);
+            cut += RecordingCanvas::InsideClip(c) ? 0 : 1;
+        }
+        EXPECT_GE(cut, panel.panel == Panel::Values ? 2 : 1);
+        for (const auto& l : panel.canvas.Lines()) EXPECT_TRUE(RecordingCanvas::InsideClip(l));
+        const RecordingCanvas::Call* title = panel.canvas.FindText(panel.title);
+        ASSERT_NE(title, nullptr);
+        EXPECT_FALSE(title->clip.has_value());
+        // What a caller draws after the panel is not cut.
+        EXPECT_EQ(panel.canvas.calls.back().kind, RecordingCanvas::Kind::Clip);
+        EXPECT_TRUE(panel.canvas.calls.back().cleared);
+    }
+}
+
+// "Warning" of the legend's warning is bold and underlined, its colon bold, the text after it
+// regular.
+TEST(Legend, TheWarningHeadIsBoldAndUnderlined) {
+    RecordingCanvas c;
+    c.SetFont({"Arial", 9, false, false});
+    DrawVareziviLegend(c);
+    const RecordingCanvas::Call* head = c.FindText("Warning");
+    const RecordingCanvas::Call* colon = c.FindText(" :");
+    const RecordingCanvas::Call* after = c.FindText("  The number of measurements must be laid");
+    ASSERT_TRUE(head && colon && after);
+    EXPECT_TRUE(head->font.Bold && head->font.Underline);
+    EXPECT_TRUE(colon->font.Bold);
+    EXPECT_FALSE(colon->font.Underline);
+    EXPECT_FALSE(after->font.Bold || after->font.Underline);
+    EXPECT_EQ(colon->y1, head->y1); // one line
+}
+
 TEST(ValuesTable, RowsAndDigitizedText) {
     SeriesState z = Simulated(20);
     std::vector<QStringList> rows = ValuesTableRows(z);

@@ -274,14 +274,28 @@ TEST(SmoothSeries, MovingAverageOnTheLargestSeriesStaysExact) {
 TEST(SmoothSeries, EverySmoothedValueToTheLastPlaceOfItsData) {
     std::mt19937_64 rng(5);
     std::uniform_real_distribution<double> u(0, 1);
-    std::vector<double> far, trend;
+    std::vector<double> far, trend, huge, bothSigns;
     for (int i = 0; i < 60; ++i) {
         far.push_back(1E9 + 1E-3 * u(rng));
         trend.push_back(1E6 * i + u(rng));
+        // Near the largest double: a window's sum, or a deviation from the window's middle value
+        // of both signs, lies beyond it, while every smoothed value does not.
+        huge.push_back(1.5E308 + 1E307 * u(rng));
+        bothSigns.push_back((u(rng) < 0.5 ? -1 : 1) * (0.9E308 + 1E307 * u(rng)));
     }
     const int n = 60;
     const std::vector<double> x = Abscissas(n);
-    for (const auto& [name, y] : {std::pair{"1E9 + 1E-3 spread", far}, std::pair{"trend to 6E7", trend}}) {
+    // Values of both signs deviate from a window's middle value by up to twice the largest, each
+    // weighted deviation rounded: twice the places of the others.
+    const struct {
+        const char* name;
+        const std::vector<double>& y;
+        double places;
+    } sets[] = {{"1E9 + 1E-3 spread", far, 2},
+                {"trend to 6E7", trend, 2},
+                {"1.5E308 + 1E307 spread", huge, 2},
+                {"+-1E308", bothSigns, 4}};
+    for (const auto& [name, y, places] : sets) {
         SCOPED_TRACE(name);
         double worst = 0;
         // The error in units of the last place of the largest value of points first .. first + count - 1.
@@ -319,8 +333,34 @@ TEST(SmoothSeries, EverySmoothedValueToTheLastPlaceOfItsData) {
                 note(s.SmoothedY[static_cast<size_t>(i - 1)], exact, first, size);
             }
         }
-        EXPECT_LE(worst, 2.0);
+        EXPECT_LE(worst, places);
     }
+}
+
+// A smoothed value or residual beyond the largest double cannot be shown: the program run
+// refuses it and keeps no smoothing, of this series or the one before.
+TEST(SmoothSeries, ValuesBeyondTheRealsAreRefused) {
+    ScriptedPrompter prompter;
+    SharedState state(prompter);
+    ZuderoState z;
+    z.PointX = Abscissas(6);
+    z.PointY = {1, 2, 3, 4, 5, 6};
+    z.Filter = Filter(FilterSavitzkyGolay, 5, 2);
+    ASSERT_TRUE(SmoothSeries(state, z));
+    // The first row's weights (31, 9, -3, -5, 3) / 35 on (a, a, 0, 0, a): 43/35 a.
+    const double a = 1.7E308;
+    z.PointY = {a, a, 0, 0, a, a};
+    EXPECT_FALSE(SmoothingWithinRange(z.PointY, *SmoothSeries(z.PointX, z.PointY, z.Filter)));
+    prompter.ExpectMessage(SmoothingOutOfRangeMessage());
+    ASSERT_EQ(state.RoadState, "Calc");
+    EXPECT_EQ(SmoothProgramSeries(state, z), SmoothingRun::OutOfRange);
+    EXPECT_FALSE(z.Smoothed());
+    EXPECT_TRUE(z.Smoothing.SmoothedY.empty());
+    EXPECT_EQ(state.RoadState, "Open"); // nothing to attach
+    // The same data by a filter that stays within them is smoothed.
+    z.Filter = Filter(FilterMovingAverage, 5);
+    EXPECT_EQ(SmoothProgramSeries(state, z), SmoothingRun::Done);
+    EXPECT_NEAR(*z.Smoothing.SmoothedY[2] / a, 0.6, 1E-15);
 }
 
 // Settings that cannot be applied to the series are refused before a point is read: no type

@@ -105,3 +105,16 @@ TEST(InterpolateX, PrintedHeadNamesFileColumnsAndFilter) {
     z.Filter = {FilterMovingAverage, 5, 0, 0};
     EXPECT_EQ(InterpolationPrintHead(s, z).back(), "Selected filter type = moving average;  filter width = 5");
 }
+
+// Between smoothed values of both signs near the largest double their difference leaves the
+// reals; the values read off the trace stay where the segment puts them.
+TEST(Interpolate, BetweenValuesOfBothSignsNearTheLargestDouble) {
+    const double a = 1.7E308;
+    const ZuderoState z = Smoothed(Range(6), {a, -a, a, -a, a, -a}, {FilterNone, 1, 0, 0});
+    const auto y = InterpolateSmoothedY(z, 1.25);
+    ASSERT_TRUE(y.has_value());
+    EXPECT_DOUBLE_EQ(y->Y, 0.5 * a);
+    const std::vector<double> x = InterpolateSmoothedX(z, 0.5 * a);
+    ASSERT_EQ(x.size(), 5u);
+    for (size_t i = 0; i < x.size(); ++i) EXPECT_DOUBLE_EQ(x[i], i % 2 == 0 ? 1.25 + i : 1.75 + i) << i;
+}

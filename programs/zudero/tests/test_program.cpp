@@ -232,3 +232,23 @@ TEST_F(Road, ARefusedChoiceAfterAnAttachLeavesNothingOfTheEarlierSeries) {
                              "mnuPrintValuesItem", "mnuClipboardItem", "mnuFilterItem"})
         EXPECT_FALSE(On(item)) << item;
 }
+
+// A smoothing beyond the largest double is refused with its box; the graph shows the raw
+// points and no filter result. Values this large are read written out in digits.
+TEST_F(Road, ASmoothingBeyondTheRealsShowsTheRawPointsOnly) {
+    const QByteArray a = QByteArray::number(1.7E308, 'f', 0);
+    Open("6,2\r\n\"t\",\"[s]\",\"y\",\"[mV]\"\r\n1," + a + "\r\n2," + a + "\r\n3,0\r\n4,0\r\n5," + a + "\r\n6," + a +
+         "\r\n");
+    ChooseColumns(1, 2);
+    Filter(4, kGolayWidth, "5");
+    ASSERT_NE(select(), nullptr);
+    fx.prompter.ExpectMessage(SmoothingOutOfRangeMessage());
+    select()->SelectOption(1);
+    select()->Ok();
+    ProgramFixture::ProcessEvents();
+    ASSERT_NE(graph(), nullptr);
+    EXPECT_EQ(program().CurrentMainWindow(), graph());
+    EXPECT_FALSE(zu().z.Smoothed());
+    EXPECT_EQ(graph()->Results().Rows(), 3);
+    for (const char* item : {"mnuInterpolateYItem", "mnuInterpolateXItem"}) EXPECT_FALSE(On(item)) << item;
+}
