@@ -203,7 +203,9 @@ void Walk::EachView(const std::function<void(const QString& view)>& check) {
     QStringList views = driver_.views;
     if (views.isEmpty())
         for (QAction* a : program().Main().findChildren<QAction*>())
-            if (a->objectName().startsWith("mnuDisp") && !views.contains(a->objectName())) views << a->objectName();
+            // A submenu's own action ("mnuDisplay") opens nothing.
+            if (!a->menu() && a->objectName().startsWith("mnuDisp") && !views.contains(a->objectName()))
+                views << a->objectName();
     for (const QString& v : views)
         if (Trigger(v)) check(v);
 }
