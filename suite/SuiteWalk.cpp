@@ -186,8 +186,10 @@ void Walk::MainPath(const TableSpec& table) {
     ProgramFixture::ProcessEvents();
 }
 
-bool Walk::Trigger(const QString& item) {
-    QAction* a = program().Item(item);
+bool Walk::Trigger(const QString& item) { return TriggerIfOn(program(), item); }
+
+bool TriggerIfOn(Program& program, const QString& item) {
+    QAction* a = program.Item(item);
     if (!a || !a->isEnabled()) return false;
     // An item of a menu that is off cannot be reached.
     for (QObject* o : a->associatedObjects())

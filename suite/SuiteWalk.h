@@ -55,6 +55,11 @@ struct ProgramDriver {
 std::vector<ProgramDriver>& Drivers();
 // Adds a driver; returns true (for a static registration in each driver's file).
 bool Register(ProgramDriver driver);
+
+// Triggers a menu item a user could reach (it exists, is on and so is every menu over it);
+// false otherwise.
+bool TriggerIfOn(Program& program, const QString& item);
+inline bool TriggerIfOn(ProgramFixture& fx, const QString& item) { return TriggerIfOn(*fx.program, item); }
 const ProgramDriver* FindDriver(const QString& name);
 
 // One degenerate case: its name and how it makes the program's table degenerate.

@@ -3,15 +3,12 @@
 namespace qv {
 
 MarginCanvas::MarginCanvas(Canvas& target, double left, double fontZoom)
-    : target_(target), left_(left), fontZoom_(fontZoom), font_(target.Font()) {
-    CurrentX = target.CurrentX;
-    CurrentY = target.CurrentY;
+    : RelayCanvas(target), left_(left), fontZoom_(fontZoom), font_(target.Font()) {
     ForeColor = target.ForeColor;
     DrawWidth = target.DrawWidth;
     DrawStyle = target.DrawStyle;
     FillStyle = target.FillStyle;
     FillColor = target.FillColor;
-    FontTransparent = target.FontTransparent;
 }
 
 void MarginCanvas::SetFont(const FontSpec& font) {
@@ -30,23 +27,6 @@ void MarginCanvas::Push() {
     target_.FillStyle = FillStyle;
     target_.FillColor = FillColor;
     target_.FontTransparent = FontTransparent;
-}
-
-void MarginCanvas::Pull() {
-    CurrentX = target_.CurrentX;
-    CurrentY = target_.CurrentY;
-}
-
-void MarginCanvas::Scale(double x1, double y1, double x2, double y2) {
-    Push();
-    target_.Scale(x1, y1, x2, y2);
-    Pull();
-}
-
-void MarginCanvas::ScaleTwips() {
-    Push();
-    target_.ScaleTwips();
-    Pull();
 }
 
 void MarginCanvas::Line(double x1, double y1, double x2, double y2, Color color) {

@@ -2,24 +2,17 @@
 // A canvas whose print lines start at a left margin: a text drawn line by line with character
 // columns (an explanation page) on a target whose scale begins left of the margin, as a printed
 // page's does at the printer's printable origin. Everything else goes to the target unchanged.
-#include "Canvas.h"
+#include "RelayCanvas.h"
 
 namespace qv {
 
-class MarginCanvas : public Canvas {
+class MarginCanvas : public RelayCanvas {
 public:
     // left: x of the margin in the target's units. The position starts as the target's.
     // fontZoom: every font is set in the target at this fraction of its size (Font() gives the
     // size as set here); a page drawn smaller on a target whose units are as much smaller keeps
     // all its proportions.
     MarginCanvas(Canvas& target, double left, double fontZoom = 1);
-
-    void Scale(double x1, double y1, double x2, double y2) override;
-    void ScaleTwips() override;
-    double ScaleLeft() const override { return target_.ScaleLeft(); }
-    double ScaleTop() const override { return target_.ScaleTop(); }
-    double ScaleWidth() const override { return target_.ScaleWidth(); }
-    double ScaleHeight() const override { return target_.ScaleHeight(); }
 
     void SetFont(const FontSpec& font) override;
     FontSpec Font() const override { return fontZoom_ == 1 ? target_.Font() : font_; }
@@ -34,17 +27,15 @@ public:
     void Print(const QString& text, bool endLine = true) override;
     // Columns count from the margin.
     void Tab(int col) override;
-    double TextWidth(const QString& text) const override { return target_.TextWidth(text); }
-    double TextHeight(const QString& text) const override { return target_.TextHeight(text); }
     void Cls() override;
     void SetClip(double x1, double y1, double x2, double y2) override { target_.SetClip(x1, y1, x2, y2); }
     void ClearClip() override { target_.ClearClip(); }
 
-private:
-    void Push();
-    void Pull();
+protected:
+    // The drawing state goes to the target too.
+    void Push() override;
 
-    Canvas& target_;
+private:
     double left_;
     double fontZoom_;
     FontSpec font_; // as last set, before the zoom

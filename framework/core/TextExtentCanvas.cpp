@@ -3,33 +3,7 @@
 
 namespace qv {
 
-TextExtentCanvas::TextExtentCanvas(Canvas& target) : target_(target), widest_(target.ScaleLeft()) {
-    CurrentX = target.CurrentX;
-    CurrentY = target.CurrentY;
-    FontTransparent = target.FontTransparent;
-}
-
-void TextExtentCanvas::Push() {
-    target_.CurrentX = CurrentX;
-    target_.CurrentY = CurrentY;
-}
-
-void TextExtentCanvas::Pull() {
-    CurrentX = target_.CurrentX;
-    CurrentY = target_.CurrentY;
-}
-
-void TextExtentCanvas::Scale(double x1, double y1, double x2, double y2) {
-    Push();
-    target_.Scale(x1, y1, x2, y2);
-    Pull();
-}
-
-void TextExtentCanvas::ScaleTwips() {
-    Push();
-    target_.ScaleTwips();
-    Pull();
-}
+TextExtentCanvas::TextExtentCanvas(Canvas& target) : RelayCanvas(target), widest_(target.ScaleLeft()) {}
 
 void TextExtentCanvas::Print(const QString& text, bool endLine) {
     const QStringList lines = CanvasTextLines(text);

@@ -2,24 +2,17 @@
 // A canvas that draws nothing and measures: texts and columns go through the target's fonts,
 // so the right end of the widest text of a drawing is known before anything of it is printed.
 // Lines, boxes and points are dropped.
-#include "Canvas.h"
+#include "RelayCanvas.h"
 
 namespace qv {
 
-class TextExtentCanvas : public Canvas {
+class TextExtentCanvas : public RelayCanvas {
 public:
     // The position starts as the target's; the target's position is used for its columns.
     explicit TextExtentCanvas(Canvas& target);
 
     // The largest x a printed text reached, in the target's units (its left edge before any).
     double Widest() const { return widest_; }
-
-    void Scale(double x1, double y1, double x2, double y2) override;
-    void ScaleTwips() override;
-    double ScaleLeft() const override { return target_.ScaleLeft(); }
-    double ScaleTop() const override { return target_.ScaleTop(); }
-    double ScaleWidth() const override { return target_.ScaleWidth(); }
-    double ScaleHeight() const override { return target_.ScaleHeight(); }
 
     void SetFont(const FontSpec& font) override { target_.SetFont(font); }
     FontSpec Font() const override { return target_.Font(); }
@@ -32,17 +25,11 @@ public:
 
     void Print(const QString& text, bool endLine = true) override;
     void Tab(int col) override;
-    double TextWidth(const QString& text) const override { return target_.TextWidth(text); }
-    double TextHeight(const QString& text) const override { return target_.TextHeight(text); }
     void Cls() override {}
     void SetClip(double, double, double, double) override {}
     void ClearClip() override {}
 
 private:
-    void Push();
-    void Pull();
-
-    Canvas& target_;
     double widest_;
 };
 

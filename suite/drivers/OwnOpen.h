@@ -6,19 +6,12 @@
 #include "FlexGrid.h"
 #include "Form.h"
 #include "ProgramFixture.h"
+#include "SuiteWalk.h"
 #include <QAction>
 #include <algorithm>
 #include <initializer_list>
 
 namespace qv::suite {
-
-inline bool TriggerIfOn(ProgramFixture& fx, const char* item) {
-    QAction* a = fx.program->Item(item);
-    if (!a || !a->isEnabled()) return false;
-    a->trigger();
-    ProgramFixture::ProcessEvents();
-    return true;
-}
 
 // False when the file was refused on the way (no data window to click in).
 inline bool OpenWithOwnCommandAndChoose(ProgramFixture& fx, std::initializer_list<int> columns) {

@@ -9,18 +9,6 @@ namespace {
 using namespace qv;
 using namespace qv::suite;
 
-bool TriggerIfOn(Program& p, const QString& item) {
-    QAction* a = p.Item(item);
-    if (!a || !a->isEnabled()) return false;
-    // An item of a menu that is off cannot be reached.
-    for (QObject* o : a->associatedObjects())
-        if (auto* menu = qobject_cast<QMenu*>(o); menu && (!menu->isEnabled() || !menu->menuAction()->isEnabled()))
-            return false;
-    a->trigger();
-    ProgramFixture::ProcessEvents();
-    return true;
-}
-
 // An opened file gets new columns: its rows set the number of simulated points.
 const bool registered = Register([] {
     ProgramDriver d;
