@@ -3,6 +3,7 @@
 #include "Printer.h"
 #include "Shell.h"
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -79,6 +80,14 @@ QString ProgramFixture::WriteFile(const QString& name, const QByteArray& content
     QFile f(path);
     if (f.open(QIODevice::WriteOnly)) f.write(content);
     return path;
+}
+
+QString ProgramFixture::WriteFileUnderLongPath(const QString& name, const QByteArray& content) {
+    const QString folder = "measurements_of_the_second_quarter/instrument_four_of_the_laboratory/"
+                           "calibration_series_with_the_standards_prepared_in_march_by_the_second_operator/"
+                           "replicates_of_the_afternoon_shift";
+    QDir(dir.path()).mkpath(folder);
+    return WriteFile(folder + "/" + name, content);
 }
 
 void ProgramFixture::ProcessEvents() {

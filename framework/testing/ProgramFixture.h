@@ -42,6 +42,8 @@ public:
     void Start();
     // Writes a file into the temporary folder and returns its path.
     QString WriteFile(const QString& name, const QByteArray& content);
+    // The same, several folders deep, so that its path is wider than most windows.
+    QString WriteFileUnderLongPath(const QString& name, const QByteArray& content);
     // Runs pending deferred deletions so unloaded forms are gone.
     static void ProcessEvents();
 

@@ -6,6 +6,7 @@
 #include "ScriptedPrompter.h"
 #include "SharedState.h"
 #include "Statistics.h"
+#include "TestTables.h"
 #include "durovodave/HypothesisResults.h"
 #include "durovodave/HypothesisTest.h"
 #include <cmath>
@@ -212,35 +213,13 @@ TEST(ReadRefTestVectors, RefusalsGoBackToTheColumnAtFault) {
     }
 }
 
-// A REFERENCE and a TEST column and one without spread, every number with its decimal point moved
-// shift places (right for a shift above 0) and the exponent appended: "E-60" or a shift of -60
-// give the same file in units 1E60 times larger, a shift of 200 numbers near 1E200 written out
-// in digits.
+// A REFERENCE and a TEST column and one without spread, in the units ShiftedColumnsFile makes.
 QByteArray ColumnsFile(const QByteArray& exponent, int shift = 0) {
-    const std::vector<std::vector<const char*>> columns = {{"10.3", "9.8", "10.1", "10.6", "9.9", "10.2"},
-                                                           {"11.2", "10.4", "12.1", "11.7", "10.9", "11.5", "12.3"},
-                                                           {"5.5", "5.5", "5.5", "5.5"}};
-    const auto text = [&](const char* v) {
-        const QByteArray t(v);
-        const qsizetype dot = t.indexOf('.');
-        const QByteArray digits = t.left(dot) + t.mid(dot + 1);
-        const qsizetype point = dot + shift;
-        QByteArray moved;
-        if (point >= digits.size())
-            moved = digits + QByteArray(point - digits.size(), '0');
-        else if (point <= 0)
-            moved = "0." + QByteArray(-point, '0') + digits;
-        else
-            moved = digits.left(point) + "." + digits.mid(point);
-        return moved + exponent;
-    };
-    QByteArray out = "7,3\r\n\"ref\",\"[mg]\"\r\n\"test\",\"[mg]\"\r\n\"flat\",\"[mg]\"\r\n";
-    for (size_t r = 0; r < 7; ++r) {
-        QByteArrayList cells;
-        for (const auto& c : columns) cells << "\"" + (r < c.size() ? text(c[r]) : QByteArray()) + "\"";
-        out += cells.join(',') + "\r\n";
-    }
-    return out;
+    return ShiftedColumnsFile({"ref", "test", "flat"},
+                              {{"10.3", "9.8", "10.1", "10.6", "9.9", "10.2"},
+                               {"11.2", "10.4", "12.1", "11.7", "10.9", "11.5", "12.3"},
+                               {"5.5", "5.5", "5.5", "5.5"}},
+                              exponent, shift);
 }
 
 TEST(ReadRefTestVectors, TheSameFileInOtherUnitsGivesTheSameDecisionsAndResultsScaled) {

@@ -133,11 +133,7 @@ TEST_F(Windows, TheCellListShowsItsLastRowWholeOrScrolls) {
 // below it move down, and the printed page heads with the same lines; in the table windows, where
 // it is wider than the window, likewise within the window.
 TEST_F(Windows, ALongPathStaysLeftOfTheGraph) {
-    const QString folder = "measurements_of_the_second_quarter/instrument_four_of_the_laboratory/"
-        "calibration_series_with_the_standards_prepared_in_march_by_the_second_operator/"
-        "replicates_of_the_afternoon_shift";
-    QDir(fx.dir.path()).mkpath(folder);
-    const QString path = fx.WriteFile(folder + "/cells.dat", FixtureFile());
+    const QString path = fx.WriteFileUnderLongPath("cells.dat", FixtureFile());
     fx.prompter.ExpectOpenFile(path);
     program().OpenFileCommand();
     ProgramFixture::ProcessEvents();

@@ -320,11 +320,7 @@ TEST_F(Session, TheGraphViews) {
 // window, where it is wider than the window, likewise within the window. The grids of the graph
 // and table windows show their last rows and columns whole.
 TEST_F(Session, ALongPathStaysLeftOfTheGraphsAndTheGridsShowTheirLastRows) {
-    const QString folder = "measurements_of_the_second_quarter/instrument_four_of_the_laboratory/"
-        "calibration_series_with_the_standards_prepared_in_march_by_the_second_operator/"
-        "replicates_of_the_afternoon_shift";
-    QDir(fx.dir.path()).mkpath(folder);
-    const QString path = fx.WriteFile(folder + "/mirror.dat", FixtureFile("mirror.dat"));
+    const QString path = fx.WriteFileUnderLongPath("mirror.dat", FixtureFile("mirror.dat"));
     fx.prompter.ExpectOpenFile(path);
     program().OpenFileCommand();
     ProgramFixture::ProcessEvents();
