@@ -160,23 +160,8 @@ bool CutToFrame(ClipSegment& s, const GraphScale& g) {
 
 // Whether any part of the segment lies within the frame (its edges included).
 bool MeetsFrame(const GraphScale& g, double x1, double y1, double x2, double y2) {
-    double t0 = 0, t1 = 1;
-    const double dx = x2 - x1, dy = y2 - y1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 - g.XStart, g.XEnd - x1, y1 - g.YStart, g.YEnd - y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    return true;
+    ClipSegment s{x1, y1, x2, y2};
+    return CutToFrame(s, g);
 }
 } // namespace
 

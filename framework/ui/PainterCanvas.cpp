@@ -434,13 +434,7 @@ void PainterCanvas::FillBoxes(const std::vector<BoxCorners>& boxes, Color color)
     // The raster engine fills the pixels from the rounded left and top to the rounded right and
     // bottom (exclusive); its clip keeps the pixels whose centres lie inside the clip.
     const int w = image->width(), h = image->height();
-    int x0 = 0, y0 = 0, x1 = w, y1 = h;
-    if (clip_) {
-        x0 = std::max(x0, int(std::ceil(clip_->left() - 0.5)));
-        y0 = std::max(y0, int(std::ceil(clip_->top() - 0.5)));
-        x1 = std::min(x1, int(std::floor(clip_->right() - 0.5)) + 1);
-        y1 = std::min(y1, int(std::floor(clip_->bottom() - 0.5)) + 1);
-    }
+    const auto [x0, y0, x1, y1] = WritablePixels(w, h);
     const QRgb pixel =
         image->format() == QImage::Format_RGB32 ? (solid.rgba() | 0xff000000u) : qPremultiply(solid.rgba());
     const qsizetype stride = image->bytesPerLine() / 4;
@@ -846,13 +840,7 @@ void PainterCanvas::PrintTexts(const std::vector<PlacedText>& texts) {
     const DeviceMapping toDevice = Mapping();
     const double ascent = m.metrics.ascent();
     const int w = image->width(), h = image->height();
-    int x0 = 0, y0 = 0, x1 = w, y1 = h;
-    if (clip_) {
-        x0 = std::max(x0, int(std::ceil(clip_->left() - 0.5)));
-        y0 = std::max(y0, int(std::ceil(clip_->top() - 0.5)));
-        x1 = std::min(x1, int(std::floor(clip_->right() - 0.5)) + 1);
-        y1 = std::min(y1, int(std::floor(clip_->bottom() - 0.5)) + 1);
-    }
+    const auto [x0, y0, x1, y1] = WritablePixels(w, h);
     const qsizetype stride = image->bytesPerLine() / 4;
     QRgb* pixels = nullptr;
     for (const PlacedText& t : texts) {
