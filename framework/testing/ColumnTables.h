@@ -10,7 +10,8 @@ namespace qv::testing {
 
 inline constexpr double Empty = std::nan("");
 
-inline DataTable MakeTable(const std::vector<std::vector<double>>& columns) {
+// factor: every value times it (the same table in other units).
+inline DataTable MakeTable(const std::vector<std::vector<double>>& columns, double factor = 1) {
     size_t rows = 0;
     for (const auto& c : columns) rows = std::max(rows, c.size());
     DataTable t;
@@ -20,7 +21,7 @@ inline DataTable MakeTable(const std::vector<std::vector<double>>& columns) {
         t.Dimension(static_cast<int>(j + 1)) = "[mg]";
         for (size_t r = 0; r < columns[j].size(); ++r)
             if (!std::isnan(columns[j][r]))
-                t.At(static_cast<int>(j + 1), static_cast<int>(r + 1)) = Cell::FromReal(columns[j][r]);
+                t.At(static_cast<int>(j + 1), static_cast<int>(r + 1)) = Cell::FromReal(columns[j][r] * factor);
     }
     return t;
 }

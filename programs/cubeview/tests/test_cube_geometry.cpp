@@ -1,3 +1,4 @@
+#include "ColumnTables.h"
 #include "NumberText.h"
 #include "ScriptedPrompter.h"
 #include "cubeview/CubeGeometry.h"
@@ -63,7 +64,7 @@ TEST(CubeProjection, ExtentsBySignOfTheAngle) {
         {90, -1, std::cos(1.570795), 0, 1.2 + 0.2 * std::cos(1.570795)},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "angle " << c.angle);
+        SCOPED_TRACE(::testing::Message() << "angle " << c.angle);
         CubeviewState cube = UnitCubeAt(c.angle);
         GraphScale g;
         CubeProjection(cube, g);
@@ -80,7 +81,7 @@ TEST(CubeProjection, ExtentsBySignOfTheAngle) {
 // the oblique projection, and lands on the corners themselves.
 TEST(CubeProjection, PointsTurnAboutTheFrontLeftEdge) {
     for (int angle : {-90, -37, 0, 20, 64}) {
-        SCOPED_TRACE(testing::Message() << "angle " << angle);
+        SCOPED_TRACE(::testing::Message() << "angle " << angle);
         CubeviewState cube = UnitCubeAt(angle);
         GraphScale g;
         CubeProjection(cube, g);
@@ -193,17 +194,6 @@ TEST(CollectCubePoints, AxisWithoutSpreadReturnsToItsStep) {
     }
 }
 
-namespace {
-// Columns of doubles as they are, every value times factor.
-DataTable Scaled(const std::vector<std::vector<double>>& columns, double factor) {
-    DataTable t;
-    t.Resize(static_cast<int>(columns.front().size()), static_cast<int>(columns.size()));
-    for (int c = 1; c <= t.ColumnCount; ++c)
-        for (int r = 1; r <= t.RowCount; ++r) t.At(c, r) = Cell::FromReal(columns[c - 1][r - 1] * factor);
-    return t;
-}
-} // namespace
-
 // The same file scaled by 1E-60 and by 1E60: the same decisions, the windows scaled and every
 // point at the same place in the cube. A spread of rounding alone (0.1 + 0.2 against 0.3) is none
 // at every scale; a span no number holds has no window.
@@ -211,7 +201,7 @@ TEST(CollectCubePoints, ScaledFilesGiveTheSameDecisionsAndScaledWindows) {
     const std::vector<std::vector<double>> columns = {
         {0.3, 1.7, 2.2, 9.1, 4.4}, {1, 2, 2.5, 8, 3}, {5, 7.5, 6, -2, 3.25}, {0.1 + 0.2, 0.3, 0.3, 0.3, 0.3}};
     Session plain;
-    plain.state.Table = Scaled(columns, 1);
+    plain.state.Table = qv::testing::MakeTable(columns, 1);
     ASSERT_TRUE(plain.Collect(1, 2, 3).Success);
     CubeProjection(plain.cube, plain.state.Scale);
     const auto near = [](double value, double expected) {
@@ -220,7 +210,7 @@ TEST(CollectCubePoints, ScaledFilesGiveTheSameDecisionsAndScaledWindows) {
     for (const double f : {1E-60, 1E60}) {
         SCOPED_TRACE(f);
         Session s;
-        s.state.Table = Scaled(columns, f);
+        s.state.Table = qv::testing::MakeTable(columns, f);
         ASSERT_TRUE(s.Collect(1, 2, 3).Success);
         CubeProjection(s.cube, s.state.Scale);
         for (const auto& [w, p] : {std::pair{&s.cube.Abscissa, &plain.cube.Abscissa},
@@ -252,13 +242,13 @@ TEST(CollectCubePoints, ScaledFilesGiveTheSameDecisionsAndScaledWindows) {
         for (const auto& c : refusals) {
             SCOPED_TRACE(std::to_string(f) + c.message);
             Session s;
-            s.state.Table = Scaled(columns, f);
+            s.state.Table = qv::testing::MakeTable(columns, f);
             s.prompter.ExpectMessage(c.message);
             EXPECT_FALSE(s.Collect(c.x, c.y, c.z).Success);
             EXPECT_TRUE(s.prompter.Done());
         }
     Session huge;
-    huge.state.Table = Scaled({{1, 2, 3}, {1, 2, 3}, {-1.5E308, 0, 1.5E308}}, 1);
+    huge.state.Table = qv::testing::MakeTable({{1, 2, 3}, {1, 2, 3}, {-1.5E308, 0, 1.5E308}}, 1);
     huge.prompter.ExpectMessage(
         "Range for height z is too large, end of calculations, select other vector for height !");
     EXPECT_FALSE(huge.Collect(1, 2, 3).Success);

@@ -1,5 +1,6 @@
 // Gridcube's cells: the point-to-cell rule, the collection with its windows, the statistics and
 // default bar scales, and the decisions of Number of Cells, the bar dialog and the scale dialog.
+#include "ColumnTables.h"
 #include "ExactArithmetic.h"
 #include "ScriptedPrompter.h"
 #include "TestTables.h"
@@ -175,17 +176,6 @@ TEST_F(Session, CellMeansAndDeviationsAgainstExactArithmetic) {
     }
 }
 
-namespace {
-// Columns of doubles as they are, every value times factor.
-DataTable Scaled(const std::vector<std::vector<double>>& columns, double factor) {
-    DataTable t;
-    t.Resize(static_cast<int>(columns.front().size()), static_cast<int>(columns.size()));
-    for (int c = 1; c <= t.ColumnCount; ++c)
-        for (int r = 1; r <= t.RowCount; ++r) t.At(c, r) = Cell::FromReal(columns[c - 1][r - 1] * factor);
-    return t;
-}
-} // namespace
-
 // The same file scaled by 1E-60 and by 1E60: the same decisions, the windows, cells and bars
 // scaled. A spread of rounding alone (0.1 + 0.2 against 0.3) is none at every scale.
 TEST_F(Session, ScaledFilesGiveTheSameDecisionsAndScaledResults) {
@@ -193,7 +183,7 @@ TEST_F(Session, ScaledFilesGiveTheSameDecisionsAndScaledResults) {
         {0.3, 1.7, 2.2, 9.1, 4.4, 4.6, 0.1}, {1, 2, 2.5, 8, 3, 3.2, 0.4}, {5, 7.5, 6, -2, 3.25, 3.5, 4}};
     const std::vector<std::vector<double>> noAbscissa = {{0.1 + 0.2, 0.3, 0.3}, {1, 2, 3}, {1, 2, 3}};
     const std::vector<std::vector<double>> noOrdinate = {{1, 2, 3}, {0.1 + 0.2, 0.3, 0.3}, {1, 2, 3}};
-    state.Table = Scaled(accepted, 1);
+    state.Table = qv::testing::MakeTable(accepted, 1);
     grid.CellsPerAxis = 3;
     ASSERT_TRUE(Collect(state.Table).Success);
     const GraphScale plain = state.Scale;
@@ -203,7 +193,7 @@ TEST_F(Session, ScaledFilesGiveTheSameDecisionsAndScaledResults) {
     };
     for (const double f : {1E-60, 1E60}) {
         SCOPED_TRACE(f);
-        ASSERT_TRUE(Collect(Scaled(accepted, f)).Success);
+        ASSERT_TRUE(Collect(qv::testing::MakeTable(accepted, f)).Success);
         const GraphScale& g = state.Scale;
         for (const auto& [value, expected] : {std::pair{g.XStart, plain.XStart},
                                               {g.XEnd, plain.XEnd},
@@ -231,12 +221,12 @@ TEST_F(Session, ScaledFilesGiveTheSameDecisionsAndScaledResults) {
         SCOPED_TRACE(f);
         prompter.ExpectMessage("Abscissa range is 0, end of calculations, select other abscissa vector !")
             .ExpectMessage("Ordinate range is 0, end of calculations, select other ordinate vector !");
-        EXPECT_FALSE(Collect(Scaled(noAbscissa, f)).Success);
-        EXPECT_FALSE(Collect(Scaled(noOrdinate, f)).Success);
+        EXPECT_FALSE(Collect(qv::testing::MakeTable(noAbscissa, f)).Success);
+        EXPECT_FALSE(Collect(qv::testing::MakeTable(noOrdinate, f)).Success);
     }
     // Finite values whose span is not: no window to draw.
     prompter.ExpectMessage("Abscissa range is too large, end of calculations, select other abscissa vector !");
-    EXPECT_FALSE(Collect(Scaled({{-1.5E308, 0, 1.5E308}, {1, 2, 3}, {1, 2, 3}}, 1)).Success);
+    EXPECT_FALSE(Collect(qv::testing::MakeTable({{-1.5E308, 0, 1.5E308}, {1, 2, 3}, {1, 2, 3}}, 1)).Success);
     EXPECT_EQ(state.DataWindowStep, 1);
 }
 
