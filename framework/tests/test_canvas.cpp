@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <cmath>
+#include <optional>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -26,10 +27,13 @@ QImage WhiteImage(int w, int h, int dpi = 96) {
     return img;
 }
 
-// The segments as the raster engine draws them with a one-pixel cosmetic pen on a white image.
-QImage EngineLines(const std::vector<QLineF>& segments, const QColor& color, int w, int h) {
+// The segments as the raster engine draws them with a one-pixel cosmetic pen on a white image,
+// within the clip if there is one.
+QImage EngineLines(const std::vector<QLineF>& segments, const QColor& color, int w, int h,
+                   std::optional<QRectF> clip = std::nullopt) {
     QImage engine = WhiteImage(w, h);
     QPainter p(&engine);
+    if (clip) p.setClipRect(*clip);
     QPen pen(color, 1);
     pen.setCosmetic(true);
     p.setPen(pen);
@@ -332,8 +336,12 @@ TEST(PainterCanvasScale, CircleCallsOnAPictureAreStampedAsThePainterDrawsThem) {
     }
 }
 
+// Where the canvas of one unit a pixel clips the segments drawn below.
+const QRectF SegmentClip(20.3, 15.6, 80.4, 60.5);
+
 // Vertical segments written straight into a screen image set the pixels the raster engine sets
-// for the same one-pixel lines: overlapping ones, ones beyond the edges, slanted ones among them.
+// for the same one-pixel lines: overlapping ones, ones beyond the edges, slanted ones among them,
+// in and out of a clip.
 TEST(PainterCanvasScale, VerticalSegmentsGiveTheRasterEnginesPixels) {
     std::vector<QLineF> segments;
     for (int i = 0; i < 400; ++i) {
@@ -343,19 +351,23 @@ TEST(PainterCanvasScale, VerticalSegmentsGiveTheRasterEnginesPixels) {
         if (i % 9 == 0) segments.emplace_back(x, y1, x + 4.5, y2); // slanted: still the engine's
         if (i % 11 == 0) segments.emplace_back(std::round(x), y1, std::round(x), y1 + 0.5);
     }
-    QImage runs = WhiteImage(120, 100);
-    {
-        PainterCanvas c(&runs);
-        c.Scale(0, 0, 120, 100); // one unit a pixel
-        c.Lines(segments, RGB(0, 0, 160));
+    for (const bool clipped : {false, true}) {
+        QImage runs = WhiteImage(120, 100);
+        {
+            PainterCanvas c(&runs);
+            c.Scale(0, 0, 120, 100); // one unit a pixel
+            if (clipped) c.SetClip(SegmentClip.left(), SegmentClip.top(), SegmentClip.right(), SegmentClip.bottom());
+            c.Lines(segments, RGB(0, 0, 160));
+        }
+        const QImage engine =
+            EngineLines(segments, QColor(0, 0, 160), 120, 100, clipped ? std::optional(SegmentClip) : std::nullopt);
+        EXPECT_EQ(runs, engine) << "clipped " << clipped;
     }
-    const QImage engine = EngineLines(segments, QColor(0, 0, 160), 120, 100);
-    EXPECT_EQ(runs, engine);
 }
 
 // Slanted segments written straight into a screen image set the raster engine's pixels too:
 // steep and flat ones in every direction, short and long, some reaching the edges (which the
-// engine draws itself), and segments shorter than a pixel.
+// engine draws itself), and segments shorter than a pixel; in and out of a clip, and one by one.
 TEST(PainterCanvasScale, SlantedSegmentsGiveTheRasterEnginesPixels) {
     std::vector<QLineF> segments;
     for (int i = 0; i < 3000; ++i) {
@@ -365,17 +377,26 @@ TEST(PainterCanvasScale, SlantedSegmentsGiveTheRasterEnginesPixels) {
         if (i % 50 == 0) segments.emplace_back(std::round(x) + 0.5, y, std::round(x) + 8.5, y + 8); // diagonal
         if (i % 70 == 0) segments.emplace_back(x, std::round(y), x + 9, std::round(y));             // flat
     }
-    QImage written = WhiteImage(120, 100);
-    {
-        PainterCanvas c(&written);
-        c.Scale(0, 0, 120, 100); // one unit a pixel
-        c.Lines(segments, RGB(0, 120, 0));
-    }
-    const QImage engine = EngineLines(segments, QColor(0, 120, 0), 120, 100);
-    int differ = 0;
-    for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 120; ++x) differ += written.pixel(x, y) != engine.pixel(x, y);
-    EXPECT_EQ(differ, 0);
+    for (const bool clipped : {false, true})
+        for (const bool oneByOne : {false, true}) {
+            QImage written = WhiteImage(120, 100);
+            {
+                PainterCanvas c(&written);
+                c.Scale(0, 0, 120, 100); // one unit a pixel
+                if (clipped)
+                    c.SetClip(SegmentClip.left(), SegmentClip.top(), SegmentClip.right(), SegmentClip.bottom());
+                if (oneByOne)
+                    for (const QLineF& l : segments) c.Line(l.x1(), l.y1(), l.x2(), l.y2(), RGB(0, 120, 0));
+                else
+                    c.Lines(segments, RGB(0, 120, 0));
+            }
+            const QImage engine = EngineLines(segments, QColor(0, 120, 0), 120, 100,
+                                              clipped ? std::optional(SegmentClip) : std::nullopt);
+            int differ = 0;
+            for (int y = 0; y < 100; ++y)
+                for (int x = 0; x < 120; ++x) differ += written.pixel(x, y) != engine.pixel(x, y);
+            EXPECT_EQ(differ, 0) << "clipped " << clipped << ", one by one " << oneByOne;
+        }
 }
 
 // Filled boxes and short texts handed over in batches are written straight into a screen image:

@@ -165,15 +165,29 @@ bool MeetsFrame(const GraphScale& g, double x1, double y1, double x2, double y2)
 }
 } // namespace
 
-void DrawClippedLine(Canvas& c, const GraphScale& g, const ClipSegment& segment) {
-    ClipSegment s = ClipToFrame(segment, g);
-    if (!std::isfinite(s.X1) || !std::isfinite(s.Y1) || !std::isfinite(s.X2) || !std::isfinite(s.Y2)) return;
+// The part of the segment to draw; false for none.
+static bool PartToDraw(const GraphScale& g, const ClipSegment& segment, ClipSegment& s) {
+    s = ClipToFrame(segment, g);
+    if (!std::isfinite(s.X1) || !std::isfinite(s.Y1) || !std::isfinite(s.X2) || !std::isfinite(s.Y2)) return false;
     // The cuts lie on the edge lines, not always on the frame's edges: a segment past a corner
     // is cut beyond the corner, and a later cut can override an earlier one that was on the
     // frame. Of what the cuts give, only the part on the frame is drawn; a segment wholly
     // outside leaves its point on an edge where its line touches one, and nothing elsewhere.
-    if (!CutToFrame(s, g)) return;
-    c.Line(s.X1, s.Y1, s.X2, s.Y2);
+    return CutToFrame(s, g);
+}
+
+void DrawClippedLine(Canvas& c, const GraphScale& g, const ClipSegment& segment) {
+    ClipSegment s;
+    if (PartToDraw(g, segment, s)) c.Line(s.X1, s.Y1, s.X2, s.Y2);
+}
+
+void DrawClippedLines(Canvas& c, const GraphScale& g, const std::vector<ClipSegment>& segments) {
+    std::vector<QLineF> parts;
+    parts.reserve(segments.size());
+    ClipSegment s;
+    for (const ClipSegment& segment : segments)
+        if (PartToDraw(g, segment, s)) parts.emplace_back(s.X1, s.Y1, s.X2, s.Y2);
+    c.Lines(parts, c.ForeColor);
 }
 
 void DrawClippedLine(Canvas& c, const GraphScale& g, double x1, double y1, double x2, double y2) {

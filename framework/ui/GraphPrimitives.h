@@ -53,6 +53,8 @@ void DrawGraphAxes(Canvas& target, GraphScale& g, const QString& xTitle, const Q
 // is not a number is not drawn.
 void DrawClippedLine(Canvas& target, const GraphScale& g, const ClipSegment& segment);
 void DrawClippedLine(Canvas& target, const GraphScale& g, double x1, double y1, double x2, double y2);
+// Many segments so, handed to the target in one go (a chain of thousands of pieces).
+void DrawClippedLines(Canvas& target, const GraphScale& g, const std::vector<ClipSegment>& segments);
 // What a segment that misses the frame altogether leaves: its trace on the frame's edge (as
 // above), or nothing.
 enum class ClipOutside { DrawAtEdge, DrawNothing };

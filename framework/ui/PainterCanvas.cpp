@@ -70,14 +70,17 @@ bool IsSymbolFont(const FontSpec& f) { return f.Name.trimmed().compare("Symbol",
 
 PainterCanvas::PainterCanvas(QPaintDevice* device) : device_(device) {}
 PainterCanvas::PainterCanvas(QPainter* painter) : painter_(painter) {}
+PainterCanvas::~PainterCanvas() = default;
 
 void PainterCanvas::SetDevice(QPaintDevice* device) {
+    EndPainting();
     device_ = device;
     painter_ = nullptr;
     metrics_.reset();
 }
 
 void PainterCanvas::SetPainter(QPainter* painter) {
+    EndPainting();
     painter_ = painter;
     device_ = nullptr;
     metrics_.reset();
@@ -178,11 +181,29 @@ template <class Draw> void PainterCanvas::Paint(Draw&& draw) {
         return;
     }
     if (!device_ || device_->width() <= 0 || device_->height() <= 0) return;
-    QPainter p(device_);
-    if (!p.isActive()) return;
-    if (clip_) p.setClipRect(*clip_);
-    draw(p);
+    if (device_->devType() != QInternal::Image) {
+        QPainter p(device_);
+        if (!p.isActive()) return;
+        if (clip_) p.setClipRect(*clip_);
+        draw(p);
+        return;
+    }
+    // On a picture one painter serves the calls of a whole drawing: set up and torn down per
+    // call it costs more than a line or a box.
+    if (!open_) {
+        open_ = std::make_unique<QPainter>(device_);
+        if (!open_->isActive()) {
+            open_.reset();
+            return;
+        }
+    }
+    open_->save();
+    if (clip_) open_->setClipRect(*clip_);
+    draw(*open_);
+    open_->restore();
 }
+
+void PainterCanvas::EndPainting() const { open_.reset(); }
 
 void PainterCanvas::SetClip(double x1, double y1, double x2, double y2) {
     EndMarkRun();
@@ -219,7 +240,7 @@ void PainterCanvas::Line(double x1, double y1, double x2, double y2, Color color
     const QPointF a = ToDevice(x1, y1), b = ToDevice(x2, y2);
     // A one-pixel solid segment on a screen picture (a bar per point) is written as the raster
     // engine would draw it, without a painter for each.
-    if (DrawWidth <= 1 && DrawStyle == qv::DrawStyle::Solid && !painter_ && !recorder_ && !clip_ && a != b && device_ &&
+    if (DrawWidth <= 1 && DrawStyle == qv::DrawStyle::Solid && !painter_ && !recorder_ && a != b && device_ &&
         device_->devType() == QInternal::Image) {
         std::vector<QLineF> one{QLineF(a, b)};
         const QRgb rgb = ToQColor(color).rgba();
@@ -258,6 +279,7 @@ void PainterCanvas::WriteVerticalRuns(std::vector<QLineF>& lines, QRgb rgb) cons
     std::erase_if(lines, [&](const QLineF& l) {
         if (l.x1() != l.x2() || !std::isfinite(l.x1()) || !std::isfinite(l.y1()) || !std::isfinite(l.y2()))
             return false;
+        if (!WellInsideClip(l)) return false;
         const double column = std::floor(l.x1());
         const double first = std::floor(std::min(l.y1(), l.y2())), last = std::floor(std::max(l.y1(), l.y2()));
         if (column >= 0 && column < w && last >= 0 && first < h)
@@ -280,6 +302,7 @@ void PainterCanvas::WriteVerticalRuns(std::vector<QLineF>& lines, QRgb rgb) cons
     runs.swap(sorted);
     const QRgb pixel = image->format() == QImage::Format_RGB32 ? (rgb | 0xff000000u) : qPremultiply(rgb);
     const qsizetype stride = image->bytesPerLine() / 4;
+    EndPainting(); // its pixels are written here
     auto* pixels = reinterpret_cast<QRgb*>(image->bits());
     const auto fill = [&](int column, int first, int last) {
         for (int y = first; y <= last; ++y) pixels[qsizetype(y) * stride + column] = pixel;
@@ -297,6 +320,17 @@ void PainterCanvas::WriteVerticalRuns(std::vector<QLineF>& lines, QRgb rgb) cons
     fill(open.column, open.first, open.last);
 }
 
+// Whether a segment lies so far inside the clip (when there is one) that the raster engine
+// would cut nothing of it: it is then drawn as without a clip.
+bool PainterCanvas::WellInsideClip(const QLineF& l) const {
+    if (!clip_) return true;
+    const QRectF inner = clip_->adjusted(2, 2, -2, -2);
+    const auto in = [&](double x, double y) {
+        return x >= inner.left() && x <= inner.right() && y >= inner.top() && y <= inner.bottom();
+    };
+    return in(l.x1(), l.y1()) && in(l.x2(), l.y2());
+}
+
 // The raster engine's one-pixel line with square caps, stepped in 26.6 and 16.16 fixed point as
 // it steps it, for segments well inside the image (the engine clips nothing there): the same
 // pixels, without a span blended per pixel.
@@ -308,11 +342,12 @@ void PainterCanvas::WriteSlantedLines(std::vector<QLineF>& lines, QRgb rgb) cons
     const int w = image->width(), h = image->height();
     const QRgb pixel = image->format() == QImage::Format_RGB32 ? (rgb | 0xff000000u) : qPremultiply(rgb);
     const qsizetype stride = image->bytesPerLine() / 4;
+    EndPainting(); // its pixels are written here
     auto* pixels = reinterpret_cast<QRgb*>(image->bits());
     const auto inside = [&](double x, double y) { return x >= 2 && y >= 2 && x <= w - 3 && y <= h - 3; };
     const auto fixedDiv = [](int a, int b) { return int(qint64(a) * 65536 / b); };
     std::erase_if(lines, [&](const QLineF& l) {
-        if (!inside(l.x1(), l.y1()) || !inside(l.x2(), l.y2())) return false;
+        if (!inside(l.x1(), l.y1()) || !inside(l.x2(), l.y2()) || !WellInsideClip(l)) return false;
         int x1 = int(l.x1() * 64), y1 = int(l.y1() * 64), x2 = int(l.x2() * 64), y2 = int(l.y2() * 64);
         if (std::abs(x2 - x1) < std::abs(y2 - y1)) {
             if (y1 > y2) {
@@ -374,7 +409,7 @@ void PainterCanvas::Lines(const std::vector<QLineF>& segments, Color color) {
     // pixels, without outlining every segment as a shape.
     const QPaintDevice* device = Device();
     if (pen.width() <= 1 && device && device->devType() == QInternal::Image) pen.setCosmetic(true);
-    if (pen.isCosmetic() && pen.style() == Qt::SolidLine && pen.color().alpha() == 255 && !painter_ && !clip_) {
+    if (pen.isCosmetic() && pen.style() == Qt::SolidLine && pen.color().alpha() == 255 && !painter_) {
         WriteVerticalRuns(lines, pen.color().rgba());
         if (pen.capStyle() == Qt::SquareCap) WriteSlantedLines(lines, pen.color().rgba());
     }
@@ -438,6 +473,7 @@ void PainterCanvas::FillBoxes(const std::vector<BoxCorners>& boxes, Color color)
     const QRgb pixel =
         image->format() == QImage::Format_RGB32 ? (solid.rgba() | 0xff000000u) : qPremultiply(solid.rgba());
     const qsizetype stride = image->bytesPerLine() / 4;
+    EndPainting(); // its pixels are written here
     auto* pixels = reinterpret_cast<QRgb*>(image->bits());
     const auto clamp = [](double v, int lo, int hi) {
         if (!(v > lo)) return lo; // NaN too
@@ -577,6 +613,7 @@ bool PainterCanvas::StampCircle(const QPointF& centre, double radius, Color colo
     }
     const CircleStamp& stamp = stamps_[size_t(index)];
     const int w = image->width(), h = image->height();
+    EndPainting();
     uchar* bits = image->bits(); // detaches a shared image before anything is written
     if (run_.stamp != &stamp || run_.bits != bits || run_.w != w || run_.h != h) {
         if (run_.w != w || run_.h != h || run_.seen.size() != size_t(w) * size_t(h)) {
@@ -667,6 +704,7 @@ void PainterCanvas::Marks(const std::vector<QPointF>& centres, double radius, Co
     if (x0 >= x1 || y0 >= y1) return;
     std::vector<unsigned char> marked(size_t(w) * size_t(h), 0);
     const qsizetype stride = image->bytesPerLine() / 4;
+    EndPainting(); // its pixels are written here
     auto* pixels = reinterpret_cast<QRgb*>(image->bits());
     const DeviceMapping toDevice = Mapping();
     // Stamped row by row, so that neighbouring stamps find their pixels in the cache; marks of
@@ -863,7 +901,10 @@ void PainterCanvas::PrintTexts(const std::vector<PlacedText>& texts) {
         const qint64 quarter = (x64 + 1) >> 4;
         const int px = int(quarter >> 2), row = int((y64 + 32) >> 6);
         const TextStamp& stamp = TextStampFor(t.text, int(quarter & 3), *image);
-        if (!pixels) pixels = reinterpret_cast<QRgb*>(image->bits()); // detaches a shared image first
+        if (!pixels) {
+            EndPainting();
+            pixels = reinterpret_cast<QRgb*>(image->bits()); // detaches a shared image first
+        }
         for (const StampPixel& sp : stamp.inked) {
             const int x = px + sp.dx, y = row + sp.dy;
             if (x < x0 || y < y0 || x >= x1 || y >= y1) continue;

@@ -14,6 +14,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <array>
+#include <memory>
 #include <optional>
 #include <functional>
 #include <vector>
@@ -33,6 +34,9 @@ public:
     explicit PainterCanvas(QPaintDevice* device);
     // Draws through a painter that the caller keeps open (a printer page, a QPicture).
     explicit PainterCanvas(QPainter* painter);
+    ~PainterCanvas() override;
+    PainterCanvas(const PainterCanvas&) = delete;
+    PainterCanvas& operator=(const PainterCanvas&) = delete;
 
     void SetDevice(QPaintDevice* device);
     void SetPainter(QPainter* painter);
@@ -98,6 +102,9 @@ public:
     double TextWidth(const QString& text) const override;
     double TextHeight(const QString& text) const override;
     void Cls() override;
+    // Ends the painter kept open on a picture: before the picture is shown, copied, replaced or
+    // written into pixel by pixel.
+    void EndPainting() const;
     void SetClip(double x1, double y1, double x2, double y2) override;
     void ClearClip() override {
         EndMarkRun();
@@ -154,6 +161,7 @@ private:
     // Something else is drawn: a mark at a pixel already marked must be stamped again.
     void EndMarkRun() { run_.stamp = nullptr; }
     void WriteSlantedLines(std::vector<QLineF>& lines, QRgb rgb) const;
+    bool WellInsideClip(const QLineF& l) const;
     // The device as an image the canvas may write into (no painter, no recorder), else nullptr.
     QImage* WritableImage() const;
     // A text as Print draws it, kept per text and place within its pixel (a quarter across) for
@@ -218,6 +226,8 @@ private:
     FontSpec font_;
     mutable std::optional<TextMetrics> metrics_;
     Color backColor_ = ColorWhite;
+    // The painter kept open on a picture from one call to the next (last, so that it ends first).
+    mutable std::unique_ptr<QPainter> open_;
 };
 
 } // namespace qv

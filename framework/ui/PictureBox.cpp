@@ -24,6 +24,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent), canvas_(&image_) { se
 void PictureBox::FitImage() const {
     const QSize inner(std::max(1, width() - 2 * border_), std::max(1, height() - 2 * border_));
     if (image_.size() == inner) return;
+    canvas_.EndPainting();
     // What was drawn stays where it was; new parts get the background colour.
     QImage next(inner, QImage::Format_RGB32);
     SetScreenResolution(next);
@@ -54,6 +55,7 @@ void PictureBox::Cls() {
 
 void PictureBox::SetImage(const QImage& image) {
     FitImage();
+    canvas_.EndPainting();
     image_.fill(ToQColor(BackColor()));
     QPainter p(&image_);
     p.drawImage(0, 0, image);
@@ -101,6 +103,7 @@ int PictureBox::InnerWidth() const { return qRound(PixelsToTwipsX(std::max(1, wi
 int PictureBox::InnerHeight() const { return qRound(PixelsToTwipsY(std::max(1, height() - 2 * border_))); }
 
 void PictureBox::paintEvent(QPaintEvent*) {
+    canvas_.EndPainting();
     FitDrawnImage();
     QPainter p(this);
     p.fillRect(rect(), ToQColor(BackColor()));

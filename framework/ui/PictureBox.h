@@ -29,6 +29,7 @@ public:
     // The persistent image (the inner area, without the border).
     QImage Image() const {
         FitImage();
+        canvas_.EndPainting(); // a copy shares the pixels
         return image_;
     }
     // Puts an image in the box (drawn at the top left; the rest keeps the background).

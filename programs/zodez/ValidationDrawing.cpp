@@ -17,10 +17,13 @@ namespace qv::zodez {
 namespace {
 
 void DrawChain(Canvas& c, const GraphScale& g, const std::vector<ClipSegment>& chain) {
+    std::vector<ClipSegment> both;
+    both.reserve(2 * chain.size());
     for (const ClipSegment& s : chain) {
-        DrawClippedLine(c, g, s);
-        DrawClippedLine(c, g, s.X1, -s.Y1, s.X2, -s.Y2);
+        both.push_back(s);
+        both.push_back({s.X1, -s.Y1, s.X2, -s.Y2});
     }
+    DrawClippedLines(c, g, both);
 }
 
 } // namespace
