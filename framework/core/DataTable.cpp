@@ -1,4 +1,5 @@
 #include "DataTable.h"
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -36,34 +37,20 @@ void CellText::SetLatin1Other(const char* p, std::size_t n) {
         return;
     }
     if (n <= PackedMax) {
-        // Two words of nibbles; a character outside the set makes bad negative. Eight digits
-        // at a time where eight are in a row (most of a long number).
-        unsigned __int128 packed = 0;
+        // Two words of nibbles, nibble k at bit 4 (k mod 16) of word k / 16; a character outside
+        // the set makes bad negative. A lookup and a shift a character, nothing wider than a word.
+        // Each word in a register of its own: or-ing into an array in memory stalls on every store.
         int bad = 0;
-        std::size_t k = 0;
-        while (k < n) {
-            if (n - k >= 8) {
-                std::uint64_t x;
-                std::memcpy(&x, p + k, 8);
-                const std::uint64_t d = x - 0x3030303030303030ULL;
-                // Every byte a digit: 0x30..0x39 leaves 0..9 with no borrow, and 9 + 6 no carry
-                // into the high half of a byte.
-                if (((x & 0xF0F0F0F0F0F0F0F0ULL) == 0x3030303030303030ULL) &&
-                    (((d + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) == 0)) {
-                    std::uint64_t v = (d | (d >> 4)) & 0x00FF00FF00FF00FFULL;
-                    v = (v | (v >> 8)) & 0x0000FFFF0000FFFFULL;
-                    v = (v | (v >> 16)) & 0x00000000FFFFFFFFULL;
-                    packed |= static_cast<unsigned __int128>(v) << (k * 4);
-                    k += 8;
-                    continue;
-                }
+        const auto word = [&](std::size_t from, std::size_t to) {
+            std::uint64_t x = 0;
+            for (std::size_t k = from; k < to; ++k) {
+                const int v = Nibbles[static_cast<unsigned char>(p[k])];
+                bad |= v;
+                x |= std::uint64_t(v & 0xF) << ((k - from) * 4);
             }
-            const int v = Nibbles[static_cast<unsigned char>(p[k])];
-            bad |= v;
-            packed |= static_cast<unsigned __int128>(v & 0xF) << (k * 4);
-            ++k;
-        }
-        std::uint64_t w[2] = {static_cast<std::uint64_t>(packed), static_cast<std::uint64_t>(packed >> 64)};
+            return x;
+        };
+        const std::uint64_t w[2] = {word(0, std::min<std::size_t>(n, 16)), n > 16 ? word(16, n) : 0};
         if (bad >= 0) {
             std::memcpy(b_, w, 14);
             b_[14] = static_cast<unsigned char>(PackedTag | n);
