@@ -4,6 +4,7 @@
 #include "Shell.h"
 #include <QCoreApplication>
 #include <QDir>
+#include <QMdiArea>
 #include <QEvent>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -80,6 +81,11 @@ QString ProgramFixture::WriteFile(const QString& name, const QByteArray& content
     QFile f(path);
     if (f.open(QIODevice::WriteOnly)) f.write(content);
     return path;
+}
+
+QMdiSubWindow* ProgramFixture::FrontWindow() const {
+    const QList<QMdiSubWindow*> order = program->Main().Area()->subWindowList(QMdiArea::StackingOrder);
+    return order.isEmpty() ? nullptr : order.last();
 }
 
 QString ProgramFixture::WriteFileUnderLongPath(const QString& name, const QByteArray& content) {

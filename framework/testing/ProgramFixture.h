@@ -6,6 +6,8 @@
 #include "SharedState.h"
 #include <QString>
 #include <QTemporaryDir>
+
+class QMdiSubWindow;
 #include <functional>
 #include <memory>
 
@@ -44,6 +46,8 @@ public:
     QString WriteFile(const QString& name, const QByteArray& content);
     // The same, several folders deep, so that its path is wider than most windows.
     QString WriteFileUnderLongPath(const QString& name, const QByteArray& content);
+    // The window in front of the others in the main window's area; nullptr when there is none.
+    QMdiSubWindow* FrontWindow() const;
     // Runs pending deferred deletions so unloaded forms are gone.
     static void ProcessEvents();
 

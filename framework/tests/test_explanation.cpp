@@ -220,10 +220,7 @@ TEST_F(CommentWindow, AWindowThatDoesNotStayInFrontClosesWhenItLosesTheFocus) {
 // explanation gives way to it, the explanation in front again once it is closed; behind the
 // explanation where it does not.
 TEST_F(CommentWindow, GivingWayToTheClipboardDialogWhileItIsOpen) {
-    const auto front = [&] {
-        const QList<QMdiSubWindow*> order = fx.program->Main().Area()->subWindowList(QMdiArea::StackingOrder);
-        return order.isEmpty() ? nullptr : order.last();
-    };
+    const auto front = [&] { return fx.FrontWindow(); };
     for (bool way : {true, false}) {
         SCOPED_TRACE(way);
         givesWay = way;

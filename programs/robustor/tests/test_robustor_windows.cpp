@@ -305,10 +305,7 @@ TEST_F(Session, DefineScaleDefaultsOfDataFarFromZeroAreTakenAsShown) {
 // desktop both fought for the front and the dialog's upper half lay under the explanation.
 TEST_F(Session, ADialogAskedForAfterTheExplanationComesInFrontOfIt) {
     Choose();
-    const auto front = [&] {
-        const QList<QMdiSubWindow*> order = program().Main().Area()->subWindowList(QMdiArea::StackingOrder);
-        return order.isEmpty() ? nullptr : order.last();
-    };
+    const auto front = [&] { return fx.FrontWindow(); };
     for (const char* item : {"mnuScaleItem", "mnuClipboardItem"}) {
         SCOPED_TRACE(item);
         Trigger("mnuDispCommentItem");

@@ -173,10 +173,7 @@ TEST_F(Output, TheClipboardDialogComesInFrontOfTheExplanation) {
     Choose();
     Trigger("mnuPrintCommentItem");
     ASSERT_NE(program().Find("frmComment"), nullptr);
-    const auto front = [&] {
-        const QList<QMdiSubWindow*> order = program().Main().Area()->subWindowList(QMdiArea::StackingOrder);
-        return order.isEmpty() ? nullptr : order.last();
-    };
+    const auto front = [&] { return fx.FrontWindow(); };
     Trigger("mnuClipboardItem");
     auto* d = program().Get<frmClipboard>("frmClipboard");
     ASSERT_NE(d, nullptr);
