@@ -150,7 +150,8 @@ TEST(PairMatrix, ALargeTablesPairsAreThoseOfEachPairAlone) {
                     y.push_back(columns[size_t(k - 1)][size_t(r)]);
                 }
             const PairStatistics& p = m.Pair(j, k);
-            const PairStatistics& alone = ComputePairMatrix(MakeTable({x, y}), 1, 2).Pair(1, 2);
+            const PairMatrix single = ComputePairMatrix(MakeTable({x, y}), 1, 2);
+            const PairStatistics& alone = single.Pair(1, 2);
             EXPECT_EQ(p.PairCount, int(x.size())) << j << " " << k;
             EXPECT_EQ(p.R, alone.R) << j << " " << k;
             EXPECT_EQ(p.T, alone.T) << j << " " << k;
