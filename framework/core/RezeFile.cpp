@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cerrno>
 #include <charconv>
@@ -267,35 +268,84 @@ std::uint64_t EightDigitsValue(std::uint64_t w) {
            32;
 }
 
-// mantissa 10^exponent correctly rounded, for up to 19 digits and |exponent| <= 27, from one
-// multiplication in the 64-bit significand of the extended format: the mantissa and the
-// positive powers of ten are exact there, the negative ones rounded once, so the product lies
-// within a unit of its last place of the exact value; rounding it to a double gives the
-// correctly rounded value unless it lies within three units of a point halfway between two
-// doubles. There the answer is NaN and the caller parses the text.
-double ExtendedValue(std::uint64_t mantissa, int exponent) {
-#if defined(__x86_64__) || defined(__i386__)
-    static constexpr long double Powers[28] = {
-        1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
-        1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
-    static constexpr long double InversePowers[28] = {
-        1e-0L,  1e-1L,  1e-2L,  1e-3L,  1e-4L,  1e-5L,  1e-6L,  1e-7L,  1e-8L,  1e-9L,
-        1e-10L, 1e-11L, 1e-12L, 1e-13L, 1e-14L, 1e-15L, 1e-16L, 1e-17L, 1e-18L, 1e-19L,
-        1e-20L, 1e-21L, 1e-22L, 1e-23L, 1e-24L, 1e-25L, 1e-26L, 1e-27L};
-    static_assert(std::numeric_limits<long double>::digits == 64, "the extended format");
+#if defined(__SIZEOF_INT128__)
+// For 10^-k, k = 1..27: 2^s / 10^k rounded down, with s chosen so that it has 128 bits.
+struct Reciprocal {
+    unsigned __int128 r;
+    int s;
+};
+
+int LeadingZeros(unsigned __int128 x) {
+    const auto high = std::uint64_t(x >> 64);
+    return high ? std::countl_zero(high) : 64 + std::countl_zero(std::uint64_t(x));
+}
+
+const std::array<Reciprocal, 28>& Reciprocals() {
+    static const std::array<Reciprocal, 28> table = [] {
+        std::array<Reciprocal, 28> t{};
+        unsigned __int128 d = 1;
+        for (int k = 1; k <= 27; ++k) {
+            d *= 10;
+            const int s = 127 + (128 - LeadingZeros(d));
+            // 2^s / d bit by bit: a one followed by s zeros.
+            unsigned __int128 q = 0, r = 0;
+            for (int bit = s; bit >= 0; --bit) {
+                r = (r << 1) | unsigned(bit == s);
+                q <<= 1;
+                if (r >= d) {
+                    r -= d;
+                    q |= 1;
+                }
+            }
+            t[size_t(k)] = {q, s};
+        }
+        return t;
+    }();
+    return table;
+}
+#endif
+
+// mantissa 10^exponent correctly rounded, for up to 19 digits and |exponent| <= 27, in integer
+// arithmetic. Upward it is exact: mantissa 5^exponent fits 127 bits, and its conversion rounds
+// once. Downward the mantissa, its top bit set, times 2^s / 10^k in 128 bits gives the quotient's
+// bits with less than two units of error in the last of 128; its rounding to 53 bits is certain
+// unless the bits below them lie within that error of halfway. There the answer is NaN and the
+// caller parses the text.
+double LongRealValue(std::uint64_t mantissa, int exponent) {
+#if defined(__SIZEOF_INT128__)
     if (mantissa == 0) return 0.0;
-    const long double m = static_cast<long double>(mantissa);
-    const long double x = exponent >= 0 ? m * Powers[exponent] : m * InversePowers[-exponent];
-    // The 11 bits below a double's 53: 0x400 is the halfway point.
-    std::uint64_t significand;
-    std::memcpy(&significand, &x, sizeof significand);
-    const unsigned below = unsigned(significand & 0x7FF);
-    if (below >= 0x3FD && below <= 0x403) return std::numeric_limits<double>::quiet_NaN();
-    const double d = static_cast<double>(x);
-    // Beyond the normal range the double has fewer bits: the test above does not hold there.
-    if (!(std::fabs(d) >= std::numeric_limits<double>::min()) || std::isinf(d))
-        return std::numeric_limits<double>::quiet_NaN();
-    return d;
+    if (exponent >= 0) {
+        static constexpr auto Fives = [] {
+            std::array<std::uint64_t, 28> p{};
+            p[0] = 1;
+            for (size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 5;
+            return p;
+        }();
+        const unsigned __int128 n = static_cast<unsigned __int128>(mantissa) * Fives[size_t(exponent)];
+        return static_cast<double>(n) * static_cast<double>(std::uint64_t(1) << exponent);
+    }
+    const Reciprocal& q = Reciprocals()[size_t(-exponent)];
+    const int lz = std::countl_zero(mantissa);
+    const std::uint64_t m = mantissa << lz;
+    const unsigned __int128 low = static_cast<unsigned __int128>(m) * std::uint64_t(q.r);
+    const unsigned __int128 high = static_cast<unsigned __int128>(m) * std::uint64_t(q.r >> 64);
+    // The top 128 bits of the 192-bit product; its top bit is bit 127 or 126.
+    const unsigned __int128 h = high + (low >> 64);
+    const int drop = (h >> 127) ? 75 : 74;
+    const unsigned __int128 below = h & ((static_cast<unsigned __int128>(1) << drop) - 1);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (drop - 1);
+    if (below + 4 >= half && below <= half + 4) return std::numeric_limits<double>::quiet_NaN();
+    std::uint64_t significand = std::uint64_t(h >> drop) + (below > half ? 1 : 0);
+    int power = drop + 64 - lz - q.s; // the value is significand 2^power
+    if (significand >> 53) {
+        significand >>= 1;
+        ++power;
+    }
+    // Between 1E-27 and 1E19: a normal double.
+    const std::uint64_t bits = (std::uint64_t(power + 52 + 1023) << 52) | (significand & ((std::uint64_t(1) << 52) - 1));
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
 #else
     (void)mantissa;
     (void)exponent;
@@ -306,8 +356,8 @@ double ExtendedValue(std::uint64_t mantissa, int exponent) {
 // The length of the canonical number at the start of f: [-]digits[.digits][E sign one or two
 // digits], 0 when f does not start with one. Most fields of a written file are one; they need
 // no scan. For up to 15 digits and a small power of ten the value is one exact product or
-// quotient, which is the correctly rounded value; up to 19 digits it is one extended product
-// or quotient (ExtendedValue); otherwise the value is NaN and the caller parses the text.
+// quotient, which is the correctly rounded value; up to 19 digits it is LongRealValue's;
+// otherwise the value is NaN and the caller parses the text.
 Canonical CanonicalPrefix(std::string_view f) {
     static constexpr double Powers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -364,7 +414,7 @@ Canonical CanonicalPrefix(std::string_view f) {
         value = exponent >= 0 ? m * Powers[exponent] : m / Powers[-exponent];
         if (negative) value = -value;
     } else if (digits <= 19 && exponent >= -27 && exponent <= 27) {
-        value = ExtendedValue(mantissa, exponent);
+        value = LongRealValue(mantissa, exponent);
         if (negative) value = -value;
     }
     return {i, value};
