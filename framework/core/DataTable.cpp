@@ -4,6 +4,9 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qv {
 
@@ -38,20 +41,72 @@ void CellText::SetLatin1Other(const char* p, std::size_t n) {
     }
     if (n <= PackedMax) {
         // Two words of nibbles, nibble k at bit 4 (k mod 16) of word k / 16; a character outside
-        // the set makes bad negative. A lookup and a shift a character, nothing wider than a word.
-        // Each word in a register of its own: or-ing into an array in memory stalls on every store.
-        int bad = 0;
+        // the set makes bad true.
+        bool bad;
+        std::uint64_t w[2];
+#if defined(__SSE2__)
+        // Sixteen characters a step, loaded straight from the text: its first sixteen and its
+        // last sixteen (which overlap the first for fewer than 32). Each byte's code from
+        // compares, then byte pairs into one.
+        const auto classify = [](__m128i b, std::uint64_t& word) {
+            const __m128i digit = _mm_sub_epi8(b, _mm_set1_epi8('0'));
+            // Unsigned digit <= 9: the minimum of it and 9 is itself.
+            const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(digit, _mm_set1_epi8(9)), digit);
+            const auto is = [&](char c) { return _mm_cmpeq_epi8(b, _mm_set1_epi8(c)); };
+            const __m128i point = is('.'), minus = is('-'), plus = is('+'), e = is('E');
+            __m128i code = _mm_and_si128(isDigit, digit);
+            code = _mm_or_si128(code, _mm_and_si128(point, _mm_set1_epi8(10)));
+            code = _mm_or_si128(code, _mm_and_si128(minus, _mm_set1_epi8(11)));
+            code = _mm_or_si128(code, _mm_and_si128(plus, _mm_set1_epi8(12)));
+            code = _mm_or_si128(code, _mm_and_si128(e, _mm_set1_epi8(13)));
+            // Each 16-bit lane: its low byte's code | its high byte's code << 4; then the lanes
+            // to bytes.
+            const __m128i pairs = _mm_or_si128(_mm_and_si128(code, _mm_set1_epi16(0x00FF)),
+                                               _mm_slli_epi16(_mm_srli_epi16(code, 8), 4));
+            word = std::uint64_t(_mm_cvtsi128_si64(_mm_packus_epi16(pairs, pairs)));
+            const __m128i known =
+                _mm_or_si128(_mm_or_si128(isDigit, point), _mm_or_si128(_mm_or_si128(minus, plus), e));
+            return unsigned(_mm_movemask_epi8(known));
+        };
+        if (n >= 16) {
+            std::uint64_t last = 0;
+            const unsigned knownFirst = classify(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), w[0]);
+            const unsigned knownLast =
+                classify(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16)), last);
+            // Of the last sixteen, those before character 16 are the first's.
+            const int skip = 32 - int(n);
+            const unsigned ownLast = skip >= 16 ? 0u : (0xFFFFu << skip) & 0xFFFFu;
+            w[1] = skip >= 16 ? 0 : last >> (4 * skip);
+            bad = (~knownFirst & 0xFFFFu) != 0 || (~knownLast & ownLast) != 0;
+        } else {
+            // Fifteen: one at a time, without reading past the text.
+            bad = false;
+            std::uint64_t x = 0;
+            for (std::size_t k = 0; k < n; ++k) {
+                const int v = Nibbles[static_cast<unsigned char>(p[k])];
+                bad = bad || v < 0;
+                x |= std::uint64_t(v & 0xF) << (k * 4);
+            }
+            w[0] = x;
+            w[1] = 0;
+        }
+#else
+        // A lookup and a shift a character, each word in a register of its own.
+        int badCodes = 0;
         const auto word = [&](std::size_t from, std::size_t to) {
             std::uint64_t x = 0;
             for (std::size_t k = from; k < to; ++k) {
                 const int v = Nibbles[static_cast<unsigned char>(p[k])];
-                bad |= v;
+                badCodes |= v;
                 x |= std::uint64_t(v & 0xF) << ((k - from) * 4);
             }
             return x;
         };
-        const std::uint64_t w[2] = {word(0, std::min<std::size_t>(n, 16)), n > 16 ? word(16, n) : 0};
-        if (bad >= 0) {
+        w[0] = word(0, std::min<std::size_t>(n, 16));
+        w[1] = n > 16 ? word(16, n) : 0;
+        bad = badCodes < 0;
+#endif
+        if (!bad) {
             std::memcpy(b_, w, 14);
             b_[14] = static_cast<unsigned char>(PackedTag | n);
             return;

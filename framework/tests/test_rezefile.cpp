@@ -243,6 +243,20 @@ TEST(CellText, KeepsEveryText) {
         }
     }
     static_assert(sizeof(Cell) == 24);
+    // Every length a number text is packed at, every character of the packed set in every place,
+    // and one character outside it in each place.
+    const QString set = "0123456789.-+E";
+    for (int n = 15; n <= 29; ++n)
+        for (int shift = 0; shift < set.size(); ++shift) {
+            QString t;
+            for (int k = 0; k < n; ++k) t += set[(k + shift) % set.size()];
+            EXPECT_EQ(CellText(t).toString(), t);
+            for (int k = 0; k < n; k += 1 + shift) {
+                QString odd = t;
+                odd[k] = QChar(shift % 2 ? 'e' : '/');
+                EXPECT_EQ(CellText(odd).toString(), odd);
+            }
+        }
 }
 
 // A cell's text measured from its bytes, in each form the cell keeps it, gives the sum a plain
