@@ -491,13 +491,15 @@ TEST_F(TablePrinting, AMergedHeaderWiderThanItsColumnsIsCutToThem) {
     t.TableLeft = t.CursorX = 1000;
     RecordingCanvas& page = printer.Page();
     // Cut by whole words: a cut number would read as another one. A first word too wide alone is
-    // cut by letters; one that holds a digit stands whole.
+    // cut by letters; one that holds a digit stands whole. Where the words cut at the end hold a
+    // number, those before it give way instead.
     const struct {
         QString text;
         QString printed;
     } cases[] = {
         {QString(20, 'w'), QString(20, 'w')},
         {"probability of error = 0.05 " + QString(30, 'x'), "probability of error = 0.05"},
+        {"the probability of an error of the first kind = 0.025", "error of the first kind = 0.025"},
         {QString(40, 'x') + " y", QString()}, // a part of the x's, as many as fit
         {QString(40, '1'), QString(40, '1')},
     };

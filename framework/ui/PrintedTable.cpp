@@ -90,6 +90,20 @@ void PrintMergedText(Canvas& printer, TableLayout& t, const FlexGrid& grid, cons
         if (printer.TextWidth(cut) > width - kMergedTextGap && !holdsDigit)
             while (cut.size() > 1 && printer.TextWidth(cut) > width - kMergedTextGap) cut.chop(1);
         if (printer.TextWidth(cut) <= width - kMergedTextGap || !holdsDigit) shown = cut;
+        // Where the end that was cut holds a number (the table's "= 0.025" of a second half),
+        // the words before it give way instead: the part on this page still tells which it is.
+        const QString full = text.trimmed();
+        const QString dropped = full.mid(shown.size());
+        if (shown.size() < full.size() &&
+            std::any_of(dropped.begin(), dropped.end(), [](QChar ch) { return ch.isDigit(); })) {
+            QString tail = full;
+            while (printer.TextWidth(tail) > width - kMergedTextGap) {
+                const qsizetype blank = tail.indexOf(u' ');
+                if (blank < 0) break;
+                tail = tail.mid(blank + 1).trimmed();
+            }
+            if (printer.TextWidth(tail) <= width - kMergedTextGap) shown = tail;
+        }
     }
     printer.CurrentX = t.CursorX + (width - printer.TextWidth(shown)) / 2;
     printer.Print(shown, false);
