@@ -63,5 +63,7 @@ double FCritical95(double f1, double f2);
 // taken as 1. For a large t that pi makes the series end at or below 0; a program that cannot
 // show such a probability passes floor, which is then returned in its place.
 double TTailProbability(double t, int nu, std::optional<double> floor = std::nullopt);
+// The floor the programs that show a t probability pass: none is shown at or below 0.
+inline constexpr double TTailFloor = 1E-10;
 
 } // namespace qv

@@ -124,7 +124,7 @@ void EvaluateVariant(const DuomeanInput& input, DuomeanResults& results, int k) 
         row.Verdict = "H0";
     }
     results.TestCount += 1;
-    row.P = TTailProbability(row.T, row.Df, ProbabilityFloor);
+    row.P = TTailProbability(row.T, row.Df, TTailFloor);
 }
 
 DuomeanResults RunDuomeanTests(const DuomeanInput& input) {

@@ -3,6 +3,7 @@
 // two data sets read from the data file or typed in. No window is touched: the windows show
 // what these functions return.
 #include "DataTable.h"
+#include "Distributions.h"
 #include "SharedState.h"
 #include <QString>
 #include <array>
@@ -10,10 +11,6 @@
 #include <vector>
 
 namespace qv::duomean {
-
-// The probability shown where the tail series (pi taken as 3.14159) ends at or below 0, as it
-// does for a large t: no probability below 0 is shown.
-inline constexpr double ProbabilityFloor = 1E-10;
 
 // A standard deviation that is no spread to test: 0 or below, or one that cannot be told from
 // the rounding of values near the mean (not above NegligibleSpread times the larger of |mean|
@@ -96,7 +93,7 @@ std::vector<int> ApplicableVariants(const FTestValues& f, int n1, int n2);
 FTestValues FTest(int n1, int n2, double s1, double s2);
 
 // Completes row k (Vd, Sd and Df set): TCrit, T, the verdict (Score += 2 for H1), TestCount,
-// P (ProbabilityFloor where the series leaves none above 0).
+// P (TTailFloor where the series leaves none above 0).
 void EvaluateVariant(const DuomeanInput& input, DuomeanResults& results, int k);
 
 // The F-test and every applicable variant, each evaluated right after its row is filled.

@@ -114,7 +114,7 @@ PairStatistics PairOf(const ColumnValues& a, const ColumnValues& b) {
 const PairStatistics& PairMatrix::Pair(int j, int k) const { return Pairs[PairIndex(*this, j, k)]; }
 PairStatistics& PairMatrix::Pair(int j, int k) { return Pairs[PairIndex(*this, j, k)]; }
 
-double StudentTProbability(double t, int nu) { return TTailProbability(t, nu, ProbabilityFloor); }
+double StudentTProbability(double t, int nu) { return TTailProbability(t, nu, TTailFloor); }
 
 PairMatrix ComputePairMatrix(const DataTable& table, int first, int last) {
     PairMatrix m;

@@ -3,6 +3,7 @@
 // correlation coefficient r, Student's t of r and its one-sided probability of error, with the
 // per-column counts, means and standard deviations, and the symbol class of a probability.
 #include "DataTable.h"
+#include "Distributions.h"
 #include <QList>
 #include <QStringList>
 #include <vector>
@@ -12,8 +13,6 @@ namespace qv::tandem {
 // Stands for T when |r| reaches 1 (also through rounding), with its probability.
 inline constexpr double PerfectT = 9999;
 inline constexpr double PerfectP = 1E-9;
-// The series' probability is never shown below this.
-inline constexpr double ProbabilityFloor = 1E-10;
 
 struct PairStatistics {
     int PairCount = 0; // rows in which both columns hold a value

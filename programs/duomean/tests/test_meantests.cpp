@@ -137,7 +137,7 @@ TEST(EvaluateVariant, EveryProbabilityLiesWithinZeroAndOne) {
             row.Df = df;
             EvaluateVariant(in, r, 1);
             const double series = TTailProbability(t, df);
-            EXPECT_EQ(row.P, series > 0 ? series : ProbabilityFloor) << t << ", " << df;
+            EXPECT_EQ(row.P, series > 0 ? series : TTailFloor) << t << ", " << df;
             EXPECT_GT(row.P, 0) << t << ", " << df;
             EXPECT_LE(2 * row.P, 1) << t << ", " << df;
         }
@@ -145,7 +145,7 @@ TEST(EvaluateVariant, EveryProbabilityLiesWithinZeroAndOne) {
     const DuomeanResults r = RunDuomeanTests(Input(10, 1000, 0.001, 0.001, 2, 3));
     ASSERT_EQ(ComputedVariants(r), (std::vector<int>{1, 2, 3}));
     for (const VariantLine& line : VariantLines(r)) {
-        EXPECT_EQ(Row(r, line.Variant).P, ProbabilityFloor);
+        EXPECT_EQ(Row(r, line.Variant).P, TTailFloor);
         EXPECT_EQ(line.Cells[4].trimmed(), "1.0E-10");
         EXPECT_EQ(line.Cells[5].trimmed(), "2.0E-10");
     }

@@ -35,8 +35,8 @@ TEST(StudentTProbability, SeriesChecksAndFigures) {
         EXPECT_NEAR(StudentTProbability(c.t, c.nu), c.exact, 1e-4);
     }
     // pi = 3.14159 takes the odd series past 1 for a huge t: the floor is shown instead.
-    EXPECT_EQ(StudentTProbability(1E9, 1), ProbabilityFloor);
-    EXPECT_EQ(StudentTProbability(1E9, 5), ProbabilityFloor);
+    EXPECT_EQ(StudentTProbability(1E9, 1), TTailFloor);
+    EXPECT_EQ(StudentTProbability(1E9, 5), TTailFloor);
 }
 
 TEST(PairMatrix, WorkedExample) {
