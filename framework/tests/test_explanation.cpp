@@ -128,7 +128,7 @@ struct CommentWindow : ::testing::Test {
     bool fit = false;  // the window's FitPrintToPage
     bool stays = true; // the window's StaysInFront
     int moreLines = 0; // lines drawn after the explanation
-    bool givesWay = false; // the window's GivesWayToClipboard
+    bool givesWay = false; // the window gives way to the clipboard dialog
     ProgramFixture fx{ProgramParams{}, NoMenus, [this](Program& p) {
                           p.RegisterForm("frmComment", [this](Program& prog) {
                               SharedState* s = &prog.state();
@@ -141,7 +141,7 @@ struct CommentWindow : ::testing::Test {
                                                    }};
                               params.FitPrintToPage = fit;
                               params.StaysInFront = stays;
-                              params.GivesWayToClipboard = givesWay;
+                              if (givesWay) params.GivesWayTo = {"frmClipboard"};
                               return new frmComment(prog, params);
                           });
                           p.RegisterForm("frmClipboard", [](Program& prog) {

@@ -159,14 +159,6 @@ void frmClipboard::Ok() {
 
 void frmClipboard::Exit() { program().Unload(this); }
 
-void frmClipboard::Unloading() {
-    Program* p = &program();
-    QTimer::singleShot(0, p, [p] {
-        if (auto* comment = p->Get<frmComment>("frmComment"); comment && comment->Params().GivesWayToClipboard)
-            p->Show("frmComment");
-    });
-}
-
 void CopyObjectToClipboard(Program& program, frmClipboard& dialog, const std::vector<ClipboardObject>& objects) {
     SharedState& s = program.state();
     const int choice = dialog.SelectedOption();

@@ -25,7 +25,6 @@ public:
     bool KeepsInFront() const override { return true; }
     void Deactivated() override;
     // An explanation window that gave way to the dialog comes back in front.
-    void Unloading() override;
 
     void Ok();
     void Exit();

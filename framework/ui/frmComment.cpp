@@ -1,5 +1,6 @@
 #include "frmComment.h"
 #include "Layout.h"
+#include "MainWindow.h"
 #include "MarginCanvas.h"
 #include "PictureBox.h"
 #include "Printer.h"
@@ -8,7 +9,10 @@
 #include "TextExtentCanvas.h"
 #include "TextMeasure.h"
 #include "frmDefFunction.h"
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -30,6 +34,15 @@ frmComment::frmComment(Program& program, CommentParams params)
     cmdExit = MakeExitButton(this, "cmdExit");
     PlaceTwips(cmdExit, 0, 0, 1000, 450);
     connect(cmdExit, &QPushButton::clicked, this, [this] { Exit(); });
+    if (params_.GivesWayTo.isEmpty()) return;
+    // Once such a dialog is gone (its window has handed on the focus by then) the explanation
+    // is in front again.
+    connect(program.Main().Area(), &QMdiArea::subWindowActivated, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (!KeepsInFront() || !SubWindow() || !SubWindow()->isVisible()) return;
+            if (this->program().Main().Area()->activeSubWindow() != SubWindow()) this->program().Show(Name());
+        });
+    });
 }
 
 void frmComment::Load() {
@@ -86,7 +99,9 @@ void frmComment::Load() {
 }
 
 bool frmComment::KeepsInFront() const {
-    return !(params_.GivesWayToClipboard && program().IsLoaded("frmClipboard"));
+    for (const QString& dialog : params_.GivesWayTo)
+        if (program().IsLoaded(dialog)) return false;
+    return true;
 }
 
 void frmComment::Deactivated() {

@@ -30,10 +30,10 @@ struct CommentParams {
     // When cleared, the window unloads itself when it loses the focus instead of coming to the
     // front again, drawn anew (the explanations that close on a click elsewhere).
     bool StaysInFront = true;
-    // When set, the window stays in front of every window but the clipboard dialog, asked for
-    // after it: that is seen whole while it is open, and the explanation is in front again once
-    // it closes.
-    bool GivesWayToClipboard = false;
+    // The dialogs (by form name) the window gives way to: it stays in front of every other
+    // window, but a dialog of these asked for after it is seen whole while it is open, and the
+    // explanation is in front again once it closes.
+    QStringList GivesWayTo = {};
 };
 
 // The smallest fraction of its size an explanation is printed at to fit the page.

@@ -219,26 +219,12 @@ CommentParams ExplanationParams(const QString& mode, SharedState& state) {
     }
     // The printed page is judged by its text: column 95 is the window's, not the text's.
     params.FitPrintToPage = true;
+    params.GivesWayTo = {"frmClipboard", "frmSetupPrint", "frmData2"};
     return params;
 }
 
 ExplanationWindow::ExplanationWindow(Program& program, const QString& mode)
-    : frmComment(program, ExplanationParams(mode, program.state())), p_(program), mode_(mode) {
-    // Once such a dialog is gone (its window has handed on the focus by then) the explanation
-    // is in front again.
-    connect(program.Main().Area(), &QMdiArea::subWindowActivated, this, [this] {
-        QTimer::singleShot(0, this, [this] {
-            if (!KeepsInFront() || !SubWindow() || !SubWindow()->isVisible()) return;
-            if (p_.Main().Area()->activeSubWindow() != SubWindow()) p_.Show(Name());
-        });
-    });
-}
-
-bool ExplanationWindow::KeepsInFront() const {
-    for (const char* dialog : {"frmClipboard", "frmSetupPrint", "frmData2"})
-        if (p_.IsLoaded(dialog)) return false;
-    return true;
-}
+    : frmComment(program, ExplanationParams(mode, program.state())), mode_(mode) {}
 
 void ExplanationWindow::Load() {
     frmComment::Load();

@@ -36,10 +36,8 @@ class ExplanationWindow : public frmComment {
 public:
     ExplanationWindow(Program& program, const QString& mode);
     void Load() override;
-    bool KeepsInFront() const override;
 
 private:
-    Program& p_;
     QString mode_;
 };
 

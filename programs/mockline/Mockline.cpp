@@ -240,7 +240,7 @@ void MocklineProgram::RegisterForms() {
                                  const QString p = PlainNumberText(StudentTTable(1).Level(s->ProbabilityIndex));
                                  DrawLodExplanation(target, onPrinter, p, s->TextFont);
                              }};
-        params.GivesWayToClipboard = true;
+        params.GivesWayTo = {"frmClipboard"};
         return new frmComment(prog, std::move(params));
     });
     program.RegisterForm("frmClipboard", [ml](Program& prog) {

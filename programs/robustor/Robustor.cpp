@@ -115,26 +115,6 @@ MenuStateTable RobustorProgram::MenuStates() const {
     };
 }
 
-namespace {
-
-// The explanation keeps itself in front of the program's windows until Exit, but not of a dialog
-// asked for after it, which keeps itself in front too and is to be seen whole while it is open;
-// once that dialog is gone the explanation comes to the front again at the next window shown.
-class ExplanationWindow : public frmComment {
-public:
-    ExplanationWindow(Program& program, CommentParams params) : frmComment(program, std::move(params)), p_(program) {}
-    bool KeepsInFront() const override {
-        for (const char* dialog : {"frmClipboard", "frmDefScale", "frmSetupPrint"})
-            if (p_.IsLoaded(dialog)) return false;
-        return true;
-    }
-
-private:
-    Program& p_;
-};
-
-} // namespace
-
 void RobustorProgram::RegisterForms() {
     Program& program = this->program();
     RobustorProgram* r = this;
@@ -163,12 +143,15 @@ void RobustorProgram::RegisterForms() {
     });
     program.RegisterForm("frmComment", [r](Program& prog) {
         const FontSpec font = {"Arial", 9, false, false};
-        return new ExplanationWindow(prog, {"Robustor's Outlier-test: Comment", RobustCommentWidthLine(),
-                                            [r, font](Canvas& target, bool) {
-                                                target.SetFont(font);
-                                                DrawRobustComment(target, r->rs.Scan);
-                                            },
-                                            font});
+        CommentParams params{"Robustor's Outlier-test: Comment", RobustCommentWidthLine(),
+                             [r, font](Canvas& target, bool) {
+                                 target.SetFont(font);
+                                 DrawRobustComment(target, r->rs.Scan);
+                             },
+                             font};
+        // In front of the program's windows until Exit, but not of a dialog asked for after it.
+        params.GivesWayTo = {"frmClipboard", "frmDefScale", "frmSetupPrint"};
+        return new frmComment(prog, std::move(params));
     });
     program.RegisterForm("frmClipboard", [](Program& prog) {
         return new frmClipboard(

@@ -159,7 +159,7 @@ void StraightfitProgram::RegisterForms() {
                                  const QString p = PlainNumberText(StudentTTable(1).Level(s->ProbabilityIndex));
                                  DrawLodExplanation(target, onPrinter, p, s->TextFont);
                              }};
-        params.GivesWayToClipboard = true;
+        params.GivesWayTo = {"frmClipboard"};
         return new frmComment(prog, std::move(params));
     });
     program.RegisterForm("frmClipboard", [](Program& prog) {

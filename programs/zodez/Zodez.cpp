@@ -238,7 +238,7 @@ void ZodezProgram::RegisterForms() {
         CommentParams params{z->ExplanationTitle(), LodAssumptionLine(), [s](Canvas& target, bool onPrinter) {
                                  DrawLodExplanation(target, onPrinter, "0.05", s->TextFont);
                              }};
-        params.GivesWayToClipboard = true;
+        params.GivesWayTo = {"frmClipboard"};
         return new frmComment(prog, std::move(params));
     });
     program.RegisterForm("frmClipboard", [](Program& prog) {
