@@ -3,6 +3,8 @@
 #include "ScriptedPrompter.h"
 #include "ProgramFixture.h"
 #include "MainWindow.h"
+#include "Shell.h"
+#include <QMenuBar>
 #include "frmBackground.h"
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -94,4 +96,39 @@ TEST(Background, ThePrinterIsAskedForAfterTheTitlePagesFirstPaint) {
     EXPECT_EQ(other.Page.PrintableWidth, 0);
     early.printer();
     EXPECT_GT(other.Page.PrintableWidth, 0);
+}
+
+// A module whose menu table notes whether the main window was already on the screen, without
+// menus, when the table was asked for.
+class WatchingModule : public ProgramModule {
+public:
+    WatchingModule(Program& program, bool& shownFirst) : ProgramModule(program), shownFirst_(shownFirst) {}
+    std::vector<MenuSpec> Menus() override {
+        MainWindow& main = program().Main();
+        shownFirst_ = main.isVisible() && main.menuBar()->actions().isEmpty();
+        return {{"mnuFile", "File", {{"mnuOpen", "Open", [] {}}}}};
+    }
+
+private:
+    bool& shownFirst_;
+};
+
+// The main window is on the screen before its menus are built; before any event is processed
+// (so before anything is painted) the menu bar is back, visible, with the area laid out below it.
+TEST(Background, TheMainWindowShowsBeforeItsMenusWhichAreInPlaceBeforeAnyPaint) {
+    ScriptedPrompter prompter;
+    SharedState state(prompter);
+    state.ScreenWidth = 19200;
+    state.ScreenHeight = 14400;
+    Program program(state, ProgramParams{});
+    bool shownFirst = false;
+    StartProgram(program, [&shownFirst](Program& p) { return std::make_unique<WatchingModule>(p, shownFirst); });
+    EXPECT_TRUE(shownFirst);
+    MainWindow& main = program.Main();
+    EXPECT_NE(program.Item("mnuOpen"), nullptr);
+    EXPECT_TRUE(main.menuBar()->isVisible());
+    EXPECT_GT(main.menuBar()->height(), 0);
+    EXPECT_TRUE(main.centralWidget()->isVisible());
+    EXPECT_GT(main.centralWidget()->geometry().top(), main.menuBar()->geometry().bottom());
+    EXPECT_NE(program.Find("frmBackground"), nullptr);
 }

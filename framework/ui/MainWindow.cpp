@@ -24,6 +24,10 @@ MainWindow::MainWindow(Program& program, const std::vector<MenuSpec>& menus)
     area_->installEventFilter(this);
     area_->viewport()->installEventFilter(this);
     setCentralWidget(area_);
+    AddMenus(menus);
+}
+
+void MainWindow::AddMenus(const std::vector<MenuSpec>& menus) {
     for (const MenuSpec& m : menus) {
         QMenu* menu = menuBar()->addMenu(m.caption);
         menu->setObjectName(m.name);

@@ -12,6 +12,8 @@ class MainWindow : public QMainWindow {
 public:
     MainWindow(Program& program, const std::vector<MenuSpec>& menus);
     QMdiArea* Area() const { return area_; }
+    // The menus of the table, after those already in the menu bar.
+    void AddMenus(const std::vector<MenuSpec>& menus);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -53,9 +53,15 @@ QStringList ProgramParams::MissingTexts() const {
 
 SharedState& ProgramModule::state() const { return program_.state(); }
 
-void AssembleProgram(Program& program, const ModuleFactory& module) {
+void AssembleProgram(Program& program, const ModuleFactory& module, const std::function<void(MainWindow&)>& showFirst) {
     if (module) program.SetModule(module(program));
-    program.BuildMainWindow(program.Module().Menus());
+    if (showFirst) {
+        program.BuildMainWindow({});
+        showFirst(program.Main());
+        program.Main().AddMenus(program.Module().Menus());
+    } else {
+        program.BuildMainWindow(program.Module().Menus());
+    }
     RegisterShellForms(program);
     program.Module().RegisterForms();
 }

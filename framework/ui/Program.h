@@ -167,8 +167,10 @@ private:
 MenuStateTable ShellMenuStates(const ProgramParams& params);
 
 // A program put together: the module made by the factory, the main window from its menu table,
-// the shell's forms and then the module's.
-void AssembleProgram(Program& program, const ModuleFactory& module);
+// the shell's forms and then the module's. Where showFirst is given, the main window is handed
+// to it before its menus are built (to be put on the screen), and they follow.
+void AssembleProgram(Program& program, const ModuleFactory& module,
+                     const std::function<void(MainWindow&)>& showFirst = {});
 
 // The title page's three credit labels: the suite, what the program is about, the version.
 QStringList

@@ -7,6 +7,8 @@
 #include "frmSetupPrint.h"
 #include "frmTitlePage.h"
 #include <QApplication>
+#include <QLayout>
+#include <QMenuBar>
 #include <QScreen>
 #include <fontconfig/fontconfig.h>
 #include <thread>
@@ -20,10 +22,32 @@ void RegisterShellForms(Program& program) {
     program.RegisterForm("frmSetupPrint", [](Program& p) { return new frmSetupPrint(p); });
 }
 
-void StartShell(Program& program) {
+namespace {
+
+// The main window on the screen at once, before what it holds is laid out: laying out a menu
+// bar measures its captions, which loads the first fonts, and showing the area first wakes the
+// accessibility bridge; both follow the window's first appearance instead, and are in place,
+// laid out, before anything in the window is painted.
+void ShowMainWindow(MainWindow& main) {
     // Without a window manager showMaximized alone leaves the window small.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) program.Main().setGeometry(screen->availableGeometry());
-    program.Main().showMaximized();
+    if (QScreen* screen = QGuiApplication::primaryScreen()) main.setGeometry(screen->availableGeometry());
+    QWidget* area = main.centralWidget();
+    area->hide();
+    main.showMaximized();
+    area->show();
+}
+
+void ShowMenuBar(MainWindow& main) {
+    // A menu bar made for a window already shown appears only once the events are run.
+    if (!main.menuBar()->actions().isEmpty()) main.menuBar()->show();
+    main.layout()->activate();
+}
+
+} // namespace
+
+void StartProgram(Program& program, const ModuleFactory& module) {
+    AssembleProgram(program, module, ShowMainWindow);
+    ShowMenuBar(program.Main());
     program.Show("frmBackground");
 }
 
@@ -42,8 +66,7 @@ int RunProgram(int argc, char** argv, const ProgramParams& params, const ModuleF
     state.ScreenWidth = ScreenWidthTwips();
     state.ScreenHeight = ScreenHeightTwips();
     Program program(state, params);
-    AssembleProgram(program, module);
-    StartShell(program);
+    StartProgram(program, module);
     return app.exec();
 }
 
