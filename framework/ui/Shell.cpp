@@ -37,7 +37,20 @@ void ShowMainWindow(MainWindow& main) {
     area->show();
 }
 
+// The font configuration (some milliseconds of parsing) is loaded beside the main window's first
+// appearance; the first text measured, the menu bar's, waits for it. Loaded beside the
+// connection to the window system it held that connection up instead.
+std::thread& FontConfiguration() {
+    static std::thread loading;
+    return loading;
+}
+
+void FontConfigurationLoaded() {
+    if (FontConfiguration().joinable()) FontConfiguration().join();
+}
+
 void ShowMenuBar(MainWindow& main) {
+    FontConfigurationLoaded();
     // A menu bar made for a window already shown appears only once the events are run.
     if (!main.menuBar()->actions().isEmpty()) main.menuBar()->show();
     main.layout()->activate();
@@ -52,14 +65,11 @@ void StartProgram(Program& program, const ModuleFactory& module) {
 }
 
 int RunProgram(int argc, char** argv, const ProgramParams& params, const ModuleFactory& module) {
-    // The font configuration (a few milliseconds of parsing) is loaded beside the connection to
-    // the window system; the first text measured would wait for it otherwise.
-    std::thread fontConfiguration([] { FcInit(); });
     // The menus stay in the main window: asking the desktop for a menu bar of its own holds up
     // the first menu by several milliseconds, and the windows are laid out for menus in place.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
-    fontConfiguration.join();
+    FontConfiguration() = std::thread([] { FcInit(); });
     app.setApplicationName(params.Name);
     QtPrompter prompter;
     SharedState state(prompter);
@@ -67,6 +77,7 @@ int RunProgram(int argc, char** argv, const ProgramParams& params, const ModuleF
     state.ScreenHeight = ScreenHeightTwips();
     Program program(state, params);
     StartProgram(program, module);
+    FontConfigurationLoaded();
     return app.exec();
 }
 
