@@ -12,15 +12,20 @@ namespace qv {
 
 namespace {
 
-// The characters of a canonical number text, four bits each.
-constexpr char PackedChars[16] = {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '.', '-', '+', 'E', '?', '?'};
+// The characters of a canonical number text, four bits each: a character's code is the low four
+// bits of its distance from '0', but for 'E', whose distance has those of '5'.
+constexpr char PackedChars[16] = {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '?', '+', 'E', '-', '.', '?'};
+constexpr int CodeOfE = 12;
 
 constexpr std::array<signed char, 256> MakeNibbles() {
     std::array<signed char, 256> t{};
     for (auto& v : t) v = -1;
-    for (int k = 0; k < 14; ++k) t[static_cast<unsigned char>(PackedChars[k])] = static_cast<signed char>(k);
+    for (int k = 0; k < 16; ++k)
+        if (PackedChars[k] != '?') t[static_cast<unsigned char>(PackedChars[k])] = static_cast<signed char>(k);
     return t;
 }
+static_assert(((0x2E - 0x30) & 0xF) == MakeNibbles()['.'] && ((0x2D - 0x30) & 0xF) == MakeNibbles()['-'] &&
+              ((0x2B - 0x30) & 0xF) == MakeNibbles()['+'] && MakeNibbles()['E'] == CodeOfE);
 constexpr auto Nibbles = MakeNibbles();
 
 } // namespace
@@ -54,11 +59,8 @@ void CellText::SetLatin1Other(const char* p, std::size_t n) {
             const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(digit, _mm_set1_epi8(9)), digit);
             const auto is = [&](char c) { return _mm_cmpeq_epi8(b, _mm_set1_epi8(c)); };
             const __m128i point = is('.'), minus = is('-'), plus = is('+'), e = is('E');
-            __m128i code = _mm_and_si128(isDigit, digit);
-            code = _mm_or_si128(code, _mm_and_si128(point, _mm_set1_epi8(10)));
-            code = _mm_or_si128(code, _mm_and_si128(minus, _mm_set1_epi8(11)));
-            code = _mm_or_si128(code, _mm_and_si128(plus, _mm_set1_epi8(12)));
-            code = _mm_or_si128(code, _mm_and_si128(e, _mm_set1_epi8(13)));
+            const __m128i code = _mm_xor_si128(_mm_and_si128(digit, _mm_set1_epi8(0xF)),
+                                               _mm_and_si128(e, _mm_set1_epi8(5 ^ CodeOfE)));
             // Each 16-bit lane: its low byte's code | its high byte's code << 4; then the lanes
             // to bytes.
             const __m128i pairs = _mm_or_si128(_mm_and_si128(code, _mm_set1_epi16(0x00FF)),

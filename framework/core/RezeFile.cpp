@@ -141,6 +141,10 @@ struct Canonical {
     double value;
 };
 Canonical CanonicalPrefix(std::string_view f);
+// A field with WindowBytes readable from its start: CanonicalPrefix's answer, or length
+// NoWindow where CanonicalPrefix must give it.
+Canonical WindowCanonical(const char* p);
+constexpr size_t WindowBytes = 32, NoWindow = ~size_t(0);
 
 class FieldReader {
 public:
@@ -192,7 +196,10 @@ public:
         const bool quoted = p < end_ && *p == '"';
         if (quoted) ++p;
         // Longer texts are left to the full scan, as they may overflow a real.
-        const Canonical c = CanonicalPrefix(std::string_view(p, std::min<size_t>(size_t(end_ - p), 201)));
+        Canonical c{0, 0.0};
+        if (size_t(end_ - p) >= WindowBytes) c = WindowCanonical(p);
+        if (size_t(end_ - p) < WindowBytes || c.length == NoWindow)
+            c = CanonicalPrefix(std::string_view(p, std::min<size_t>(size_t(end_ - p), 201)));
         const size_t n = c.length;
         const char* after = p + n;
         if (quoted) {
@@ -258,6 +265,12 @@ int LeadingDigits(std::uint64_t w) {
 }
 
 constexpr std::uint64_t PowersOfTen[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+constexpr auto PowersOfTen19 = [] {
+    std::array<std::uint64_t, 20> p{};
+    p[0] = 1;
+    for (size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 10;
+    return p;
+}();
 
 // The value of eight digit bytes (little end first).
 std::uint64_t EightDigitsValue(std::uint64_t w) {
@@ -275,34 +288,32 @@ struct Reciprocal {
     int s;
 };
 
-int LeadingZeros(unsigned __int128 x) {
+constexpr int LeadingZeros(unsigned __int128 x) {
     const auto high = std::uint64_t(x >> 64);
     return high ? std::countl_zero(high) : 64 + std::countl_zero(std::uint64_t(x));
 }
 
-const std::array<Reciprocal, 28>& Reciprocals() {
-    static const std::array<Reciprocal, 28> table = [] {
-        std::array<Reciprocal, 28> t{};
-        unsigned __int128 d = 1;
-        for (int k = 1; k <= 27; ++k) {
-            d *= 10;
-            const int s = 127 + (128 - LeadingZeros(d));
-            // 2^s / d bit by bit: a one followed by s zeros.
-            unsigned __int128 q = 0, r = 0;
-            for (int bit = s; bit >= 0; --bit) {
-                r = (r << 1) | unsigned(bit == s);
-                q <<= 1;
-                if (r >= d) {
-                    r -= d;
-                    q |= 1;
-                }
+// Computed while compiling: no guard to pass on every use.
+constexpr std::array<Reciprocal, 28> Reciprocals = [] {
+    std::array<Reciprocal, 28> t{};
+    unsigned __int128 d = 1;
+    for (int k = 1; k <= 27; ++k) {
+        d *= 10;
+        const int s = 127 + (128 - LeadingZeros(d));
+        // 2^s / d bit by bit: a one followed by s zeros.
+        unsigned __int128 q = 0, r = 0;
+        for (int bit = s; bit >= 0; --bit) {
+            r = (r << 1) | unsigned(bit == s);
+            q <<= 1;
+            if (r >= d) {
+                r -= d;
+                q |= 1;
             }
-            t[size_t(k)] = {q, s};
         }
-        return t;
-    }();
-    return table;
-}
+        t[size_t(k)] = {q, s};
+    }
+    return t;
+}();
 #endif
 
 // mantissa 10^exponent correctly rounded, for up to 19 digits and |exponent| <= 27, in integer
@@ -311,7 +322,7 @@ const std::array<Reciprocal, 28>& Reciprocals() {
 // bits with less than two units of error in the last of 128; its rounding to 53 bits is certain
 // unless the bits below them lie within that error of halfway. There the answer is NaN and the
 // caller parses the text.
-double LongRealValue(std::uint64_t mantissa, int exponent) {
+__attribute__((noinline)) double LongRealValue(std::uint64_t mantissa, int exponent) {
 #if defined(__SIZEOF_INT128__)
     if (mantissa == 0) return 0.0;
     if (exponent >= 0) {
@@ -324,7 +335,7 @@ double LongRealValue(std::uint64_t mantissa, int exponent) {
         const unsigned __int128 n = static_cast<unsigned __int128>(mantissa) * Fives[size_t(exponent)];
         return static_cast<double>(n) * static_cast<double>(std::uint64_t(1) << exponent);
     }
-    const Reciprocal& q = Reciprocals()[size_t(-exponent)];
+    const Reciprocal& q = Reciprocals[size_t(-exponent)];
     const int lz = std::countl_zero(mantissa);
     const std::uint64_t m = mantissa << lz;
     const unsigned __int128 low = static_cast<unsigned __int128>(m) * std::uint64_t(q.r);
@@ -353,14 +364,29 @@ double LongRealValue(std::uint64_t mantissa, int exponent) {
 #endif
 }
 
-// The length of the canonical number at the start of f: [-]digits[.digits][E sign one or two
-// digits], 0 when f does not start with one. Most fields of a written file are one; they need
-// no scan. For up to 15 digits and a small power of ten the value is one exact product or
-// quotient, which is the correctly rounded value; up to 19 digits it is LongRealValue's;
-// otherwise the value is NaN and the caller parses the text.
-Canonical CanonicalPrefix(std::string_view f) {
+// The value of mantissa 10^exponent, the mantissa spelt in digits digits: for up to 15 digits
+// and a small power of ten one exact product or quotient, which is the correctly rounded value;
+// up to 19 digits LongRealValue's; otherwise NaN and the caller parses the text.
+__attribute__((always_inline)) inline double DigitsValue(std::uint64_t mantissa, int digits, int exponent,
+                                                         bool negative) {
     static constexpr double Powers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    double value = std::numeric_limits<double>::quiet_NaN();
+    if (digits <= 15 && exponent >= -22 && exponent <= 22) {
+        const double m = double(mantissa);
+        value = exponent >= 0 ? m * Powers[exponent] : m / Powers[-exponent];
+        if (negative) value = -value;
+    } else if (digits <= 19 && exponent >= -27 && exponent <= 27) {
+        value = LongRealValue(mantissa, exponent);
+        if (negative) value = -value;
+    }
+    return value;
+}
+
+// The length of the canonical number at the start of f: [-]digits[.digits][E sign one or two
+// digits], 0 when f does not start with one. Most fields of a written file are one; they need
+// no scan. The value is DigitsValue's.
+Canonical CanonicalPrefix(std::string_view f) {
     size_t i = 0;
     const size_t n = f.size();
     const bool negative = i < n && f[i] == '-';
@@ -407,17 +433,79 @@ Canonical CanonicalPrefix(std::string_view f) {
         if (i < n && unsigned(f[i] - '0') < 10) exponent = exponent * 10 + (f[i++] - '0');
         if (down) exponent = -exponent;
     }
-    exponent -= fraction;
-    double value = std::numeric_limits<double>::quiet_NaN();
-    if (digits <= 15 && exponent >= -22 && exponent <= 22) {
-        const double m = double(mantissa);
-        value = exponent >= 0 ? m * Powers[exponent] : m / Powers[-exponent];
-        if (negative) value = -value;
-    } else if (digits <= 19 && exponent >= -27 && exponent <= 27) {
-        value = LongRealValue(mantissa, exponent);
-        if (negative) value = -value;
+    return {i, DigitsValue(mantissa, digits, exponent - fraction, negative)};
+}
+
+// The value of the count digits (at most 8) at q, from one word of the bytes from q on.
+__attribute__((always_inline)) inline std::uint64_t ShortDigitsValue(const char* q, int count) {
+    if (count == 0) return 0;
+    std::uint64_t w;
+    std::memcpy(&w, q, 8);
+    // The digits to the word's top, zeros ('0') below them.
+    const int below = 8 * (8 - count);
+    const std::uint64_t zeros = below == 0 ? 0 : 0x3030303030303030ULL >> (64 - below);
+    return EightDigitsValue(below == 0 ? w : (w << below) | zeros);
+}
+
+// The value of the count digits (at most 19) at q, reading nothing beyond them but what the
+// first word takes.
+__attribute__((always_inline)) inline std::uint64_t RunValue(const char* q, int count) {
+    const auto word = [&](int at) {
+        std::uint64_t w;
+        std::memcpy(&w, q + at, 8);
+        return EightDigitsValue(w);
+    };
+    if (count <= 8) return ShortDigitsValue(q, count);
+    if (count <= 16) return ShortDigitsValue(q, count - 8) * 100000000 + word(count - 8);
+    return (ShortDigitsValue(q, count - 16) * 100000000 + word(count - 16)) * 100000000 + word(count - 8);
+}
+
+// CanonicalPrefix for a field with at least 32 bytes readable from p on, where the number's
+// digits and point lie in its first 24 bytes and number at most 19: every position from one
+// look at the 32 bytes, every run's value without a loop. Length NoWindow where the field is
+// not of that kind (CanonicalPrefix then decides it).
+Canonical WindowCanonical(const char* p) {
+#if defined(__SSE2__) && defined(__x86_64__)
+    if constexpr (std::endian::native == std::endian::little) {
+        const auto digitMask = [](const char* at) {
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            const __m128i digit = _mm_sub_epi8(b, _mm_set1_epi8('0'));
+            return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(digit, _mm_set1_epi8(9)), digit)));
+        };
+        // Bit k set where byte k is no digit; bit 32 stands for what lies beyond.
+        const std::uint64_t other =
+            (~(std::uint64_t(digitMask(p)) | (std::uint64_t(digitMask(p + 16)) << 16)) & 0xFFFFFFFFULL) |
+            (std::uint64_t(1) << 32);
+        const bool negative = p[0] == '-';
+        const int from = negative ? 1 : 0;
+        const int point = std::countr_zero(other & (~std::uint64_t(0) << from));
+        if (point == from) return {0, 0.0};
+        const int whole = point - from;
+        int stop = point, fraction = 0;
+        if (p[point] == '.') {
+            stop = std::countr_zero(other & (~std::uint64_t(0) << (point + 1)));
+            fraction = stop - point - 1;
+        }
+        const int digits = whole + fraction;
+        if (stop > 24 || digits > 19) return {NoWindow, 0.0};
+        int exponent = 0;
+        size_t length = size_t(stop);
+        if (p[stop] == 'E' && (p[stop + 1] == '+' || p[stop + 1] == '-') && unsigned(p[stop + 2] - '0') < 10) {
+            exponent = p[stop + 2] - '0';
+            length += 3;
+            if (unsigned(p[stop + 3] - '0') < 10) {
+                exponent = exponent * 10 + (p[stop + 3] - '0');
+                ++length;
+            }
+            if (p[stop + 1] == '-') exponent = -exponent;
+        }
+        std::uint64_t mantissa = RunValue(p + from, whole);
+        if (fraction > 0) mantissa = mantissa * PowersOfTen19[fraction] + RunValue(p + point + 1, fraction);
+        return {length, DigitsValue(mantissa, digits, exponent - fraction, negative)};
     }
-    return {i, value};
+#endif
+    (void)p;
+    return {NoWindow, 0.0};
 }
 
 bool IsCanonical(std::string_view f, double& value) {

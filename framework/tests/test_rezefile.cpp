@@ -499,6 +499,47 @@ TEST(ReadDataBytes, LongRealsAreCorrectlyRounded) {
     EXPECT_EQ(checked, int(texts.size()));
 }
 
+// Numbers of every digit count up to 22 with the point in every place, signed or not, with an
+// exponent or without, quoted or not, each followed by other fields or ending the file: every
+// one keeps its text and reads to the double from_chars gives it.
+TEST(ReadDataBytes, NumbersOfEveryLengthAndPointReadExactly) {
+    std::mt19937_64 rng(7);
+    std::vector<std::string> texts;
+    for (int digits = 1; digits <= 22; ++digits)
+        for (int point = 1; point <= digits; ++point)
+            for (const char* exponent : {"", "E+07", "E-3", "E-19"}) {
+                std::string t = rng() % 2 ? "-" : "";
+                for (int d = 0; d < digits; ++d) {
+                    if (d == point) t += '.';
+                    t += char('0' + rng() % 10);
+                }
+                if (point == digits && rng() % 2) t += '.';
+                texts.push_back(t + exponent);
+            }
+    for (const bool quoted : {false, true}) {
+        SCOPED_TRACE(quoted);
+        QByteArray bytes = QByteArray::number(qsizetype(texts.size())) + ",2\r\n\"h\",\"d\"\r\n\"h\",\"d\"\r\n";
+        const auto field = [&](const std::string& t) { return QByteArray::fromStdString(quoted ? '"' + t + '"' : t); };
+        for (const std::string& t : texts) bytes += field(t) + "," + field(t) + "\n";
+        ScriptedPrompter p;
+        SharedState s(p);
+        ASSERT_TRUE(ReadDataBytes(bytes, s));
+        for (size_t i = 0; i < texts.size(); ++i) {
+            std::string plain = texts[i];
+            std::replace(plain.begin(), plain.end(), 'E', 'e');
+            double expected = 0;
+            std::from_chars(plain.data(), plain.data() + plain.size(), expected);
+            for (int j = 1; j <= 2; ++j) {
+                const Cell& c = s.Table.At(j, int(i) + 1);
+                ASSERT_EQ(c.kind, Cell::Kind::Text) << texts[i];
+                EXPECT_EQ(c.text.toStdString(), texts[i]);
+                EXPECT_EQ(c.value, expected) << texts[i];
+                EXPECT_EQ(std::signbit(c.value), std::signbit(expected)) << texts[i];
+            }
+        }
+    }
+}
+
 // A file of empty cells: rows lines of columns - 1 commas.
 QByteArray Commas(int rows, int columns) {
     QByteArray bytes = QByteArray::number(rows) + "," + QByteArray::number(columns) + "\r\n";
