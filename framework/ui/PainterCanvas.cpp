@@ -531,8 +531,8 @@ const PainterCanvas::CircleStamp& PainterCanvas::StampFor(double radius, const Q
         stamps_.clear();
         lastStamps_.fill(-1);
     }
-    CircleStamp s{radius, pen, brush, phaseX, phaseY, {}};
     const int half = int(std::ceil(radius + pen.widthF())) + 2;
+    CircleStamp s{radius, pen, brush, phaseX, phaseY, {}, half};
     const int size = 2 * half + 1;
     QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -637,6 +637,12 @@ bool PainterCanvas::StampCircle(const QPointF& centre, double radius, Color colo
     const auto [x0, y0, x1, y1] = WritablePixels(w, h);
     const qsizetype stride = image->bytesPerLine() / 4;
     auto* pixels = reinterpret_cast<QRgb*>(bits);
+    if (px - stamp.reach >= x0 && py - stamp.reach >= y0 && px + stamp.reach < x1 && py + stamp.reach < y1) {
+        // Wholly inside, as nearly every mark is: no pixel to test.
+        QRgb* at = pixels + qsizetype(py) * stride + px;
+        for (const StampPixel& sp : stamp.inked) Blend(at[qsizetype(sp.dy) * stride + sp.dx], sp.rgb, sp.alpha);
+        return true;
+    }
     for (const StampPixel& sp : stamp.inked) {
         const int x = px + sp.dx, y = py + sp.dy;
         if (x < x0 || y < y0 || x >= x1 || y >= y1) continue;

@@ -137,6 +137,7 @@ private:
         QBrush brush;
         int phaseX, phaseY;
         std::vector<StampPixel> inked;
+        int reach = 0; // no inked pixel lies further from the centre's pixel, across or down
     };
     const CircleStamp& StampFor(double radius, const QPen& pen, const QBrush& brush, int phaseX, int phaseY);
     // The pixels of a w x h image that a stamp may write: all, or those within the clip.
