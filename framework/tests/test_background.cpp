@@ -24,6 +24,16 @@ int WhitePixels(const QImage& image) {
     return n;
 }
 
+// The shared state of a program on a screen of 1280 x 960 pixels.
+struct ScreenState {
+    ScriptedPrompter prompter;
+    SharedState state{prompter};
+    ScreenState() {
+        state.ScreenWidth = 19200;
+        state.ScreenHeight = 14400;
+    }
+};
+
 } // namespace
 
 // The decoration's draws are taken when the background loads, in their place in the random
@@ -69,10 +79,9 @@ TEST(Background, AClickOnTheBackgroundLeavesTheTitlePageInFront) {
 // the page defaults (printable width from the printer's paper) follow then, or as soon as the
 // printer is needed before.
 TEST(Background, ThePrinterIsAskedForAfterTheTitlePagesFirstPaint) {
-    ScriptedPrompter prompter;
-    SharedState state(prompter);
-    state.ScreenWidth = 19200;
-    state.ScreenHeight = 14400;
+    ScreenState screen;
+    ScriptedPrompter& prompter = screen.prompter;
+    SharedState& state = screen.state;
     Program program(state, ProgramParams{});
     AssembleProgram(program, {});
     program.Main().resize(1280, 960);
@@ -116,11 +125,8 @@ private:
 // The main window is on the screen before its menus are built; before any event is processed
 // (so before anything is painted) the menu bar is back, visible, with the area laid out below it.
 TEST(Background, TheMainWindowShowsBeforeItsMenusWhichAreInPlaceBeforeAnyPaint) {
-    ScriptedPrompter prompter;
-    SharedState state(prompter);
-    state.ScreenWidth = 19200;
-    state.ScreenHeight = 14400;
-    Program program(state, ProgramParams{});
+    ScreenState screen;
+    Program program(screen.state, ProgramParams{});
     bool shownFirst = false;
     StartProgram(program, [&shownFirst](Program& p) { return std::make_unique<WatchingModule>(p, shownFirst); });
     EXPECT_TRUE(shownFirst);
