@@ -137,4 +137,11 @@ TEST(Background, TheMainWindowShowsBeforeItsMenusWhichAreInPlaceBeforeAnyPaint) 
     EXPECT_TRUE(main.centralWidget()->isVisible());
     EXPECT_GT(main.centralWidget()->geometry().top(), main.menuBar()->geometry().bottom());
     EXPECT_NE(program.Find("frmBackground"), nullptr);
+
+    // A program without menus (the launcher) gets no menu bar above its area.
+    ScreenState other;
+    Program launcher(other.state, ProgramParams{});
+    StartProgram(launcher, {});
+    EXPECT_EQ(launcher.Main().menuWidget(), nullptr);
+    EXPECT_EQ(launcher.Main().centralWidget()->geometry().top(), 0);
 }

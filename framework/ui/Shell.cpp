@@ -8,7 +8,6 @@
 #include "frmTitlePage.h"
 #include <QApplication>
 #include <QLayout>
-#include <QMenuBar>
 #include <QScreen>
 #include <fontconfig/fontconfig.h>
 #include <thread>
@@ -52,7 +51,7 @@ void FontConfigurationLoaded() {
 void ShowMenuBar(MainWindow& main) {
     FontConfigurationLoaded();
     // A menu bar made for a window already shown appears only once the events are run.
-    if (!main.menuBar()->actions().isEmpty()) main.menuBar()->show();
+    if (QWidget* bar = main.menuWidget(); bar && !bar->actions().isEmpty()) bar->show();
     main.layout()->activate();
 }
 
