@@ -565,6 +565,57 @@ TEST(ReadDataBytes, PeakMemoryFollowsTheCells) {
     EXPECT_TRUE(s.Table.At(columns, rows).IsMissing());
 }
 
+// A table large enough that its store is sized beside the reading: every kind of cell lands in
+// its place, those read before the store was there among them, and a refused entry early on is
+// asked about and left missing.
+TEST(ReadDataBytes, ALargeTableKeepsEveryCellInItsPlace) {
+    const int rows = 1400, columns = 200;
+    const auto text = [](int i, int j) -> std::string {
+        char buf[64];
+        switch ((i * 7 + j) % 5) {
+        case 0: return std::to_string((i * 31 + j) % 1000) + "." + std::to_string(j % 10);
+        case 1: std::snprintf(buf, sizeof buf, "%.16E", (i + 1) * 1.2345678901234567 / (j + 1)); return buf;
+        case 2: return "0.10000000000000000555111512312578" + std::to_string(10 + (i + j) % 90); // kept aside
+        case 3: return "";
+        default: return std::to_string(i - j);
+        }
+    };
+    QByteArray bytes = QByteArray::number(rows) + "," + QByteArray::number(columns) + "\r\n";
+    for (int j = 1; j <= columns; ++j) bytes += "\"c" + QByteArray::number(j) + "\",\"[u]\"\r\n";
+    for (int i = 1; i <= rows; ++i) {
+        for (int j = 1; j <= columns; ++j) {
+            if (j > 1) bytes += ',';
+            const std::string t = text(i, j);
+            if (i == 2 && j == 5) bytes += "abc";
+            else if ((i * 7 + j) % 5 == 4) bytes += "\"" + QByteArray::fromStdString(t) + "\"";
+            else bytes += QByteArray::fromStdString(t);
+        }
+        bytes += "\r\n";
+    }
+    ScriptedPrompter p;
+    p.ExpectMessage("Entry 'abc' is not a readable number.*");
+    p.ExpectMessage("Unreadable entry was eliminated. Do you like to continue reading data ?", AnswerYes);
+    SharedState s(p);
+    ASSERT_TRUE(ReadDataBytes(bytes, s)) << p.Transcript().join("|").toStdString();
+    EXPECT_TRUE(p.Done());
+    int wrong = 0;
+    for (int i = 1; i <= rows; ++i) {
+        for (int j = 1; j <= columns; ++j) {
+            const Cell& c = s.Table.At(j, i);
+            const std::string t = text(i, j);
+            if ((i == 2 && j == 5) || t.empty()) {
+                wrong += !c.IsMissing();
+                continue;
+            }
+            double v = 0;
+            std::from_chars(t.data(), t.data() + t.size(), v);
+            wrong += c.IsMissing() || c.text.toStdString() != t || c.value != v;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(s.Table.Header(columns), "c200");
+}
+
 // A field of 50 million digits is an entry beyond the range of reals: refused with the usual
 // warning, which quotes its start, in a fraction of the memory of copies of it. Next to the
 // largest real the digits decide.
