@@ -1,6 +1,7 @@
 #include "duomean/Results.h"
 #include "Distributions.h"
 #include "NumberText.h"
+#include <algorithm>
 #include <cmath>
 
 namespace qv::duomean {
@@ -90,7 +91,14 @@ QString TTestVerdict(const DuomeanResults& r) {
 QString TTestInterpretation(const DuomeanState& st) {
     const QString verdict = TTestVerdict(st.Results);
     if (verdict.isEmpty()) return QString();
-    const double difference = std::abs(st.Input.Mean1 - st.Input.Mean2);
+    double difference = std::abs(st.Input.Mean1 - st.Input.Mean2);
+    // Typed means carry 15 significant digits: their difference is shown to those digits, not
+    // with the binary rest of the subtraction (10.9 - 10.2 = 0.700000000000001).
+    const double largest = std::max(std::abs(st.Input.Mean1), std::abs(st.Input.Mean2));
+    if (st.ManualEntry && largest > 0 && std::isfinite(largest)) {
+        const double quantum = std::pow(10.0, std::floor(std::log10(largest)) - 14);
+        if (quantum > 0) difference = std::round(difference / quantum) * quantum;
+    }
     return "INTERPRETATION OF t-TEST :    Difference " +
            (st.ManualEntry ? PlainNumberText(difference) : FS3(difference)) + " between means is " + verdict;
 }

@@ -53,6 +53,10 @@ TEST(DuomeanResults, TypedExampleShowsVariantFourAndASignificantDifference) {
     EXPECT_EQ(TTestInterpretation(st),
               "INTERPRETATION OF t-TEST :    Difference 1 between means is significant on p = 0.05 level");
     EXPECT_EQ(DuomeanFileLabel(DataTable{}, true), "manual data entry");
+
+    // Typed decimals: their difference with their digits, without the subtraction's binary rest.
+    EXPECT_EQ(TTestInterpretation(Typed(10.2, 10.9, 0.3, 0.4, 6, 5, true)),
+              "INTERPRETATION OF t-TEST :    Difference 0.7 between means is significant on p = 0.05 level");
 }
 
 TEST(DuomeanResults, FileDataAreFormattedAndVariantFiveIsGrey) {
