@@ -20,7 +20,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <fontconfig/fontconfig.h>
 #include <functional>
+#include <set>
+#include <string>
 #include <gtest/gtest.h>
 
 // The message box type whose buttons and icons the Qt prompter maps.
@@ -85,6 +88,29 @@ TEST(Fonts, CharacterColumnsHaveTheOriginalFacesAverageWidth) {
         f.setPixelSize(2048);
         EXPECT_NEAR(AverageCharWidth(QFontMetricsF(f)), c.average, 4);
     }
+}
+
+// The base fonts come as OpenType and as Type 1 copies of the same faces; only the outline copy
+// stays, so the script and Bookman faces load from it (and every face is still there once).
+TEST(Fonts, Type1CopiesOfOutlineFacesAreLeftOut) {
+    LeaveOutType1Twins();
+    EXPECT_EQ(LeaveOutType1Twins(), 0);
+    const auto text = [](FcPattern* face, const char* object) {
+        FcChar8* value = nullptr;
+        return FcPatternGetString(face, object, 0, &value) == FcResultMatch
+                   ? std::string(reinterpret_cast<const char*>(value))
+                   : std::string();
+    };
+    const FcFontSet* faces = FcConfigGetFonts(nullptr, FcSetSystem);
+    ASSERT_NE(faces, nullptr);
+    std::set<std::string> outlines, type1;
+    for (int i = 0; i < faces->nfont; ++i) {
+        const std::string key = text(faces->fonts[i], FC_FAMILY) + "/" + text(faces->fonts[i], FC_STYLE);
+        (text(faces->fonts[i], FC_FONTFORMAT) == "Type 1" ? type1 : outlines).insert(key);
+    }
+    for (const std::string& face : type1) EXPECT_FALSE(outlines.contains(face)) << face;
+    EXPECT_TRUE(outlines.contains("Z003/Medium Italic"));
+    EXPECT_TRUE(outlines.contains("URW Bookman/Demi Italic"));
 }
 
 TEST(Fonts, SizeAndStyleCarryOver) {

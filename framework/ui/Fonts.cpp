@@ -2,6 +2,10 @@
 #include <QFontMetricsF>
 #include <QStringList>
 #include <array>
+#include <fontconfig/fontconfig.h>
+#include <set>
+#include <string>
+#include <utility>
 
 namespace qv {
 
@@ -27,6 +31,20 @@ const FamilyMap kFamilies[] = {
     // Greek letters and the bracket pieces.
     {"Symbol", QFont::Serif, {"DejaVu Serif", "DejaVu Sans", "Liberation Serif"}},
 };
+
+bool IsType1(FcPattern* face) {
+    FcChar8* format = nullptr;
+    return FcPatternGetString(face, FC_FONTFORMAT, 0, &format) == FcResultMatch &&
+           std::string(reinterpret_cast<const char*>(format)) == "Type 1";
+}
+
+std::pair<std::string, std::string> FamilyAndStyle(FcPattern* face) {
+    FcChar8* family = nullptr;
+    FcChar8* style = nullptr;
+    if (FcPatternGetString(face, FC_FAMILY, 0, &family) != FcResultMatch) return {};
+    if (FcPatternGetString(face, FC_STYLE, 0, &style) != FcResultMatch) style = nullptr;
+    return {reinterpret_cast<const char*>(family), style ? reinterpret_cast<const char*>(style) : ""};
+}
 
 const FamilyMap* Find(const QString& systemName) {
     const QString n = systemName.trimmed();
@@ -286,6 +304,23 @@ double AverageCharWidth(const QFontMetricsF& metrics) {
     for (size_t k = 0; k < letters.size(); ++k)
         sum += letters[k] * metrics.horizontalAdvance(QChar(static_cast<char16_t>(u'a' + k)));
     return sum / 1000;
+}
+
+int LeaveOutType1Twins() {
+    FcFontSet* faces = FcConfigGetFonts(nullptr, FcSetSystem);
+    if (!faces) return 0;
+    std::set<std::pair<std::string, std::string>> outlines;
+    for (int i = 0; i < faces->nfont; ++i)
+        if (!IsType1(faces->fonts[i])) outlines.insert(FamilyAndStyle(faces->fonts[i]));
+    int kept = 0;
+    for (int i = 0; i < faces->nfont; ++i) {
+        // A face left out keeps its reference: it lives in its directory's cache, which stays.
+        FcPattern* face = faces->fonts[i];
+        if (!IsType1(face) || !outlines.contains(FamilyAndStyle(face))) faces->fonts[kept++] = face;
+    }
+    const int left = faces->nfont - kept;
+    faces->nfont = kept;
+    return left;
 }
 
 QString MapFontFamily(const QString& systemName) {

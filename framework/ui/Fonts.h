@@ -19,6 +19,11 @@ QFont ToQFont(const FontSpec& spec);
 // with it ran wide; from their widths, which match the originals', the classic rule gives the
 // originals' averages.
 double AverageCharWidth(const QFontMetricsF& metrics);
+// Leaves out of the font configuration each Type 1 face that is also installed as an OpenType or
+// TrueType face of the same family and style (the base fonts come both ways): the Type 1 copy
+// loads and draws slower, and Qt would otherwise take it. Call before the first text is measured.
+// Returns how many faces were left out.
+int LeaveOutType1Twins();
 // Text written for the "Symbol" font turned into the Unicode characters it shows.
 QString SymbolToUnicode(const QString& symbolText);
 QChar SymbolToUnicode(QChar c);

@@ -1,4 +1,5 @@
 #include "Shell.h"
+#include "Fonts.h"
 #include "MainWindow.h"
 #include "QtPrompter.h"
 #include "Twips.h"
@@ -45,7 +46,9 @@ std::thread& FontConfiguration() {
 }
 
 void FontConfigurationLoaded() {
-    if (FontConfiguration().joinable()) FontConfiguration().join();
+    if (!FontConfiguration().joinable()) return;
+    FontConfiguration().join();
+    LeaveOutType1Twins();
 }
 
 void ShowMenuBar(MainWindow& main) {
