@@ -333,6 +333,17 @@ TEST(PainterCanvasScale, CircleCallsOnAPictureAreStampedAsThePainterDrawsThem) {
         const QImage once = twice.copy();
         c.Circle(20.35, 20.95, 3.5, RGB(200, 0, 0));
         EXPECT_EQ(twice, once);
+        // Another quarter of the same pixel is stamped; the first place stays marked after it.
+        c.Circle(20.8, 20.9, 3.5, RGB(200, 0, 0));
+        EXPECT_NE(twice, once);
+        const QImage both = twice.copy();
+        c.Circle(20.3, 20.9, 3.5, RGB(200, 0, 0));
+        EXPECT_EQ(twice, both);
+        // Once something else is drawn, the next circle is stamped over it again.
+        c.Line(10, 20, 30, 20, RGB(0, 120, 0));
+        const QRgb crossed = twice.pixel(20, 20);
+        c.Circle(20.3, 20.9, 3.5, RGB(200, 0, 0));
+        EXPECT_NE(twice.pixel(20, 20), crossed);
     }
 }
 

@@ -549,7 +549,6 @@ const PainterCanvas::CircleStamp& PainterCanvas::StampFor(double radius, const Q
             if (qAlpha(line[sx]) != 0) s.inked.push_back({sx - half, sy - half, line[sx], unsigned(qAlpha(line[sx]))});
     }
     stamps_.push_back(std::move(s));
-    run_.stamp = nullptr; // the vector may have moved the stamps
     return stamps_.back();
 }
 
@@ -615,24 +614,27 @@ bool PainterCanvas::StampCircle(const QPointF& centre, double radius, Color colo
     const int w = image->width(), h = image->height();
     EndPainting();
     uchar* bits = image->bits(); // detaches a shared image before anything is written
-    if (run_.stamp != &stamp || run_.bits != bits || run_.w != w || run_.h != h) {
+    if (!run_.active || !(run_.style == style) || run_.bits != bits || run_.w != w || run_.h != h) {
         if (run_.w != w || run_.h != h || run_.seen.size() != size_t(w) * size_t(h)) {
             run_.seen.assign(size_t(w) * size_t(h), 0);
             run_.generation = 0;
         }
-        if (++run_.generation == 0) {
+        if (++run_.generation > 0xFFFF) {
             std::fill(run_.seen.begin(), run_.seen.end(), 0);
             run_.generation = 1;
         }
-        run_.stamp = &stamp;
+        run_.active = true;
+        run_.style = style;
         run_.bits = bits;
         run_.w = w;
         run_.h = h;
     }
     if (px >= 0 && py >= 0 && px < w && py < h) {
         uint32_t& seen = run_.seen[size_t(py) * size_t(w) + size_t(px)];
-        if (seen == run_.generation) return true;
-        seen = run_.generation;
+        if (seen >> 16 != run_.generation) seen = run_.generation << 16;
+        const uint32_t place = 1u << (phaseY * 4 + phaseX);
+        if (seen & place) return true;
+        seen |= place;
     }
     const auto [x0, y0, x1, y1] = WritablePixels(w, h);
     const qsizetype stride = image->bytesPerLine() / 4;

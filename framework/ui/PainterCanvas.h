@@ -160,7 +160,7 @@ private:
     CircleStyle lastStyle_;
     std::array<int, 16> lastStamps_{};
     // Something else is drawn: a mark at a pixel already marked must be stamped again.
-    void EndMarkRun() { run_.stamp = nullptr; }
+    void EndMarkRun() { run_.active = false; }
     void WriteSlantedLines(std::vector<QLineF>& lines, QRgb rgb) const;
     bool WellInsideClip(const QLineF& l) const;
     // The device as an image the canvas may write into (no painter, no recorder), else nullptr.
@@ -212,14 +212,16 @@ private:
     bool unshaped_ = false;
     std::optional<QRectF> clip_; // device pixels
     std::vector<CircleStamp> stamps_;
-    // Circles one after the other with one stamp: the pixels their centres fell on, so that a
-    // second circle on a marked pixel (thousands of points on a small picture) adds nothing.
+    // Circles one after the other in one style: for each pixel their centres fell on, the places
+    // within it (a quarter across and down) already stamped, so that a second circle at a marked
+    // place (thousands of points on a small picture) adds nothing, whatever came in between.
     struct MarkRun {
-        const CircleStamp* stamp = nullptr;
+        bool active = false;
+        CircleStyle style;
         const uchar* bits = nullptr;
         int w = 0, h = 0;
-        std::vector<uint32_t> seen;
-        uint32_t generation = 0;
+        std::vector<uint32_t> seen; // the run's number above, its stamped places' bits below
+        uint32_t generation = 0;    // 16 bits
     } run_;
     QSizeF area_; // empty: the device's size
     bool userScale_ = false;
