@@ -169,13 +169,6 @@ struct DataTable {
 
     // Empties the table and sizes it; every cell missing.
     void Resize(int rows, int columns) {
-        SizeHeaders(rows, columns);
-        Cells.clear();
-        Cells.resize(static_cast<size_t>(rows) * static_cast<size_t>(columns));
-    }
-    // Empties the table and sizes its counts, headers and dimensions; its cells are left empty,
-    // for the caller to size.
-    void SizeHeaders(int rows, int columns) {
         RowCount = rows;
         ColumnCount = columns;
         Headers = QStringList();
@@ -187,6 +180,7 @@ struct DataTable {
             Dimensions.append(QString());
         }
         Cells.clear();
+        Cells.resize(static_cast<size_t>(rows) * static_cast<size_t>(columns));
     }
     // 1-based column and row, as the documents count them.
     Cell& At(int column, int row) {

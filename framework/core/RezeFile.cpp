@@ -9,16 +9,12 @@
 #include <bit>
 #include <cerrno>
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string_view>
-#include <system_error>
-#include <utility>
-#include <vector>
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
 #include <unistd.h>
@@ -26,7 +22,6 @@
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
-#include <future>
 #include <new>
 #include <optional>
 
@@ -651,9 +646,6 @@ inline void StoreWritten() {
 #endif
 }
 
-// Cells from which on a table's store is sized beside the reading.
-constexpr size_t LargeStore = size_t(1) << 18;
-
 bool ReadDataBytes(const QByteArray& bytes, SharedState& state) {
     try {
         const char* begin = bytes.constData();
@@ -677,21 +669,7 @@ bool ReadDataBytes(const QByteArray& bytes, SharedState& state) {
         const int nr = int(*rows), nc = int(*columns);
         // Read into a table of its own: a failed read leaves the previous table whole.
         DataTable read;
-        read.SizeHeaders(nr, nc);
-        // A large store is zero-filled in a thread of its own beside the reading of the first rows,
-        // whose blocks wait until it is there (sizing it took about a tenth of a read). Its memory
-        // is taken here, and the store is touched here only once the thread is done.
-        const size_t total = size_t(nr) * size_t(nc);
-        std::future<void> filling;
-        if (total >= LargeStore) {
-            read.Cells.reserve(total);
-            try {
-                filling = std::async(std::launch::async, [&store = read.Cells, total] { store.resize(total); });
-            } catch (const std::system_error&) {
-                // No thread to be had: sized here.
-            }
-        }
-        if (!filling.valid()) read.Cells.resize(total);
+        read.Resize(nr, nc);
         for (int j = 1; j <= nc; ++j) {
             if (!reader.Next(field)) return FailRead(state);
             read.Header(j) = DecodeField(field, kind);
@@ -705,26 +683,8 @@ bool ReadDataBytes(const QByteArray& bytes, SharedState& state) {
         qint64 firstRefusedAt = 0;
         // Rows are read into a small row-major block that is then moved into the column-major
         // store, so that the store is written in runs rather than one cache line per cell.
-        Cell* cells = filling.valid() ? nullptr : read.Cells.data(); // not while the thread sizes it
+        Cell* cells = read.Cells.data();
         const int blockRows = std::max(1, 4096 / nc);
-        // A cell holds no pointer into itself, so it moves as its bytes; the store's cells are
-        // missing ones, which own nothing, and the block is then all missing again.
-        const auto moveBlock = [&](int i0, std::vector<Cell>& from) {
-            const int i1 = std::min(nr, i0 + blockRows);
-            for (int j = 0; j < nc; ++j) {
-                Cell* to = cells + size_t(j) * size_t(nr) + size_t(i0);
-                const Cell* c = from.data() + j;
-                for (int i = i0; i < i1; ++i, ++to, c += nc) MoveCellToStore(to, c);
-            }
-            std::memset(static_cast<void*>(from.data()), 0, size_t(i1 - i0) * size_t(nc) * sizeof(Cell));
-        };
-        std::vector<std::pair<int, std::vector<Cell>>> waiting; // blocks read before the store was there
-        const auto storeArrived = [&] {
-            filling.get();
-            cells = read.Cells.data();
-            for (auto& [i0, b] : waiting) moveBlock(i0, b);
-            waiting.clear();
-        };
         std::vector<Cell> block(size_t(blockRows) * size_t(nc));
         for (int i0 = 0; i0 < nr; i0 += blockRows) {
             const int i1 = std::min(nr, i0 + blockRows);
@@ -758,18 +718,15 @@ bool ReadDataBytes(const QByteArray& bytes, SharedState& state) {
                     // skip missing cells only, and a cell of blanks holds no value.
                 }
             }
-            if (filling.valid()) {
-                // A few megabytes of blocks wait at most; then the read waits for the store.
-                if (waiting.size() < 32 && filling.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-                    waiting.emplace_back(i0, std::move(block));
-                    block = std::vector<Cell>(size_t(blockRows) * size_t(nc));
-                    continue;
-                }
-                storeArrived();
+            // A cell holds no pointer into itself, so it moves as its bytes; the store's cells
+            // are missing ones, which own nothing, and the block is then all missing again.
+            for (int j = 0; j < nc; ++j) {
+                Cell* to = cells + size_t(j) * size_t(nr) + size_t(i0);
+                const Cell* from = block.data() + j;
+                for (int i = i0; i < i1; ++i, ++to, from += nc) MoveCellToStore(to, from);
             }
-            moveBlock(i0, block);
+            std::memset(static_cast<void*>(block.data()), 0, size_t(i1 - i0) * size_t(nc) * sizeof(Cell));
         }
-        if (filling.valid()) storeArrived();
         StoreWritten();
         if (firstRefused) {
             // Each refused entry: its warning, then the continue question. No ends the read
