@@ -30,11 +30,11 @@ QImage WhiteImage(int w, int h, int dpi = 96) {
 // The segments as the raster engine draws them with a one-pixel cosmetic pen on a white image,
 // within the clip if there is one.
 QImage EngineLines(const std::vector<QLineF>& segments, const QColor& color, int w, int h,
-                   std::optional<QRectF> clip = std::nullopt) {
+                   std::optional<QRectF> clip = std::nullopt, Qt::PenStyle style = Qt::SolidLine) {
     QImage engine = WhiteImage(w, h);
     QPainter p(&engine);
     if (clip) p.setClipRect(*clip);
-    QPen pen(color, 1);
+    QPen pen(color, 1, style);
     pen.setCosmetic(true);
     p.setPen(pen);
     p.drawLines(segments.data(), int(segments.size()));
@@ -374,6 +374,35 @@ TEST(PainterCanvasScale, VerticalSegmentsGiveTheRasterEnginesPixels) {
             EngineLines(segments, QColor(0, 0, 160), 120, 100, clipped ? std::optional(SegmentClip) : std::nullopt);
         EXPECT_EQ(runs, engine) << "clipped " << clipped;
     }
+}
+
+// Dashed and dotted segments written straight into a screen image set the raster engine's
+// pixels: its pattern starts again at each segment, from either end as the engine steps it;
+// pieces shorter than a pixel (a limit curve of thousands), long ones of many dashes, in and
+// out of a clip.
+TEST(PainterCanvasScale, DashedSegmentsGiveTheRasterEnginesPixels) {
+    std::vector<QLineF> segments;
+    for (int i = 0; i < 3000; ++i) {
+        const double x = -2 + std::fmod(i * 7.373, 124), y = -2 + std::fmod(i * 13.717, 104);
+        const double length = i % 3 == 0 ? std::fmod(i * 0.0917, 1.5) + 0.05 : 0.2 + std::fmod(i * 3.141, 40);
+        const double angle = i * 0.6180339;
+        segments.emplace_back(x, y, x + length * std::cos(angle), y + length * std::sin(angle));
+    }
+    for (const auto& [style, pen] : {std::pair{DrawStyle::Dash, Qt::DashLine}, std::pair{DrawStyle::Dot, Qt::DotLine}})
+        for (const bool clipped : {false, true}) {
+            QImage written = WhiteImage(120, 100);
+            {
+                PainterCanvas c(&written);
+                c.Scale(0, 0, 120, 100); // one unit a pixel
+                if (clipped)
+                    c.SetClip(SegmentClip.left(), SegmentClip.top(), SegmentClip.right(), SegmentClip.bottom());
+                c.DrawStyle = style;
+                c.Lines(segments, RGB(0, 120, 0));
+            }
+            const QImage engine = EngineLines(segments, QColor(0, 120, 0), 120, 100,
+                                              clipped ? std::optional(SegmentClip) : std::nullopt, pen);
+            EXPECT_EQ(written, engine) << "style " << int(style) << " clipped " << clipped;
+        }
 }
 
 // Slanted segments written straight into a screen image set the raster engine's pixels too:

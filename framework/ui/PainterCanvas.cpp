@@ -333,8 +333,9 @@ bool PainterCanvas::WellInsideClip(const QLineF& l) const {
 
 // The raster engine's one-pixel line with square caps, stepped in 26.6 and 16.16 fixed point as
 // it steps it, for segments well inside the image (the engine clips nothing there): the same
-// pixels, without a span blended per pixel.
-void PainterCanvas::WriteSlantedLines(std::vector<QLineF>& lines, QRgb rgb) const {
+// pixels, without a span blended per pixel. A dashed pen's pattern starts again at each
+// segment, counted from its first pixel, or from its last where the engine steps it backwards.
+void PainterCanvas::WriteSlantedLines(std::vector<QLineF>& lines, QRgb rgb, const Dashes* dashes) const {
     QImage* image = device_ && device_->devType() == QInternal::Image ? static_cast<QImage*>(device_) : nullptr;
     if (!image || image->isNull() ||
         (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied))
@@ -346,11 +347,35 @@ void PainterCanvas::WriteSlantedLines(std::vector<QLineF>& lines, QRgb rgb) cons
     auto* pixels = reinterpret_cast<QRgb*>(image->bits());
     const auto inside = [&](double x, double y) { return x >= 2 && y >= 2 && x <= w - 3 && y <= h - 3; };
     const auto fixedDiv = [](int a, int b) { return int(qint64(a) * 65536 / b); };
+    // The dash a segment's steps begin in, and whether its pixels are drawn.
+    struct Dasher {
+        const Dashes* d;
+        const std::vector<int>* ends = nullptr;
+        int offset = 0, index = 0;
+        bool backward = false;
+        Dasher(const Dashes* dashes, bool reversed, int steps) : d(dashes), backward(reversed) {
+            if (!d) return;
+            ends = reversed ? &d->backward : &d->forward;
+            // The steps start half a pixel into the pattern.
+            offset = reversed ? d->length - steps * 64 + 32 : 32;
+            offset %= d->length;
+            if (offset < 0) offset += d->length;
+            while (offset >= (*ends)[size_t(index)]) ++index;
+        }
+        bool On() const { return !d || ((index & 1) == (backward ? 1 : 0)); }
+        void Step() {
+            if (!d) return;
+            offset += 64;
+            if (offset >= (*ends)[size_t(index)]) index = (index + 1) % int(ends->size());
+            offset %= d->length;
+        }
+    };
     std::erase_if(lines, [&](const QLineF& l) {
         if (!inside(l.x1(), l.y1()) || !inside(l.x2(), l.y2()) || !WellInsideClip(l)) return false;
         int x1 = int(l.x1() * 64), y1 = int(l.y1() * 64), x2 = int(l.x2() * 64), y2 = int(l.y2() * 64);
         if (std::abs(x2 - x1) < std::abs(y2 - y1)) {
-            if (y1 > y2) {
+            const bool reversed = y1 > y2;
+            if (reversed) {
                 std::swap(x1, x2);
                 std::swap(y1, y2);
             }
@@ -362,13 +387,16 @@ void PainterCanvas::WriteSlantedLines(std::vector<QLineF>& lines, QRgb rgb) cons
             const int ys = (y2 + 32) >> 6;
             if (y == ys) return true;
             x += int((qint64(y) * 64 + (xinc > 0 ? 32 : 0) - y1) * xinc >> 6);
+            Dasher dash(dashes, reversed, ys - y);
             do {
-                pixels[qsizetype(y) * stride + (x >> 16)] = pixel;
+                if (dash.On()) pixels[qsizetype(y) * stride + (x >> 16)] = pixel;
+                dash.Step();
                 x += xinc;
             } while (++y < ys);
         } else {
             if (x1 == x2) return true; // under a 64th of a pixel: nothing, as the engine draws
-            if (x1 > x2) {
+            const bool reversed = x1 > x2;
+            if (reversed) {
                 std::swap(x1, x2);
                 std::swap(y1, y2);
             }
@@ -380,13 +408,30 @@ void PainterCanvas::WriteSlantedLines(std::vector<QLineF>& lines, QRgb rgb) cons
             const int xs = (x2 + 32) >> 6;
             if (x == xs) return true;
             y += int((qint64(x) * 64 + (yinc > 0 ? 32 : 0) - x1) * yinc >> 6);
+            Dasher dash(dashes, reversed, xs - x);
             do {
-                pixels[qsizetype(y >> 16) * stride + x] = pixel;
+                if (dash.On()) pixels[qsizetype(y >> 16) * stride + x] = pixel;
+                dash.Step();
                 y += yinc;
             } while (++x < xs);
         }
         return true;
     });
+}
+
+std::optional<PainterCanvas::Dashes> PainterCanvas::DashesOf(const QPen& pen) {
+    if (pen.style() == Qt::SolidLine || pen.style() == Qt::NoPen || pen.style() == Qt::CustomDashLine) return std::nullopt;
+    const double width = pen.widthF() > 0 ? pen.widthF() : 1;
+    const QList<qreal> pattern = pen.dashPattern();
+    if (pattern.isEmpty() || pen.dashOffset() != 0) return std::nullopt;
+    Dashes d;
+    int sum = 0;
+    for (qreal v : pattern) d.forward.push_back(sum += int(v * width * 64));
+    sum = 0;
+    for (auto it = pattern.rbegin(); it != pattern.rend(); ++it) d.backward.push_back(sum += int(*it * width * 64));
+    d.length = sum;
+    if (d.length <= 0) return std::nullopt;
+    return d;
 }
 
 void PainterCanvas::Lines(const std::vector<QLineF>& segments, Color color) {
@@ -412,6 +457,9 @@ void PainterCanvas::Lines(const std::vector<QLineF>& segments, Color color) {
     if (pen.isCosmetic() && pen.style() == Qt::SolidLine && pen.color().alpha() == 255 && !painter_) {
         WriteVerticalRuns(lines, pen.color().rgba());
         if (pen.capStyle() == Qt::SquareCap) WriteSlantedLines(lines, pen.color().rgba());
+    } else if (pen.isCosmetic() && pen.color().alpha() == 255 && !painter_ && pen.capStyle() == Qt::SquareCap) {
+        // Dashed: thousands of short pieces of a limit curve, each dashed by the engine alone.
+        if (const std::optional<Dashes> dashes = DashesOf(pen)) WriteSlantedLines(lines, pen.color().rgba(), &*dashes);
     }
     if (lines.empty() && points.empty()) return;
     Paint([pen, lines = std::move(lines), points = std::move(points)](QPainter& p) {

@@ -161,7 +161,13 @@ private:
     std::array<int, 16> lastStamps_{};
     // Something else is drawn: a mark at a pixel already marked must be stamped again.
     void EndMarkRun() { run_.active = false; }
-    void WriteSlantedLines(std::vector<QLineF>& lines, QRgb rgb) const;
+    // A pen's dashes in 64ths of a pixel, summed: each dash's end, forward and from the end.
+    struct Dashes {
+        std::vector<int> forward, backward;
+        int length = 0;
+    };
+    static std::optional<Dashes> DashesOf(const QPen& pen);
+    void WriteSlantedLines(std::vector<QLineF>& lines, QRgb rgb, const Dashes* dashes = nullptr) const;
     bool WellInsideClip(const QLineF& l) const;
     // The device as an image the canvas may write into (no painter, no recorder), else nullptr.
     QImage* WritableImage() const;
