@@ -469,8 +469,12 @@ TEST(ReadDataBytes, LongRealsAreCorrectlyRounded) {
         std::string m;
         for (int d = 0; d < digits; ++d) m += char('0' + (d == 0 ? 1 + rng() % 9 : rng() % 10));
         const int point = int(rng() % (digits + 1));
-        std::string t = (rng() % 2 ? "-" : "") + m.substr(0, size_t(std::max(point, 1)));
-        if (point > 0 && point < digits) t += "." + m.substr(size_t(point));
+        std::string t = rng() % 2 ? "-" : "";
+        t += m.substr(0, size_t(std::max(point, 1)));
+        if (point > 0 && point < digits) {
+            t += '.';
+            t += m.substr(size_t(point));
+        }
         if (rng() % 2) {
             const int e = int(rng() % 19);
             char ex[8];
