@@ -350,6 +350,12 @@ TEST(PainterCanvasScale, CircleCallsOnAPictureAreStampedAsThePainterDrawsThem) {
 // Where the canvas of one unit a pixel clips the segments drawn below.
 const QRectF SegmentClip(20.3, 15.6, 80.4, 60.5);
 
+// The segment tests' canvas: one unit a pixel on a 120 x 100 picture, clipped or not.
+void SegmentScale(PainterCanvas& c, bool clipped) {
+    c.Scale(0, 0, 120, 100);
+    if (clipped) c.SetClip(SegmentClip.left(), SegmentClip.top(), SegmentClip.right(), SegmentClip.bottom());
+}
+
 // Vertical segments written straight into a screen image set the pixels the raster engine sets
 // for the same one-pixel lines: overlapping ones, ones beyond the edges, slanted ones among them,
 // in and out of a clip.
@@ -366,8 +372,7 @@ TEST(PainterCanvasScale, VerticalSegmentsGiveTheRasterEnginesPixels) {
         QImage runs = WhiteImage(120, 100);
         {
             PainterCanvas c(&runs);
-            c.Scale(0, 0, 120, 100); // one unit a pixel
-            if (clipped) c.SetClip(SegmentClip.left(), SegmentClip.top(), SegmentClip.right(), SegmentClip.bottom());
+            SegmentScale(c, clipped);
             c.Lines(segments, RGB(0, 0, 160));
         }
         const QImage engine =
@@ -393,9 +398,7 @@ TEST(PainterCanvasScale, DashedSegmentsGiveTheRasterEnginesPixels) {
             QImage written = WhiteImage(120, 100);
             {
                 PainterCanvas c(&written);
-                c.Scale(0, 0, 120, 100); // one unit a pixel
-                if (clipped)
-                    c.SetClip(SegmentClip.left(), SegmentClip.top(), SegmentClip.right(), SegmentClip.bottom());
+                SegmentScale(c, clipped);
                 c.DrawStyle = style;
                 c.Lines(segments, RGB(0, 120, 0));
             }
@@ -422,9 +425,7 @@ TEST(PainterCanvasScale, SlantedSegmentsGiveTheRasterEnginesPixels) {
             QImage written = WhiteImage(120, 100);
             {
                 PainterCanvas c(&written);
-                c.Scale(0, 0, 120, 100); // one unit a pixel
-                if (clipped)
-                    c.SetClip(SegmentClip.left(), SegmentClip.top(), SegmentClip.right(), SegmentClip.bottom());
+                SegmentScale(c, clipped);
                 if (oneByOne)
                     for (const QLineF& l : segments) c.Line(l.x1(), l.y1(), l.x2(), l.y2(), RGB(0, 120, 0));
                 else
