@@ -24,8 +24,7 @@ void SaveTableAsCommand(Program& program) {
 void CloseEditableFileCommand(Program& program) {
     if (!AskSaveModifiedTable(program.state())) return;
     MoveRoad(program.state(), RoadEvent::FileClosed);
-    program.Unload(program.CurrentMainWindow());
-    program.Show("frmTitlePage");
+    program.CloseFileCommand();
 }
 
 bool CanCloseEditable(Program& program) { return AskSaveModifiedTable(program.state()); }

@@ -339,6 +339,8 @@ void Program::OpenFileCommand(const std::function<bool(SharedState&, const QStri
 }
 
 void Program::CloseFileCommand() {
+    // The clipboard dialog offers the closed file's results: it goes with them.
+    Unload("frmClipboard");
     Unload(CurrentMainWindow());
     Show("frmTitlePage");
 }

@@ -192,8 +192,7 @@ bool RezeProgram::AskToSave() { return AskSaveModifiedTable(program().state(), s
 
 void RezeProgram::CloseFileCommand() {
     if (!AskToSave()) return;
-    program().Unload(program().CurrentMainWindow());
-    program().Show("frmTitlePage");
+    program().CloseFileCommand();
 }
 
 void RezeProgram::CloseRezeCommand() { program().CloseProgramCommand(); }

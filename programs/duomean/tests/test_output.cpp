@@ -297,4 +297,8 @@ TEST_F(Output, TheClipboardsThreeObjects) {
     ASSERT_EQ(clipboard.size(), 3u);
     ASSERT_NE(scan(), nullptr);
     EXPECT_EQ(clipboard[2], scan()->Picture().Image());
+
+    // Closing the file takes the dialog with its results: nothing is copied from what is gone.
+    program().CloseFileCommand();
+    EXPECT_FALSE(program().IsLoaded("frmClipboard"));
 }
