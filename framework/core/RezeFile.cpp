@@ -110,6 +110,12 @@ ByteKind Classify(const unsigned char* p, size_t n) {
 // Data files are Windows-1252; a file that is valid UTF-8 (written where a text needed
 // characters outside that code page) is read as UTF-8. The separators are ASCII in both, so
 // the fields are found in the bytes and only texts are decoded.
+bool IsAscii(std::string_view bytes) {
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
 QString DecodeField(std::string_view bytes, ByteKind kind) {
     if (kind == ByteKind::Ascii) return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
     if (kind == ByteKind::Utf8) {
@@ -652,7 +658,14 @@ bool ReadDataBytes(const QByteArray& bytes, SharedState& state) {
         const char* end = begin + bytes.size();
         // A byte-order mark says nothing about the body, which may still be Windows-1252.
         if (end - begin >= 3 && std::memcmp(begin, "\xEF\xBB\xBF", 3) == 0) begin += 3;
-        const ByteKind kind = Classify(reinterpret_cast<const unsigned char*>(begin), size_t(end - begin));
+        // Which code the file's texts are in follows from all of its bytes, but only a text with a
+        // byte outside ASCII depends on it: the look at the whole file is taken for the first such.
+        std::optional<ByteKind> kind;
+        const auto decode = [&](std::string_view f) {
+            if (IsAscii(f)) return QString::fromLatin1(f.data(), qsizetype(f.size()));
+            if (!kind) kind = Classify(reinterpret_cast<const unsigned char*>(begin), size_t(end - begin));
+            return DecodeField(f, *kind);
+        };
         FieldReader reader(begin, end);
         std::string_view field;
         std::optional<qint64> rows, columns;
@@ -672,9 +685,9 @@ bool ReadDataBytes(const QByteArray& bytes, SharedState& state) {
         read.Resize(nr, nc);
         for (int j = 1; j <= nc; ++j) {
             if (!reader.Next(field)) return FailRead(state);
-            read.Header(j) = DecodeField(field, kind);
+            read.Header(j) = decode(field);
             if (!reader.Next(field)) return FailRead(state);
-            read.Dimension(j) = DecodeField(field, kind);
+            read.Dimension(j) = decode(field);
         }
         // A refused entry is asked about only once the file is known to hold every field: a
         // truncated file is refused without a question. Where the first one stood is kept.
@@ -739,7 +752,7 @@ bool ReadDataBytes(const QByteArray& bytes, SharedState& state) {
                 qsizetype from = 0;
                 if (ScanNumberLatin1(field, canonical, from) != NumberScan::Refused) continue;
                 // Its warning, quoting the entry's start (a field may be millions of bytes).
-                ReportUnreadableEntry(DecodeField(field.substr(0, std::min<size_t>(field.size(), 4096)), kind), state);
+                ReportUnreadableEntry(decode(field.substr(0, std::min<size_t>(field.size(), 4096))), state);
                 state.InputStatus = "";
                 if (state.MsgBox(ContinueQuestionText, Question | YesNo) != AnswerYes) {
                     for (qint64 later = at + 1; later < total; ++later)
