@@ -110,12 +110,6 @@ ByteKind Classify(const unsigned char* p, size_t n) {
 // Data files are Windows-1252; a file that is valid UTF-8 (written where a text needed
 // characters outside that code page) is read as UTF-8. The separators are ASCII in both, so
 // the fields are found in the bytes and only texts are decoded.
-bool IsAscii(std::string_view bytes) {
-    for (const char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
-
 QString DecodeField(std::string_view bytes, ByteKind kind) {
     if (kind == ByteKind::Ascii) return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
     if (kind == ByteKind::Utf8) {
@@ -662,7 +656,8 @@ bool ReadDataBytes(const QByteArray& bytes, SharedState& state) {
         // byte outside ASCII depends on it: the look at the whole file is taken for the first such.
         std::optional<ByteKind> kind;
         const auto decode = [&](std::string_view f) {
-            if (IsAscii(f)) return QString::fromLatin1(f.data(), qsizetype(f.size()));
+            if (Classify(reinterpret_cast<const unsigned char*>(f.data()), f.size()) == ByteKind::Ascii)
+                return QString::fromLatin1(f.data(), qsizetype(f.size()));
             if (!kind) kind = Classify(reinterpret_cast<const unsigned char*>(begin), size_t(end - begin));
             return DecodeField(f, *kind);
         };
